@@ -1,0 +1,228 @@
+#include "kernel/vk_string.h"
+
+#include <algorithm>
+
+const VkString VkString::kEmpty;
+const VkAnsiString VkAnsiString::kEmpty;
+
+char32_t vkFoldCase(char32_t c) {
+  if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+  // Latin-1 capitals, except the multiplication sign.
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+  // Latin Extended-A pairs capital/small, with the odd ranges that shift by one.
+  if (c >= 0x100 && c <= 0x137) return c | 1;
+  if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c + 1 : c;
+  if (c >= 0x14A && c <= 0x177) return c | 1;
+  if (c == 0x178) return 0xFF;
+  // Greek and Cyrillic capitals.
+  if ((c >= 0x391 && c <= 0x3A9 && c != 0x3A2)) return c + 32;
+  if (c >= 0x410 && c <= 0x42F) return c + 32;
+  if (c >= 0x400 && c <= 0x40F) return c + 80;
+  return c;
+}
+
+namespace {
+
+char32_t upperOf(char32_t c) {
+  if (c < 0x80) return (c >= 'a' && c <= 'z') ? c - 32 : c;
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+  if (c == 0xFF) return 0x178;
+  if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c & ~char32_t(1);
+  if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c : c - 1;
+  if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) return c - 32;
+  if (c >= 0x430 && c <= 0x44F) return c - 32;
+  if (c >= 0x450 && c <= 0x45F) return c - 80;
+  return c;
+}
+
+// Narrow texts fold only their ASCII letters: their bytes are UTF-8, and
+// the platform's narrow names (entities, enumerations) are ASCII.
+char32_t foldNarrow(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char32_t>(c + 32) : static_cast<unsigned char>(c);
+}
+
+bool isSpace(char32_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+}  // namespace
+
+int vkICompare(std::wstring_view a, std::wstring_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const char32_t x = vkFoldCase(static_cast<char32_t>(a[i]));
+    const char32_t y = vkFoldCase(static_cast<char32_t>(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+int vkICompare(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const char32_t x = foldNarrow(a[i]);
+    const char32_t y = foldNarrow(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+template <class D, class C>
+D& VkStringT<D, C>::makeUpper() {
+  for (auto& c : m_text) {
+    if constexpr (sizeof(C) == 1) {
+      if (c >= 'a' && c <= 'z') c = static_cast<C>(c - 32);
+    } else {
+      c = static_cast<C>(upperOf(static_cast<char32_t>(c)));
+    }
+  }
+  return self();
+}
+
+template <class D, class C>
+D& VkStringT<D, C>::makeLower() {
+  for (auto& c : m_text) {
+    if constexpr (sizeof(C) == 1) {
+      c = static_cast<C>(foldNarrow(c));
+    } else {
+      c = static_cast<C>(vkFoldCase(static_cast<char32_t>(c)));
+    }
+  }
+  return self();
+}
+
+template <class D, class C>
+D& VkStringT<D, C>::trimLeft() {
+  std::size_t i = 0;
+  while (i < m_text.size() && isSpace(static_cast<char32_t>(m_text[i]))) ++i;
+  m_text.erase(0, i);
+  return self();
+}
+
+template <class D, class C>
+D& VkStringT<D, C>::trimRight() {
+  std::size_t n = m_text.size();
+  while (n > 0 && isSpace(static_cast<char32_t>(m_text[n - 1]))) --n;
+  m_text.resize(n);
+  return self();
+}
+
+template <class D, class C>
+int VkStringT<D, C>::replace(View from, View to) {
+  if (from.empty()) return 0;
+  int count = 0;
+  StdString out;
+  std::size_t start = 0;
+  for (std::size_t p = m_text.find(from); p != StdString::npos; p = m_text.find(from, start)) {
+    out.append(m_text, start, p - start);
+    out.append(to);
+    start = p + from.size();
+    ++count;
+  }
+  if (count == 0) return 0;
+  out.append(m_text, start, StdString::npos);
+  m_text.swap(out);
+  return count;
+}
+
+template <class D, class C>
+int VkStringT<D, C>::replace(C from, C to) {
+  int count = 0;
+  for (auto& c : m_text) {
+    if (c == from) {
+      c = to;
+      ++count;
+    }
+  }
+  return count;
+}
+
+template <class D, class C>
+int VkStringT<D, C>::remove(C c) {
+  const auto before = m_text.size();
+  std::erase(m_text, c);
+  return static_cast<int>(before - m_text.size());
+}
+
+template class VkStringT<VkString, wchar_t>;
+template class VkStringT<VkAnsiString, char>;
+
+std::string vkUtf8FromWide(std::wstring_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    char32_t c = static_cast<char32_t>(s[i]);
+    // A wide text from a 16-bit source may carry surrogate pairs: join them.
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size()) {
+      const char32_t low = static_cast<char32_t>(s[i + 1]);
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+        ++i;
+      }
+    }
+    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = 0xFFFD;
+    if (c < 0x80) {
+      out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+      out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+  }
+  return out;
+}
+
+std::wstring vkWideFromUtf8(std::string_view s) {
+  std::wstring out;
+  out.reserve(s.size());
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const unsigned char b = static_cast<unsigned char>(s[i]);
+    int extra = 0;
+    char32_t c = 0;
+    if (b < 0x80) {
+      c = b;
+    } else if ((b & 0xE0) == 0xC0) {
+      c = b & 0x1F;
+      extra = 1;
+    } else if ((b & 0xF0) == 0xE0) {
+      c = b & 0x0F;
+      extra = 2;
+    } else if ((b & 0xF8) == 0xF0) {
+      c = b & 0x07;
+      extra = 3;
+    } else {
+      out.push_back(static_cast<wchar_t>(0xFFFD));
+      ++i;
+      continue;
+    }
+    bool ok = true;
+    for (int k = 1; ok && k <= extra; ++k) {
+      if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
+        ok = false;
+      } else {
+        c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+      }
+    }
+    static constexpr char32_t kMinOfLength[] = {0, 0x80, 0x800, 0x10000};
+    if (!ok || c < kMinOfLength[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+      out.push_back(static_cast<wchar_t>(0xFFFD));
+      ++i;
+      continue;
+    }
+    out.push_back(static_cast<wchar_t>(c));
+    i += extra + 1;
+  }
+  return out;
+}
+
+VkString::VkString(const VkAnsiString& s, VkCodePageId) : VkStringT(vkWideFromUtf8(s.view())) {}
+VkString VkString::fromUtf8(std::string_view s) { return VkString(vkWideFromUtf8(s)); }
+std::string VkString::toUtf8() const { return vkUtf8FromWide(m_text); }
+VkAnsiString::VkAnsiString(const VkString& s, VkCodePageId) : VkStringT(vkUtf8FromWide(s.view())) {}
