@@ -40,3 +40,16 @@ function(vk_test name)
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 300)
 endfunction()
+
+#   vk_loadable_module(TARGET NAME <ModuleName> SOURCES ... [DEPS ...])
+#     a module the dynamic linker opens by name: lib<ModuleName>.so in the bin
+#     folder, exporting only its entry points.
+function(vk_loadable_module target)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
+  add_library(${target} MODULE ${ARG_SOURCES})
+  set_target_properties(${target} PROPERTIES
+    OUTPUT_NAME ${ARG_NAME} PREFIX "lib" SUFFIX ".so"
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_include_directories(${target} PRIVATE ${VK_INCLUDE_ROOTS})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS})
+endfunction()

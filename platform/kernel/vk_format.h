@@ -76,6 +76,6 @@ struct VkFormatArgOf {
 
 template <class T>
 VkFormatArg vkFormatArg(const T& value) {
-  using D = std::decay_t<T>;
+  using D = std::decay_t<const T>;
   return VkFormatArgOf<D>::make(value);
 }

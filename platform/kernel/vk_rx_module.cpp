@@ -1,12 +1,14 @@
 #include "kernel/vk_rx_module.h"
 
 #include <dlfcn.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "kernel/vk_error.h"
+#include "kernel/vk_rx_module_impl.h"
 #include "kernel/vk_rx_object_impl.h"
 
 VK_RX_DEFINE_MEMBERS(VkRxModule, VkRxObject)
@@ -17,6 +19,14 @@ VkString vkrxProgramFolder() {
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return VkString(L".");
   return VkString::fromUtf8(exe.parent_path().string());
+}
+
+VkString vkrxModuleFilePath(void* systemHandle) {
+  link_map* map = nullptr;
+  if (!systemHandle || dlinfo(systemHandle, RTLD_DI_LINKMAP, &map) != 0 || !map || !map->l_name) return {};
+  std::error_code ec;
+  const auto full = std::filesystem::weakly_canonical(map->l_name, ec);
+  return VkString::fromUtf8(ec ? std::string(map->l_name) : full.string());
 }
 
 namespace {

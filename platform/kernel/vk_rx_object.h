@@ -75,7 +75,7 @@ class VkRxObject {
     return &cls;                                                               \
   }                                                                            \
   const VkRxClass* ClassName::isA() const { return desc(); }                   \
-  VkSmartPtr<ClassName> ClassName::cast(const VkRxObject* object) {            \
+  [[maybe_unused]] VkSmartPtr<ClassName> ClassName::cast(const VkRxObject* object) { \
     return VkSmartPtr<ClassName>(                                              \
         object ? static_cast<ClassName*>(object->queryX(ClassName::desc())) : nullptr, \
         kVkRxObjAttach);                                                       \

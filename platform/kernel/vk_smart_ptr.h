@@ -35,6 +35,7 @@ class VkSmartPtr {
       m_p = other.detach();
     } else {
       assign(other.get());
+      other.release();
     }
   }
   // Casts any object to T; throws when it is not a T. Null stays null.

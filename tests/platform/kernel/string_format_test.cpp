@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "kernel/vk_string.h"
+
+namespace {
+
+struct FormatCase {
+  const wchar_t* format;
+  VkString expected;
+  VkString actual;
+};
+
+TEST(VkStringFormat, DirectivesOfTheMessagesFormatAsInC) {
+  const std::int64_t big = -9000000000LL;
+  const std::uint64_t handle = 18446744073709551615ULL;
+  const FormatCase cases[] = {
+      {L"%d", L"-42", VkString().format(L"%d", -42)},
+      {L"%5d|%-5d|", L"   42|42   |", VkString().format(L"%5d|%-5d|", 42, 42)},
+      {L"%f", L"1.500000", VkString().format(L"%f", 1.5)},
+      {L"%0.3f", L"2.346", VkString().format(L"%0.3f", 2.3456)},
+      {L"%lld", L"-9000000000", VkString().format(L"%lld", big)},
+      {L"%I64d", L"-9000000000", VkString().format(L"%I64d", big)},
+      {L"%llu", L"18446744073709551615", VkString().format(L"%llu", handle)},
+      {L"%x", L"ff", VkString().format(L"%x", 255)},
+      {L"%s", L"narrow", VkString().format(L"%s", "narrow")},
+      {L"%ls", L"wide", VkString().format(L"%ls", VkString(L"wide"))},
+      {L"%.2ls", L"wi", VkString().format(L"%.2ls", L"wide")},
+      {L"%%", L"100%", VkString().format(L"100%%")},
+      {L"%c", L"A", VkString().format(L"%c", 'A')},
+      {L"%g", L"1e-05", VkString().format(L"%g", 1e-5)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected) << "format " << VkString(c.format).toUtf8();
+}
+
+TEST(VkStringFormat, InsertedTextKeepsItsPercentSigns) {
+  const VkString text(L"50% of %d");
+  EXPECT_EQ(VkString().format(L"%ls", text), text);
+  EXPECT_EQ(VkString().format(L"[%ls]", text.c_str()), VkString(L"[50% of %d]"));
+}
+
+TEST(VkStringFormat, MismatchedArgumentsConvertInsteadOfReadingGarbage) {
+  // A 64-bit handle printed with a 32-bit directive must not shift the
+  // following arguments.
+  const std::uint64_t handle = 5000000000ULL;
+  EXPECT_EQ(VkString().format(L"%lld %ls", handle, L"next"), VkString(L"5000000000 next"));
+  EXPECT_EQ(VkString().format(L"%d %d", 1), VkString(L"1 0"));
+  EXPECT_EQ(VkString().format(L"%ls", static_cast<const wchar_t*>(nullptr)), VkString(L"(null)"));
+  EXPECT_EQ(VkString().format(L"%f", 3), VkString(L"3.000000"));
+}
+
+TEST(VkStringFormat, NarrowFormatsTakeWideTexts) {
+  EXPECT_EQ(VkAnsiString().format("%ls=%s", L"k\u00e4se", "v"), VkAnsiString("k\xc3\xa4se=v"));
+}
+
+TEST(VkStringConversion, Utf8RoundTripKeepsEveryCharacter) {
+  const VkString text(L"Stra\u00dfe \u00c4rger \u65e5\u672c \U0001F600 'q' \\");
+  const VkAnsiString narrow(text, kVkCpUtf8);
+  EXPECT_EQ(VkString(narrow, kVkCpUtf8), text);
+  EXPECT_EQ(narrow.length(), text.toUtf8().size());
+}
+
+TEST(VkStringConversion, MalformedUtf8BecomesReplacementCharacters) {
+  EXPECT_EQ(VkString::fromUtf8("a\xff" "b"), VkString(L"a\ufffdb"));
+  EXPECT_EQ(VkString::fromUtf8("\xe6\x97"), VkString(L"\ufffd\ufffd"));  // cut-off sequence
+  EXPECT_EQ(VkString::fromUtf8("\xc0\xaf"), VkString(L"\ufffd\ufffd"));  // over-long '/'
+}
+
+TEST(VkStringCompare, CaseInsensitiveComparisonFoldsLettersBeyondAscii) {
+  EXPECT_EQ(VkString(L"IfcWall").iCompare(L"IFCWALL"), 0);
+  EXPECT_EQ(VkString(L"\u00c4RGER").iCompare(L"\u00e4rger"), 0);
+  EXPECT_EQ(VkString(L"\u0416").iCompare(L"\u0436"), 0);  // Cyrillic Zhe
+  EXPECT_LT(VkString(L"abc").iCompare(L"ABD"), 0);
+  EXPECT_GT(VkString(L"abcd").iCompare(L"ABC"), 0);
+  EXPECT_EQ(VkAnsiString("IfcDoorStyle").iCompare("ifcdoorstyle"), 0);
+  EXPECT_NE(VkString(L"a").compare(L"A"), 0);
+}
+
+TEST(VkStringEdit, FindCutReplaceAndTrim) {
+  VkString s(L"  C:\\a.b\\model.ifc  ");
+  s.trim();
+  EXPECT_EQ(s, VkString(L"C:\\a.b\\model.ifc"));
+  EXPECT_EQ(s.reverseFind(L'.'), 12);
+  EXPECT_EQ(s.left(12), VkString(L"C:\\a.b\\model"));
+  EXPECT_EQ(s.mid(100), VkString());
+  EXPECT_EQ(s.find(L"zz"), VkString::kNotFound);
+  VkString r(L"a b  c");
+  EXPECT_EQ(r.remove(L' '), 3);
+  EXPECT_EQ(r, VkString(L"abc"));
+  VkString t(L"x-y-z");
+  EXPECT_EQ(t.replace(L"-", L"--"), 2);
+  EXPECT_EQ(t, VkString(L"x--y--z"));
+  EXPECT_EQ(VkString(L"\u00e4bc").makeUpper(), VkString(L"\u00c4BC"));
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+// A module for the tests of the dynamic linker and the host: it registers the
+// command "TestAsk", which asks two questions, and counts how often it was
+// started and stopped.
+
+#include "kernel/vk_ed_command.h"
+#include "kernel/vk_rx_module_impl.h"
+#include "kernel/vk_rx_object_impl.h"
+
+namespace {
+
+int g_initCount = 0;
+int g_uninitCount = 0;
+
+class TestAskCommand : public VkEdCommand {
+ public:
+  const VkString groupName() const override { return L"TESTS"; }
+  const VkString globalName() const override { return L"TestAsk"; }
+  void execute(VkEdCommandContext* context) override {
+    VkEdUserIO* io = context->userIO();
+    const VkString name = io->getString(L"Your name:");
+    const int age = io->getInt(L"Your age:");
+    io->putString(VkString::formatted(L"Hello %ls, %d\n", name, age));
+  }
+};
+
+class TestModule : public VkRxModule {
+ public:
+  void initApp() override {
+    ++g_initCount;
+    vkedRegCmds()->addCommand(&m_command);
+  }
+  void uninitApp() override {
+    ++g_uninitCount;
+    vkedRegCmds()->removeCmd(m_command.groupName(), m_command.globalName());
+  }
+
+ private:
+  VkStaticRxObject<TestAskCommand> m_command;
+};
+
+}  // namespace
+
+VK_RX_IMPLEMENT_MODULE(TestModule)
+
+extern "C" __attribute__((visibility("default"))) void vkTestModuleCounts(int* init, int* uninit) {
+  *init = g_initCount;
+  *uninit = g_uninitCount;
+}
