@@ -53,3 +53,16 @@ function(vk_loadable_module target)
   target_include_directories(${target} PRIVATE ${VK_INCLUDE_ROOTS})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS})
 endfunction()
+
+#   vk_export_folder(NAME SOURCES ...)
+#     the code of one folder of the export module (src/<folder>), compiled once
+#     and gathered into the static library wq_core, which the loadable module
+#     WQ_IfcExport and the tests link. The folders call one another, so they
+#     are object libraries joined in one archive rather than separate archives.
+function(vk_export_folder name)
+  cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+  add_library(${name} OBJECT ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${VK_INCLUDE_ROOTS})
+  target_link_libraries(${name} PUBLIC vk_export_platform)
+  set_property(GLOBAL APPEND PROPERTY VK_EXPORT_FOLDERS ${name})
+endfunction()
