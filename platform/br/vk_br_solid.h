@@ -1,0 +1,63 @@
+#pragma once
+// The shared, immutable storage of one B-rep: vertex, edge, loop-edge, loop
+// and face records addressed by index. VkBrBrep and the topology handles
+// (vk_br_topology.h) read it; only VkBrBrepBuilder writes it. A solid is
+// reference counted so that every handle into it keeps it alive.
+//
+// Invariants the builder guarantees: the loops of a face are consecutive
+// (outer loop first) and their loop edges are consecutive in loop order; an
+// edge has one use (a border of an open shell) or two uses run in opposite
+// directions; each loop is closed (every use ends where the next starts).
+
+#include <cstdint>
+#include <vector>
+
+#include "ge/vk_ge_curve3d.h"
+#include "ge/vk_ge_surface.h"
+#include "kernel/vk_rx_object.h"
+#include "kernel/vk_shared_ptr.h"
+
+struct VkBrVertexRec {
+  VkGePoint3d point;
+};
+
+struct VkBrEdgeRec {
+  std::int32_t start;
+  std::int32_t end;
+  // The loop edges that use it; -1 when absent.
+  std::int32_t uses[2];
+  // Runs from start to end; null for a straight edge.
+  VkSharedPtr<VkGeCurve3d> curve;
+};
+
+struct VkBrLoopEdgeRec {
+  std::int32_t edge;
+  std::int32_t loop;
+  // The loop runs against the edge's own direction.
+  bool reversed;
+};
+
+struct VkBrLoopRec {
+  std::int32_t face;
+  std::int32_t firstEdge;
+  std::int32_t numEdges;
+};
+
+struct VkBrFaceRec {
+  VkSharedPtr<VkGeSurface> surface;
+  std::int32_t firstLoop;
+  std::int32_t numLoops;
+  // The face's outward normal is the opposite of the surface normal.
+  bool reversed;
+};
+
+class VkBrSolid : public VkRxObject {
+  VK_RX_DECLARE_MEMBERS(VkBrSolid);
+
+ public:
+  std::vector<VkBrVertexRec> vertices;
+  std::vector<VkBrEdgeRec> edges;
+  std::vector<VkBrLoopEdgeRec> loopEdges;
+  std::vector<VkBrLoopRec> loops;
+  std::vector<VkBrFaceRec> faces;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// A parametric 3D curve C(t) over its interval (getInterval). Bounded curves
+// have a start point at the lower and an end point at the upper end.
+//
+// evalPoint(t, n, derivatives) gives C(t) and fills derivatives with the first
+// n derivatives C', C'', ... (n up to 3) at t. paramOf answers the parameter of
+// the curve point closest to the given point. length integrates |C'| (exactly
+// for lines and circular arcs; numerically within tol otherwise).
+//
+// Sampling: appendSamplePoints with an interval (null means the whole curve)
+// and an approximation tolerance appends points from the start to the end of
+// the range so that no chord deviates from the curve by more than the
+// tolerance; linear pieces give only their ends; a tolerance <= 0 uses steps
+// of at most 10 degrees of turning. appendSamplePoints with a count appends
+// that many points at equal parameter steps over the whole curve, both ends
+// included (one sample gives the start point). Both append the parameters of
+// the points to params when it is given. getSamplePoints does the same on
+// emptied arrays.
+
+#include "ge/vk_ge_entity3d.h"
+#include "ge/vk_ge_extents3d.h"
+#include "ge/vk_ge_interval.h"
+#include "kernel/vk_array.h"
+
+class VkGeCurve3d : public VkGeEntity3d {
+ public:
+  bool isKindOf(VkGe::EntityId kind) const override;
+  VkGeCurve3d* copy() const override = 0;
+
+  virtual VkGeInterval getInterval() const = 0;
+  void getInterval(VkGeInterval& interval) const { interval = getInterval(); }
+
+  virtual VkGePoint3d evalPoint(double param) const = 0;
+  virtual VkGePoint3d evalPoint(double param, int numDeriv, VkArray<VkGeVector3d>& derivatives) const = 0;
+  virtual double paramOf(const VkGePoint3d& point, const VkGeTol& tol = VkGeContext::gTol) const;
+  VkGePoint3d closestPointTo(const VkGePoint3d& point, const VkGeTol& tol = VkGeContext::gTol) const;
+  double distanceTo(const VkGePoint3d& point, const VkGeTol& tol = VkGeContext::gTol) const;
+
+  // Length between two parameters (in either order).
+  virtual double length(double fromParam, double toParam, double tol = VkGeContext::gTol.equalPoint()) const;
+  // Length of the whole (bounded) curve; 0 for an unbounded one.
+  double length(double tol = VkGeContext::gTol.equalPoint()) const;
+
+  bool hasStartPoint(VkGePoint3d& point) const;
+  bool hasEndPoint(VkGePoint3d& point) const;
+  // Bounded with its start and end point equal within equalPoint.
+  virtual bool isClosed(const VkGeTol& tol = VkGeContext::gTol) const;
+
+  // Makes the curve run the other way over the same point set.
+  virtual VkGeCurve3d& reverseParam() = 0;
+  // The box of the bounded curve (invalid for an unbounded one).
+  virtual VkGeExtents3d getExtents() const;
+
+  void appendSamplePoints(const VkGeInterval* range, double approxEps, VkArray<VkGePoint3d>& points,
+                          VkArray<double>* params = nullptr) const;
+  void appendSamplePoints(int numSample, VkArray<VkGePoint3d>& points,
+                          VkArray<double>* params = nullptr) const;
+  void getSamplePoints(int numSample, VkArray<VkGePoint3d>& points, VkArray<double>* params = nullptr) const;
+
+ protected:
+  // The parameters of the samples of [from, to] (from < to) under approxEps;
+  // the default cuts the range so that each piece turns by a bounded angle.
+  virtual void sampleParams(double from, double to, double approxEps, VkArray<double>& params) const;
+};
