@@ -1,0 +1,128 @@
+#include "hv/vk_hv_element.h"
+
+#include <charconv>
+
+#include "hv/vk_hv_database.h"
+#include "hv/vk_hv_param.h"
+#include "kernel/vk_rx_object_impl.h"
+
+VK_RX_DEFINE_MEMBERS(VkHvObject, VkRxObject);
+VK_RX_DEFINE_MEMBERS(VkHvElementHeader, VkRxObject);
+VK_RX_DEFINE_MEMBERS(VkHvElement, VkHvObject);
+
+namespace {
+VkString realText(double v) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+  return VkString::fromUtf8(std::string_view(buffer, result.ptr - buffer));
+}
+
+VkString elementName(const VkHvObjectId& id) {
+  const auto element = id.openAs<VkHvElement>();
+  return element ? element->getElementName() : VkString();
+}
+}  // namespace
+
+VkString VkHvElement::getFamilyName() const {
+  const auto type = m_type.openAs<VkHvElement>();
+  return type ? type->getFamilyName() : VkString();
+}
+
+VkString VkHvElement::getTypeName() const {
+  return elementName(m_type);
+}
+
+VkSmartPtr<VkHvElementHeader> VkHvElement::getElementHeader() const {
+  return VkRxObjectImpl<VkHvElementHeader>::createObject(m_header.designOption, m_header.family,
+                                                         m_header.unplacedOwner);
+}
+
+VkGUID VkHvElement::getExportId() const {
+  const VkHvDatabase* db = getDatabase();
+  return db ? db->exportIdOf(m_id.getHandle()) : VkGUID();
+}
+
+void VkHvElement::setHeader(const VkHvObjectId& designOption, const VkHvObjectId& family,
+                            const VkHvObjectId& unplacedOwner) {
+  m_header = {designOption, family, unplacedOwner};
+}
+
+void VkHvElement::setParam(VkHvHandle param, VkHvParamValue value) {
+  for (auto& [handle, stored] : m_params) {
+    if (handle == param) {
+      stored = std::move(value);
+      return;
+    }
+  }
+  m_params.emplace_back(param, std::move(value));
+}
+
+const VkHvParamValue* VkHvElement::findValue(VkHvHandle param) const {
+  for (const auto& [handle, stored] : m_params) {
+    if (handle == param) return &stored;
+  }
+  return nullptr;
+}
+
+template <class T>
+VkResult VkHvElement::read(VkHvHandle param, T& value) const {
+  const VkHvParamValue* stored = param ? findValue(param) : nullptr;
+  if (!stored) return eKeyNotFound;
+  const T* typed = std::get_if<T>(stored);
+  if (!typed) return eNotApplicable;
+  value = *typed;
+  return eOk;
+}
+
+VkResult VkHvElement::getParam(const VkHvObjectId& p, int& v) const {
+  return read(p.getHandle(), v);
+}
+VkResult VkHvElement::getParam(const VkHvObjectId& p, double& v) const {
+  return read(p.getHandle(), v);
+}
+VkResult VkHvElement::getParam(const VkHvObjectId& p, VkString& v) const {
+  return read(p.getHandle(), v);
+}
+VkResult VkHvElement::getParam(const VkHvObjectId& p, VkHvObjectId& v) const {
+  return read(p.getHandle(), v);
+}
+VkResult VkHvElement::getParam(VkHv::BuiltInParameter::Enum p, int& v) const {
+  return read<int>(p, v);
+}
+VkResult VkHvElement::getParam(VkHv::BuiltInParameter::Enum p, double& v) const {
+  return read<double>(p, v);
+}
+VkResult VkHvElement::getParam(VkHv::BuiltInParameter::Enum p, VkString& v) const {
+  return read<VkString>(p, v);
+}
+VkResult VkHvElement::getParam(VkHv::BuiltInParameter::Enum p, VkHvObjectId& v) const {
+  return read<VkHvObjectId>(p, v);
+}
+
+VkResult VkHvElement::getParamValueAsString(const VkHvObjectId& param, VkString& text) const {
+  text.empty();
+  const VkHvParamValue* stored = param.isNull() ? nullptr : findValue(param.getHandle());
+  if (!stored || std::holds_alternative<std::monostate>(*stored)) return eKeyNotFound;
+  if (const int* i = std::get_if<int>(stored)) {
+    text.format(L"%d", *i);
+  } else if (const double* d = std::get_if<double>(stored)) {
+    text = realText(*d);
+  } else if (const VkString* s = std::get_if<VkString>(stored)) {
+    text = *s;
+  } else {
+    text = elementName(std::get<VkHvObjectId>(*stored));
+  }
+  return eOk;
+}
+
+void VkHvElement::getParameterSet(VkHvParameterSet& set) const {
+  set.clear();
+  const VkHvDatabase* db = getDatabase();
+  for (const auto& [handle, value] : m_params) {
+    if (handle < 0) {
+      set.addBuiltIn(static_cast<VkHv::BuiltInParameter::Enum>(handle));
+    } else if (db) {
+      set.addUser(db->getObjectId(handle, false));
+    }
+  }
+}

@@ -1,0 +1,128 @@
+#pragma once
+// VkHvElement is everything the database's table holds: model elements,
+// types, families, levels, views, categories, parameters, materials. An
+// element has its id, a name, the ids of its category, type, level, owner
+// view, phases, design option, assembly and group, and parameter values
+// stored by parameter handle. Parameter reads return a result code: eOk,
+// eKeyNotFound when the element does not carry the parameter, eNotApplicable
+// when the value is stored as another kind than the one asked for.
+
+#include <utility>
+#include <vector>
+
+#include "hv/vk_hv_built_in_parameter.h"
+#include "hv/vk_hv_object.h"
+#include "hv/vk_hv_object_id.h"
+#include "hv/vk_hv_param_value.h"
+#include "kernel/vk_guid.h"
+#include "kernel/vk_result.h"
+
+class VkHvDatabase;
+class VkHvParameterSet;
+
+// The ids an element's header holds: design option, owning family (for the
+// elements of a family definition) and the owner of an element not placed yet.
+class VkHvElementHeader : public VkRxObject {
+  VK_RX_DECLARE_MEMBERS(VkHvElementHeader);
+
+ public:
+  VkHvElementHeader(VkHvObjectId designOption, VkHvObjectId family, VkHvObjectId unplacedOwner)
+      : m_designOption(designOption), m_family(family), m_unplacedOwner(unplacedOwner) {}
+  const VkHvObjectId& getDesignOptionId() const { return m_designOption; }
+  const VkHvObjectId& getFamilyId() const { return m_family; }
+  const VkHvObjectId& getUnplacedOwnerId() const { return m_unplacedOwner; }
+
+ private:
+  VkHvObjectId m_designOption, m_family, m_unplacedOwner;
+};
+
+class VkHvElement : public VkHvObject {
+  VK_RX_DECLARE_MEMBERS(VkHvElement);
+
+ public:
+  const VkHvObjectId& objectId() const { return m_id; }
+  VkHvDatabase* getDatabase() const { return m_id.database(); }
+
+  const VkString& getElementName() const { return m_name; }
+  // The name users see in lists; the element name unless a class says otherwise.
+  virtual VkString getShortDescriptiveName() const { return m_name; }
+  // The family's name: of the element's type for an instance, of its family
+  // for a type, the own name for a family; empty when there is none.
+  virtual VkString getFamilyName() const;
+  // The type's name: the own name for a type; empty without a type.
+  virtual VkString getTypeName() const;
+
+  const VkHvObjectId& getTypeID() const { return m_type; }
+  const VkHvObjectId& getHeaderCategoryId() const { return m_category; }
+  const VkHvObjectId& getAssocLevelId() const { return m_level; }
+  // The view the element belongs to (annotations); null for model elements.
+  const VkHvObjectId& getOwnerDBViewId() const { return m_ownerView; }
+  const VkHvObjectId& getCreatedPhaseId() const { return m_createdPhase; }
+  const VkHvObjectId& getDemolishedPhaseId() const { return m_demolishedPhase; }
+  const VkHvObjectId& getAssemblyInstanceId() const { return m_assembly; }
+  const VkHvObjectId& getGroupId() const { return m_group; }
+  // The family definition the element belongs to; null in a project.
+  const VkHvObjectId& getFamId() const { return m_header.family; }
+  VkSmartPtr<VkHvElementHeader> getElementHeader() const;
+  // A GUID of the element, the same in every export of one database.
+  VkGUID getExportId() const;
+
+  // The value of a parameter, by parameter id or by built-in number.
+  VkResult getParam(const VkHvObjectId& param, int& value) const;
+  VkResult getParam(const VkHvObjectId& param, double& value) const;
+  VkResult getParam(const VkHvObjectId& param, VkString& value) const;
+  VkResult getParam(const VkHvObjectId& param, VkHvObjectId& value) const;
+  VkResult getParam(VkHv::BuiltInParameter::Enum param, int& value) const;
+  VkResult getParam(VkHv::BuiltInParameter::Enum param, double& value) const;
+  VkResult getParam(VkHv::BuiltInParameter::Enum param, VkString& value) const;
+  VkResult getParam(VkHv::BuiltInParameter::Enum param, VkHvObjectId& value) const;
+  // Any stored value as text: integers "%d", reals in shortest round-trip
+  // form, texts as they are, element ids as the name of the element named
+  // (empty for the null id). eKeyNotFound when the parameter is missing.
+  VkResult getParamValueAsString(const VkHvObjectId& param, VkString& text) const;
+  // The built-in numbers and user parameter ids the element carries.
+  void getParameterSet(VkHvParameterSet& set) const;
+
+  // Building the element (the model reader and tests).
+  void setElementName(const VkString& name) { m_name = name; }
+  void setCategoryId(const VkHvObjectId& id) { m_category = id; }
+  void setTypeId(const VkHvObjectId& id) { m_type = id; }
+  void setLevelId(const VkHvObjectId& id) { m_level = id; }
+  void setOwnerViewId(const VkHvObjectId& id) { m_ownerView = id; }
+  void setPhases(const VkHvObjectId& created, const VkHvObjectId& demolished) {
+    m_createdPhase = created;
+    m_demolishedPhase = demolished;
+  }
+  void setAssemblyInstanceId(const VkHvObjectId& id) { m_assembly = id; }
+  void setGroupId(const VkHvObjectId& id) { m_group = id; }
+  void setHeader(const VkHvObjectId& designOption, const VkHvObjectId& family,
+                 const VkHvObjectId& unplacedOwner);
+  // Stores a value under a parameter handle, replacing an earlier one.
+  void setParam(VkHvHandle param, VkHvParamValue value);
+  void setParam(VkHv::BuiltInParameter::Enum param, VkHvParamValue value) {
+    setParam(static_cast<VkHvHandle>(param), std::move(value));
+  }
+
+ private:
+  friend class VkHvDatabase;
+  struct Header {
+    VkHvObjectId designOption, family, unplacedOwner;
+  };
+  const VkHvParamValue* findValue(VkHvHandle param) const;
+  template <class T>
+  VkResult read(VkHvHandle param, T& value) const;
+
+  VkHvObjectId m_id;
+  VkString m_name;
+  VkHvObjectId m_category, m_type, m_level, m_ownerView;
+  VkHvObjectId m_createdPhase, m_demolishedPhase, m_assembly, m_group;
+  Header m_header;
+  std::vector<std::pair<VkHvHandle, VkHvParamValue>> m_params;
+};
+using VkHvElementPtr = VkSmartPtr<VkHvElement>;
+
+// A class of elements that adds nothing but its place in the class tree.
+#define VK_HV_DECLARE_ELEMENT_CLASS(Name, Parent) \
+  class Name : public Parent {                    \
+    VK_RX_DECLARE_MEMBERS(Name);                  \
+  }

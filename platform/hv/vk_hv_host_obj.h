@@ -1,0 +1,210 @@
+#pragma once
+// Host objects: elements that host others and are built of layers (walls,
+// floors, ceilings, roofs, footings, curtain systems, sweeps). Their types
+// (VkHvHostObjAttr) carry the compound structure of layers; a curtain host
+// carries its curtain grid (panels) and mullions.
+
+#include <map>
+#include <vector>
+
+#include "hv/vk_hv_family.h"
+#include "kernel/vk_array.h"
+
+class VkHvCompoundStructureLayer {
+ public:
+  // Layer functions: 0 structure, 1 substrate, 2 thermal or air, 3 membrane, 4 finish 1, 5 finish 2.
+  enum Function : int {
+    kStructure = 0,
+    kSubstrate = 1,
+    kInsulation = 2,
+    kMembrane = 3,
+    kFinish1 = 4,
+    kFinish2 = 5
+  };
+  VkHvCompoundStructureLayer(int id, int function, double width, const VkHvObjectId& material)
+      : m_id(id), m_function(function), m_width(width), m_material(material) {}
+  int getLayerId() const { return m_id; }
+  int getLayerFunction() const { return m_function; }
+  double getWidth() const { return m_width; }
+  const VkHvObjectId& getMaterialId() const { return m_material; }
+
+ private:
+  int m_id;
+  int m_function;
+  double m_width;
+  VkHvObjectId m_material;
+};
+
+// The layers of a host type, exterior first; widths in feet.
+class VkHvCompoundStructure : public VkRxObject {
+  VK_RX_DECLARE_MEMBERS(VkHvCompoundStructure);
+
+ public:
+  const std::vector<VkHvCompoundStructureLayer>& getLayers() const { return m_layers; }
+  int getNumLayers() const { return static_cast<int>(m_layers.size()); }
+  // Width and material of the layer with that index (or layer id); 0 and null when there is none.
+  double getLayerWidth(int index) const;
+  VkHvObjectId getMaterialId(int index) const;
+  // The sum of the layer widths.
+  double getWidth() const;
+  // The layers run through the full height (always so here).
+  bool isVerticallyHomogeneous() const { return true; }
+  // The structure at a height of the host: this one, as it is homogeneous.
+  VkSmartPtr<VkHvCompoundStructure> getSimpleCompoundStructure(double height, double atHeight) const;
+  void appendLayer(int function, double width, const VkHvObjectId& material);
+
+ private:
+  std::vector<VkHvCompoundStructureLayer> m_layers;
+};
+
+// The type of a host object.
+class VkHvHostObjAttr : public VkHvSymbol {
+  VK_RX_DECLARE_MEMBERS(VkHvHostObjAttr);
+
+ public:
+  // Null for a type without layers.
+  VkHvCompoundStructure* getCompoundStructure() const { return m_structure.get(); }
+  void setCompoundStructure(VkHvCompoundStructure* structure) { m_structure = structure; }
+
+ private:
+  VkSmartPtr<VkHvCompoundStructure> m_structure;
+};
+
+// A wall type: layers and the wall function.
+class VkHvWallType : public VkHvHostObjAttr {
+  VK_RX_DECLARE_MEMBERS(VkHvWallType);
+
+ public:
+  enum Function : int {
+    kInterior = 0,
+    kExterior = 1,
+    kFoundation = 2,
+    kRetaining = 3,
+    kSoffit = 4,
+    kCoreShaft = 5
+  };
+  int getFunction() const { return m_function; }
+  void setFunction(int function) { m_function = function; }
+
+ private:
+  int m_function = kInterior;
+};
+
+// The panels of a curtain grid.
+class VkHvCurtainGrid {
+ public:
+  const VkArray<VkHvObjectId>& getPanelIds() const { return m_panels; }
+  void addPanel(const VkHvObjectId& id) { m_panels.append(id); }
+
+ private:
+  VkArray<VkHvObjectId> m_panels;
+};
+
+class VkHvMullionInfo {
+ public:
+  explicit VkHvMullionInfo(const VkHvObjectId& id) : m_id(id) {}
+  const VkHvObjectId& getMullionId() const { return m_id; }
+
+ private:
+  VkHvObjectId m_id;
+};
+
+// The mullions of a curtain grid, by mullion id.
+class VkHvCGDriverMullionData {
+ public:
+  const std::map<VkHvObjectId, VkHvMullionInfo>& getMullionsById() const { return m_mullions; }
+  void addMullion(const VkHvObjectId& id) { m_mullions.emplace(id, VkHvMullionInfo(id)); }
+
+ private:
+  std::map<VkHvObjectId, VkHvMullionInfo> m_mullions;
+};
+
+// One curtain grid of a host with its mullions.
+class VkHvCGDriver {
+ public:
+  const VkHvCurtainGrid* getCurtainGrid() const { return &m_grid; }
+  const VkHvCGDriverMullionData* getMullionData() const { return &m_mullions; }
+  VkHvCurtainGrid& grid() { return m_grid; }
+  VkHvCGDriverMullionData& mullions() { return m_mullions; }
+
+ private:
+  VkHvCurtainGrid m_grid;
+  VkHvCGDriverMullionData m_mullions;
+};
+
+// What a host object carries beside its geometry: its curtain grids.
+class VkHvHostObjMiscData {
+ public:
+  const std::vector<VkHvCGDriver>& getCGDrivers() const { return m_drivers; }
+  VkHvCGDriver& addCGDriver() { return m_drivers.emplace_back(); }
+
+ private:
+  std::vector<VkHvCGDriver> m_drivers;
+};
+
+class VkHvHostObj : public VkHvElement {
+  VK_RX_DECLARE_MEMBERS(VkHvHostObj);
+
+ public:
+  // The width of the type's layers; 0 without a layered type.
+  double getTotalLayersWidth() const;
+  const VkHvHostObjMiscData* getHostObjMiscData() const { return &m_misc; }
+  VkHvHostObjMiscData& miscData() { return m_misc; }
+
+ private:
+  VkHvHostObjMiscData m_misc;
+};
+
+class VkHvVWall : public VkHvHostObj {
+  VK_RX_DECLARE_MEMBERS(VkHvVWall);
+
+ public:
+  // Structural usage: 0 non-bearing, 1 bearing, 2 shear, 3 structural combined.
+  int getWallStructuralUsage() const { return m_structuralUsage; }
+  bool getIsFlipped() const { return m_flipped; }
+  // The offset of the location line from the wall's centre (feet).
+  double getKeyRefOffset() const { return m_keyRefOffset; }
+  void setWallStructuralUsage(int usage) { m_structuralUsage = usage; }
+  void setIsFlipped(bool flipped) { m_flipped = flipped; }
+  void setKeyRefOffset(double offset) { m_keyRefOffset = offset; }
+
+ private:
+  int m_structuralUsage = 0;
+  bool m_flipped = false;
+  double m_keyRefOffset = 0.0;
+};
+
+// A stacked wall: walls of several types one above the other.
+VK_HV_DECLARE_ELEMENT_CLASS(VkHvSWall, VkHvHostObj);
+// A wall made on the face of a mass.
+VK_HV_DECLARE_ELEMENT_CLASS(VkHvFaceWall, VkHvHostObj);
+// Floors and ceilings.
+VK_HV_DECLARE_ELEMENT_CLASS(VkHvCeilingAndFloor, VkHvHostObj);
+VK_HV_DECLARE_ELEMENT_CLASS(VkHvFloor, VkHvCeilingAndFloor);
+VK_HV_DECLARE_ELEMENT_CLASS(VkHvCeiling, VkHvCeilingAndFloor);
+// Roofs: footprint and extrusion roofs are VkHvRoof.
+VK_HV_DECLARE_ELEMENT_CLASS(VkHvRoofBase, VkHvHostObj);
+VK_HV_DECLARE_ELEMENT_CLASS(VkHvRoof, VkHvRoofBase);
+// A continuous footing under a wall.
+VK_HV_DECLARE_ELEMENT_CLASS(VkHvContFooting, VkHvHostObj);
+// A curtain system made on faces.
+VK_HV_DECLARE_ELEMENT_CLASS(VkHvCurtaSystem, VkHvHostObj);
+// A host of sweeps along edges (gutters, fascias, slab edges).
+VK_HV_DECLARE_ELEMENT_CLASS(VkHvSweepHost, VkHvHostObj);
+// A sweep or reveal along a wall.
+VK_HV_DECLARE_ELEMENT_CLASS(VkHvWallSweep, VkHvElement);
+// Types of floors, roofs and ceilings.
+VK_HV_DECLARE_ELEMENT_CLASS(VkHvFloorType, VkHvHostObjAttr);
+VK_HV_DECLARE_ELEMENT_CLASS(VkHvRoofType, VkHvHostObjAttr);
+
+// An opening cut into a host (a shaft, a slab opening).
+class VkHvOpeningBase : public VkHvElement {
+  VK_RX_DECLARE_MEMBERS(VkHvOpeningBase);
+
+ public:
+  const VkHvObjectId& getHostId() const { return m_host; }
+  void setHostId(const VkHvObjectId& id) { m_host = id; }
+
+ private:
+  VkHvObjectId m_host;
+};

@@ -1,0 +1,54 @@
+#pragma once
+// Iterators over the database's tables. VkHvIterator is the polymorphic
+// iterator the database hands out (owned by the caller); VkHvFilterIterator
+// wraps another iterator and yields only the items a filter accepts.
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+template <class T>
+class VkHvIterator {
+ public:
+  virtual ~VkHvIterator() = default;
+  // The current item; only valid while done() is false.
+  virtual T current() const = 0;
+  // True once the iterator has passed its last item.
+  virtual bool done() const = 0;
+  // Moves to the next item; true when an item is current afterwards.
+  virtual bool step() = 0;
+  // A new iterator of the same kind at the same position.
+  virtual std::unique_ptr<VkHvIterator> clone() const = 0;
+};
+
+template <class T>
+class VkHvFilterIterator : public VkHvIterator<T> {
+ public:
+  using Filter = std::function<bool(const T&)>;
+
+  // Iterates a clone of the source (the source stays with its owner) and
+  // stands on the first accepted item at or after the source's position.
+  VkHvFilterIterator(const VkHvIterator<T>& source, Filter filter)
+      : m_source(source.clone()), m_filter(std::move(filter)) {
+    skipRejected();
+  }
+
+  T current() const override { return m_source->current(); }
+  bool done() const override { return m_source->done(); }
+  bool step() override {
+    m_source->step();
+    skipRejected();
+    return !m_source->done();
+  }
+  std::unique_ptr<VkHvIterator<T>> clone() const override {
+    return std::make_unique<VkHvFilterIterator>(*m_source, m_filter);
+  }
+
+ private:
+  void skipRejected() {
+    while (!m_source->done() && !m_filter(m_source->current())) m_source->step();
+  }
+
+  std::unique_ptr<VkHvIterator<T>> m_source;
+  Filter m_filter;
+};

@@ -1,0 +1,100 @@
+#pragma once
+// Stairs and railings. A component stair (VkHvStairsElement) is made of runs
+// and landings and carries its riser and tread figures; a railing names the
+// stair (or other host) it stands on. Lengths in feet.
+
+#include "hv/vk_hv_element.h"
+#include "kernel/vk_array.h"
+
+class VkHvStairsElement : public VkHvElement {
+  VK_RX_DECLARE_MEMBERS(VkHvStairsElement);
+
+ public:
+  int getActualNumberOfRisers() const { return m_risers; }
+  double getActualRiserHeight() const { return m_riserHeight; }
+  double getActualTreadDepth() const { return m_treadDepth; }
+  // The height from base to top: risers times riser height.
+  double getStairsHeight() const { return m_risers * m_riserHeight; }
+  const VkHvObjectId& getBaseLevelId() const { return getAssocLevelId(); }
+  // The level up to which a multistory stair repeats; null for one storey.
+  const VkHvObjectId& getMultistoryUpToLevelId() const { return m_multistoryTop; }
+  // The runs and landings, bottom first.
+  const VkArray<VkHvObjectId>& getRunsAndLandings() const { return m_parts; }
+  const VkArray<VkHvObjectId>& getSupports() const { return m_supports; }
+
+  void setRisers(int count, double riserHeight, double treadDepth) {
+    m_risers = count;
+    m_riserHeight = riserHeight;
+    m_treadDepth = treadDepth;
+  }
+  void setMultistoryUpToLevelId(const VkHvObjectId& id) { m_multistoryTop = id; }
+  void addRunOrLanding(const VkHvObjectId& id) { m_parts.append(id); }
+  void addSupport(const VkHvObjectId& id) { m_supports.append(id); }
+
+ private:
+  int m_risers = 0;
+  double m_riserHeight = 0.0;
+  double m_treadDepth = 0.0;
+  VkHvObjectId m_multistoryTop;
+  VkArray<VkHvObjectId> m_parts;
+  VkArray<VkHvObjectId> m_supports;
+};
+
+// A stair sketched as one element, without component runs.
+VK_HV_DECLARE_ELEMENT_CLASS(VkHvStairs, VkHvElement);
+
+// A run or landing of a component stair.
+class VkHvStairsRunAndLanding : public VkHvElement {
+  VK_RX_DECLARE_MEMBERS(VkHvStairsRunAndLanding);
+
+ public:
+  const VkHvObjectId& getStairsId() const { return m_stairs; }
+  // The index of the first riser the part starts at.
+  int getBaseRiserIndex() const { return m_baseRiser; }
+  // Elevations of the part's bottom and top, relative to the stair's base.
+  double getBottomElevation() const { return m_bottom; }
+  double getTopElevation() const { return m_top; }
+  void setStairs(const VkHvObjectId& stairs, int baseRiser, double bottom, double top) {
+    m_stairs = stairs;
+    m_baseRiser = baseRiser;
+    m_bottom = bottom;
+    m_top = top;
+  }
+
+ private:
+  VkHvObjectId m_stairs;
+  int m_baseRiser = 0;
+  double m_bottom = 0.0;
+  double m_top = 0.0;
+};
+
+class VkHvStairsRun : public VkHvStairsRunAndLanding {
+  VK_RX_DECLARE_MEMBERS(VkHvStairsRun);
+
+ public:
+  double getActualRunWidth() const { return m_width; }
+  int getTopRiserIndex() const { return m_topRiser; }
+  void setRun(double width, int topRiser) {
+    m_width = width;
+    m_topRiser = topRiser;
+  }
+
+ private:
+  double m_width = 0.0;
+  int m_topRiser = 0;
+};
+
+VK_HV_DECLARE_ELEMENT_CLASS(VkHvStairsLanding, VkHvStairsRunAndLanding);
+VK_HV_DECLARE_ELEMENT_CLASS(VkHvStairsSupport, VkHvElement);
+
+class VkHvBaseRailing : public VkHvElement {
+  VK_RX_DECLARE_MEMBERS(VkHvBaseRailing);
+
+ public:
+  // The stair (or ramp) the railing stands on; null for a free railing.
+  const VkHvObjectId& getStairsId() const { return m_stairs; }
+  void setStairsId(const VkHvObjectId& id) { m_stairs = id; }
+
+ private:
+  VkHvObjectId m_stairs;
+};

@@ -1,0 +1,132 @@
+#pragma once
+// VkHvTypeId is a named identifier of the database's open-ended kinds: spec
+// types (what a value measures), unit types, symbol types, parameter groups
+// and parameter types. The text is "<namespace>:<name>-<version>"; two ids
+// with the same name and different versions are nameEquals but not equal.
+// The constants below are the ids the database and its model file know.
+
+#include "kernel/vk_string.h"
+
+class VkHvTypeId {
+ public:
+  VkHvTypeId() = default;
+  explicit VkHvTypeId(VkAnsiString typeId) : m_typeId(std::move(typeId)) {}
+
+  static const VkHvTypeId kEmpty;
+
+  const VkAnsiString& typeId() const { return m_typeId; }
+  bool isEmpty() const { return m_typeId.isEmpty(); }
+  // Equal up to the version suffix ("-1.0.0").
+  bool nameEquals(const VkHvTypeId& other) const;
+  // The part between the namespace and the version ("length" of "spec:length-1.0.0").
+  VkAnsiString name() const;
+
+  friend bool operator==(const VkHvTypeId& a, const VkHvTypeId& b) { return a.m_typeId == b.m_typeId; }
+  friend bool operator<(const VkHvTypeId& a, const VkHvTypeId& b) { return a.m_typeId < b.m_typeId; }
+
+ private:
+  VkAnsiString m_typeId;
+};
+
+// What a parameter value measures.
+namespace VkHvSpecTypeId {
+extern const VkHvTypeId kCustom;
+extern const VkHvTypeId kNumber;
+extern const VkHvTypeId kLength;
+extern const VkHvTypeId kArea;
+extern const VkHvTypeId kVolume;
+extern const VkHvTypeId kAngle;
+extern const VkHvTypeId kSlope;
+extern const VkHvTypeId kForce;
+extern const VkHvTypeId kStress;
+extern const VkHvTypeId kMassDensity;
+extern const VkHvTypeId kHvacTemperature;
+extern const VkHvTypeId kHvacPressure;
+extern const VkHvTypeId kHvacPower;
+extern const VkHvTypeId kAirFlow;
+extern const VkHvTypeId kCurrency;
+extern const VkHvTypeId kThermalConductivity;
+extern const VkHvTypeId kThermalExpansionCoefficient;
+extern const VkHvTypeId kSpecificHeat;
+extern const VkHvTypeId kSpecificHeatOfVaporization;
+extern const VkHvTypeId kPermeability;
+extern const VkHvTypeId kElectricalResistivity;
+extern const VkHvTypeId kHeatTransferCoefficient;
+// Non-measurable kinds of value.
+extern const VkHvTypeId kString;
+extern const VkHvTypeId kBoolean;
+extern const VkHvTypeId kInteger;
+namespace Reference {
+// A parameter whose value is the id of a material element.
+extern const VkHvTypeId kMaterial;
+// A parameter whose value is the id of some other element.
+extern const VkHvTypeId kElement;
+}  // namespace Reference
+}  // namespace VkHvSpecTypeId
+
+// Units in which values are shown or given.
+namespace VkHvUnitTypeId {
+extern const VkHvTypeId kCustom;
+extern const VkHvTypeId kGeneral;
+extern const VkHvTypeId kFeet;
+extern const VkHvTypeId kInches;
+extern const VkHvTypeId kMeters;
+extern const VkHvTypeId kDecimeters;
+extern const VkHvTypeId kCentimeters;
+extern const VkHvTypeId kMillimeters;
+extern const VkHvTypeId kSquareFeet;
+extern const VkHvTypeId kSquareInches;
+extern const VkHvTypeId kSquareMeters;
+extern const VkHvTypeId kSquareMillimeters;
+extern const VkHvTypeId kCubicFeet;
+extern const VkHvTypeId kCubicInches;
+extern const VkHvTypeId kCubicMeters;
+extern const VkHvTypeId kLiters;
+extern const VkHvTypeId kRadians;
+extern const VkHvTypeId kDegrees;
+extern const VkHvTypeId kGradians;
+extern const VkHvTypeId kNewtons;
+extern const VkHvTypeId kKilonewtons;
+extern const VkHvTypeId kNewtonsPerMeter;
+extern const VkHvTypeId kNewtonsPerSquareMeter;
+extern const VkHvTypeId kPascals;
+extern const VkHvTypeId kKilopascals;
+extern const VkHvTypeId kMegapascals;
+extern const VkHvTypeId kKelvin;
+extern const VkHvTypeId kCelsius;
+extern const VkHvTypeId kFahrenheit;
+extern const VkHvTypeId kWatts;
+extern const VkHvTypeId kKilograms;
+extern const VkHvTypeId kKilogramsPerCubicMeter;
+extern const VkHvTypeId kLitersPerSecond;
+extern const VkHvTypeId kCubicMetersPerSecond;
+extern const VkHvTypeId kCubicFeetPerMinute;
+}  // namespace VkHvUnitTypeId
+
+// Symbols shown beside values (currencies among them).
+namespace VkHvSymbolTypeId {
+extern const VkHvTypeId kNone;
+extern const VkHvTypeId kUsDollar;
+extern const VkHvTypeId kEuroPrefix;
+extern const VkHvTypeId kPound;
+extern const VkHvTypeId kYen;
+}  // namespace VkHvSymbolTypeId
+
+// Groups in which parameters are shown.
+namespace VkHvGroupTypeId {
+extern const VkHvTypeId kIdentityData;
+extern const VkHvTypeId kConstraints;
+extern const VkHvTypeId kDimensions;
+extern const VkHvTypeId kConstruction;
+extern const VkHvTypeId kMaterials;
+extern const VkHvTypeId kStructural;
+extern const VkHvTypeId kPhasing;
+extern const VkHvTypeId kGeneral;
+extern const VkHvTypeId kIfc;
+extern const VkHvTypeId kData;
+}  // namespace VkHvGroupTypeId
+
+// Identities of built-in parameters that callers recognise by kind.
+namespace VkHvParameterTypeId {
+extern const VkHvTypeId kFamilyThicknessParam;
+}  // namespace VkHvParameterTypeId

@@ -1,0 +1,65 @@
+#pragma once
+// Views: a view shows the model (or a level's plan of it) at a detail level,
+// can hide categories and single elements, and owns its annotations.
+// View types: 1 floor plan, 2 ceiling plan, 3 elevation, 4 3D, 5 section,
+// 6 schedule, 7 drafting. Detail levels: 1 coarse, 2 medium, 3 fine.
+
+#include <set>
+
+#include "hv/vk_hv_element.h"
+#include "kernel/vk_array.h"
+
+namespace VkHv {
+namespace ViewType {
+enum Enum : int {
+  kFloorPlan = 1,
+  kCeilingPlan = 2,
+  kElevation = 3,
+  kThreeD = 4,
+  kSection = 5,
+  kSchedule = 6,
+  kDrafting = 7
+};
+}  // namespace ViewType
+namespace DetailLevel {
+enum Enum : int { kCoarse = 1, kMedium = 2, kFine = 3 };
+}  // namespace DetailLevel
+}  // namespace VkHv
+
+class VkHvDBView : public VkHvElement {
+  VK_RX_DECLARE_MEMBERS(VkHvDBView);
+
+ public:
+  int getViewType() const { return m_viewType; }
+  int getDetailLevel() const { return m_detailLevel; }
+  bool getIsTemplate() const { return m_isTemplate; }
+  // Whether the family document's preview shows this view.
+  bool getPreviewVisibility() const { return m_preview; }
+  void setPreviewVisibility(bool visible) { m_preview = visible; }
+
+  // Whether the view hides a category (by category handle).
+  bool isCategoryHidden(VkHvHandle category) const { return m_hiddenCategories.count(category) != 0; }
+  // Whether the view shows the element: not hidden by itself or by its
+  // category, and either a model element or an annotation of this view.
+  bool isElementVisible(const VkHvElement* element) const;
+  // The ids of the elements of the database the view shows that have a
+  // category and are not types (what a drawing of the view would draw).
+  VkArray<VkHvObjectId> getVisibleDrawableElements() const;
+
+  void setViewType(int type) { m_viewType = type; }
+  void setDetailLevel(int level) { m_detailLevel = level; }
+  void setIsTemplate(bool isTemplate) { m_isTemplate = isTemplate; }
+  void hideCategory(VkHvHandle category) { m_hiddenCategories.insert(category); }
+  void hideElement(const VkHvObjectId& id) { m_hiddenElements.insert(id); }
+
+ private:
+  int m_viewType = VkHv::ViewType::kFloorPlan;
+  int m_detailLevel = VkHv::DetailLevel::kMedium;
+  bool m_isTemplate = false;
+  bool m_preview = false;
+  std::set<VkHvHandle> m_hiddenCategories;
+  std::set<VkHvObjectId> m_hiddenElements;
+};
+
+// A plan of one level (its associated level).
+VK_HV_DECLARE_ELEMENT_CLASS(VkHvDBViewPlan, VkHvDBView);
