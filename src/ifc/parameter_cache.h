@@ -1,0 +1,43 @@
+#pragma once
+// Finding an element's parameter by its caption. The first lookup on an
+// element indexes all of its user-visible parameters by caption key (the
+// caption with its spaces removed), one map per parameter group; later
+// lookups on the element are hash lookups. The IFC group is searched first,
+// then the other groups in ascending group type id order; within one group
+// the parameter with the lowest unsigned handle wins (user parameters before
+// built-in ones). Keys compare exactly: letter case and every character but
+// the space count.
+//
+// The index of an element stays until dropElementParameterCache or
+// clearParameterCaches; values are always read from the element, only the
+// choice of the parameter element comes from the index.
+
+#include "hv/vk_hv_object_id.h"
+#include "hv/vk_hv_param.h"
+#include "kernel/vk_string.h"
+
+namespace WQ_IFCEXPORT {
+
+using VkHvParamElemPtr = VkSmartPtr<VkHvParamElem>;
+
+// Removes every U+0020 in place; returns the same text.
+VkString& removeSpaces(VkString& text);
+
+// Indexes the element's parameters unless they are indexed already. An id
+// that opens to nothing gets an empty index (every lookup on it fails until
+// the index is dropped); an object that is not an element throws
+// VkError_NotThatKindOfClass.
+void buildParameterIndex(const VkHvObjectId& elementId);
+// The indexed parameter of that key: IFC group first, then the others.
+VkHvParamElemPtr findParameterInAnyGroup(const VkHvObjectId& elementId, const VkString& name);
+// The parameter of that caption (spaces ignored); indexes the element first.
+VkHvParamElemPtr lookupParameter(const VkHvObjectId& elementId, const VkString& name);
+// lookupParameter on the element's id; null for a null element.
+VkHvParamElemPtr findParameter(const VkHvElement* element, const VkString& name);
+
+// Forgets the index of one element (nothing for a null element).
+void dropElementParameterCache(const VkHvElement* element);
+// Forgets every index; the export-wide reset calls it first.
+void clearParameterCaches();
+
+}  // namespace WQ_IFCEXPORT

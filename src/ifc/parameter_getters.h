@@ -1,0 +1,59 @@
+#pragma once
+// Typed reads of an element's parameters by caption (see parameter_cache.h),
+// with the fallback from an element to its type. Each getter returns the
+// parameter element it read (null when nothing was found) and sets its value
+// argument to 0, 0.0 or the empty text before every attempt. Values are the
+// database's, in its internal units.
+//
+// A stored value converts to the type asked for: an integer reads as a real,
+// a real as an integer truncated toward zero, a text through wcstod or wcstol
+// (a text that is no number still finds the parameter, with the value the
+// conversion gives). Other kinds of storage are not found as numbers.
+//
+// Type fallback: the type is the element named by getTypeID; with a type the
+// getters also try the name on the type, then the name with "[Type]"
+// appended on the type. A type of the wrong class throws
+// VkError_NotThatKindOfClass.
+
+#include "hv/vk_hv_element.h"
+#include "ifc/parameter_cache.h"
+#include "kernel/vk_array.h"
+
+namespace WQ_IFCEXPORT {
+
+VkHvParamElemPtr getParameterAsDouble(const VkHvElement* element, const VkString& name, double& value);
+// Element, then type, then "name[Type]" on the type; found ends the search.
+VkHvParamElemPtr getParameterAsDoubleOrType(const VkHvElement* element, const VkString& name, double& value);
+// The first name that getParameterAsDoubleOrType finds.
+VkHvParamElemPtr getParameterAsDoubleFromNames(const VkHvElement* element, const VkArray<VkString>& names,
+                                               double& value);
+// getParameterAsDoubleOrType, accepted only with a value above 1e-10 (an
+// element value of 0 hides a positive value on the type).
+VkHvParamElemPtr getPositiveParameterOrType(const VkHvElement* element, const VkString& name, double& value);
+VkHvParamElemPtr getPositiveParameterFromNames(const VkHvElement* element, const VkArray<VkString>& names,
+                                               double& value);
+
+VkHvParamElemPtr getParameterAsInt(const VkHvElement* element, const VkString& name, int& value);
+// The element (never null), then: for an element exactly of class VkHvSymbol
+// "name[Type]" on itself; for others name and "name[Type]" on their type,
+// which must be a VkHvSymbol.
+VkHvParamElemPtr getParameterAsIntOrType(const VkHvElement* element, const VkString& name, int& value);
+
+// The text of the parameter; found also when the text is empty.
+VkHvParamElemPtr getParameterString(const VkHvElement* element, const VkString& name, VkString& value);
+// The element's non-empty text, else the type's parameter (even when empty),
+// else "name[Type]" on the type.
+VkHvParamElemPtr getParameterStringOrType(const VkHvElement* element, const VkString& name, VkString& value);
+// Every name on the element, then every name and "name[Type]" on the type;
+// only a non-empty text is accepted.
+VkHvParamElemPtr getParameterStringFromNames(const VkHvElement* element, const VkArray<VkString>& names,
+                                             VkString& value);
+
+// The element's type, opened as T: null without one; VkError_NotThatKindOfClass
+// when the type is of another class.
+template <class T>
+VkSmartPtr<T> openElementType(const VkHvElement& element) {
+  return element.getTypeID().openAs<T>();
+}
+
+}  // namespace WQ_IFCEXPORT

@@ -1,0 +1,273 @@
+// Parameter lookup by caption: the key rule, which parameter wins among
+// several of one key, value conversions, the type fallback and the caches.
+
+#include <gtest/gtest.h>
+
+#include "hv/vk_hv_family.h"
+#include "ifc/parameter_by_id.h"
+#include "ifc/parameter_getters.h"
+#include "src/ifc/hv_test_model.h"
+#include "src/ifc/test_printers.h"
+
+namespace WQ_IFCEXPORT {
+namespace {
+
+using testing::HvTestModel;
+namespace S = VkHv::StorageType;
+
+class ParameterLookupTest : public ::testing::Test {
+ protected:
+  void SetUp() override { clearParameterCaches(); }
+  void TearDown() override { clearParameterCaches(); }
+
+  // A text parameter with that caption on the element, holding the text.
+  VkHvObjectId addText(VkHvElement& element, const VkString& caption, const VkString& text,
+                       const VkHvTypeId& group = VkHvGroupTypeId::kIdentityData, VkHvHandle handle = 0) {
+    const VkHvObjectId id = model.addParameter(caption, S::kString, group, handle);
+    element.setParam(id.getHandle(), text);
+    return id;
+  }
+
+  HvTestModel model;
+};
+
+TEST_F(ParameterLookupTest, CaptionKeyIgnoresSpacesButNotCaseOrOtherCharacters) {
+  auto wall = model.add(L"Wall");
+  addText(*wall, L"Fire Rating Class", L"EI60");
+  struct Case {
+    const wchar_t* name;
+    bool found;
+  } cases[] = {{L"FireRatingClass", true},
+               {L"Fire Rating Class", true},
+               {L" Fire  Rating Class ", true},
+               {L"fireratingclass", false},
+               {L"Fire_Rating_Class", false},
+               {L"Fire\tRating Class", false},
+               {L"", false}};
+  for (const Case& c : cases) {
+    VkString value;
+    EXPECT_EQ(bool(getParameterString(wall.get(), c.name, value)), c.found) << VkString(c.name).toUtf8();
+    if (c.found) {
+      EXPECT_EQ(value, VkString(L"EI60"));
+    }
+  }
+}
+
+TEST_F(ParameterLookupTest, WinnerAmongParametersOfOneKey) {
+  auto wall = model.add(L"Wall");
+  // Same group: the smaller user handle wins, whatever the order of addition.
+  addText(*wall, L"Mark", L"second", VkHvGroupTypeId::kIdentityData, 900);
+  addText(*wall, L"Mark", L"first", VkHvGroupTypeId::kIdentityData, 800);
+  // A user parameter beats a built-in one of the same caption and group
+  // ("Description" is a built-in of the identity group).
+  wall->setParam(VkHv::BuiltInParameter::kAllModelDescription, VkString(L"built-in"));
+  addText(*wall, L"Description", L"user");
+  // The IFC group beats every other group.
+  addText(*wall, L"Code", L"data group", VkHvGroupTypeId::kData);
+  addText(*wall, L"Code", L"ifc group", VkHvGroupTypeId::kIfc);
+  // Among other groups the smaller group type id wins.
+  const bool constructionFirst = VkHvGroupTypeId::kConstruction < VkHvGroupTypeId::kPhasing;
+  addText(*wall, L"Stage", L"phasing", VkHvGroupTypeId::kPhasing);
+  addText(*wall, L"Stage", L"construction", VkHvGroupTypeId::kConstruction);
+
+  const struct {
+    const wchar_t* name;
+    const wchar_t* expected;
+  } cases[] = {{L"Mark", L"first"},
+               {L"Description", L"user"},
+               {L"Code", L"ifc group"},
+               {L"Stage", constructionFirst ? L"construction" : L"phasing"}};
+  for (const auto& c : cases) {
+    VkString value;
+    ASSERT_TRUE(getParameterString(wall.get(), c.name, value));
+    EXPECT_EQ(value, VkString(c.expected));
+  }
+}
+
+TEST_F(ParameterLookupTest, HiddenUncaptionedAndExcludedParametersAreNeverFound) {
+  auto wall = model.add(L"Wall");
+  const VkHvObjectId hidden = model.addParameter(L"Secret", S::kString, VkHvGroupTypeId::kData, 0, false);
+  wall->setParam(hidden.getHandle(), VkString(L"x"));
+  const VkHvObjectId blank = model.addParameter(L" ", S::kString);
+  wall->setParam(blank.getHandle(), VkString(L"y"));
+  // The built-in "Type IfcGUID" is excluded from lookups by caption.
+  wall->setParam(VkHv::BuiltInParameter::kIfcTypeGuid, VkString(L"z"));
+  VkString value;
+  EXPECT_FALSE(getParameterString(wall.get(), L"Secret", value));
+  EXPECT_FALSE(getParameterString(wall.get(), L"", value));
+  EXPECT_FALSE(getParameterString(wall.get(), L"Type IfcGUID", value));
+  // The built-in of the IFC group is found by its caption.
+  wall->setParam(VkHv::BuiltInParameter::kIfcGuid, VkString(L"g"));
+  dropElementParameterCache(wall.get());
+  EXPECT_TRUE(getParameterString(wall.get(), L"IfcGUID", value));
+}
+
+TEST_F(ParameterLookupTest, NumbersConvertByStorageType) {
+  auto wall = model.add(L"Wall");
+  const struct {
+    VkHvParamValue stored;
+    S::Enum storage;
+    int asInt;
+    double asDouble;
+  } cases[] = {
+      {VkString(L"12.5"), S::kString, 12, 12.5},
+      {2.9, S::kDouble, 2, 2.9},
+      {-2.9, S::kDouble, -2, -2.9},
+      {7, S::kInteger, 7, 7.0},
+      {VkString(L"abc"), S::kString, 0, 0.0},
+  };
+  int index = 0;
+  for (const auto& c : cases) {
+    const VkString caption = VkString::formatted(L"Value%d", index++);
+    const VkHvObjectId id = model.addParameter(caption, c.storage);
+    wall->setParam(id.getHandle(), c.stored);
+    dropElementParameterCache(wall.get());
+    int i = -1;
+    double d = -1.0;
+    EXPECT_TRUE(getParameterAsInt(wall.get(), caption, i));
+    EXPECT_TRUE(getParameterAsDouble(wall.get(), caption, d));
+    EXPECT_EQ(i, c.asInt);
+    EXPECT_DOUBLE_EQ(d, c.asDouble);
+  }
+  // An element-id parameter is no number; a missing value is no read.
+  const VkHvObjectId ref = model.addParameter(L"Host", S::kElementId);
+  wall->setParam(ref.getHandle(), wall->objectId());
+  model.addParameter(L"Unset", S::kDouble);
+  dropElementParameterCache(wall.get());
+  double d = 5.0;
+  EXPECT_FALSE(getParameterAsDouble(wall.get(), L"Host", d));
+  EXPECT_FALSE(getParameterAsDouble(wall.get(), L"Unset", d));
+  EXPECT_EQ(d, 0.0);
+}
+
+class TypeFallbackTest : public ParameterLookupTest {
+ protected:
+  void SetUp() override {
+    ParameterLookupTest::SetUp();
+    type = model.add<VkHvSymbol>(L"Type A");
+    wall = model.add(L"Wall");
+    wall->setTypeId(type->objectId());
+    width = model.addParameter(L"Width", S::kDouble);
+    widthType = model.addParameter(L"Width[Type]", S::kDouble);
+  }
+  VkSmartPtr<VkHvSymbol> type;
+  VkSmartPtr<VkHvElement> wall;
+  VkHvObjectId width, widthType;
+};
+
+TEST_F(TypeFallbackTest, DoubleTriesElementThenTypeThenTypeVariant) {
+  double value = 0.0;
+  type->setParam(widthType.getHandle(), 3.0);
+  EXPECT_EQ(getParameterAsDoubleOrType(wall.get(), L"Width", value), widthType.openAs<VkHvParamElem>());
+  EXPECT_EQ(value, 3.0);
+  type->setParam(width.getHandle(), 4.0);
+  dropElementParameterCache(type.get());
+  EXPECT_TRUE(getParameterAsDoubleOrType(wall.get(), L"Width", value));
+  EXPECT_EQ(value, 4.0);
+  wall->setParam(width.getHandle(), 0.0);
+  dropElementParameterCache(wall.get());
+  EXPECT_TRUE(getParameterAsDoubleOrType(wall.get(), L"Width", value));
+  EXPECT_EQ(value, 0.0);
+  // The element's own zero hides the type's positive value.
+  EXPECT_FALSE(getPositiveParameterOrType(wall.get(), L"Width", value));
+}
+
+TEST_F(TypeFallbackTest, IntOnAPlainTypeReadsItsOwnTypeVariant) {
+  const VkHvObjectId count = model.addParameter(L"Count[Type]", S::kInteger);
+  type->setParam(count.getHandle(), 6);
+  int value = 0;
+  EXPECT_TRUE(getParameterAsIntOrType(type.get(), L"Count", value));
+  EXPECT_EQ(value, 6);
+  EXPECT_TRUE(getParameterAsIntOrType(wall.get(), L"Count", value));
+  EXPECT_EQ(value, 6);
+}
+
+TEST_F(TypeFallbackTest, StringAcceptsTheTypesEmptyText) {
+  const VkHvObjectId mark = addText(*wall, L"Mark", L"");
+  type->setParam(mark.getHandle(), VkString());
+  VkString value = L"stale";
+  const auto found = getParameterStringOrType(wall.get(), L"Mark", value);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->objectId(), mark);
+  EXPECT_TRUE(value.isEmpty());
+}
+
+TEST_F(TypeFallbackTest, ListsOfNamesTakeTheFirstNameFound) {
+  wall->setParam(width.getHandle(), 1.0);
+  const VkHvObjectId depth = model.addParameter(L"Depth", S::kDouble);
+  wall->setParam(depth.getHandle(), 9.0);
+  double value = 0.0;
+  EXPECT_FALSE(getParameterAsDoubleFromNames(wall.get(), VkArray<VkString>(), value));
+  EXPECT_TRUE(getParameterAsDoubleFromNames(wall.get(), {L"Missing", L"Width", L"Depth"}, value));
+  EXPECT_EQ(value, 1.0);
+  // Texts: a later name's non-empty text on the element beats the type.
+  addText(*wall, L"Label", L"");
+  addText(*wall, L"Tag", L"T1");
+  dropElementParameterCache(wall.get());
+  VkString text;
+  EXPECT_TRUE(getParameterStringFromNames(wall.get(), {L"Label", L"Tag"}, text));
+  EXPECT_EQ(text, VkString(L"T1"));
+}
+
+TEST_F(ParameterLookupTest, AnIdThatOpensToNothingFindsNothingUntilDropped) {
+  const VkHvObjectId empty = model.db()->getObjectId(5000, true);
+  EXPECT_FALSE(lookupParameter(empty, L"Mark"));
+  auto element = VkRxObjectImpl<VkHvElement>::createObject();
+  model.db()->addElement(5000, element.get());
+  addText(*element, L"Mark", L"M");
+  EXPECT_FALSE(lookupParameter(empty, L"Mark"));  // the empty index stays
+  dropElementParameterCache(element.get());
+  EXPECT_TRUE(lookupParameter(empty, L"Mark"));
+}
+
+TEST_F(ParameterLookupTest, ValuesAreReadAtCallTimeThroughTheIndex) {
+  auto wall = model.add(L"Wall");
+  const VkHvObjectId mark = addText(*wall, L"Mark", L"A");
+  VkString value;
+  getParameterString(wall.get(), L"Mark", value);
+  wall->setParam(mark.getHandle(), VkString(L"B"));
+  getParameterString(wall.get(), L"Mark", value);
+  EXPECT_EQ(value, VkString(L"B"));
+}
+
+TEST_F(ParameterLookupTest, ByIdGettersReportTheirResultCodes) {
+  auto type = model.add<VkHvSymbol>(L"Type");
+  auto wall = model.add(L"Wall");
+  const VkHvObjectId mark = addText(*wall, L"Mark", L"");
+  VkString text;
+  EXPECT_EQ(getParameterTextOrType(nullptr, mark, text), eNullElement);
+  EXPECT_EQ(getParameterTextOrType(wall.get(), mark, text), eInvalidInput);
+  wall->setTypeId(type->objectId());
+  type->setParam(mark.getHandle(), VkString(L"from type"));
+  EXPECT_EQ(getParameterTextOrType(wall.get(), mark, text), eOk);
+  EXPECT_EQ(text, VkString(L"from type"));
+
+  double d = 1.0;
+  EXPECT_EQ(getParameterDoubleByIdOrType(nullptr, mark, d), eInvalidObjectId);
+  VkHvObjectId id;
+  auto untyped = model.add(L"Untyped");
+  EXPECT_EQ(getElementIdParameterOrType(*untyped, VkHv::BuiltInParameter::kViewPhase, id), eMissingValue);
+}
+
+TEST_F(ParameterLookupTest, ThicknessTakesTheFamilyParameterElseTheLargestCaption) {
+  auto bare = model.add(L"Bare");
+  EXPECT_EQ(getElementThickness(*bare), 0.0);
+
+  auto layered = model.add(L"Layered");
+  for (const auto& [caption, v] : {std::pair{L"Thickness", 0.1}, std::pair{L"thickness", 0.3}}) {
+    layered->setParam(model.addParameter(caption, S::kDouble).getHandle(), v);
+  }
+  EXPECT_DOUBLE_EQ(getElementThickness(*layered), 0.3);
+
+  auto negative = model.add(L"Negative");
+  negative->setParam(model.addParameter(L"Thickness", S::kDouble).getHandle(), -1.0);
+  EXPECT_EQ(getElementThickness(*negative), 0.0);
+
+  auto family = model.add(L"Family");
+  family->setParam(model.addParameter(L"Thickness", S::kDouble).getHandle(), 5.0);
+  family->setParam(VkHv::BuiltInParameter::kFamilyThickness, 0.25);
+  EXPECT_DOUBLE_EQ(getElementThickness(*family), 0.25);
+}
+
+}  // namespace
+}  // namespace WQ_IFCEXPORT
