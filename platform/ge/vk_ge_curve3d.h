@@ -10,8 +10,9 @@
 // Sampling: appendSamplePoints with an interval (null means the whole curve)
 // and an approximation tolerance appends points from the start to the end of
 // the range so that no chord deviates from the curve by more than the
-// tolerance; linear pieces give only their ends; a tolerance <= 0 uses steps
-// of at most 10 degrees of turning. appendSamplePoints with a count appends
+// tolerance (and no step turns by more than 90 degrees); linear pieces give
+// only their ends; a tolerance <= 0 uses steps of at most 10 degrees of
+// turning. appendSamplePoints with a count appends
 // that many points at equal parameter steps over the whole curve, both ends
 // included (one sample gives the start point). Both append the parameters of
 // the points to params when it is given. getSamplePoints does the same on

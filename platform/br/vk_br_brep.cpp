@@ -1,0 +1,98 @@
+#include "br/vk_br_brep.h"
+
+#include <algorithm>
+
+#include "kernel/vk_error.h"
+#include "kernel/vk_rx_object_impl.h"
+
+int VkBrBrep::numFaces() const {
+  return isNull() ? 0 : static_cast<int>(m_solid->faces.size());
+}
+int VkBrBrep::numEdges() const {
+  return isNull() ? 0 : static_cast<int>(m_solid->edges.size());
+}
+int VkBrBrep::numVertices() const {
+  return isNull() ? 0 : static_cast<int>(m_solid->vertices.size());
+}
+
+VkBrFace VkBrBrep::face(int i) const {
+  if (i < 0 || i >= numFaces()) throw VkError_InvalidIndex();
+  return VkBrFace(m_solid, i);
+}
+
+VkBrEdge VkBrBrep::edge(int i) const {
+  if (i < 0 || i >= numEdges()) throw VkError_InvalidIndex();
+  return VkBrEdge(m_solid, i);
+}
+
+VkBrVertex VkBrBrep::vertex(int i) const {
+  if (i < 0 || i >= numVertices()) throw VkError_InvalidIndex();
+  return VkBrVertex(m_solid, i);
+}
+
+VkArray<VkBrFace> VkBrBrep::getFaces() const {
+  VkArray<VkBrFace> faces(static_cast<unsigned>(numFaces()));
+  for (int i = 0; i < numFaces(); ++i) faces.append(face(i));
+  return faces;
+}
+
+bool VkBrBrep::isClosed() const {
+  if (isNull() || m_solid->faces.empty()) return false;
+  return std::all_of(m_solid->edges.begin(), m_solid->edges.end(),
+                     [](const VkBrEdgeRec& e) { return e.uses[0] >= 0 && e.uses[1] >= 0; });
+}
+
+VkBrBrep VkBrBrep::transformedBy(const VkGeMatrix3d& m) const {
+  if (isNull()) return VkBrBrep();
+  if (m.isSingular()) throw VkError(eNotApplicable, L"a B-rep cannot follow a singular transform");
+  VkSmartPtr<VkBrSolid> moved = VkRxObjectImpl<VkBrSolid>::createObject();
+  moved->vertices = m_solid->vertices;
+  for (VkBrVertexRec& v : moved->vertices) v.point.transformBy(m);
+  moved->edges = m_solid->edges;
+  for (VkBrEdgeRec& e : moved->edges) {
+    if (!e.curve.isNull()) {
+      VkGeCurve3d* curve = e.curve->copy();
+      curve->transformBy(m);
+      e.curve = VkSharedPtr<VkGeCurve3d>(curve);
+    }
+  }
+  moved->loopEdges = m_solid->loopEdges;
+  moved->loops = m_solid->loops;
+  moved->faces = m_solid->faces;
+  const bool mirrors = m.det() < 0.0;
+  for (std::size_t i = 0; i < moved->faces.size(); ++i) {
+    VkBrFaceRec& f = moved->faces[i];
+    // The outward normal of the moved face is the old one carried by the
+    // inverse transpose; the moved surface's own normal may point either way.
+    const VkBrFace oldFace(m_solid, static_cast<std::int32_t>(i));
+    const VkGePoint3d anchor = oldFace.loop(0).edgeAt(0).startVertex().point();
+    VkGeVector3d outward = oldFace.normalAt(oldFace.surface().paramOf(anchor));
+    const VkGeMatrix3d inverse = m.inverse();
+    outward = {inverse(0, 0) * outward.x + inverse(1, 0) * outward.y + inverse(2, 0) * outward.z,
+               inverse(0, 1) * outward.x + inverse(1, 1) * outward.y + inverse(2, 1) * outward.z,
+               inverse(0, 2) * outward.x + inverse(1, 2) * outward.y + inverse(2, 2) * outward.z};
+    VkGeSurface* surface = f.surface->copy();
+    surface->transformBy(m);
+    f.surface = VkSharedPtr<VkGeSurface>(surface);
+    VkGePoint3d movedAnchor = anchor;
+    movedAnchor.transformBy(m);
+    VkArray<VkGeVector3d> derivatives;
+    VkGeVector3d surfaceNormal;
+    surface->evalPoint(surface->paramOf(movedAnchor), 1, derivatives, surfaceNormal);
+    f.reversed = surfaceNormal.dot(outward) < 0.0;
+  }
+  if (mirrors) {
+    // A mirror turns every loop's sense: run each loop backwards.
+    for (const VkBrLoopRec& l : moved->loops) {
+      std::reverse(moved->loopEdges.begin() + l.firstEdge,
+                   moved->loopEdges.begin() + l.firstEdge + l.numEdges);
+    }
+    for (VkBrLoopEdgeRec& u : moved->loopEdges) u.reversed = !u.reversed;
+    for (VkBrEdgeRec& e : moved->edges) e.uses[0] = e.uses[1] = -1;
+    for (std::size_t i = 0; i < moved->loopEdges.size(); ++i) {
+      VkBrEdgeRec& e = moved->edges[moved->loopEdges[i].edge];
+      e.uses[e.uses[0] < 0 ? 0 : 1] = static_cast<std::int32_t>(i);
+    }
+  }
+  return VkBrBrep(moved);
+}

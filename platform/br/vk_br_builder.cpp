@@ -1,0 +1,137 @@
+#include "br/vk_br_builder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kernel/vk_error.h"
+#include "kernel/vk_rx_object_impl.h"
+
+namespace {
+
+[[noreturn]] void refuse(const VkString& text) {
+  throw VkError(eInvalidInput, text);
+}
+
+// Curve ends may miss their vertices by this much relative to the solid's size.
+constexpr double kRelativeVertexTolerance = 1e-6;
+
+}  // namespace
+
+VkBrBrepBuilder::VkBrBrepBuilder() : m_solid(VkRxObjectImpl<VkBrSolid>::createObject()) {}
+
+std::int32_t VkBrBrepBuilder::addVertex(const VkGePoint3d& point) {
+  m_solid->vertices.push_back({point});
+  return static_cast<std::int32_t>(m_solid->vertices.size() - 1);
+}
+
+std::int32_t VkBrBrepBuilder::addEdge(std::int32_t startVertex, std::int32_t endVertex,
+                                      VkSharedPtr<VkGeCurve3d> curve) {
+  m_solid->edges.push_back({startVertex, endVertex, {-1, -1}, std::move(curve)});
+  return static_cast<std::int32_t>(m_solid->edges.size() - 1);
+}
+
+std::int32_t VkBrBrepBuilder::addFace(VkSharedPtr<VkGeSurface> surface, bool reversed) {
+  m_solid->faces.push_back({std::move(surface), 0, 0, reversed});
+  return static_cast<std::int32_t>(m_solid->faces.size() - 1);
+}
+
+void VkBrBrepBuilder::addLoop(std::int32_t face, const std::vector<VkBrEdgeUse>& uses) {
+  m_loops.push_back({face, uses});
+}
+
+VkBrBrep VkBrBrepBuilder::build() {
+  VkSmartPtr<VkBrSolid> solid = std::exchange(m_solid, VkRxObjectImpl<VkBrSolid>::createObject());
+  std::vector<PendingLoop> loops = std::exchange(m_loops, {});
+  const auto numVertices = static_cast<std::int32_t>(solid->vertices.size());
+  const auto numEdges = static_cast<std::int32_t>(solid->edges.size());
+  const auto numFaces = static_cast<std::int32_t>(solid->faces.size());
+
+  VkGeExtents3d box;
+  for (const VkBrVertexRec& v : solid->vertices) {
+    if (!std::isfinite(v.point.x) || !std::isfinite(v.point.y) || !std::isfinite(v.point.z)) {
+      refuse(L"a vertex has a coordinate that is not a finite number");
+    }
+    box.addPoint(v.point);
+  }
+  const double tol =
+      box.isValidExtents()
+          ? std::max(1e-10, kRelativeVertexTolerance * box.minPoint().distanceTo(box.maxPoint()))
+          : 1e-10;
+
+  for (std::int32_t e = 0; e < numEdges; ++e) {
+    VkBrEdgeRec& edge = solid->edges[e];
+    if (edge.start < 0 || edge.start >= numVertices || edge.end < 0 || edge.end >= numVertices) {
+      refuse(VkString().format(L"edge %d names a vertex that does not exist", e));
+    }
+    if (edge.curve.isNull()) {
+      if (edge.start == edge.end)
+        refuse(VkString().format(L"straight edge %d starts and ends at one vertex", e));
+      continue;
+    }
+    VkGePoint3d start, end;
+    if (!edge.curve->hasStartPoint(start) || !edge.curve->hasEndPoint(end)) {
+      refuse(VkString().format(L"the curve of edge %d is not bounded", e));
+    }
+    if (start.distanceTo(solid->vertices[edge.start].point) > tol ||
+        end.distanceTo(solid->vertices[edge.end].point) > tol) {
+      refuse(
+          VkString().format(L"the curve of edge %d does not run from its start vertex to its end vertex", e));
+    }
+  }
+  for (std::int32_t f = 0; f < numFaces; ++f) {
+    if (solid->faces[f].surface.isNull()) refuse(VkString().format(L"face %d has no surface", f));
+  }
+
+  // Loops are stored face by face, in the order they were given for each face.
+  std::stable_sort(loops.begin(), loops.end(),
+                   [](const PendingLoop& a, const PendingLoop& b) { return a.face < b.face; });
+  for (const PendingLoop& pending : loops) {
+    if (pending.face < 0 || pending.face >= numFaces) refuse(L"a loop names a face that does not exist");
+    VkBrFaceRec& face = solid->faces[pending.face];
+    const auto loopIndex = static_cast<std::int32_t>(solid->loops.size());
+    const int loopOfFace = face.numLoops;
+    if (face.numLoops == 0) face.firstLoop = loopIndex;
+    ++face.numLoops;
+    if (pending.uses.empty())
+      refuse(VkString().format(L"loop %d of face %d has no edges", loopOfFace, pending.face));
+    solid->loops.push_back({pending.face, static_cast<std::int32_t>(solid->loopEdges.size()),
+                            static_cast<std::int32_t>(pending.uses.size())});
+    for (std::size_t i = 0; i < pending.uses.size(); ++i) {
+      const VkBrEdgeUse& use = pending.uses[i];
+      if (use.edge < 0 || use.edge >= numEdges) {
+        refuse(VkString().format(L"loop %d of face %d names edge %d, which does not exist", loopOfFace,
+                                 pending.face, use.edge));
+      }
+      const VkBrEdgeUse& next = pending.uses[(i + 1) % pending.uses.size()];
+      const VkBrEdgeRec& e = solid->edges[use.edge];
+      const std::int32_t end = use.reversed ? e.start : e.end;
+      if (next.edge >= 0 && next.edge < numEdges) {
+        const VkBrEdgeRec& n = solid->edges[next.edge];
+        if ((next.reversed ? n.end : n.start) != end) {
+          refuse(VkString().format(
+              L"loop %d of face %d does not close: edge %d does not start where edge %d ends", loopOfFace,
+              pending.face, next.edge, use.edge));
+        }
+      }
+      VkBrEdgeRec& shared = solid->edges[use.edge];
+      const auto useIndex = static_cast<std::int32_t>(solid->loopEdges.size());
+      if (shared.uses[0] < 0) {
+        shared.uses[0] = useIndex;
+      } else if (shared.uses[1] < 0) {
+        if (solid->loopEdges[shared.uses[0]].reversed == use.reversed) {
+          refuse(VkString().format(
+              L"edge %d is used twice in the same direction (faces %d and %d run opposite ways)", use.edge,
+              solid->loops[solid->loopEdges[shared.uses[0]].loop].face, pending.face));
+        }
+        shared.uses[1] = useIndex;
+      } else {
+        refuse(VkString().format(L"edge %d is used by more than two loops", use.edge));
+      }
+      solid->loopEdges.push_back({use.edge, loopIndex, use.reversed});
+    }
+  }
+  for (std::int32_t f = 0; f < numFaces; ++f) {
+    if (solid->faces[f].numLoops == 0) refuse(VkString().format(L"face %d has no loop", f));
+  }
+  return VkBrBrep(solid);
+}

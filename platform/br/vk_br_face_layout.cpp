@@ -1,0 +1,93 @@
+#include "br/vk_br_face_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Appends the points of one loop edge, from its start up to (not including) its end.
+void sampleLoopEdge(const VkBrLoopEdge& use, const VkBrSampling& sampling, std::vector<VkGePoint3d>& out) {
+  const VkGePoint3d start = use.startVertex().point(), end = use.endVertex().point();
+  if (use.edge().isStraight()) {
+    const double length = start.distanceTo(end);
+    const int pieces = sampling.maxEdgeLength > 0.0
+                           ? std::max(1, static_cast<int>(std::ceil(length / sampling.maxEdgeLength)))
+                           : 1;
+    for (int i = 0; i < pieces; ++i) out.push_back(start + (end - start) * (static_cast<double>(i) / pieces));
+    return;
+  }
+  const VkSharedPtr<VkGeCurve3d> curve = use.getOrientedCurve();
+  VkArray<VkGePoint3d> samples;
+  curve->appendSamplePoints(nullptr, sampling.deflection, samples);
+  if (static_cast<int>(samples.size()) < sampling.minPointsPerEdge) {
+    samples.clear();
+    curve->appendSamplePoints(sampling.minPointsPerEdge, samples);
+  }
+  // The vertex itself starts the run; the end belongs to the next edge.
+  out.push_back(start);
+  for (unsigned i = 1; i + 1 < samples.size(); ++i) out.push_back(samples[i]);
+}
+
+// Moves value by whole periods to lie nearest to reference.
+double nearestPeriodic(double value, double reference, double period) {
+  if (period <= 0.0) return value;
+  return value - period * std::round((value - reference) / period);
+}
+
+}  // namespace
+
+VkGeExtents3d VkBrFaceLayout::box() const {
+  VkGeExtents3d result;
+  for (const VkGePoint3d& p : points) result.addPoint(p);
+  return result;
+}
+
+bool vkBrLayOutFace(const VkBrFace& face, const VkBrSampling& sampling, VkBrFaceLayout& layout) {
+  layout = VkBrFaceLayout();
+  const VkGeSurface& surface = face.surface();
+  const double periods[2] = {surface.periodInU(), surface.periodInV()};
+  double outerMid[2] = {0.0, 0.0};
+  for (int l = 0; l < face.numLoops(); ++l) {
+    const VkBrLoop loop = face.loop(l);
+    std::vector<VkGePoint3d> points;
+    for (int e = 0; e < loop.numEdges(); ++e) sampleLoopEdge(loop.edgeAt(e), sampling, points);
+    if (points.size() < 3) return false;
+    std::vector<VkGePoint2d> uv;
+    uv.reserve(points.size());
+    for (const VkGePoint3d& p : points) {
+      VkGePoint2d param = surface.paramOf(p);
+      if (!uv.empty()) {
+        param.x = nearestPeriodic(param.x, uv.back().x, periods[0]);
+        param.y = nearestPeriodic(param.y, uv.back().y, periods[1]);
+      }
+      uv.push_back(param);
+    }
+    // A loop that winds round the surface does not come back to where it began.
+    const double closing[2] = {uv.back().x - uv.front().x, uv.back().y - uv.front().y};
+    for (int k = 0; k < 2; ++k) {
+      if (periods[k] > 0.0 && std::fabs(closing[k]) > 0.5 * periods[k]) return false;
+    }
+    double low[2] = {uv[0].x, uv[0].y}, high[2] = {uv[0].x, uv[0].y};
+    for (const VkGePoint2d& p : uv) {
+      low[0] = std::min(low[0], p.x), high[0] = std::max(high[0], p.x);
+      low[1] = std::min(low[1], p.y), high[1] = std::max(high[1], p.y);
+    }
+    const double mid[2] = {0.5 * (low[0] + high[0]), 0.5 * (low[1] + high[1])};
+    if (l == 0) {
+      outerMid[0] = mid[0];
+      outerMid[1] = mid[1];
+    } else {
+      const double shift[2] = {nearestPeriodic(mid[0], outerMid[0], periods[0]) - mid[0],
+                               nearestPeriodic(mid[1], outerMid[1], periods[1]) - mid[1]};
+      for (VkGePoint2d& p : uv) p = {p.x + shift[0], p.y + shift[1]};
+    }
+    std::vector<int> indices;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      indices.push_back(static_cast<int>(layout.points.size()));
+      layout.points.push_back(points[i]);
+      layout.uv.push_back(uv[i]);
+    }
+    layout.loops.push_back(std::move(indices));
+  }
+  return !layout.loops.empty();
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Triangulation of one face. The boundary is laid out on the surface (see
+// vk_br_face_layout.h) and ear-clipped in (u, v); on a curved surface the
+// triangles are then refined by splitting inner edges until every edge and
+// triangle lies within the deflection of the surface, the normals at an
+// edge's ends differ by no more than the normal tolerance and no inner edge
+// is longer than the longest allowed. Boundary edges are never split, so the
+// boundary stays the sampled one.
+
+#include <array>
+#include <vector>
+
+#include "br/vk_br_topology.h"
+
+struct VkBrMeshControl {
+  // The largest distance of a facet from the surface; <= 0 for 1/100 of the
+  // diagonal of the face's box.
+  double deflection = 0.0;
+  // The largest angle (radians) between the normals at an edge's ends; <= 0 for no limit.
+  double normalTolerance = 0.0;
+  // The longest edge; 0 for no limit.
+  double maxEdgeLength = 0.0;
+  // At least this many points on each curved edge.
+  int minPointsPerEdge = 0;
+};
+
+struct VkBrFaceTriangulation {
+  std::vector<VkGePoint3d> points;
+  std::vector<VkGePoint2d> uv;
+  // Counter-clockwise about the face's outward normal.
+  std::vector<std::array<int, 3>> triangles;
+};
+
+// False when the face's boundary cannot be laid out or triangulated.
+bool vkBrTriangulateFace(const VkBrFace& face, const VkBrMeshControl& control, VkBrFaceTriangulation& result);

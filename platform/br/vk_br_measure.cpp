@@ -1,0 +1,175 @@
+// Areas, volumes and boxes of faces and B-reps.
+//
+// A plane face's area is the boundary integral (u dv - v du) / 2 over its
+// exact curves in plane coordinates; a curved face's area integrates
+// |Su x Sv| over its triangles in (u, v). A closed solid's volume is, by the
+// divergence theorem, a third of the integral of P . n over its faces: on a
+// plane face (n . origin) times the area, on a curved face the same kind of
+// integral over (u, v).
+
+#include <cmath>
+
+#include "br/vk_br_brep.h"
+#include "br/vk_br_face_mesher.h"
+#include "ge/vk_ge_plane.h"
+
+namespace {
+
+// Mesh fineness for measuring curved faces, relative to the face's size.
+constexpr double kMeasureDeflection = 1e-4;
+
+// The five-point Gauss-Legendre rule on [-1, 1].
+constexpr double kGaussNodes[5] = {0.0, -0.5384693101056831, 0.5384693101056831, -0.9061798459386640,
+                                   0.9061798459386640};
+constexpr double kGaussWeights[5] = {0.5688888888888889, 0.4786286704993665, 0.4786286704993665,
+                                     0.2369268850561891, 0.2369268850561891};
+
+// The seven-point rule of degree 5 on a triangle (barycentric points, weights summing to 1).
+struct TrianglePoint {
+  double a, b, c, w;
+};
+constexpr double kA1 = 0.0597158717897698, kB1 = 0.4701420641051151, kW1 = 0.1323941527885062;
+constexpr double kA2 = 0.7974269853530873, kB2 = 0.1012865073234563, kW2 = 0.1259391805448271;
+constexpr TrianglePoint kTriangleRule[7] = {{1.0 / 3, 1.0 / 3, 1.0 / 3, 0.225},
+                                            {kA1, kB1, kB1, kW1},
+                                            {kB1, kA1, kB1, kW1},
+                                            {kB1, kB1, kA1, kW1},
+                                            {kA2, kB2, kB2, kW2},
+                                            {kB2, kA2, kB2, kW2},
+                                            {kB2, kB2, kA2, kW2}};
+
+// The signed area enclosed by the face's loops in the plane's coordinates
+// (positive when they run counter-clockwise about the plane's normal).
+double planeBoundaryArea(const VkBrFace& face, const VkGePlanarEnt& plane) {
+  VkGePoint3d origin;
+  VkGeVector3d a1, a2;
+  plane.get(origin, a1, a2);
+  double sum = 0.0;
+  VkArray<VkGeVector3d> d;
+  for (int l = 0; l < face.numLoops(); ++l) {
+    const VkBrLoop loop = face.loop(l);
+    for (int e = 0; e < loop.numEdges(); ++e) {
+      const VkBrLoopEdge use = loop.edgeAt(e);
+      const VkSharedPtr<VkGeCurve3d> curve = use.getOrientedCurve();
+      VkArray<VkGePoint3d> unusedPoints;
+      VkArray<double> params;
+      curve->appendSamplePoints(nullptr, 0.0, unusedPoints, &params);
+      for (unsigned i = 0; i + 1 < params.size(); ++i) {
+        const double half = 0.5 * (params[i + 1] - params[i]), mid = 0.5 * (params[i + 1] + params[i]);
+        for (int g = 0; g < 5; ++g) {
+          const VkGeVector3d r = curve->evalPoint(mid + half * kGaussNodes[g], 1, d) - origin;
+          const double u = r.dot(a1), v = r.dot(a2), du = d[0].dot(a1), dv = d[0].dot(a2);
+          sum += kGaussWeights[g] * half * 0.5 * (u * dv - v * du);
+        }
+      }
+    }
+  }
+  return sum;
+}
+
+double faceSize(const VkBrFace& face) {
+  const VkGeExtents3d box = face.getExtents();
+  return box.isValidExtents() ? box.minPoint().distanceTo(box.maxPoint()) : 0.0;
+}
+
+// Integrates f(S, Su x Sv) over the face's region in (u, v); false when the
+// face cannot be triangulated.
+template <class Integrand>
+bool integrateOverFace(const VkBrFace& face, Integrand f, double& result) {
+  VkBrMeshControl control;
+  control.deflection = kMeasureDeflection * faceSize(face);
+  VkBrFaceTriangulation mesh;
+  if (!vkBrTriangulateFace(face, control, mesh)) return false;
+  const VkGeSurface& surface = face.surface();
+  VkArray<VkGeVector3d> d;
+  VkGeVector3d unitNormal;
+  result = 0.0;
+  for (const auto& t : mesh.triangles) {
+    const VkGePoint2d &p = mesh.uv[t[0]], &q = mesh.uv[t[1]], &r = mesh.uv[t[2]];
+    const double areaUv = 0.5 * std::fabs((q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x));
+    double sum = 0.0;
+    for (const TrianglePoint& g : kTriangleRule) {
+      const VkGePoint2d uv(g.a * p.x + g.b * q.x + g.c * r.x, g.a * p.y + g.b * q.y + g.c * r.y);
+      const VkGePoint3d s = surface.evalPoint(uv, 1, d, unitNormal);
+      sum += g.w * f(s, d[0].cross(d[1]));
+    }
+    result += sum * areaUv;
+  }
+  return true;
+}
+
+}  // namespace
+
+VkResult VkBrFace::getArea(double& area) const {
+  if (isPlanar()) {
+    area = std::fabs(planeBoundaryArea(*this, static_cast<const VkGePlanarEnt&>(surface())));
+    return eOk;
+  }
+  double sum = 0.0;
+  if (!integrateOverFace(
+          *this, [](const VkGePoint3d&, const VkGeVector3d& n) { return n.length(); }, sum)) {
+    return eDegenerateGeometry;
+  }
+  area = sum;
+  return eOk;
+}
+
+VkGeExtents3d VkBrFace::getExtents() const {
+  VkGeExtents3d box;
+  for (int l = 0; l < numLoops(); ++l) {
+    const VkBrLoop boundary = loop(l);
+    for (int e = 0; e < boundary.numEdges(); ++e)
+      box.addExt(boundary.edgeAt(e).edge().getCurve()->getExtents());
+  }
+  // A curved face may bulge beyond its boundary: its fine mesh lies on it.
+  if (!isPlanar() && box.isValidExtents()) {
+    VkBrMeshControl control;
+    control.deflection = kMeasureDeflection * box.minPoint().distanceTo(box.maxPoint());
+    VkBrFaceTriangulation mesh;
+    if (vkBrTriangulateFace(*this, control, mesh)) {
+      for (const VkGePoint3d& p : mesh.points) box.addPoint(p);
+    }
+  }
+  return box;
+}
+
+VkResult VkBrBrep::getVolume(double& volume) const {
+  if (isNull() || !isClosed()) return eNotApplicable;
+  double sum = 0.0;
+  for (int i = 0; i < numFaces(); ++i) {
+    const VkBrFace f = face(i);
+    if (f.isPlanar()) {
+      const auto& plane = static_cast<const VkGePlanarEnt&>(f.surface());
+      // Signed by the loops' sense about the plane's normal, which the face's
+      // reversal already reflects: n . origin times the area about n.
+      sum += plane.normal().dot(plane.pointOnPlane().asVector()) * planeBoundaryArea(f, plane);
+      continue;
+    }
+    double flux = 0.0;
+    if (!integrateOverFace(
+            f, [](const VkGePoint3d& p, const VkGeVector3d& n) { return p.asVector().dot(n); }, flux)) {
+      return eDegenerateGeometry;
+    }
+    sum += f.isReversed() ? -flux : flux;
+  }
+  volume = sum / 3.0;
+  return eOk;
+}
+
+VkResult VkBrBrep::getSurfaceArea(double& area) const {
+  double sum = 0.0;
+  for (int i = 0; i < numFaces(); ++i) {
+    double faceArea = 0.0;
+    const VkResult result = face(i).getArea(faceArea);
+    if (result != eOk) return result;
+    sum += faceArea;
+  }
+  area = sum;
+  return eOk;
+}
+
+VkGeExtents3d VkBrBrep::getExtents() const {
+  VkGeExtents3d box;
+  for (int i = 0; i < numFaces(); ++i) box.addExt(face(i).getExtents());
+  return box;
+}

@@ -1,0 +1,3 @@
+#include "ge/vk_ge_tol.h"
+
+VkGeTol VkGeContext::gTol;
