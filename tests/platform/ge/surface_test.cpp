@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <numbers>
+
+#include "ge/vk_ge_plane.h"
+#include "ge/vk_ge_revolution_surfaces.h"
+#include "kernel/vk_error.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+struct SurfaceCase {
+  const char* name;
+  std::function<VkGeSurface*()> make;
+  VkGePoint2d sample;
+  // The axis point below a surface point, to check that the normal points outwards; null for a plane.
+  std::function<VkGePoint3d(const VkGePoint3d&)> inner;
+};
+
+VkGePoint3d footOnZ(const VkGePoint3d& p) {
+  return {0, 0, p.z};
+}
+
+std::vector<SurfaceCase> surfaceCases() {
+  return {
+      {"plane",
+       [] {
+         return new VkGePlane({1, 2, 3}, {0, 1, 1});
+       },
+       {0.3, -2.0},
+       nullptr},
+      {"cylinder",
+       [] {
+         return new VkGeCylinder({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, 2.0);
+       },
+       {1.0, 0.7},
+       footOnZ},
+      {"cone",
+       [] {
+         return new VkGeCone({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, 2.0, 0.3);
+       },
+       {2.0, 1.5},
+       footOnZ},
+      {"sphere",
+       [] {
+         return new VkGeSphere({0, 0, 0}, 3.0);
+       },
+       {4.0, 0.4},
+       [](const VkGePoint3d&) { return VkGePoint3d(0, 0, 0); }},
+      {"torus",
+       [] {
+         return new VkGeTorus({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, 5.0, 1.0);
+       },
+       {0.5, 2.5},
+       [](const VkGePoint3d& p) {
+         const double r = std::hypot(p.x, p.y);
+         return VkGePoint3d(p.x * 5.0 / r, p.y * 5.0 / r, 0.0);
+       }},
+  };
+}
+
+TEST(VkGeSurface, EveryKindEvaluatesInvertsAndDifferentiatesConsistently) {
+  const double h = 1e-5;
+  for (const SurfaceCase& c : surfaceCases()) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<VkGeSurface> s(c.make());
+    VkArray<VkGeVector3d> d;
+    VkGeVector3d normal;
+    const VkGePoint3d p = s->evalPoint(c.sample, 2, d, normal);
+    ASSERT_EQ(d.size(), 5u);
+    EXPECT_TRUE(p.isEqualTo(s->evalPoint(c.sample)));
+    const VkGePoint2d uv = s->paramOf(p);
+    EXPECT_NEAR(uv.x, c.sample.x, 1e-9);
+    EXPECT_NEAR(uv.y, c.sample.y, 1e-9);
+    EXPECT_TRUE(s->isOn(p));
+    const auto at = [&](double du, double dv) { return s->evalPoint({c.sample.x + du, c.sample.y + dv}); };
+    EXPECT_TRUE(d[0].isEqualTo((at(h, 0) - at(-h, 0)) / (2 * h), VkGeTol(1e-6, 1e-6)));
+    EXPECT_TRUE(d[1].isEqualTo((at(0, h) - at(0, -h)) / (2 * h), VkGeTol(1e-6, 1e-6)));
+    EXPECT_TRUE(d[2].isEqualTo(((at(h, 0) - p) - (p - at(-h, 0))) / (h * h), VkGeTol(1e-3, 1e-3)));
+    EXPECT_TRUE(d[3].isEqualTo(((at(h, h) - at(h, -h)) - (at(-h, h) - at(-h, -h))) / (4 * h * h),
+                               VkGeTol(1e-3, 1e-3)));
+    EXPECT_TRUE(d[4].isEqualTo(((at(0, h) - p) - (p - at(0, -h))) / (h * h), VkGeTol(1e-3, 1e-3)));
+    EXPECT_TRUE(normal.isUnitLength());
+    EXPECT_TRUE(normal.isParallelTo(d[0].cross(d[1])));
+    if (c.inner) {
+      EXPECT_GT(normal.dot(p - c.inner(p)), 0.0) << "the normal must point away from the axis";
+    }
+    // A point off the surface projects onto it along the normal.
+    const VkGePoint3d off = p + normal * 0.25;
+    EXPECT_NEAR(s->distanceTo(off), 0.25, 1e-9);
+    EXPECT_TRUE(s->closestPointTo(off).isEqualTo(p, VkGeTol(1e-9, 1e-9)));
+  }
+}
+
+TEST(VkGeSurface, RigidTransformsMoveTheSurfaceAndUnevenScalingIsRefused) {
+  VkGeMatrix3d rigid;
+  rigid.setToRotation(1.2, {1, 1, 0}, {2, 0, 1});
+  const VkGeMatrix3d stretch = VkGeMatrix3d().setCoordSystem({0, 0, 0}, {1, 0, 0}, {0, 3, 0}, {0, 0, 1});
+  for (const SurfaceCase& c : surfaceCases()) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<VkGeSurface> s(c.make());
+    std::unique_ptr<VkGeSurface> moved(s->copy());
+    EXPECT_TRUE(moved->isEqualTo(*s));
+    moved->transformBy(rigid);
+    VkGePoint3d p = s->evalPoint(c.sample);
+    EXPECT_TRUE(moved->isOn(p.transformBy(rigid), VkGeTol(1e-9, 1e-9)));
+    EXPECT_FALSE(moved->isEqualTo(*s));
+    std::unique_ptr<VkGeSurface> stretched(s->copy());
+    if (s->isKindOf(VkGe::kPlanarEnt)) {
+      EXPECT_NO_THROW(stretched->transformBy(stretch));
+    } else {
+      EXPECT_THROW(stretched->transformBy(stretch), VkError);
+    }
+  }
+}
+
+TEST(VkGePlane, AxesFromANormalAndSignedDistances) {
+  const VkGePlane horizontal({0, 0, 2}, {0, 0, 5});
+  VkGePoint3d origin;
+  VkGeVector3d a1, a2;
+  horizontal.get(origin, a1, a2);
+  EXPECT_TRUE(a1.isEqualTo(VkGeVector3d::kXAxis) && a2.isEqualTo(VkGeVector3d::kYAxis));
+  EXPECT_TRUE(horizontal.normal().isEqualTo(VkGeVector3d::kZAxis));
+  EXPECT_NEAR(horizontal.signedDistanceTo({7, 7, -1}), -3.0, 1e-15);
+  EXPECT_TRUE(horizontal.project({7, 7, -1}).isEqualTo({7, 7, 2}));
+  EXPECT_TRUE(horizontal.isKindOf(VkGe::kPlanarEnt) && horizontal.isKindOf(VkGe::kSurface));
+  EXPECT_FALSE(horizontal.isEqualTo(VkGePlane({0, 0, 2}, {0, 0, -1})));
+  EXPECT_THROW(VkGePlane({0, 0, 0}, {0, 0, 0}), VkError);
+  EXPECT_THROW(VkGePlane({0, 0, 0}, {1, 0, 0}, {2, 0, 0}), VkError);
+}
+
+TEST(VkGeSurface, PeriodicParametersComeBackInTheFirstTurn) {
+  const VkGeCylinder cylinder({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, 1.0);
+  EXPECT_NEAR(cylinder.paramOf({0, -1, 4}).x, 1.5 * kPi, 1e-12);
+  EXPECT_EQ(cylinder.periodInU(), 2 * kPi);
+  const VkGeTorus torus({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, 5.0, 1.0);
+  EXPECT_NEAR(torus.paramOf({4, 0, 0}).y, kPi, 1e-12);
+  EXPECT_NEAR(torus.paramOf({5, 0, -1}).y, 1.5 * kPi, 1e-12);
+  EXPECT_EQ(torus.periodInV(), 2 * kPi);
+}
+
+}  // namespace
