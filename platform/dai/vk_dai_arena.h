@@ -1,0 +1,37 @@
+#pragma once
+// A bump allocator owned by one model: attribute values, aggregate items and
+// texts are carved from large chunks and released together with the model.
+// Nothing is freed one by one, which is what keeps a stored point small.
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "dai/vk_dai_value.h"
+
+namespace VkDAI::detail {
+
+class Arena {
+ public:
+  Arena() = default;
+  Arena(const Arena&) = delete;
+  Arena& operator=(const Arena&) = delete;
+
+  // Unset values, 8-byte aligned.
+  Value* allocateValues(std::size_t count);
+  // A copy of the bytes (not zero-terminated).
+  const char* copyText(std::string_view text);
+  // Bytes taken from the system so far.
+  std::size_t bytesReserved() const { return m_reserved; }
+
+ private:
+  void* allocate(std::size_t bytes, std::size_t align);
+
+  std::vector<std::unique_ptr<std::byte[]>> m_chunks;
+  std::byte* m_next = nullptr;
+  std::size_t m_left = 0;
+  std::size_t m_reserved = 0;
+};
+
+}  // namespace VkDAI::detail

@@ -1,0 +1,345 @@
+// .h5: the model in HDF5 (docs/ifc-formats.md gives the mapping). One group
+// per entity type that has instances ("/IfcWall"), holding a compound dataset
+// "instances" with one row per instance: "id", the instance number, then one
+// member per explicit attribute that is not derived. References are instance
+// numbers (0: unset); numbers, truth values and lists of references or
+// numbers have native members; everything else (texts, enumerations,
+// selects, other aggregates) is a UTF-8 string, in STEP form where it is not
+// a plain text. The root carries the schema name, "/header" the STEP header.
+
+#include <hdf5.h>
+
+#include <cmath>
+#include <cstring>
+#include <deque>
+#include <limits>
+#include <vector>
+
+#include "dai/vk_dai_atomic_file.h"
+#include "dai/vk_dai_file_writers.h"
+#include "dai/vk_dai_model_store.h"
+#include "dai/vk_dai_step_text.h"
+
+namespace VkDAI::detail {
+
+namespace {
+
+// Closes an HDF5 identifier when it goes out of scope.
+class H5Id {
+ public:
+  H5Id(hid_t id, herr_t (*close)(hid_t)) : m_id(id), m_close(close) {}
+  H5Id(const H5Id&) = delete;
+  H5Id& operator=(const H5Id&) = delete;
+  ~H5Id() {
+    if (m_id >= 0) m_close(m_id);
+  }
+  hid_t get() const { return m_id; }
+  bool valid() const { return m_id >= 0; }
+  // Closes now; false when closing failed (for a file: the final flush).
+  bool close() {
+    const herr_t r = m_id >= 0 ? m_close(m_id) : 0;
+    m_id = -1;
+    return r >= 0;
+  }
+
+ private:
+  hid_t m_id;
+  herr_t (*m_close)(hid_t);
+};
+
+// HDF5 prints its error stack by default; the writer reports failures itself.
+class QuietErrors {
+ public:
+  QuietErrors() {
+    H5Eget_auto2(H5E_DEFAULT, &m_func, &m_data);
+    H5Eset_auto2(H5E_DEFAULT, nullptr, nullptr);
+  }
+  ~QuietErrors() { H5Eset_auto2(H5E_DEFAULT, m_func, m_data); }
+
+ private:
+  H5E_auto2_t m_func = nullptr;
+  void* m_data = nullptr;
+};
+
+enum class Column { kRef, kReal, kInteger, kTruth, kText, kRefList, kRealList, kIntegerList };
+
+constexpr std::int64_t kUnsetInteger = std::numeric_limits<std::int64_t>::min();
+
+// Selects of entities alone hold references only.
+bool isReferenceType(const BaseType* final) {
+  return final->form() == BaseType::kEntityForm ||
+         (final->form() == BaseType::kSelectForm &&
+          static_cast<const SelectType*>(final)->definedTypeClosure().empty());
+}
+
+Column columnFor(const BaseType* declared) {
+  const BaseType* final = declared->finalType();
+  if (isReferenceType(final)) return Column::kRef;
+  switch (final->form()) {
+    case BaseType::kSimpleForm:
+      switch (static_cast<const SimpleType*>(final)->primitive()) {
+        case SimpleType::kReal:
+        case SimpleType::kNumber:
+          return Column::kReal;
+        case SimpleType::kInteger:
+          return Column::kInteger;
+        case SimpleType::kBoolean:
+        case SimpleType::kLogical:
+          return Column::kTruth;
+        default:
+          return Column::kText;
+      }
+    case BaseType::kAggregationForm: {
+      const BaseType* element = static_cast<const AggregationType*>(final)->elementType()->finalType();
+      if (isReferenceType(element)) return Column::kRefList;
+      if (element->form() == BaseType::kSimpleForm) {
+        const auto p = static_cast<const SimpleType*>(element)->primitive();
+        if (p == SimpleType::kReal || p == SimpleType::kNumber) return Column::kRealList;
+        if (p == SimpleType::kInteger) return Column::kIntegerList;
+      }
+      return Column::kText;
+    }
+    default:
+      return Column::kText;
+  }
+}
+
+hid_t newTextType() {
+  const hid_t t = H5Tcopy(H5T_C_S1);
+  H5Tset_size(t, H5T_VARIABLE);
+  H5Tset_cset(t, H5T_CSET_UTF8);
+  return t;
+}
+
+struct ColumnLayout {
+  Column column;
+  unsigned position;  // attribute position in the entity
+  std::size_t offset;
+};
+
+std::size_t sizeOf(Column c) {
+  switch (c) {
+    case Column::kRef:
+      return sizeof(std::uint32_t);
+    case Column::kReal:
+    case Column::kInteger:
+      return 8;
+    case Column::kTruth:
+      return 1;
+    case Column::kText:
+      return sizeof(char*);
+    default:
+      return sizeof(hvl_t);
+  }
+}
+
+// One entity's rows, laid out like a C struct.
+class EntityTable {
+ public:
+  EntityTable(const Model& model, const Entity& entity) : m_model(model), m_entity(entity) {
+    std::size_t offset = sizeof(std::uint32_t);
+    for (unsigned i = 0; i < entity.attributeCount(); ++i) {
+      if (entity.isDerived(i)) continue;
+      const Column c = columnFor(entity.attribute(i).type());
+      const std::size_t size = sizeOf(c);
+      const std::size_t align = size >= 8 ? 8 : size;
+      offset = (offset + align - 1) / align * align;
+      m_columns.push_back({c, i, offset});
+      offset += size;
+    }
+    m_rowSize = (offset + 7) / 8 * 8;
+  }
+
+  void addRow(std::uint32_t handle, const Value* values) {
+    const std::size_t base = m_rows.size();
+    m_rows.resize(base + m_rowSize, std::byte{0});
+    std::byte* row = m_rows.data() + base;
+    std::memcpy(row, &handle, sizeof handle);
+    for (const ColumnLayout& c : m_columns) fill(row + c.offset, c.column, values[c.position]);
+    ++m_count;
+  }
+
+  bool write(hid_t file) {
+    H5Id memType(H5Tcreate(H5T_COMPOUND, m_rowSize), H5Tclose);
+    H5Id textType(newTextType(), H5Tclose);
+    H5Id refList(H5Tvlen_create(H5T_NATIVE_UINT32), H5Tclose);
+    H5Id realList(H5Tvlen_create(H5T_NATIVE_DOUBLE), H5Tclose);
+    H5Id integerList(H5Tvlen_create(H5T_NATIVE_INT64), H5Tclose);
+    if (!memType.valid() || H5Tinsert(memType.get(), "id", 0, H5T_NATIVE_UINT32) < 0) return false;
+    for (const ColumnLayout& c : m_columns) {
+      const hid_t types[] = {H5T_NATIVE_UINT32, H5T_NATIVE_DOUBLE, H5T_NATIVE_INT64, H5T_NATIVE_INT8,
+                             textType.get(),    refList.get(),     realList.get(),   integerList.get()};
+      const char* name = m_entity.attribute(c.position).name().c_str();
+      if (H5Tinsert(memType.get(), name, c.offset, types[static_cast<int>(c.column)]) < 0) return false;
+    }
+    const hsize_t dims[1] = {m_count};
+    H5Id space(H5Screate_simple(1, dims, nullptr), H5Sclose);
+    H5Id group(H5Gcreate2(file, m_entity.name().c_str(), H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT), H5Gclose);
+    if (!space.valid() || !group.valid()) return false;
+    H5Id data(H5Dcreate2(group.get(), "instances", memType.get(), space.get(), H5P_DEFAULT, H5P_DEFAULT,
+                         H5P_DEFAULT),
+              H5Dclose);
+    return data.valid() &&
+           H5Dwrite(data.get(), memType.get(), H5S_ALL, H5S_ALL, H5P_DEFAULT, m_rows.data()) >= 0;
+  }
+
+ private:
+  const char* keepText(std::string text) { return m_texts.emplace_back(std::move(text)).c_str(); }
+
+  template <class T, class F>
+  hvl_t keepList(const Value& v, F convert) {
+    auto& items = listStore<T>().emplace_back();
+    for (std::uint32_t i = 0; i < v.count; ++i) {
+      const Value& item = v.items[i];
+      if (item.kind == ValueKind::kRef && !m_model.store().isLive(item.ref)) continue;
+      items.push_back(convert(item));
+    }
+    return hvl_t{items.size(), items.empty() ? nullptr : items.data()};
+  }
+  template <class T>
+  std::deque<std::vector<T>>& listStore() {
+    if constexpr (std::is_same_v<T, std::uint32_t>) return m_refLists;
+    if constexpr (std::is_same_v<T, double>) return m_realLists;
+    if constexpr (std::is_same_v<T, std::int64_t>) return m_integerLists;
+  }
+
+  void fill(std::byte* cell, Column column, const Value& v) {
+    switch (column) {
+      case Column::kRef: {
+        const std::uint32_t ref = v.kind == ValueKind::kRef && m_model.store().isLive(v.ref) ? v.ref : 0;
+        std::memcpy(cell, &ref, sizeof ref);
+        break;
+      }
+      case Column::kReal: {
+        const double d = v.kind == ValueKind::kReal      ? v.real
+                         : v.kind == ValueKind::kInteger ? static_cast<double>(v.integer)
+                                                         : std::nan("");
+        std::memcpy(cell, &d, sizeof d);
+        break;
+      }
+      case Column::kInteger: {
+        const std::int64_t i = v.kind == ValueKind::kInteger ? v.integer : kUnsetInteger;
+        std::memcpy(cell, &i, sizeof i);
+        break;
+      }
+      case Column::kTruth: {
+        const std::int8_t t = v.kind == ValueKind::kBoolean || v.kind == ValueKind::kLogical
+                                  ? static_cast<std::int8_t>(v.truth)
+                                  : std::int8_t{-1};
+        std::memcpy(cell, &t, sizeof t);
+        break;
+      }
+      case Column::kText: {
+        const char* text = nullptr;
+        if (v.kind == ValueKind::kString && !v.isTyped()) {
+          text = keepText(std::string(v.textView()));
+        } else if (v.kind == ValueKind::kEnum && !v.isTyped()) {
+          text = keepText(m_model.underlyingSchema()->enumerationAt(v.type)->literal(v.literal).str());
+        } else if (v.isSet()) {
+          TextOut out;
+          appendStepValue(out, m_model, v);
+          text = keepText(out.text());
+        }
+        std::memcpy(cell, &text, sizeof text);
+        break;
+      }
+      case Column::kRefList:
+      case Column::kRealList:
+      case Column::kIntegerList: {
+        hvl_t list{0, nullptr};
+        if (v.kind == ValueKind::kAggregate) {
+          if (column == Column::kRefList) {
+            list = keepList<std::uint32_t>(
+                v, [](const Value& i) { return i.kind == ValueKind::kRef ? i.ref : 0u; });
+          } else if (column == Column::kRealList) {
+            list = keepList<double>(v, [](const Value& i) {
+              return i.kind == ValueKind::kReal ? i.real : static_cast<double>(i.integer);
+            });
+          } else {
+            list = keepList<std::int64_t>(v, [](const Value& i) { return i.integer; });
+          }
+        }
+        std::memcpy(cell, &list, sizeof list);
+        break;
+      }
+    }
+  }
+
+  const Model& m_model;
+  const Entity& m_entity;
+  std::vector<ColumnLayout> m_columns;
+  std::size_t m_rowSize = 0;
+  std::vector<std::byte> m_rows;
+  hsize_t m_count = 0;
+  std::deque<std::string> m_texts;
+  std::deque<std::vector<std::uint32_t>> m_refLists;
+  std::deque<std::vector<double>> m_realLists;
+  std::deque<std::vector<std::int64_t>> m_integerLists;
+};
+
+bool writeTextAttribute(hid_t owner, const char* name, const std::vector<std::string>& texts, bool asList) {
+  H5Id type(newTextType(), H5Tclose);
+  const hsize_t dims[1] = {texts.size()};
+  H5Id space(asList ? H5Screate_simple(1, dims, nullptr) : H5Screate(H5S_SCALAR), H5Sclose);
+  H5Id attribute(H5Acreate2(owner, name, type.get(), space.get(), H5P_DEFAULT, H5P_DEFAULT), H5Aclose);
+  std::vector<const char*> pointers;
+  for (const std::string& t : texts) pointers.push_back(t.c_str());
+  if (pointers.empty()) pointers.push_back("");
+  return attribute.valid() && H5Awrite(attribute.get(), type.get(), pointers.data()) >= 0;
+}
+
+bool writeHeader(hid_t file, const Model& model, const VkHeaderSection& header, const StepHeaderDefaults& d) {
+  if (!writeTextAttribute(file, "schema", {model.underlyingSchemaName().str()}, false)) return false;
+  H5Id group(H5Gcreate2(file, "header", H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT), H5Gclose);
+  if (!group.valid()) return false;
+  for (int type = kFileDescription; type < kFileSchema; ++type) {
+    const HeaderEntity& entity = *header.getEntityByType(type);
+    for (unsigned i = 0; i < entity.attributeCount(); ++i) {
+      std::vector<std::string> texts;
+      for (const VkAnsiString& t : entity.texts(i)) texts.push_back(t.str());
+      if (type == kFileName && i <= 1 && (texts.empty() || texts.front().empty())) {
+        texts = {i == 0 ? d.name : d.timeStamp};
+      }
+      if (!writeTextAttribute(group.get(), entity.attributeName(i), texts, entity.isList(i))) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+VkResult writeHdf5File(const WriteRequest& request, std::string& error) {
+  AtomicFile file;
+  if (!file.open(request.path, error)) return eFileOpenError;
+  file.closeStream();
+  const QuietErrors quiet;
+  bool ok;
+  {
+    H5Id h5(H5Fcreate(file.tempPath().c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, H5P_DEFAULT), H5Fclose);
+    ok = h5.valid() && writeHeader(h5.get(), request.model, request.header, request.defaults);
+    const Model& model = request.model;
+    const ModelStore& store = model.store();
+    const Schema& schema = *model.underlyingSchema();
+    // Rows are gathered per entity in one pass, then written entity by entity.
+    std::vector<std::unique_ptr<EntityTable>> tables(schema.entityCount());
+    for (std::uint32_t handle = 1; ok && handle <= store.lastHandle(); ++handle) {
+      const Record& r = *store.record(handle);
+      if (r.state != RecordState::kLive) continue;
+      auto& table = tables[r.entity];
+      if (!table) table = std::make_unique<EntityTable>(model, store.entityOf(r));
+      table->addRow(handle, r.attributes);
+    }
+    for (std::size_t i = 0; ok && i < tables.size(); ++i) {
+      if (tables[i] && !tables[i]->write(h5.get())) ok = false;
+    }
+    tables.clear();
+    if (!h5.close()) ok = false;
+  }
+  if (!ok) {
+    error = "writing the HDF5 file failed";
+    return eFileWriteError;
+  }
+  return file.commit(error) ? eOk : eFileWriteError;
+}
+
+}  // namespace VkDAI::detail

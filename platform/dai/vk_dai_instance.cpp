@@ -1,0 +1,144 @@
+#include "dai/vk_dai_instance.h"
+
+#include "dai/vk_dai_model_store.h"
+#include "dai/vk_dai_value_builder.h"
+#include "dai/vk_dai_value_reader.h"
+
+namespace VkDAI {
+
+VK_RX_DEFINE_MEMBERS(ApplicationInstance, VkRxObject)
+
+ApplicationInstance::ApplicationInstance(VkSmartPtr<Model> model, const Entity* entity,
+                                         detail::Value* attributes, std::uint32_t handle)
+    : m_model(std::move(model)), m_entity(entity), m_attributes(attributes), m_handle(handle) {}
+
+namespace {
+
+// Checks shared by every write: the position exists, is not derived, and the
+// instance has not been deleted.
+VkResult checkWritable(const Model& model, const Entity& entity, std::uint32_t handle, int position) {
+  if (position < 0) return eKeyNotFound;
+  if (entity.isDerived(static_cast<unsigned>(position))) return eNotApplicable;
+  if (handle && !model.store().isLive(handle)) return eInvalidObjectId;
+  return eOk;
+}
+
+}  // namespace
+
+template <class T>
+VkResult ApplicationInstance::putNative(int position, const T& value) {
+  const VkResult check = checkWritable(*m_model, *m_entity, m_handle, position);
+  if (check != eOk) return check;
+  const ExplicitAttribute& attribute = m_entity->attribute(static_cast<unsigned>(position));
+  detail::Value stored = detail::unsetValue();
+  detail::ValueBuilder builder(*m_model);
+  const VkResult r = builder.attribute(value, attribute, stored);
+  if (r != eOk) return r;
+  m_attributes[position] = stored;
+  if (m_handle) m_model->store().noteReferences(m_handle, static_cast<unsigned>(position));
+  return eOk;
+}
+
+VkResult ApplicationInstance::putAt(int position, const VkRxValue& value) {
+  return putNative(position, value);
+}
+
+VkResult ApplicationInstance::putAttr(std::string_view name, const VkRxValue& value) {
+  return putAt(m_entity->findAttribute(name), value);
+}
+
+VkRxValue ApplicationInstance::getAt(int position) const {
+  if (position < 0) return VkRxValue();
+  const ExplicitAttribute& attribute = m_entity->attribute(static_cast<unsigned>(position));
+  return detail::toRxValue(*m_model, m_attributes[position], attribute.type());
+}
+
+VkRxValue ApplicationInstance::getInverse(const InverseAttribute* inverse) const {
+  VkArray<VkDAIObjectId> ids;
+  if (m_handle) {
+    std::vector<std::uint32_t> sources;
+    m_model->store().collectInverse(m_handle, *inverse, sources);
+    ids.reserve(static_cast<unsigned>(sources.size()));
+    for (std::uint32_t s : sources) ids.append(VkDAIObjectId(m_model.get(), s));
+  }
+  return ids;
+}
+
+VkRxValue ApplicationInstance::getAttr(std::string_view name) const {
+  const int position = m_entity->findAttribute(name);
+  if (position >= 0) return getAt(position);
+  const InverseAttribute* inverse = m_entity->findInverse(name);
+  return inverse ? getInverse(inverse) : VkRxValue();
+}
+
+bool ApplicationInstance::testAttr(std::string_view name) const {
+  const int position = m_entity->findAttribute(name);
+  return position >= 0 && m_attributes[position].isSet();
+}
+
+}  // namespace VkDAI
+
+namespace VkIfc {
+
+VK_RX_DEFINE_MEMBERS(VkIfcInstance, VkDAI::ApplicationInstance)
+
+template <class T>
+VkResult VkIfcInstance::putById(AttributeId attribute, const T& value) {
+  return putNative(m_entity->findAttribute(attribute), value);
+}
+
+VkResult VkIfcInstance::putAttr(AttributeId a, const VkRxValue& v) {
+  return putById(a, v);
+}
+VkResult VkIfcInstance::putAttr(AttributeId a, const VkDAIObjectId& v) {
+  return putById(a, VkDAI::detail::Scalar::ofId(v));
+}
+VkResult VkIfcInstance::putAttr(AttributeId a, double v) {
+  return putById(a, VkDAI::detail::Scalar::ofReal(v));
+}
+VkResult VkIfcInstance::putAttr(AttributeId a, int v) {
+  return putById(a, VkDAI::detail::Scalar::ofInteger(v));
+}
+VkResult VkIfcInstance::putAttr(AttributeId a, bool v) {
+  return putById(a, VkDAI::detail::Scalar::ofBoolean(v));
+}
+VkResult VkIfcInstance::putAttr(AttributeId a, const char* v) {
+  return putById(a, VkDAI::detail::Scalar::ofText(v ? v : ""));
+}
+VkResult VkIfcInstance::putAttr(AttributeId a, const VkAnsiString& v) {
+  return putById(a, VkDAI::detail::Scalar::ofText(v.view()));
+}
+VkResult VkIfcInstance::putAttr(AttributeId a, const VkString& v) {
+  const std::string utf8 = v.toUtf8();
+  return putById(a, VkDAI::detail::Scalar::ofText(utf8));
+}
+VkResult VkIfcInstance::putAttr(AttributeId a, const VkDAI::Enum& v) {
+  return putById(a, VkDAI::detail::Scalar::ofEnum(v));
+}
+VkResult VkIfcInstance::putAttr(AttributeId a, const VkDAI::CompressedGUID& v) {
+  return putById(a, VkDAI::detail::Scalar::ofText(v.view()));
+}
+VkResult VkIfcInstance::putAttr(AttributeId a, const VkArray<double>& v) {
+  return putById(a, v);
+}
+VkResult VkIfcInstance::putAttr(AttributeId a, const VkArray<VkDAIObjectId>& v) {
+  return putById(a, v);
+}
+
+VkRxValue VkIfcInstance::getAttr(AttributeId attribute) const {
+  const int position = m_entity->findAttribute(attribute);
+  if (position >= 0) return getAt(position);
+  const VkDAI::InverseAttribute* inverse = m_entity->findInverse(attribute);
+  return inverse ? getInverse(inverse) : VkRxValue();
+}
+
+bool VkIfcInstance::isInstanceOf(EntityId entity) const {
+  return m_entity == m_model->underlyingSchema()->entity(entity);
+}
+
+bool VkIfcInstance::isInstanceKindOf(EntityId entity) const {
+  const VkDAI::Entity* kind = m_model->underlyingSchema()->entity(entity);
+  return kind && kind->isSupertypeOf(m_entity);
+}
+
+}  // namespace VkIfc

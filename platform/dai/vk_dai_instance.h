@@ -1,0 +1,116 @@
+#pragma once
+// An IFC instance. VkDAI::ApplicationInstance reaches attributes by name (any
+// case, inverse attributes included); VkIfcInstance adds access by the
+// attribute identifiers of vk_ifc_ids.h and kind tests by entity identifier.
+//
+// Writing an attribute returns a result instead of throwing: eOk; eKeyNotFound
+// when the entity has no such attribute; eNotApplicable for a derived one;
+// eInvalidInput for a value the attribute's type does not take (a literal of
+// another enumeration, a text for a number, a reference to another model);
+// eWrongEntityType for a reference to an instance of an entity the attribute
+// does not accept. A refused value leaves the attribute as it was. An empty
+// value, and a null id, leave the attribute unset.
+//
+// Values read come back as: VkDAIObjectId, int (std::int64_t beyond 32 bits),
+// double, bool, VkDAI::Logical, VkAnsiString (UTF-8; binaries as their hex
+// digits), VkDAI::Enum, VkDAI::TypedValue, VkArray of ids, doubles, ints or
+// texts, nested VkArrays of doubles or ints, and VkArray<VkRxValue> for mixed
+// lists. An unset attribute reads as an empty value, an inverse attribute as
+// a VkArray<VkDAIObjectId>.
+
+#include <string_view>
+
+#include "dai/vk_dai_enum.h"
+#include "dai/vk_dai_guid.h"
+#include "dai/vk_dai_model.h"
+#include "dai/vk_dai_value.h"
+#include "dai/vk_dai_values.h"
+#include "kernel/vk_rx_value.h"
+
+namespace VkDAI {
+
+class ApplicationInstance : public VkRxObject {
+  VK_RX_DECLARE_MEMBERS(ApplicationInstance);
+
+ public:
+  // The entity name in lower case ("ifcwall").
+  const VkAnsiString& typeName() const { return m_entity->lowerName(); }
+  const Entity* getInstanceType() const { return m_entity; }
+  Model* owningModel() const { return m_model.get(); }
+  // Null until the instance is appended.
+  VkDAIObjectId id() const { return VkDAIObjectId(m_model.get(), m_handle); }
+  bool isInstanceOf(const Entity* entity) const { return entity == m_entity; }
+  bool isInstanceKindOf(const Entity* entity) const { return entity && entity->isSupertypeOf(m_entity); }
+
+  VkResult putAttr(std::string_view name, const VkRxValue& value);
+  VkResult putAttrCaseInsensitive(std::string_view name, const VkRxValue& value) {
+    return putAttr(name, value);
+  }
+  VkRxValue getAttr(std::string_view name) const;
+  VkRxValue getAttrCaseInsensitive(std::string_view name) const { return getAttr(name); }
+  // True when the explicit attribute holds a value.
+  bool testAttr(std::string_view name) const;
+
+ protected:
+  ApplicationInstance(VkSmartPtr<Model> model, const Entity* entity, detail::Value* attributes,
+                      std::uint32_t handle);
+
+  // Writes a stored value at a position after the checks of the caller.
+  VkResult putAt(int position, const VkRxValue& value);
+  template <class T>
+  VkResult putNative(int position, const T& value);
+  VkRxValue getAt(int position) const;
+  VkRxValue getInverse(const InverseAttribute* inverse) const;
+
+  VkSmartPtr<Model> m_model;
+  const Entity* m_entity;
+  detail::Value* m_attributes;
+  std::uint32_t m_handle;
+  friend class Model;
+};
+
+}  // namespace VkDAI
+
+namespace VkIfc {
+
+class VkIfcInstance : public VkDAI::ApplicationInstance {
+  VK_RX_DECLARE_MEMBERS(VkIfcInstance);
+
+ public:
+  using ApplicationInstance::getAttr;
+  using ApplicationInstance::isInstanceKindOf;
+  using ApplicationInstance::isInstanceOf;
+  using ApplicationInstance::putAttr;
+
+  VkResult putAttr(AttributeId attribute, const VkRxValue& value);
+  // The common kinds without wrapping them into a VkRxValue first.
+  VkResult putAttr(AttributeId attribute, const VkDAIObjectId& value);
+  VkResult putAttr(AttributeId attribute, double value);
+  VkResult putAttr(AttributeId attribute, int value);
+  VkResult putAttr(AttributeId attribute, bool value);
+  VkResult putAttr(AttributeId attribute, const char* value);
+  VkResult putAttr(AttributeId attribute, const VkAnsiString& value);
+  VkResult putAttr(AttributeId attribute, const VkString& value);
+  VkResult putAttr(AttributeId attribute, const VkDAI::Enum& value);
+  VkResult putAttr(AttributeId attribute, const VkDAI::CompressedGUID& value);
+  VkResult putAttr(AttributeId attribute, const VkArray<double>& value);
+  VkResult putAttr(AttributeId attribute, const VkArray<VkDAIObjectId>& value);
+
+  VkRxValue getAttr(AttributeId attribute) const;
+  // The exact entity / the entity or one of its subtypes; false when the
+  // model's schema has no entity of that identifier.
+  bool isInstanceOf(EntityId entity) const;
+  bool isInstanceKindOf(EntityId entity) const;
+
+ protected:
+  using ApplicationInstance::ApplicationInstance;
+
+ private:
+  template <class T>
+  VkResult putById(AttributeId attribute, const T& value);
+};
+
+}  // namespace VkIfc
+
+using VkIfc::VkIfcInstance;
+using VkIfcInstancePtr = VkSmartPtr<VkIfcInstance>;

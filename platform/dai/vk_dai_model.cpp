@@ -1,0 +1,112 @@
+#include "dai/vk_dai_model.h"
+
+#include "dai/vk_dai_instance.h"
+#include "dai/vk_dai_model_store.h"
+#include "dai/vk_dai_value_reader.h"
+#include "kernel/vk_rx_object_impl.h"
+
+namespace VkDAI {
+
+VK_RX_DEFINE_MEMBERS(Extent, VkRxObject)
+VK_RX_DEFINE_MEMBERS(Model, VkRxObject)
+
+Model::Model(const Schema* schema) : m_schema(schema), m_store(std::make_unique<detail::ModelStore>(schema)) {
+  detail::registerValueConversions();
+}
+
+Model::~Model() = default;
+
+VkSmartPtr<Model> Model::createObject(const Schema* schema) {
+  if (!schema) return nullptr;
+  return VkRxObjectImpl<Model>::createObject(schema);
+}
+
+VkSmartPtr<ApplicationInstance> Model::createEntityInstance(std::string_view entityName, VkResult* status) {
+  const Entity* entity = m_schema->findEntity(entityName);
+  if (!entity) {
+    if (status) *status = eKeyNotFound;
+    return nullptr;
+  }
+  return createEntityInstance(entity, status);
+}
+
+VkSmartPtr<ApplicationInstance> Model::createEntityInstance(const Entity* entity, VkResult* status) {
+  const VkResult result = !entity || entity->schema() != m_schema ? eKeyNotFound
+                          : entity->isAbstract()                  ? eNotApplicable
+                                                                  : eOk;
+  if (status) *status = result;
+  if (result != eOk) return nullptr;
+  return VkRxObjectImpl<VkIfcInstance, ApplicationInstance>::createObject(
+      VkSmartPtr<Model>(this), entity, m_store->newAttributes(*entity), 0u);
+}
+
+VkDAIObjectId Model::appendEntityInstance(ApplicationInstance* instance) {
+  if (!instance || instance->m_model.get() != this) return VkDAIObjectId();
+  if (!instance->m_handle) {
+    instance->m_handle = m_store->append(*instance->m_entity, instance->m_attributes);
+  }
+  return instance->id();
+}
+
+VkResult Model::deleteInstance(const VkDAIObjectId& id) {
+  if (id.database() != this || !m_store->isLive(static_cast<std::uint32_t>(id.getHandle()))) {
+    return eInvalidObjectId;
+  }
+  m_store->erase(static_cast<std::uint32_t>(id.getHandle()));
+  return eOk;
+}
+
+VkSmartPtr<Extent> Model::getEntityExtent_(std::string_view entityName, bool includeSubtypes) const {
+  const Entity* entity = m_schema->findEntity(entityName);
+  if (!entity) return nullptr;
+  VkArray<VkDAIObjectId> ids;
+  for (std::uint32_t handle = 1; handle <= m_store->lastHandle(); ++handle) {
+    const detail::Record& r = *m_store->record(handle);
+    if (r.state != detail::RecordState::kLive) continue;
+    const Entity& e = m_store->entityOf(r);
+    if (&e == entity || (includeSubtypes && entity->isSupertypeOf(&e))) {
+      ids.append(VkDAIObjectId(const_cast<Model*>(this), handle));
+    }
+  }
+  return VkRxObjectImpl<Extent>::createObject(entity, std::move(ids));
+}
+
+VkResult Model::recalcInverseAttributes() {
+  m_store->rebuildInverseIndex();
+  return eOk;
+}
+
+unsigned Model::instanceCount() const {
+  return m_store->liveCount();
+}
+
+VkArray<VkDAIObjectId> Model::instanceIds() const {
+  VkArray<VkDAIObjectId> ids(m_store->liveCount());
+  for (std::uint32_t handle = 1; handle <= m_store->lastHandle(); ++handle) {
+    if (m_store->isLive(handle)) ids.append(VkDAIObjectId(const_cast<Model*>(this), handle));
+  }
+  return ids;
+}
+
+VkDAIObjectId Model::idOf(std::uint32_t handle) const {
+  return m_store->isLive(handle) ? VkDAIObjectId(const_cast<Model*>(this), handle) : VkDAIObjectId();
+}
+
+}  // namespace VkDAI
+
+bool VkDAIObjectId::isValid() const {
+  return m_model && m_model->store().isLive(m_handle);
+}
+
+bool VkDAIObjectId::isErased() const {
+  return m_model && m_model->store().isErased(m_handle);
+}
+
+VkRxObjectPtr VkDAIObjectId::openObject(int /*mode*/, bool openErased) const {
+  if (!m_model) return nullptr;
+  const VkDAI::detail::Record* r = m_model->store().record(m_handle);
+  if (!r || r->state == VkDAI::detail::RecordState::kAbsent) return nullptr;
+  if (r->state == VkDAI::detail::RecordState::kErased && !openErased) return nullptr;
+  return VkRxObjectImpl<VkIfcInstance, VkRxObject>::createObject(
+      VkSmartPtr<VkDAI::Model>(m_model), &m_model->store().entityOf(*r), r->attributes, m_handle);
+}

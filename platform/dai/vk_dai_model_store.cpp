@@ -1,0 +1,100 @@
+#include "dai/vk_dai_model_store.h"
+
+#include <algorithm>
+
+#include "kernel/vk_error.h"
+
+namespace VkDAI::detail {
+
+bool refersTo(const Value& value, std::uint32_t target) {
+  if (value.kind == ValueKind::kRef) return value.ref == target;
+  if (value.kind != ValueKind::kAggregate) return false;
+  for (std::uint32_t i = 0; i < value.count; ++i) {
+    if (refersTo(value.items[i], target)) return true;
+  }
+  return false;
+}
+
+ModelStore::ModelStore(const Schema* schema) : m_schema(schema), m_backRefs(1, BackRef{0, 0, 0}) {}
+
+Value* ModelStore::newAttributes(const Entity& entity) {
+  Value* values = m_arena.allocateValues(entity.attributeCount());
+  for (unsigned i = 0; i < entity.attributeCount(); ++i) {
+    if (entity.isDerived(i)) values[i].kind = ValueKind::kDerived;
+  }
+  return values;
+}
+
+std::uint32_t ModelStore::append(const Entity& entity, Value* attributes, std::uint32_t handle,
+                                 bool noteReferences) {
+  if (m_records.size() >= 0xFFFFFFFEu) throw VkError(eOutOfMemory, L"The model holds too many instances");
+  if (handle > m_records.size() + 1) {
+    m_records.resize(handle - 1, Record{nullptr, 0, 0, RecordState::kAbsent});
+  }
+  m_records.push_back(Record{attributes, 0, static_cast<std::uint16_t>(entity.index()), RecordState::kLive});
+  ++m_live;
+  const std::uint32_t number = lastHandle();
+  if (noteReferences) noteRecord(number);
+  return number;
+}
+
+void ModelStore::erase(std::uint32_t handle) {
+  if (!isLive(handle)) return;
+  m_records[handle - 1].state = RecordState::kErased;
+  --m_live;
+}
+
+void ModelStore::noteRecord(std::uint32_t handle) {
+  const Record& r = m_records[handle - 1];
+  std::uint64_t mask = entityOf(r).inverseSourceMask();
+  for (unsigned position = 0; mask; ++position, mask >>= 1) {
+    if (mask & 1u) noteValue(handle, position, r.attributes[position]);
+  }
+}
+
+void ModelStore::noteReferences(std::uint32_t handle, unsigned position) {
+  const Record* r = record(handle);
+  if (!r || r->state != RecordState::kLive) return;
+  if ((entityOf(*r).inverseSourceMask() >> position) & 1u)
+    noteValue(handle, position, r->attributes[position]);
+}
+
+void ModelStore::noteValue(std::uint32_t source, unsigned position, const Value& value) {
+  if (value.kind == ValueKind::kAggregate) {
+    for (std::uint32_t i = 0; i < value.count; ++i) noteValue(source, position, value.items[i]);
+    return;
+  }
+  if (value.kind != ValueKind::kRef || !record(value.ref)) return;
+  Record& target = m_records[value.ref - 1];
+  m_backRefs.push_back(BackRef{source, target.firstBackRef, static_cast<std::uint16_t>(position)});
+  target.firstBackRef = static_cast<std::uint32_t>(m_backRefs.size() - 1);
+}
+
+void ModelStore::rebuildInverseIndex() {
+  m_backRefs.resize(1);
+  for (Record& r : m_records) r.firstBackRef = 0;
+  for (std::uint32_t handle = 1; handle <= m_records.size(); ++handle) {
+    if (m_records[handle - 1].state == RecordState::kLive) noteRecord(handle);
+  }
+}
+
+void ModelStore::collectInverse(std::uint32_t target, const InverseAttribute& inverse,
+                                std::vector<std::uint32_t>& out) const {
+  out.clear();
+  const Record* t = record(target);
+  if (!t) return;
+  // A list may hold stale entries (the attribute was overwritten since) and
+  // repeated ones (it was written twice); both are sorted out here.
+  for (std::uint32_t node = t->firstBackRef; node; node = m_backRefs[node].next) {
+    const BackRef& b = m_backRefs[node];
+    if (b.position != inverse.forPosition()) continue;
+    const Record& source = m_records[b.source - 1];
+    if (source.state == RecordState::kAbsent) continue;
+    if (!inverse.referencingEntity()->isSupertypeOf(&entityOf(source))) continue;
+    if (refersTo(source.attributes[b.position], target)) out.push_back(b.source);
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+}  // namespace VkDAI::detail

@@ -1,0 +1,88 @@
+#pragma once
+// The instance store of one model. Instances are numbered 1, 2, ... in the
+// order they are appended and kept in one array indexed by that number; a
+// number with no instance behind it (deleted, or skipped by a file that was
+// read) stays unused. Inverse attributes are answered from back-reference
+// lists kept per instance: every reference that some inverse attribute looks
+// at is recorded when it is stored. Internal to the library.
+
+#include <cstdint>
+#include <vector>
+
+#include "dai/vk_dai_arena.h"
+#include "dai/vk_dai_schema.h"
+
+namespace VkDAI::detail {
+
+enum class RecordState : std::uint8_t { kAbsent, kLive, kErased };
+
+struct Record {
+  Value* attributes;
+  std::uint32_t firstBackRef;  // 0: none
+  std::uint16_t entity;        // entity index in the schema
+  RecordState state;
+};
+static_assert(sizeof(Record) == 16, "records must stay small");
+
+class ModelStore {
+ public:
+  explicit ModelStore(const Schema* schema);
+
+  const Schema* schema() const { return m_schema; }
+  Arena& arena() { return m_arena; }
+  const Arena& arena() const { return m_arena; }
+
+  // Attribute values for a new instance: unset, derived positions marked.
+  Value* newAttributes(const Entity& entity);
+  // Appends under the next number, or under the given one when it is above
+  // every number used so far. Returns the number. A reader that stores
+  // references before their targets exist passes noteReferences false and
+  // rebuilds the inverse index at the end.
+  std::uint32_t append(const Entity& entity, Value* attributes, std::uint32_t handle = 0,
+                       bool noteReferences = true);
+  void erase(std::uint32_t handle);
+
+  std::uint32_t lastHandle() const { return static_cast<std::uint32_t>(m_records.size()); }
+  std::uint32_t liveCount() const { return m_live; }
+  const Record* record(std::uint32_t handle) const {
+    return handle >= 1 && handle <= m_records.size() ? &m_records[handle - 1] : nullptr;
+  }
+  bool isLive(std::uint32_t handle) const {
+    const Record* r = record(handle);
+    return r && r->state == RecordState::kLive;
+  }
+  bool isErased(std::uint32_t handle) const {
+    const Record* r = record(handle);
+    return r && r->state == RecordState::kErased;
+  }
+  const Entity& entityOf(const Record& r) const { return *m_schema->entityAt(r.entity); }
+
+  // Records the references of one attribute of a live instance for the
+  // inverse attributes (after it was written).
+  void noteReferences(std::uint32_t handle, unsigned position);
+  // Forgets all back references and records those of the live instances.
+  void rebuildInverseIndex();
+  // The instances whose FOR attribute refers to the target, ascending.
+  void collectInverse(std::uint32_t target, const InverseAttribute& inverse,
+                      std::vector<std::uint32_t>& out) const;
+
+ private:
+  struct BackRef {
+    std::uint32_t source;
+    std::uint32_t next;
+    std::uint16_t position;
+  };
+  void noteValue(std::uint32_t source, unsigned position, const Value& value);
+  void noteRecord(std::uint32_t handle);
+
+  const Schema* m_schema;
+  std::vector<Record> m_records;
+  std::vector<BackRef> m_backRefs;  // entry 0 ends every list
+  Arena m_arena;
+  std::uint32_t m_live = 0;
+};
+
+// True when the value is, or holds at any depth, a reference to the target.
+bool refersTo(const Value& value, std::uint32_t target);
+
+}  // namespace VkDAI::detail

@@ -1,0 +1,247 @@
+#include "dai/vk_dai_step_text.h"
+
+#include <charconv>
+
+namespace VkDAI::detail {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr char kHex[] = "0123456789ABCDEF";
+
+}  // namespace
+
+char32_t nextCodePoint(std::string_view s, std::size_t& i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char c = byte(i);
+  int extra;
+  char32_t cp;
+  char32_t minimum;
+  if (c < 0x80) {
+    ++i;
+    return c;
+  } else if ((c & 0xE0) == 0xC0) {
+    extra = 1, cp = c & 0x1F, minimum = 0x80;
+  } else if ((c & 0xF0) == 0xE0) {
+    extra = 2, cp = c & 0x0F, minimum = 0x800;
+  } else if ((c & 0xF8) == 0xF0) {
+    extra = 3, cp = c & 0x07, minimum = 0x10000;
+  } else {
+    ++i;
+    return kReplacement;
+  }
+  for (int k = 1; k <= extra; ++k) {
+    if (i + k >= s.size() || (byte(i + k) & 0xC0) != 0x80) {
+      ++i;
+      return kReplacement;
+    }
+    cp = (cp << 6) | (byte(i + k) & 0x3F);
+  }
+  if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    ++i;
+    return kReplacement;
+  }
+  i += extra + 1;
+  return cp;
+}
+
+namespace {
+
+void appendHex(TextOut& out, char32_t value, int digits) {
+  char buf[8];
+  for (int k = digits - 1; k >= 0; --k) {
+    buf[k] = kHex[value & 0xF];
+    value >>= 4;
+  }
+  out.append(std::string_view(buf, static_cast<std::size_t>(digits)));
+}
+
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+bool readHex(std::string_view s, std::size_t at, int digits, char32_t& value) {
+  if (at + static_cast<std::size_t>(digits) > s.size()) return false;
+  value = 0;
+  for (int k = 0; k < digits; ++k) {
+    const int h = hexValue(s[at + k]);
+    if (h < 0) return false;
+    value = (value << 4) | static_cast<char32_t>(h);
+  }
+  return true;
+}
+
+}  // namespace
+
+void appendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+void appendReal(TextOut& out, double value) {
+  char buf[40];
+  const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+  std::string_view text(buf, static_cast<std::size_t>(end - buf));
+  const std::size_t e = text.find('e');
+  const std::string_view mantissa = text.substr(0, e);
+  out.append(mantissa);
+  if (mantissa.find('.') == std::string_view::npos) out.put('.');
+  if (e != std::string_view::npos) {
+    out.put('E');
+    out.append(text.substr(e + 1));
+  }
+}
+
+void appendInteger(TextOut& out, long long value) {
+  char buf[24];
+  const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+  out.append(std::string_view(buf, static_cast<std::size_t>(end - buf)));
+}
+
+void appendStepString(TextOut& out, std::string_view s) {
+  enum class Mode { kPlain, kX2, kX4 } mode = Mode::kPlain;
+  const auto switchTo = [&](Mode wanted) {
+    if (mode == wanted) return;
+    if (mode != Mode::kPlain) out.append("\\X0\\");
+    if (wanted == Mode::kX2) out.append("\\X2\\");
+    if (wanted == Mode::kX4) out.append("\\X4\\");
+    mode = wanted;
+  };
+  out.put('\'');
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x20 && c < 0x7F) {
+      switchTo(Mode::kPlain);
+      if (c == '\'') {
+        out.append("''");
+      } else if (c == '\\') {
+        out.append("\\\\");
+      } else {
+        out.put(static_cast<char>(c));
+      }
+      ++i;
+      continue;
+    }
+    const char32_t cp = nextCodePoint(s, i);
+    if (cp < 0x10000) {
+      switchTo(Mode::kX2);
+      appendHex(out, cp, 4);
+    } else {
+      switchTo(Mode::kX4);
+      appendHex(out, cp, 8);
+    }
+  }
+  switchTo(Mode::kPlain);
+  out.put('\'');
+}
+
+bool decodeStepString(std::string_view s, std::string& utf8, const char*& error) {
+  utf8.clear();
+  char32_t pendingHigh = 0;  // a high surrogate waiting for its low half
+  const auto emit16 = [&](char32_t unit) {
+    if (unit >= 0xD800 && unit <= 0xDBFF) {
+      if (pendingHigh) appendUtf8(utf8, kReplacement);
+      pendingHigh = unit;
+      return;
+    }
+    if (unit >= 0xDC00 && unit <= 0xDFFF) {
+      appendUtf8(utf8,
+                 pendingHigh ? 0x10000 + ((pendingHigh - 0xD800) << 10) + (unit - 0xDC00) : kReplacement);
+      pendingHigh = 0;
+      return;
+    }
+    if (pendingHigh) appendUtf8(utf8, kReplacement);
+    pendingHigh = 0;
+    appendUtf8(utf8, unit);
+  };
+  for (std::size_t i = 0; i < s.size();) {
+    const char c = s[i];
+    if (c == '\'') {
+      // Only doubled quotes reach here; the tokenizer ends a string at a single one.
+      utf8.push_back('\'');
+      i += (i + 1 < s.size() && s[i + 1] == '\'') ? 2 : 1;
+      continue;
+    }
+    if (c != '\\') {
+      const auto b = static_cast<unsigned char>(c);
+      if (b < 0x80) {
+        utf8.push_back(c);
+        ++i;
+      } else {
+        // Raw bytes are not allowed in STEP, but files have them: keep valid
+        // UTF-8, read anything else as ISO 8859-1.
+        std::size_t j = i;
+        nextCodePoint(s, j);
+        if (j == i + 1) {
+          appendUtf8(utf8, b);
+          ++i;
+        } else {
+          utf8.append(s.substr(i, j - i));
+          i = j;
+        }
+      }
+      continue;
+    }
+    const std::string_view rest = s.substr(i);
+    if (rest.starts_with("\\\\")) {
+      utf8.push_back('\\');
+      i += 2;
+    } else if (rest.starts_with("\\X2\\") || rest.starts_with("\\X4\\")) {
+      const int digits = rest[2] == '2' ? 4 : 8;
+      i += 4;
+      while (!s.substr(i).starts_with("\\X0\\")) {
+        char32_t v;
+        if (!readHex(s, i, digits, v)) {
+          error = "unterminated or malformed \\X2\\ or \\X4\\ escape";
+          return false;
+        }
+        if (digits == 4) {
+          emit16(v);
+        } else {
+          appendUtf8(utf8, v <= 0x10FFFF && (v < 0xD800 || v > 0xDFFF) ? v : kReplacement);
+        }
+        i += static_cast<std::size_t>(digits);
+      }
+      i += 4;
+      if (pendingHigh) appendUtf8(utf8, kReplacement);
+      pendingHigh = 0;
+    } else if (rest.starts_with("\\X\\")) {
+      char32_t v;
+      if (!readHex(s, i + 3, 2, v)) {
+        error = "malformed \\X\\ escape";
+        return false;
+      }
+      appendUtf8(utf8, v);
+      i += 5;
+    } else if (rest.starts_with("\\S\\") && rest.size() >= 4) {
+      appendUtf8(utf8, static_cast<unsigned char>(rest[3]) + 0x80u);
+      i += 4;
+    } else if (rest.size() >= 4 && rest[1] == 'P' && rest[3] == '\\' && rest[2] >= 'A' && rest[2] <= 'I') {
+      i += 4;  // code page switch; \S\ is read as ISO 8859-1 in every page
+    } else if (rest.starts_with("\\N\\")) {
+      i += 3;  // end of a \X2\ or \X4\ run written by an older writer
+    } else {
+      error = "invalid escape sequence";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace VkDAI::detail

@@ -1,0 +1,32 @@
+#pragma once
+// The lexical forms of ISO 10303-21 that the writers and the reader share:
+// reals written shortest-round-trip with a decimal point ("0.", "1.5",
+// "-2.5E-05"), and texts encoded so that no character is lost and no byte
+// outside printable ASCII is written: '' for a quote, \\ for a backslash,
+// \X2\hhhh...\X0\ for other characters of the basic plane and \X4\ for the
+// rest. Internal to the library.
+
+#include <string>
+#include <string_view>
+
+#include "dai/vk_dai_text_out.h"
+
+namespace VkDAI::detail {
+
+void appendReal(TextOut& out, double value);
+void appendInteger(TextOut& out, long long value);
+// The text in quotes, encoded. Invalid UTF-8 bytes are written as U+FFFD.
+void appendStepString(TextOut& out, std::string_view utf8);
+
+// Decodes the characters between the quotes of a STEP string (quotes still
+// doubled) into UTF-8. Accepts \X2\, \X4\, \X\hh, \S\c (ISO 8859-1), page
+// switches \Px\, and raw UTF-8; false with a reason for a broken escape.
+bool decodeStepString(std::string_view raw, std::string& utf8, const char*& error);
+
+// Appends a code point as UTF-8.
+void appendUtf8(std::string& out, char32_t cp);
+// Reads the UTF-8 sequence at s[i] and moves i past it; an invalid sequence
+// gives U+FFFD and moves one byte.
+char32_t nextCodePoint(std::string_view s, std::size_t& i);
+
+}  // namespace VkDAI::detail

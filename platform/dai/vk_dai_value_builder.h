@@ -1,0 +1,184 @@
+#pragma once
+// Turns the values callers give (VkRxValue or native C++ values) into stored
+// values, checked and converted against the declared type of the attribute.
+// Internal to the library; the rules are listed in vk_dai_instance.h.
+//
+// Untyped numbers, texts and truth values given to a select attribute are
+// written under a defined type of the select: IfcLabel, IfcText or
+// IfcIdentifier for a text, IfcReal for a real, IfcInteger for an integer,
+// IfcBoolean or IfcLogical for truth values, whichever the select holds
+// first in that order, else its first defined type of the matching kind.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "dai/vk_dai_enum.h"
+#include "dai/vk_dai_guid.h"
+#include "dai/vk_dai_model.h"
+#include "dai/vk_dai_model_store.h"
+#include "dai/vk_dai_values.h"
+#include "kernel/vk_result.h"
+#include "kernel/vk_rx_value.h"
+
+namespace VkDAI::detail {
+
+// One value of a simple kind as given by a caller.
+struct Scalar {
+  enum Kind : std::uint8_t { kReal, kInteger, kBoolean, kLogical, kText, kId, kEnum };
+  Kind kind = kReal;
+  double real = 0;
+  std::int64_t integer = 0;
+  Logical truth = Logical::kFalse;
+  std::string_view text;
+  VkDAIObjectId id;
+  const Enum* enumValue = nullptr;
+
+  static Scalar ofReal(double v) {
+    return make(kReal, [&](Scalar& s) { s.real = v; });
+  }
+  static Scalar ofInteger(std::int64_t v) {
+    return make(kInteger, [&](Scalar& s) { s.integer = v; });
+  }
+  static Scalar ofBoolean(bool v) {
+    return make(kBoolean, [&](Scalar& s) { s.truth = v ? Logical::kTrue : Logical::kFalse; });
+  }
+  static Scalar ofLogical(Logical v) {
+    return make(kLogical, [&](Scalar& s) { s.truth = v; });
+  }
+  static Scalar ofText(std::string_view v) {
+    return make(kText, [&](Scalar& s) { s.text = v; });
+  }
+  static Scalar ofId(const VkDAIObjectId& v) {
+    return make(kId, [&](Scalar& s) { s.id = v; });
+  }
+  static Scalar ofEnum(const Enum& v) {
+    return make(kEnum, [&](Scalar& s) { s.enumValue = &v; });
+  }
+
+ private:
+  template <class F>
+  static Scalar make(Kind kind, F fill) {
+    Scalar s;
+    s.kind = kind;
+    fill(s);
+    return s;
+  }
+};
+
+inline Scalar toScalar(double v) {
+  return Scalar::ofReal(v);
+}
+inline Scalar toScalar(float v) {
+  return Scalar::ofReal(v);
+}
+inline Scalar toScalar(int v) {
+  return Scalar::ofInteger(v);
+}
+inline Scalar toScalar(unsigned v) {
+  return Scalar::ofInteger(v);
+}
+inline Scalar toScalar(long v) {
+  return Scalar::ofInteger(v);
+}
+inline Scalar toScalar(long long v) {
+  return Scalar::ofInteger(v);
+}
+inline Scalar toScalar(bool v) {
+  return Scalar::ofBoolean(v);
+}
+inline Scalar toScalar(Logical v) {
+  return Scalar::ofLogical(v);
+}
+inline Scalar toScalar(const VkAnsiString& v) {
+  return Scalar::ofText(v.view());
+}
+inline Scalar toScalar(const std::string& v) {
+  return Scalar::ofText(v);
+}
+inline Scalar toScalar(const char* v) {
+  return Scalar::ofText(v ? v : "");
+}
+inline Scalar toScalar(const CompressedGUID& v) {
+  return Scalar::ofText(v.view());
+}
+inline Scalar toScalar(const VkDAIObjectId& v) {
+  return Scalar::ofId(v);
+}
+inline Scalar toScalar(const Enum& v) {
+  return Scalar::ofEnum(v);
+}
+
+template <class T>
+struct IsVkArray : std::false_type {};
+template <class U>
+struct IsVkArray<VkArray<U>> : std::true_type {};
+
+class ValueBuilder {
+ public:
+  explicit ValueBuilder(Model& model) : m_model(model), m_store(model.store()) {}
+
+  // The stored value of an attribute. An empty value and a null id give an
+  // unset value; so does an empty aggregate for an optional attribute whose
+  // aggregate needs at least one item.
+  VkResult attribute(const VkRxValue& value, const ExplicitAttribute& attribute, Value& out);
+  VkResult attribute(const Scalar& value, const ExplicitAttribute& attribute, Value& out);
+  template <class T>
+  VkResult attribute(const VkArray<T>& value, const ExplicitAttribute& attribute, Value& out) {
+    const VkResult r = array(value, attribute.type(), out);
+    return r == eOk ? settleEmpty(attribute, out) : r;
+  }
+
+  VkResult any(const VkRxValue& value, const BaseType* declared, Value& out);
+  VkResult scalar(const Scalar& value, const BaseType* declared, Value& out);
+  VkResult typed(const TypedValue& value, const BaseType* declared, Value& out);
+
+  template <class T>
+  VkResult array(const VkArray<T>& items, const BaseType* declared, Value& out) {
+    const AggregationType* aggregate = aggregationOf(declared);
+    if (!aggregate) return eInvalidInput;
+    Value* stored = m_store.arena().allocateValues(items.size());
+    std::uint32_t count = 0;
+    for (const T& item : items) {
+      Value v = unsetValue();
+      const VkResult r = element(item, aggregate->elementType(), v);
+      if (r != eOk) return r;
+      // Lists and sets have no room for '$': a null entry is left out.
+      if (v.isSet() || aggregate->hasOptionalItems()) stored[count++] = v;
+    }
+    out = aggregateValue(stored, count);
+    return eOk;
+  }
+
+ private:
+  template <class T>
+  VkResult element(const T& item, const BaseType* declared, Value& out);
+  VkResult reference(const VkDAIObjectId& id, const BaseType* declared, Value& out);
+  VkResult simple(const Scalar& value, const SimpleType& type, Value& out);
+  VkResult selectMember(const Scalar& value, const SelectType& select, Value& out);
+  VkResult settleEmpty(const ExplicitAttribute& attribute, Value& out) const;
+  static const AggregationType* aggregationOf(const BaseType* declared);
+  static Value aggregateValue(const Value* items, std::uint32_t count);
+
+  Model& m_model;
+  ModelStore& m_store;
+};
+
+template <class T>
+VkResult ValueBuilder::element(const T& item, const BaseType* declared, Value& out) {
+  if constexpr (IsVkArray<T>::value) {
+    return array(item, declared, out);
+  } else if constexpr (std::is_same_v<T, VkRxValue>) {
+    return any(item, declared, out);
+  } else if constexpr (std::is_same_v<T, TypedValue>) {
+    return typed(item, declared, out);
+  } else if constexpr (std::is_same_v<T, VkString> || std::is_same_v<T, std::wstring>) {
+    const std::string utf8 = vkUtf8FromWide(item);
+    return scalar(Scalar::ofText(utf8), declared, out);
+  } else {
+    return scalar(toScalar(item), declared, out);
+  }
+}
+
+}  // namespace VkDAI::detail
