@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "hv/vk_hv_database.h"
+#include "hv/vk_hv_geometry_source.h"
+#include "hv/vk_hv_gnode.h"
 #include "hv/vk_hv_param.h"
 #include "kernel/vk_rx_object_impl.h"
 
@@ -22,6 +24,30 @@ VkString elementName(const VkHvObjectId& id) {
   return element ? element->getElementName() : VkString();
 }
 }  // namespace
+
+VkHvElement::VkHvElement() = default;
+VkHvElement::~VkHvElement() = default;
+
+VkSmartPtr<VkHvGElement> VkHvElement::getGeometry(const VkHvGeometryOptions&) const {
+  if (m_geometry.isEmpty()) return nullptr;
+  auto root = VkRxObjectImpl<VkHvGElement>::createObject();
+  for (const auto& source : m_geometry) source->build(*root);
+  return root;
+}
+
+VkGeExtents3d VkHvElement::getBBox() const {
+  if (!m_bboxKnown) {
+    const VkSmartPtr<VkHvGElement> geometry = getGeometry(VkHvGeometryOptions());
+    m_bbox = geometry ? geometry->getGeomBBox() : VkGeExtents3d();
+    m_bboxKnown = true;
+  }
+  return m_bbox;
+}
+
+void VkHvElement::addGeometry(VkHvGeometrySource* source) {
+  m_geometry.append(VkSmartPtr<VkHvGeometrySource>(source));
+  m_bboxKnown = false;
+}
 
 VkString VkHvElement::getFamilyName() const {
   const auto type = m_type.openAs<VkHvElement>();

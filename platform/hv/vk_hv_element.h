@@ -3,21 +3,27 @@
 // types, families, levels, views, categories, parameters, materials. An
 // element has its id, a name, the ids of its category, type, level, owner
 // view, phases, design option, assembly and group, and parameter values
-// stored by parameter handle. Parameter reads return a result code: eOk,
+// stored by parameter handle, and its geometry as authored (built into
+// fresh geometry nodes on each request). Parameter reads return a result code: eOk,
 // eKeyNotFound when the element does not carry the parameter, eNotApplicable
 // when the value is stored as another kind than the one asked for.
 
 #include <utility>
 #include <vector>
 
+#include "ge/vk_ge_extents3d.h"
 #include "hv/vk_hv_built_in_parameter.h"
+#include "hv/vk_hv_geometry_options.h"
 #include "hv/vk_hv_object.h"
 #include "hv/vk_hv_object_id.h"
 #include "hv/vk_hv_param_value.h"
+#include "kernel/vk_array.h"
 #include "kernel/vk_guid.h"
 #include "kernel/vk_result.h"
 
 class VkHvDatabase;
+class VkHvGElement;
+class VkHvGeometrySource;
 class VkHvParameterSet;
 
 // The ids an element's header holds: design option, owning family (for the
@@ -40,6 +46,8 @@ class VkHvElement : public VkHvObject {
   VK_RX_DECLARE_MEMBERS(VkHvElement);
 
  public:
+  VkHvElement();
+  ~VkHvElement() override;
   const VkHvObjectId& objectId() const { return m_id; }
   VkHvDatabase* getDatabase() const { return m_id.database(); }
 
@@ -83,6 +91,16 @@ class VkHvElement : public VkHvObject {
   // The built-in numbers and user parameter ids the element carries.
   void getParameterSet(VkHvParameterSet& set) const;
 
+  // The element's geometry, built fresh: a root group of the nodes of its
+  // geometry items; null for an element without geometry. Throws
+  // VkError(eInvalidInput) when an item cannot be built.
+  virtual VkSmartPtr<VkHvGElement> getGeometry(const VkHvGeometryOptions& options) const;
+  // The box of the element's geometry in model coordinates (feet), instances
+  // placed; invalid for an element without geometry. Kept after the first call.
+  VkGeExtents3d getBBox() const;
+  const VkArray<VkSmartPtr<VkHvGeometrySource>>& geometrySources() const { return m_geometry; }
+  void addGeometry(VkHvGeometrySource* source);
+
   // Building the element (the model reader and tests).
   void setElementName(const VkString& name) { m_name = name; }
   void setCategoryId(const VkHvObjectId& id) { m_category = id; }
@@ -118,6 +136,9 @@ class VkHvElement : public VkHvObject {
   VkHvObjectId m_createdPhase, m_demolishedPhase, m_assembly, m_group;
   Header m_header;
   std::vector<std::pair<VkHvHandle, VkHvParamValue>> m_params;
+  VkArray<VkSmartPtr<VkHvGeometrySource>> m_geometry;
+  mutable VkGeExtents3d m_bbox;
+  mutable bool m_bboxKnown = false;
 };
 using VkHvElementPtr = VkSmartPtr<VkHvElement>;
 

@@ -51,3 +51,7 @@ double VkHvHostObj::getTotalLayersWidth() const {
   const VkHvCompoundStructure* structure = type ? type->getCompoundStructure() : nullptr;
   return structure ? structure->getWidth() : 0.0;
 }
+
+VkHvGCurvePtr VkHvVWall::getLocationCurve() const {
+  return m_location ? VkHvGCurve::create(m_location->copy()) : nullptr;
+}

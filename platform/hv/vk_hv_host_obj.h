@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hv/vk_hv_family.h"
+#include "hv/vk_hv_gcurve.h"
 #include "kernel/vk_array.h"
 
 class VkHvCompoundStructureLayer {
@@ -164,6 +165,9 @@ class VkHvVWall : public VkHvHostObj {
   bool getIsFlipped() const { return m_flipped; }
   // The offset of the location line from the wall's centre (feet).
   double getKeyRefOffset() const { return m_keyRefOffset; }
+  // The wall's location line (its driving curve); null when none was given.
+  VkHvGCurvePtr getLocationCurve() const;
+  void setLocationCurve(VkGeCurve3d* curve) { m_location = VkSharedPtr<VkGeCurve3d>(curve); }
   void setWallStructuralUsage(int usage) { m_structuralUsage = usage; }
   void setIsFlipped(bool flipped) { m_flipped = flipped; }
   void setKeyRefOffset(double offset) { m_keyRefOffset = offset; }
@@ -172,6 +176,7 @@ class VkHvVWall : public VkHvHostObj {
   int m_structuralUsage = 0;
   bool m_flipped = false;
   double m_keyRefOffset = 0.0;
+  VkSharedPtr<VkGeCurve3d> m_location;
 };
 
 // A stacked wall: walls of several types one above the other.

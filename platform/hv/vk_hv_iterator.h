@@ -7,6 +7,8 @@
 #include <memory>
 #include <utility>
 
+#include "kernel/vk_array.h"
+
 template <class T>
 class VkHvIterator {
  public:
@@ -51,4 +53,25 @@ class VkHvFilterIterator : public VkHvIterator<T> {
 
   std::unique_ptr<VkHvIterator<T>> m_source;
   Filter m_filter;
+};
+
+// Iterates the items of a VkArray (which it shares, so it sees a fixed list).
+template <class T>
+class VkHvArrayIterator : public VkHvIterator<T> {
+ public:
+  explicit VkHvArrayIterator(VkArray<T> items, unsigned int position = 0)
+      : m_items(std::move(items)), m_position(position) {}
+  T current() const override { return m_items[m_position]; }
+  bool done() const override { return m_position >= m_items.size(); }
+  bool step() override {
+    if (!done()) ++m_position;
+    return !done();
+  }
+  std::unique_ptr<VkHvIterator<T>> clone() const override {
+    return std::make_unique<VkHvArrayIterator>(m_items, m_position);
+  }
+
+ private:
+  VkArray<T> m_items;
+  unsigned int m_position;
 };

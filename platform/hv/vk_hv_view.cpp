@@ -2,9 +2,12 @@
 
 #include "hv/vk_hv_database.h"
 #include "hv/vk_hv_family.h"
+#include "kernel/vk_rx_object_impl.h"
 
 VK_RX_DEFINE_MEMBERS(VkHvDBView, VkHvElement);
 VK_RX_DEFINE_MEMBERS(VkHvDBViewPlan, VkHvDBView);
+VK_RX_DEFINE_MEMBERS(VkHvDBView3d, VkHvDBView);
+VK_RX_DEFINE_MEMBERS(VkHvBoundedSpace, VkRxObject);
 
 bool VkHvDBView::isElementVisible(const VkHvElement* element) const {
   if (!element || m_hiddenElements.count(element->objectId())) return false;
@@ -23,4 +26,8 @@ VkArray<VkHvObjectId> VkHvDBView::getVisibleDrawableElements() const {
     if (isElementVisible(element.get())) result.append(element->objectId());
   }
   return result;
+}
+
+VkSmartPtr<VkHvBoundedSpace> VkHvDBView3d::getSectionBox() const {
+  return VkRxObjectImpl<VkHvBoundedSpace>::createObject(m_sectionBox);
 }

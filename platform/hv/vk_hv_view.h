@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "ge/vk_ge_extents3d.h"
 #include "hv/vk_hv_element.h"
 #include "kernel/vk_array.h"
 
@@ -63,3 +64,32 @@ class VkHvDBView : public VkHvElement {
 
 // A plan of one level (its associated level).
 VK_HV_DECLARE_ELEMENT_CLASS(VkHvDBViewPlan, VkHvDBView);
+
+// A box of space (the section box of a 3D view).
+class VkHvBoundedSpace : public VkRxObject {
+  VK_RX_DECLARE_MEMBERS(VkHvBoundedSpace);
+
+ public:
+  explicit VkHvBoundedSpace(const VkGeExtents3d& extents) : m_extents(extents) {}
+  const VkGeExtents3d& getExtents() const { return m_extents; }
+
+ private:
+  VkGeExtents3d m_extents;
+};
+
+// A 3D view; its section box, when active, limits what it shows.
+class VkHvDBView3d : public VkHvDBView {
+  VK_RX_DECLARE_MEMBERS(VkHvDBView3d);
+
+ public:
+  bool isSectionBoxActive() const { return m_sectionBoxActive; }
+  VkSmartPtr<VkHvBoundedSpace> getSectionBox() const;
+  void setSectionBox(const VkGeExtents3d& box, bool active) {
+    m_sectionBox = box;
+    m_sectionBoxActive = active;
+  }
+
+ private:
+  VkGeExtents3d m_sectionBox;
+  bool m_sectionBoxActive = false;
+};

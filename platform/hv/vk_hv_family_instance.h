@@ -1,0 +1,50 @@
+#pragma once
+// Instances of symbols. A VkHvInstance shows its symbol (its type) placed by
+// a transform; a family instance is one of a loadable family (doors,
+// windows, furniture, fittings, panels), possibly hosted by another element
+// or nested in another instance, possibly mirrored.
+
+#include "hv/vk_hv_element.h"
+#include "hv/vk_hv_gnode.h"
+
+class VkHvInstance : public VkHvElement {
+  VK_RX_DECLARE_MEMBERS(VkHvInstance);
+
+ public:
+  // The symbol (the element's type) and the placement of its geometry.
+  VkHvInstInfoBase getInstanceInfo() const { return VkHvInstInfoBase(getTypeID(), m_transform); }
+  const VkGeMatrix3d& getTransform() const { return m_transform; }
+  void setTransform(const VkGeMatrix3d& transform) { m_transform = transform; }
+  // The symbol's geometry placed by the transform, then the instance's own items.
+  VkSmartPtr<VkHvGElement> getGeometry(const VkHvGeometryOptions& options) const override;
+
+ private:
+  VkGeMatrix3d m_transform;
+};
+
+class VkHvFamilyInstance : public VkHvInstance {
+  VK_RX_DECLARE_MEMBERS(VkHvFamilyInstance);
+
+ public:
+  // The family type; the master symbol is the same type here.
+  const VkHvObjectId& getFamilySymbolId() const { return getTypeID(); }
+  const VkHvObjectId& getMasterSymbolId() const { return getTypeID(); }
+  // The element hosting the instance (a wall for a door); null when free.
+  const VkHvObjectId& getHostId() const { return m_host; }
+  // The instance this one is nested in; null for a top-level instance.
+  const VkHvObjectId& getSuperInstanceId() const { return m_superInstance; }
+  bool getFlippedX() const { return m_flippedX; }
+  bool getFlippedY() const { return m_flippedY; }
+  bool getInvisible() const { return m_invisible; }
+  void setHostId(const VkHvObjectId& id) { m_host = id; }
+  void setSuperInstanceId(const VkHvObjectId& id) { m_superInstance = id; }
+  void setFlipped(bool x, bool y) {
+    m_flippedX = x;
+    m_flippedY = y;
+  }
+  void setInvisible(bool invisible) { m_invisible = invisible; }
+
+ private:
+  VkHvObjectId m_host, m_superInstance;
+  bool m_flippedX = false, m_flippedY = false, m_invisible = false;
+};

@@ -1,0 +1,88 @@
+#include "hv/vk_hv_geometry_source.h"
+
+#include "ge/vk_ge_linear_ent3d.h"
+#include "hv/vk_hv_gbrep.h"
+#include "hv/vk_hv_gcurve.h"
+#include "hv/vk_hv_gpoly_mesh.h"
+#include "kernel/vk_rx_object_impl.h"
+
+VK_RX_DEFINE_MEMBERS(VkHvGeometrySource, VkRxObject);
+VK_RX_DEFINE_MEMBERS(VkHvExtrusionSource, VkHvGeometrySource);
+VK_RX_DEFINE_MEMBERS(VkHvSweepSource, VkHvGeometrySource);
+VK_RX_DEFINE_MEMBERS(VkHvMeshSource, VkHvGeometrySource);
+VK_RX_DEFINE_MEMBERS(VkHvPlanarBrepSource, VkHvGeometrySource);
+VK_RX_DEFINE_MEMBERS(VkHvInstanceSource, VkHvGeometrySource);
+VK_RX_DEFINE_MEMBERS(VkHvCurveSource, VkHvGeometrySource);
+
+namespace {
+void addSolid(VkHvGElement& root, const VkBrBrep& brep, const VkHvObjectId& material) {
+  root.addNode(VkRxObjectImpl<VkHvGeometry>::createObject(brep, material).get());
+}
+
+// The profile loops moved into the plane square to direction at origin.
+VkArray<VkBrProfileLoop> placeProfile(const VkArray<VkBrProfileLoop>& profile, const VkGePoint3d& origin,
+                                      const VkGeVector3d& direction) {
+  const VkGeVector3d z = direction.normal();
+  // The profile's y axis stays as upright as the direction lets it.
+  VkGeVector3d x = VkGeVector3d::kZAxis.cross(z);
+  if (x.isZeroLength()) x = VkGeVector3d::kXAxis;
+  x.normalize();
+  const VkGeVector3d y = z.cross(x);
+  VkGeMatrix3d placement;
+  placement.setCoordSystem(origin, x, y, z);
+  VkArray<VkBrProfileLoop> placed;
+  for (const VkBrProfileLoop& loop : profile) {
+    VkBrProfileLoop moved;
+    for (const auto& curve : loop) {
+      VkGeCurve3d* copy = curve->copy();
+      copy->transformBy(placement);
+      moved.append(VkSharedPtr<VkGeCurve3d>(copy));
+    }
+    placed.append(moved);
+  }
+  return placed;
+}
+
+// Straight pieces of a path: lines as they are, other curves by chords.
+VkArray<VkGeLineSeg3d> pathPieces(const VkArray<VkSharedPtr<VkGeCurve3d>>& path) {
+  constexpr int kChordsPerCurve = 8;
+  VkArray<VkGeLineSeg3d> pieces;
+  for (const auto& curve : path) {
+    VkArray<VkGePoint3d> points;
+    curve->getSamplePoints(curve->type() == VkGe::kLineSeg3d ? 2 : kChordsPerCurve + 1, points);
+    for (unsigned int i = 1; i < points.size(); ++i) pieces.append(VkGeLineSeg3d(points[i - 1], points[i]));
+  }
+  return pieces;
+}
+}  // namespace
+
+void VkHvExtrusionSource::build(VkHvGElement& root) const {
+  addSolid(root, vkBrMakeExtrusion(m_loops, m_direction, m_depth), material());
+}
+
+void VkHvSweepSource::build(VkHvGElement& root) const {
+  for (const VkGeLineSeg3d& piece : pathPieces(m_path)) {
+    const VkGeVector3d along = piece.endPoint() - piece.startPoint();
+    const double length = along.length();
+    if (length <= VkGeContext::gTol.equalPoint()) continue;
+    addSolid(root, vkBrMakeExtrusion(placeProfile(m_profile, piece.startPoint(), along), along, length),
+             material());
+  }
+}
+
+void VkHvMeshSource::build(VkHvGElement& root) const {
+  root.addNode(VkHvGPolyMesh::create(m_points, m_facets, material()).get());
+}
+
+void VkHvPlanarBrepSource::build(VkHvGElement& root) const {
+  addSolid(root, vkBrMakeFromPlanarFaces(m_points, m_faces), material());
+}
+
+void VkHvInstanceSource::build(VkHvGElement& root) const {
+  root.addNode(VkRxObjectImpl<VkHvGInstance>::createObject(m_info).get());
+}
+
+void VkHvCurveSource::build(VkHvGElement& root) const {
+  VkHvGCurvePtr node = VkHvGCurve::create(m_curve ? m_curve->copy() : nullptr);
+  root.addNode(node.get());
+}

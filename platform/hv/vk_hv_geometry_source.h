@@ -1,0 +1,118 @@
+#pragma once
+// Geometry as authors give it: an extrusion of profile loops along a
+// direction, a sweep of a profile along a path, a mesh, a solid of planar
+// faces, an instance of a symbol, a curve. An element keeps these items and
+// builds fresh geometry nodes from them on each geometry request; solids are
+// built by the B-rep library, which throws VkError(eInvalidInput) for a shape
+// it cannot build. Coordinates are internal (feet) in the element's frame
+// (the symbol's frame for a symbol's items).
+
+#include "br/vk_br_make.h"
+#include "ge/vk_ge_matrix3d.h"
+#include "hv/vk_hv_gnode.h"
+#include "kernel/vk_array.h"
+
+class VkHvGeometrySource : public VkRxObject {
+  VK_RX_DECLARE_MEMBERS(VkHvGeometrySource);
+
+ public:
+  // Appends the item's nodes to the root group.
+  virtual void build(VkHvGElement& root) const = 0;
+  // The material the item's faces are drawn with; null for none.
+  const VkHvObjectId& material() const { return m_material; }
+  void setMaterial(const VkHvObjectId& material) { m_material = material; }
+
+ private:
+  VkHvObjectId m_material;
+};
+using VkHvGeometrySourcePtr = VkSmartPtr<VkHvGeometrySource>;
+
+// Profile loops (outer first, then holes) moved along direction by depth.
+class VkHvExtrusionSource : public VkHvGeometrySource {
+  VK_RX_DECLARE_MEMBERS(VkHvExtrusionSource);
+
+ public:
+  VkHvExtrusionSource(VkArray<VkBrProfileLoop> loops, const VkGeVector3d& direction, double depth)
+      : m_loops(std::move(loops)), m_direction(direction), m_depth(depth) {}
+  void build(VkHvGElement& root) const override;
+  const VkArray<VkBrProfileLoop>& loops() const { return m_loops; }
+  const VkGeVector3d& direction() const { return m_direction; }
+  double depth() const { return m_depth; }
+
+ private:
+  VkArray<VkBrProfileLoop> m_loops;
+  VkGeVector3d m_direction;
+  double m_depth;
+};
+
+// A profile carried along a path of lines and arcs. The profile is given in
+// the plane square to the path's start, its (0, 0) on the path; each piece of
+// the path becomes one solid (arcs are followed by straight pieces).
+class VkHvSweepSource : public VkHvGeometrySource {
+  VK_RX_DECLARE_MEMBERS(VkHvSweepSource);
+
+ public:
+  // profile: loops of 2D points (x, y, 0) in the profile plane; path: curves end to end.
+  VkHvSweepSource(VkArray<VkBrProfileLoop> profile, VkArray<VkSharedPtr<VkGeCurve3d>> path)
+      : m_profile(std::move(profile)), m_path(std::move(path)) {}
+  void build(VkHvGElement& root) const override;
+  const VkArray<VkSharedPtr<VkGeCurve3d>>& path() const { return m_path; }
+
+ private:
+  VkArray<VkBrProfileLoop> m_profile;
+  VkArray<VkSharedPtr<VkGeCurve3d>> m_path;
+};
+
+// A poly mesh of points and facets.
+class VkHvMeshSource : public VkHvGeometrySource {
+  VK_RX_DECLARE_MEMBERS(VkHvMeshSource);
+
+ public:
+  VkHvMeshSource(VkArray<VkGePoint3d> points, VkArray<VkArray<std::int32_t>> facets)
+      : m_points(std::move(points)), m_facets(std::move(facets)) {}
+  void build(VkHvGElement& root) const override;
+
+ private:
+  VkArray<VkGePoint3d> m_points;
+  VkArray<VkArray<std::int32_t>> m_facets;
+};
+
+// A solid (or shell) of planar faces given as loops of point indices.
+class VkHvPlanarBrepSource : public VkHvGeometrySource {
+  VK_RX_DECLARE_MEMBERS(VkHvPlanarBrepSource);
+
+ public:
+  VkHvPlanarBrepSource(VkArray<VkGePoint3d> points, VkArray<VkArray<VkArray<std::int32_t>>> faces)
+      : m_points(std::move(points)), m_faces(std::move(faces)) {}
+  void build(VkHvGElement& root) const override;
+
+ private:
+  VkArray<VkGePoint3d> m_points;
+  VkArray<VkArray<VkArray<std::int32_t>>> m_faces;
+};
+
+// The geometry of a symbol, placed by a transform.
+class VkHvInstanceSource : public VkHvGeometrySource {
+  VK_RX_DECLARE_MEMBERS(VkHvInstanceSource);
+
+ public:
+  VkHvInstanceSource(const VkHvObjectId& symbol, const VkGeMatrix3d& transform) : m_info(symbol, transform) {}
+  void build(VkHvGElement& root) const override;
+  const VkHvInstInfoBase& info() const { return m_info; }
+
+ private:
+  VkHvInstInfoBase m_info;
+};
+
+// One curve (a model line, an axis).
+class VkHvCurveSource : public VkHvGeometrySource {
+  VK_RX_DECLARE_MEMBERS(VkHvCurveSource);
+
+ public:
+  explicit VkHvCurveSource(VkSharedPtr<VkGeCurve3d> curve) : m_curve(std::move(curve)) {}
+  void build(VkHvGElement& root) const override;
+  const VkSharedPtr<VkGeCurve3d>& curve() const { return m_curve; }
+
+ private:
+  VkSharedPtr<VkGeCurve3d> m_curve;
+};

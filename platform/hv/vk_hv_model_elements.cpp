@@ -1,0 +1,299 @@
+#include "hv/vk_hv_model_elements.h"
+
+#include <string_view>
+
+#include "hv/vk_hv_annotation.h"
+#include "hv/vk_hv_built_in_category.h"
+#include "hv/vk_hv_datum.h"
+#include "hv/vk_hv_family_instance.h"
+#include "hv/vk_hv_group.h"
+#include "hv/vk_hv_host_obj.h"
+#include "hv/vk_hv_mep.h"
+#include "hv/vk_hv_model_geometry.h"
+#include "hv/vk_hv_spatial.h"
+#include "hv/vk_hv_stairs.h"
+#include "kernel/vk_rx_object_impl.h"
+
+namespace {
+using Kind = VkHvModelReadContext::Kind;
+namespace C = VkHv::BuiltInCategory;
+using Fields = void (*)(VkHvModelReadContext&, const VkHvJsonCursor&, VkHvElement&,
+                        const VkHvModelElementLookup&);
+
+template <class T>
+VkHvElementPtr make() {
+  return VkRxObjectImpl<T, VkHvElement>::createObject();
+}
+
+// Fills a list of element ids; link, when given, is told of each member.
+template <class T>
+void readIds(VkHvModelReadContext& context, const VkHvJsonCursor& list, T&& add) {
+  for (std::size_t i = 0; i < list.size(); ++i) add(context.refer(list.at(i), {Kind::kElement}), list.at(i));
+}
+
+VkHvElement& linked(const VkHvModelElementLookup& lookup, const VkHvObjectId& id) {
+  return *lookup(id);
+}
+
+void wallFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
+                const VkHvModelElementLookup& lookup) {
+  auto& wall = static_cast<VkHvVWall&>(element);
+  wall.setWallStructuralUsage(
+      static_cast<int>(entry.has("structuralUsage") ? entry["structuralUsage"].integer() : 0));
+  wall.setIsFlipped(entry.boolean("flipped", false));
+  if (const auto line = entry.optional("locationLine")) {
+    wall.setLocationCurve(vkhvReadCurve(context, *line)->copy());
+  }
+  if (const auto grid = entry.optional("curtainGrid")) {
+    VkHvCGDriver& driver = wall.miscData().addCGDriver();
+    readIds(context, (*grid)["panels"], [&](const VkHvObjectId& id, const VkHvJsonCursor& where) {
+      if (!linked(lookup, id).isKindOf(VkHvFamilyInstance::desc()))
+        where.fail("a panel is a family instance");
+      driver.grid().addPanel(id);
+    });
+    if (const auto mullions = grid->optional("mullions")) {
+      readIds(context, *mullions, [&](const VkHvObjectId& id, const VkHvJsonCursor& where) {
+        if (!linked(lookup, id).isKindOf(VkHvFamilyInstance::desc()))
+          where.fail("a mullion is a family instance");
+        driver.mullions().addMullion(id);
+      });
+    }
+  }
+}
+
+void instanceFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
+                    const VkHvModelElementLookup&) {
+  auto& instance = static_cast<VkHvFamilyInstance&>(element);
+  // A family instance shows its type: without one, reading "type" fails as missing.
+  if (instance.getTypeID().isNull()) static_cast<void>(entry["type"]);
+  instance.setTransform(context.frame(entry));
+  if (const auto host = entry.optional("host")) instance.setHostId(context.refer(*host, {Kind::kElement}));
+  if (const auto super = entry.optional("superInstance")) {
+    instance.setSuperInstanceId(context.refer(*super, {Kind::kElement}));
+  }
+  instance.setFlipped(entry.boolean("handFlipped", false), entry.boolean("facingFlipped", false));
+}
+
+void roomFields(VkHvModelReadContext&, const VkHvJsonCursor& entry, VkHvElement& element,
+                const VkHvModelElementLookup&) {
+  element.setParam(VkHv::BuiltInParameter::kRoomName, element.getElementName());
+  if (const auto number = entry.optional("number"))
+    element.setParam(VkHv::BuiltInParameter::kRoomNumber, number->wideText());
+}
+
+void openingFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
+                   const VkHvModelElementLookup&) {
+  static_cast<VkHvOpeningBase&>(element).setHostId(context.refer(entry["host"], {Kind::kElement}));
+}
+
+void stairsFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
+                  const VkHvModelElementLookup&) {
+  auto& stairs = static_cast<VkHvStairsElement&>(element);
+  const long long risers = entry["risers"].integer();
+  if (risers <= 0) entry["risers"].fail("must be positive");
+  stairs.setRisers(static_cast<int>(risers), context.positiveLength(entry["riserHeight"]),
+                   context.positiveLength(entry["treadDepth"]));
+  if (const auto top = entry.optional("multistoryTopLevel")) {
+    stairs.setMultistoryUpToLevelId(context.refer(*top, {Kind::kLevel}));
+  }
+}
+
+// A run or landing names its stairs, which lists it in file order.
+void stairsPartFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
+                      const VkHvModelElementLookup& lookup) {
+  auto& part = static_cast<VkHvStairsRunAndLanding&>(element);
+  const VkHvJsonCursor stairsCursor = entry["stairs"];
+  const VkHvObjectId stairsId = context.refer(stairsCursor, {Kind::kElement});
+  auto* stairs = VkHvStairsElement::cast(lookup(stairsId)).get();
+  if (!stairs) stairsCursor.fail("not a stairs element");
+  const long long baseRiser = entry.has("baseRiser") ? entry["baseRiser"].integer() : 0;
+  part.setStairs(stairsId, static_cast<int>(baseRiser), context.length(entry["bottom"]),
+                 context.length(entry["top"]));
+  if (auto* run = VkHvStairsRun::cast(&element).get()) {
+    run->setRun(context.positiveLength(entry["width"]), static_cast<int>(entry["topRiser"].integer()));
+  }
+  stairs->addRunOrLanding(part.objectId());
+}
+
+void railingFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
+                   const VkHvModelElementLookup&) {
+  if (const auto stairs = entry.optional("stairs")) {
+    static_cast<VkHvBaseRailing&>(element).setStairsId(context.refer(*stairs, {Kind::kElement}));
+  }
+}
+
+void gridFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
+                const VkHvModelElementLookup&) {
+  auto& grid = static_cast<VkHvGrid&>(element);
+  grid.setCurve(vkhvReadCurve(context, entry["curve"])->copy());
+  if (const auto range = entry.optional("elevations")) {
+    if (range->size() != 2) range->fail("expected [bottom, top]");
+    grid.setLevelInterval(VkGeInterval(context.length(range->at(0)), context.length(range->at(1))));
+  }
+}
+
+void curveFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
+                 const VkHvModelElementLookup&) {
+  auto& curve = static_cast<VkHvCurveElem&>(element);
+  const auto geCurve = vkhvReadCurve(context, entry["curve"]);
+  curve.setCurve(geCurve->copy());
+  curve.addGeometry(VkRxObjectImpl<VkHvCurveSource, VkHvGeometrySource>::createObject(geCurve).get());
+}
+
+void insulationFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
+                      const VkHvModelElementLookup&) {
+  static_cast<VkHvRbsInsulationLiningBase&>(element).setHost(context.refer(entry["host"], {Kind::kElement}),
+                                                             context.positiveLength(entry["thickness"]));
+}
+
+void systemFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
+                  const VkHvModelElementLookup&) {
+  auto& system = static_cast<VkHvElementSystemBase&>(element);
+  readIds(context, entry["members"],
+          [&](const VkHvObjectId& id, const VkHvJsonCursor&) { system.addHeldElem(id); });
+}
+
+void zoneFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
+                const VkHvModelElementLookup& lookup) {
+  auto& zone = static_cast<VkHvZoneElement&>(element);
+  readIds(context, entry["spaces"], [&](const VkHvObjectId& id, const VkHvJsonCursor& where) {
+    if (!linked(lookup, id).isKindOf(VkHvRoomElem::desc())) where.fail("a zone holds rooms");
+    zone.addSpace(id);
+  });
+}
+
+// Groups, assemblies, beam systems and trusses: members name them back.
+template <class T>
+void memberFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
+                  const VkHvModelElementLookup& lookup) {
+  auto& holder = static_cast<T&>(element);
+  readIds(context, entry["members"], [&](const VkHvObjectId& id, const VkHvJsonCursor&) {
+    holder.addMember(id);
+    if constexpr (std::is_same_v<T, VkHvAssemblyInstance>) {
+      linked(lookup, id).setAssemblyInstanceId(element.objectId());
+    } else {
+      linked(lookup, id).setGroupId(element.objectId());
+    }
+  });
+}
+
+void textFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
+                const VkHvModelElementLookup&) {
+  const long long align = entry.has("align") ? entry["align"].integer() : 0;
+  static_cast<VkHvTextElement&>(element).setText(entry["text"].wideText(), context.length(entry["width"]),
+                                                 context.length(entry["height"]), static_cast<int>(align));
+}
+
+void areaSchemeFields(VkHvModelReadContext&, const VkHvJsonCursor& entry, VkHvElement& element,
+                      const VkHvModelElementLookup&) {
+  static_cast<VkHvAreaMeasureElem&>(element).setAreaElemDescription(
+      entry.wideText("description", VkString()));
+}
+
+struct ElementClass {
+  std::string_view name;
+  VkHvElementPtr (*create)();
+  C::Enum category;  // kInvalid: none by default
+  Fields fields;
+};
+
+const ElementClass kClasses[] = {
+    {"wall", make<VkHvVWall>, C::kWalls, wallFields},
+    {"stackedWall", make<VkHvSWall>, C::kWalls, nullptr},
+    {"faceWall", make<VkHvFaceWall>, C::kWalls, nullptr},
+    {"floor", make<VkHvFloor>, C::kFloors, nullptr},
+    {"ceiling", make<VkHvCeiling>, C::kCeilings, nullptr},
+    {"roof", make<VkHvRoof>, C::kRoofs, nullptr},
+    {"footing", make<VkHvContFooting>, C::kStructuralFoundation, nullptr},
+    {"curtainSystem", make<VkHvCurtaSystem>, C::kCurtainSystems, nullptr},
+    {"sweepHost", make<VkHvSweepHost>, C::kInvalid, nullptr},
+    {"wallSweep", make<VkHvWallSweep>, C::kInvalid, nullptr},
+    {"hostObject", make<VkHvHostObj>, C::kInvalid, nullptr},
+    {"opening", make<VkHvOpeningBase>, C::kInvalid, openingFields},
+    {"familyInstance", make<VkHvFamilyInstance>, C::kInvalid, instanceFields},
+    {"room", make<VkHvRoomElem>, C::kRooms, roomFields},
+    {"areaScheme", make<VkHvAreaMeasureElem>, C::kInvalid, areaSchemeFields},
+    {"zone", make<VkHvZoneElement>, C::kHvacZones, zoneFields},
+    {"siteSurface", make<VkHvSiteSurface>, C::kTopography, nullptr},
+    {"stairs", make<VkHvStairsElement>, C::kStairs, stairsFields},
+    {"sketchedStairs", make<VkHvStairs>, C::kStairs, nullptr},
+    {"stairsRun", make<VkHvStairsRun>, C::kStairsRuns, stairsPartFields},
+    {"stairsLanding", make<VkHvStairsLanding>, C::kStairsLandings, stairsPartFields},
+    {"railing", make<VkHvBaseRailing>, C::kRailings, railingFields},
+    {"grid", make<VkHvGrid>, C::kGrids, gridFields},
+    {"modelCurve", make<VkHvCurveElem>, C::kInvalid, curveFields},
+    {"duct", make<VkHvRbsDuctCurve>, C::kDuctCurves, nullptr},
+    {"pipe", make<VkHvRbsPipeCurve>, C::kPipeCurves, nullptr},
+    {"conduit", make<VkHvRbsConduitCurve>, C::kInvalid, nullptr},
+    {"cableTray", make<VkHvCableTray>, C::kInvalid, nullptr},
+    {"ductInsulation", make<VkHvRbsDuctInsulation>, C::kDuctInsulations, insulationFields},
+    {"ductLining", make<VkHvRbsDuctLining>, C::kDuctLinings, insulationFields},
+    {"pipeInsulation", make<VkHvRbsPipeInsulation>, C::kInvalid, insulationFields},
+    {"mepSystem", make<VkHvRbsSystem>, C::kDuctSystem, systemFields},
+    {"electricalSystem", make<VkHvRbsElectricalSystem>, C::kInvalid, systemFields},
+    {"fabricationPart", make<VkHvFabricationPart>, C::kInvalid, nullptr},
+    {"group", make<VkHvElementGroup>, C::kModelGroups, memberFields<VkHvElementGroup>},
+    {"assembly", make<VkHvAssemblyInstance>, C::kAssemblies, memberFields<VkHvAssemblyInstance>},
+    {"beamSystem", make<VkHvJoistSystem>, C::kInvalid, memberFields<VkHvJoistSystem>},
+    {"truss", make<VkHvTrussElement>, C::kInvalid, memberFields<VkHvTrussElement>},
+    {"directShape", make<VkHvDirectShape>, C::kGenericModels, nullptr},
+    {"textNote", make<VkHvTextNote>, C::kInvalid, textFields},
+    {"filledRegion", make<VkHvFilledRegion>, C::kInvalid, nullptr},
+    {"text3d", make<VkHvText3dElem>, C::kInvalid, nullptr},
+};
+
+const ElementClass& classOf(const VkHvJsonCursor& entry) {
+  const VkHvJsonCursor cls = entry["class"];
+  const std::string name = cls.text();
+  for (const ElementClass& c : kClasses) {
+    if (c.name == name) return c;
+  }
+  cls.fail("unknown element class \"" + name + "\"");
+}
+}  // namespace
+
+VkHvElementPtr vkhvCreateModelElement(const VkHvJsonCursor& entry) {
+  return classOf(entry).create();
+}
+
+void vkhvReadCommonFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element) {
+  element.setElementName(entry.wideText("name", VkString()));
+  if (const auto category = entry.optional("category")) element.setCategoryId(context.category(*category));
+  if (const auto level = entry.optional("level")) element.setLevelId(context.refer(*level, {Kind::kLevel}));
+  if (const auto view = entry.optional("view")) element.setOwnerViewId(context.refer(*view, {Kind::kView}));
+  const auto created = entry.optional("phaseCreated");
+  const auto demolished = entry.optional("phaseDemolished");
+  element.setPhases(created ? context.refer(*created, {Kind::kPhase}) : VkHvObjectId::kNull,
+                    demolished ? context.refer(*demolished, {Kind::kPhase}) : VkHvObjectId::kNull);
+  if (const auto option = entry.optional("designOption")) {
+    element.setHeader(context.refer(*option, {Kind::kOption}), VkHvObjectId::kNull, VkHvObjectId::kNull);
+  }
+  if (const auto parameters = entry.optional("parameters")) context.readParameters(*parameters, element);
+  if (const auto geometry = entry.optional("geometry")) {
+    const auto material = entry.optional("material");
+    const VkHvObjectId defaultMaterial =
+        material ? context.refer(*material, {Kind::kMaterial}) : VkHvObjectId::kNull;
+    for (std::size_t i = 0; i < geometry->size(); ++i) {
+      VkHvGeometrySourcePtr source = vkhvReadGeometryItem(context, geometry->at(i));
+      if (source->material().isNull()) source->setMaterial(defaultMaterial);
+      element.addGeometry(source.get());
+    }
+  }
+}
+
+void vkhvReadModelElement(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
+                          const VkHvModelElementLookup& lookup) {
+  const ElementClass& cls = classOf(entry);
+  // The category: the entry's own, else its type's, else the class's.
+  if (cls.category != C::kInvalid) element.setCategoryId(context.db().getObjectId(cls.category, false));
+  if (const auto type = entry.optional("type")) {
+    const VkHvObjectId typeId = context.refer(*type, {Kind::kType});
+    element.setTypeId(typeId);
+    const VkHvElement* typeElement = lookup(typeId);
+    if (typeElement && !typeElement->getHeaderCategoryId().isNull()) {
+      element.setCategoryId(typeElement->getHeaderCategoryId());
+    }
+  }
+  vkhvReadCommonFields(context, entry, element);
+  if (cls.fields) cls.fields(context, entry, element, lookup);
+}

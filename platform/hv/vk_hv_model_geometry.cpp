@@ -1,0 +1,207 @@
+#include "hv/vk_hv_model_geometry.h"
+
+#include <string>
+
+#include "ge/vk_ge_circ_arc3d.h"
+#include "ge/vk_ge_linear_ent3d.h"
+#include "kernel/vk_error.h"
+#include "kernel/vk_rx_object_impl.h"
+
+namespace {
+using Kind = VkHvModelReadContext::Kind;
+using CurvePtr = VkSharedPtr<VkGeCurve3d>;
+
+// An arc from start through mid to end; fails on the path when the three
+// points lie on one line.
+CurvePtr arc(const VkHvJsonCursor& where, const VkGePoint3d& start, const VkGePoint3d& mid,
+             const VkGePoint3d& end) {
+  const VkGeVector3d normal = (mid - start).cross(end - mid);
+  if (normal.length() <= VkGeContext::gTol.equalPoint() * (mid - start).length()) {
+    where.fail("an arc through three points on one line");
+  }
+  try {
+    return CurvePtr(new VkGeCircArc3d(start, mid, end));
+  } catch (const VkError& e) {
+    where.fail("not an arc: " + e.description().toUtf8());
+  }
+}
+
+// A chain of points and arcs: [p, p, {"arcThrough": p, "to": p}, ...]. The
+// points are read by toPoint; corners counts the points given (an arc gives
+// two).
+template <class ToPoint>
+VkArray<CurvePtr> readChain(const VkHvJsonCursor& chain, ToPoint toPoint, VkGePoint3d& first,
+                            VkGePoint3d& last, int& corners) {
+  VkArray<CurvePtr> curves;
+  corners = 1;
+  if (chain.size() == 0) chain.fail("fewer than 3 points");
+  const VkHvJsonCursor head = chain.at(0);
+  if (!head.isArray()) head.fail("a chain starts with a point");
+  first = last = toPoint(head);
+  for (std::size_t i = 1; i < chain.size(); ++i) {
+    const VkHvJsonCursor item = chain.at(i);
+    if (item.isArray()) {
+      const VkGePoint3d next = toPoint(item);
+      if (next.isEqualTo(last)) item.fail("repeats the point before it");
+      curves.append(CurvePtr(new VkGeLineSeg3d(last, next)));
+      last = next;
+      ++corners;
+    } else {
+      const VkGePoint3d through = toPoint(item["arcThrough"]);
+      const VkGePoint3d to = toPoint(item["to"]);
+      curves.append(arc(item, last, through, to));
+      last = to;
+      corners += 2;
+    }
+  }
+  return curves;
+}
+
+// A closed profile loop in a plane frame: 2D points, the last equal to the first.
+VkBrProfileLoop readLoop(const VkHvModelReadContext& context, const VkHvJsonCursor& loop,
+                         const VkGeMatrix3d& plane) {
+  auto toPoint = [&](const VkHvJsonCursor& p) {
+    const VkGePoint2d uv = context.point2(p);
+    VkGePoint3d point(uv.x, uv.y, 0.0);
+    return point.transformBy(plane);
+  };
+  VkGePoint3d first, last;
+  int corners = 0;
+  VkBrProfileLoop curves = readChain(loop, toPoint, first, last, corners);
+  const bool closed = last.isEqualTo(first);
+  if (closed) --corners;
+  if (corners < 3) loop.fail("fewer than 3 points");
+  if (!closed) loop.fail("not closed (its last point is not its first)");
+  return curves;
+}
+
+VkArray<VkBrProfileLoop> readLoops(const VkHvModelReadContext& context, const VkHvJsonCursor& loops,
+                                   const VkGeMatrix3d& plane, bool& hasArcs) {
+  VkArray<VkBrProfileLoop> result;
+  if (loops.size() == 0) loops.fail("a profile needs an outer loop");
+  hasArcs = false;
+  for (std::size_t i = 0; i < loops.size(); ++i) {
+    VkBrProfileLoop loop = readLoop(context, loops.at(i), plane);
+    for (const CurvePtr& c : loop) hasArcs = hasArcs || c->type() != VkGe::kLineSeg3d;
+    result.append(loop);
+  }
+  return result;
+}
+
+VkHvGeometrySourcePtr readExtrusion(const VkHvModelReadContext& context, const VkHvJsonCursor& item) {
+  const VkGeMatrix3d plane = context.frame(item);
+  bool hasArcs = false;
+  VkArray<VkBrProfileLoop> loops = readLoops(context, item["loops"], plane, hasArcs);
+  const VkGeVector3d normal = plane.getCsZAxis();
+  VkGeVector3d direction = normal;
+  if (const auto d = item.optional("direction")) {
+    direction = context.direction(*d).normal();
+    if (direction.isPerpendicularTo(normal)) d->fail("lies in the profile plane");
+    if (hasArcs && !direction.isParallelTo(normal))
+      d->fail("a profile with arcs needs a direction square to it");
+  }
+  const double depth = context.positiveLength(item["depth"]);
+  return VkRxObjectImpl<VkHvExtrusionSource, VkHvGeometrySource>::createObject(std::move(loops), direction,
+                                                                               depth);
+}
+
+VkHvGeometrySourcePtr readSweep(const VkHvModelReadContext& context, const VkHvJsonCursor& item) {
+  bool hasArcs = false;
+  VkArray<VkBrProfileLoop> profile = readLoops(context, item["profile"], VkGeMatrix3d::kIdentity, hasArcs);
+  if (hasArcs) item["profile"].fail("a swept profile is made of straight edges");
+  const VkHvJsonCursor path = item["path"];
+  VkGePoint3d first, last;
+  int corners = 0;
+  VkArray<CurvePtr> curves = readChain(
+      path, [&](const VkHvJsonCursor& p) { return context.point3(p); }, first, last, corners);
+  if (curves.isEmpty()) path.fail("a path needs at least 2 points");
+  return VkRxObjectImpl<VkHvSweepSource, VkHvGeometrySource>::createObject(std::move(profile),
+                                                                           std::move(curves));
+}
+
+VkArray<VkGePoint3d> readPoints(const VkHvModelReadContext& context, const VkHvJsonCursor& points) {
+  VkArray<VkGePoint3d> result;
+  for (std::size_t i = 0; i < points.size(); ++i) result.append(context.point3(points.at(i)));
+  return result;
+}
+
+// A list of point indices, each inside the points, at least 3 of them.
+VkArray<std::int32_t> readIndexLoop(const VkHvJsonCursor& loop, std::size_t pointCount) {
+  VkArray<std::int32_t> indices;
+  if (loop.size() < 3) loop.fail("fewer than 3 points");
+  for (std::size_t i = 0; i < loop.size(); ++i) {
+    const VkHvJsonCursor index = loop.at(i);
+    const long long v = index.integer();
+    if (v < 0 || static_cast<std::size_t>(v) >= pointCount) {
+      index.fail("index " + std::to_string(v) + " outside the " + std::to_string(pointCount) + " points");
+    }
+    indices.append(static_cast<std::int32_t>(v));
+  }
+  return indices;
+}
+
+VkHvGeometrySourcePtr readMesh(const VkHvModelReadContext& context, const VkHvJsonCursor& item) {
+  VkArray<VkGePoint3d> points = readPoints(context, item["points"]);
+  const VkHvJsonCursor facets = item["facets"];
+  VkArray<VkArray<std::int32_t>> result;
+  for (std::size_t i = 0; i < facets.size(); ++i) result.append(readIndexLoop(facets.at(i), points.size()));
+  return VkRxObjectImpl<VkHvMeshSource, VkHvGeometrySource>::createObject(std::move(points),
+                                                                          std::move(result));
+}
+
+VkHvGeometrySourcePtr readBrep(const VkHvModelReadContext& context, const VkHvJsonCursor& item) {
+  VkArray<VkGePoint3d> points = readPoints(context, item["points"]);
+  const VkHvJsonCursor faces = item["faces"];
+  if (faces.size() < 4) faces.fail("a solid needs at least 4 faces");
+  VkArray<VkArray<VkArray<std::int32_t>>> result;
+  for (std::size_t f = 0; f < faces.size(); ++f) {
+    const VkHvJsonCursor face = faces.at(f);
+    VkArray<VkArray<std::int32_t>> loops;
+    if (face.size() == 0) face.fail("a face needs an outer loop");
+    for (std::size_t l = 0; l < face.size(); ++l) loops.append(readIndexLoop(face.at(l), points.size()));
+    result.append(loops);
+  }
+  return VkRxObjectImpl<VkHvPlanarBrepSource, VkHvGeometrySource>::createObject(std::move(points),
+                                                                                std::move(result));
+}
+
+VkHvGeometrySourcePtr readInstance(const VkHvModelReadContext& context, const VkHvJsonCursor& item) {
+  const VkHvObjectId symbol = context.refer(item["symbol"], {Kind::kType});
+  return VkRxObjectImpl<VkHvInstanceSource, VkHvGeometrySource>::createObject(symbol, context.frame(item));
+}
+}  // namespace
+
+VkSharedPtr<VkGeCurve3d> vkhvReadCurve(const VkHvModelReadContext& context, const VkHvJsonCursor& curve) {
+  const VkGePoint3d start = context.point3(curve["start"]);
+  const VkHvJsonCursor endCursor = curve["end"];
+  const VkGePoint3d end = context.point3(endCursor);
+  if (start.isEqualTo(end)) endCursor.fail("a curve ends where it starts");
+  if (const auto through = curve.optional("through"))
+    return arc(*through, start, context.point3(*through), end);
+  return CurvePtr(new VkGeLineSeg3d(start, end));
+}
+
+VkHvGeometrySourcePtr vkhvReadGeometryItem(const VkHvModelReadContext& context, const VkHvJsonCursor& item) {
+  const VkHvJsonCursor kindCursor = item["kind"];
+  const std::string kind = kindCursor.text();
+  VkHvGeometrySourcePtr source;
+  if (kind == "extrusion") {
+    source = readExtrusion(context, item);
+  } else if (kind == "sweep") {
+    source = readSweep(context, item);
+  } else if (kind == "mesh") {
+    source = readMesh(context, item);
+  } else if (kind == "brep") {
+    source = readBrep(context, item);
+  } else if (kind == "instance") {
+    source = readInstance(context, item);
+  } else if (kind == "curve") {
+    source = VkRxObjectImpl<VkHvCurveSource, VkHvGeometrySource>::createObject(vkhvReadCurve(context, item));
+  } else {
+    kindCursor.fail("unknown geometry kind \"" + kind +
+                    "\" (extrusion, sweep, mesh, brep, instance or curve)");
+  }
+  if (const auto material = item.optional("material"))
+    source->setMaterial(context.refer(*material, {Kind::kMaterial}));
+  return source;
+}

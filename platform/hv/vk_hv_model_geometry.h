@@ -1,0 +1,14 @@
+#pragma once
+// The model reader's part for geometry items and curves (the syntax is
+// described in docs/model-format.md). Each reader checks what it reads and
+// fails on the value's path: a loop of fewer than 3 points or not closed,
+// an arc through points on one line, a facet index outside the points, a
+// direction in the profile plane, a symbol that is not a type.
+
+#include "hv/vk_hv_geometry_source.h"
+#include "hv/vk_hv_model_read_context.h"
+
+// One item of a "geometry" list.
+VkHvGeometrySourcePtr vkhvReadGeometryItem(const VkHvModelReadContext& context, const VkHvJsonCursor& item);
+// A curve: {"start": p, "end": p} for a line, with "through": p for an arc.
+VkSharedPtr<VkGeCurve3d> vkhvReadCurve(const VkHvModelReadContext& context, const VkHvJsonCursor& curve);

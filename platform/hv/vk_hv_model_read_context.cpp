@@ -1,0 +1,236 @@
+#include "hv/vk_hv_model_read_context.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "hv/vk_hv_built_in_category.h"
+#include "hv/vk_hv_built_in_parameter.h"
+#include "hv/vk_hv_units.h"
+
+namespace {
+const char* kindName(VkHvModelReadContext::Kind kind) {
+  using K = VkHvModelReadContext::Kind;
+  switch (kind) {
+    case K::kCategory:
+      return "category";
+    case K::kParameter:
+      return "parameter";
+    case K::kMaterial:
+      return "material";
+    case K::kLevel:
+      return "level";
+    case K::kPhase:
+      return "phase";
+    case K::kOptionSet:
+      return "design option set";
+    case K::kOption:
+      return "design option";
+    case K::kView:
+      return "view";
+    case K::kFamily:
+      return "family";
+    case K::kType:
+      return "type";
+    case K::kElement:
+      return "element";
+  }
+  return "object";
+}
+
+std::string kindList(std::initializer_list<VkHvModelReadContext::Kind> kinds) {
+  std::string out;
+  for (auto kind : kinds) {
+    if (!out.empty()) out += " or ";
+    out += kindName(kind);
+  }
+  return out;
+}
+}  // namespace
+
+void VkHvModelReadContext::readUnits(const VkHvJsonCursor& units) {
+  const VkHvJsonCursor length = units["length"];
+  const std::string l = length.text();
+  if (l == "ft") {
+    m_lengthScale = 1.0;
+  } else if (l == "m") {
+    m_lengthScale = 1.0 / 0.3048;
+  } else if (l == "mm") {
+    m_lengthScale = 1.0 / 304.8;
+  } else {
+    length.fail("unknown length unit \"" + l + "\" (m, mm or ft)");
+  }
+  if (const auto angle = units.optional("angle")) {
+    const std::string a = angle->text();
+    if (a == "deg") {
+      m_angleScale = std::numbers::pi / 180.0;
+    } else if (a == "rad") {
+      m_angleScale = 1.0;
+    } else {
+      angle->fail("unknown angle unit \"" + a + "\" (deg or rad)");
+    }
+  } else {
+    m_angleScale = std::numbers::pi / 180.0;
+  }
+}
+
+double VkHvModelReadContext::scaled(const VkHvJsonCursor& value, double scale) const {
+  const double v = value.number() * scale;
+  if (!std::isfinite(v)) value.fail("not a finite number once converted to internal units");
+  return v;
+}
+
+double VkHvModelReadContext::positiveLength(const VkHvJsonCursor& value) const {
+  const double v = length(value);
+  if (!(v > 0.0)) value.fail("must be positive");
+  return v;
+}
+
+VkGePoint3d VkHvModelReadContext::point3(const VkHvJsonCursor& value) const {
+  if (value.size() != 3) value.fail("expected 3 coordinates, found " + std::to_string(value.size()));
+  return VkGePoint3d(length(value.at(0)), length(value.at(1)), length(value.at(2)));
+}
+
+VkGePoint2d VkHvModelReadContext::point2(const VkHvJsonCursor& value) const {
+  if (value.size() != 2) value.fail("expected 2 coordinates, found " + std::to_string(value.size()));
+  return VkGePoint2d(length(value.at(0)), length(value.at(1)));
+}
+
+VkGeVector3d VkHvModelReadContext::direction(const VkHvJsonCursor& value) const {
+  if (value.size() != 3) value.fail("expected 3 coordinates, found " + std::to_string(value.size()));
+  const VkGeVector3d v(value.at(0).number(), value.at(1).number(), value.at(2).number());
+  if (v.isZeroLength()) value.fail("a direction of zero length");
+  return v;
+}
+
+VkGeMatrix3d VkHvModelReadContext::frame(const VkHvJsonCursor& value) const {
+  const auto origin = value.optional("origin");
+  const VkGePoint3d o = origin ? point3(*origin) : VkGePoint3d::kOrigin;
+  VkGeVector3d x = VkGeVector3d::kXAxis, y = VkGeVector3d::kYAxis;
+  if (const auto rotation = value.optional("rotation")) {
+    if (value.has("xAxis") || value.has("yAxis")) rotation->fail("give either a rotation or axes");
+    const double a = angle(*rotation);
+    x = VkGeVector3d(std::cos(a), std::sin(a), 0.0);
+    y = VkGeVector3d(-std::sin(a), std::cos(a), 0.0);
+  } else {
+    if (const auto xAxis = value.optional("xAxis")) x = direction(*xAxis).normal();
+    if (const auto yAxis = value.optional("yAxis")) {
+      y = direction(*yAxis);
+      if (y.isParallelTo(x)) yAxis->fail("parallel to the x axis");
+    }
+    y = (y - x * x.dot(y)).normal();
+  }
+  VkGeMatrix3d m;
+  m.setCoordSystem(o, x, y, x.cross(y));
+  return m;
+}
+
+double VkHvModelReadContext::measure(const VkHvTypeId& spec, const VkHvJsonCursor& value) const {
+  namespace S = VkHvSpecTypeId;
+  namespace U = VkHvUnitTypeId;
+  if (spec.nameEquals(S::kLength)) return length(value);
+  if (spec.nameEquals(S::kArea)) return scaled(value, m_lengthScale * m_lengthScale);
+  if (spec.nameEquals(S::kVolume)) return scaled(value, m_lengthScale * m_lengthScale * m_lengthScale);
+  if (spec.nameEquals(S::kAngle)) return angle(value);
+  // Other quantities are given in SI units.
+  const struct {
+    const VkHvTypeId* spec;
+    const VkHvTypeId* unit;
+  } si[] = {{&S::kForce, &U::kNewtons},
+            {&S::kStress, &U::kPascals},
+            {&S::kHvacPressure, &U::kPascals},
+            {&S::kHvacPower, &U::kWatts},
+            {&S::kAirFlow, &U::kCubicMetersPerSecond},
+            {&S::kHvacTemperature, &U::kCelsius},
+            {&S::kMassDensity, &U::kKilogramsPerCubicMeter}};
+  for (const auto& row : si) {
+    if (spec.nameEquals(*row.spec)) {
+      const double v = VkHvUnitUtils::convertToInternalUnits(value.number(), *row.unit);
+      if (!std::isfinite(v)) value.fail("not a finite number once converted to internal units");
+      return v;
+    }
+  }
+  return value.number();
+}
+
+VkHvHandle VkHvModelReadContext::declare(const VkHvJsonCursor& id, Kind kind) {
+  const long long handle = id.integer();
+  if (handle <= 0) id.fail("ids are positive integers");
+  const auto [it, added] = m_ids.emplace(handle, Declared{kind, id.path()});
+  if (!added)
+    id.fail("duplicate id " + std::to_string(handle) + " (first declared at " + it->second.path + ")");
+  if (handle > m_lastHandle) m_lastHandle = handle;
+  return handle;
+}
+
+VkHvObjectId VkHvModelReadContext::refer(const VkHvJsonCursor& value,
+                                         std::initializer_list<Kind> kinds) const {
+  const long long handle = value.integer();
+  const auto found = m_ids.find(handle);
+  if (found == m_ids.end()) value.fail("no " + kindList(kinds) + " has id " + std::to_string(handle));
+  for (auto kind : kinds) {
+    if (found->second.kind == kind) return m_db.getObjectId(handle, true);
+  }
+  value.fail("id " + std::to_string(handle) + " is of kind " + kindName(found->second.kind) + ", expected " +
+             kindList(kinds));
+}
+
+VkHvObjectId VkHvModelReadContext::category(const VkHvJsonCursor& value) const {
+  if (value.json().is_string()) {
+    const std::string key = value.text();
+    const VkHvBuiltInCategoryInfo* info = vkhvFindBuiltInCategory(key);
+    if (!info) value.fail("unknown category \"" + key + "\"");
+    return m_db.getObjectId(info->id, false);
+  }
+  const long long handle = value.integer();
+  if (handle > 0) return refer(value, {Kind::kCategory});
+  const VkHvObjectId id = m_db.getObjectId(handle, false);
+  if (!VkHv::BuiltInCategory::contains(handle) || id.isNull()) {
+    value.fail("no category has id " + std::to_string(handle));
+  }
+  return id;
+}
+
+void VkHvModelReadContext::defineParameter(const VkHvJsonCursor& name, VkHvHandle handle,
+                                           const VkHvParamDef& def) {
+  const std::string key = name.text();
+  if (key.empty()) name.fail("a parameter needs a name");
+  if (vkhvFindBuiltInParameter(key)) name.fail("\"" + key + "\" is the key of a built-in parameter");
+  if (!m_parameters.emplace(key, NamedParameter{handle, def}).second) {
+    name.fail("a parameter named \"" + key + "\" is defined already");
+  }
+}
+
+VkHvParamValue VkHvModelReadContext::parameterValue(const VkHvJsonCursor& value,
+                                                    const VkHvParamDef& def) const {
+  switch (def.getStorageType()) {
+    case VkHv::StorageType::kInteger: {
+      if (value.json().is_boolean()) return value.boolean() ? 1 : 0;
+      const long long v = value.integer();
+      if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+        value.fail("integer out of range");
+      }
+      return static_cast<int>(v);
+    }
+    case VkHv::StorageType::kDouble:
+      return measure(def.getSpecTypeId(), value);
+    case VkHv::StorageType::kString:
+      return value.wideText();
+    default:
+      return refer(value, {Kind::kElement, Kind::kType, Kind::kLevel, Kind::kMaterial, Kind::kView,
+                           Kind::kPhase, Kind::kFamily, Kind::kOption});
+  }
+}
+
+void VkHvModelReadContext::readParameters(const VkHvJsonCursor& parameters, VkHvElement& element) const {
+  for (const auto& [key, json] : parameters.object().items()) {
+    const VkHvJsonCursor value = parameters[key.c_str()];
+    if (const VkHvBuiltInParameterInfo* info = vkhvFindBuiltInParameter(key)) {
+      const VkHvParamDef def(info->caption, info->storage, info->specTypeId, info->groupTypeId);
+      element.setParam(info->id, parameterValue(value, def));
+      continue;
+    }
+    const auto found = m_parameters.find(key);
+    if (found == m_parameters.end()) value.fail("no parameter is named \"" + key + "\"");
+    element.setParam(found->second.handle, parameterValue(value, found->second.def));
+  }
+}

@@ -1,0 +1,89 @@
+#pragma once
+// What the model reader knows while it reads one file: the database it
+// fills, the units of the file, every id the file declares and its kind, and
+// the parameter definitions by name. Its readers check each value and fail
+// on the value's path (see VkHvJsonCursor).
+
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "ge/vk_ge_matrix3d.h"
+#include "ge/vk_ge_point2d.h"
+#include "hv/vk_hv_database.h"
+#include "hv/vk_hv_json_cursor.h"
+#include "hv/vk_hv_param.h"
+
+class VkHvModelReadContext {
+ public:
+  enum class Kind {
+    kCategory,
+    kParameter,
+    kMaterial,
+    kLevel,
+    kPhase,
+    kOptionSet,
+    kOption,
+    kView,
+    kFamily,
+    kType,
+    kElement
+  };
+
+  explicit VkHvModelReadContext(VkHvDatabase& db) : m_db(db) {}
+  VkHvDatabase& db() const { return m_db; }
+
+  // Units of the file: "units": {"length": "m" | "mm" | "ft", "angle": "deg" | "rad"}.
+  void readUnits(const VkHvJsonCursor& units);
+  double lengthScale() const { return m_lengthScale; }
+  bool fileIsImperial() const { return m_lengthScale == 1.0; }
+  double length(const VkHvJsonCursor& value) const { return scaled(value, m_lengthScale); }
+  double angle(const VkHvJsonCursor& value) const { return scaled(value, m_angleScale); }
+  // A positive length.
+  double positiveLength(const VkHvJsonCursor& value) const;
+  // [x, y, z] in file lengths; [u, v] for 2D points.
+  VkGePoint3d point3(const VkHvJsonCursor& value) const;
+  VkGePoint2d point2(const VkHvJsonCursor& value) const;
+  // [x, y, z] without units, not of zero length.
+  VkGeVector3d direction(const VkHvJsonCursor& value) const;
+  // A coordinate system {"origin", "xAxis", "yAxis"} or {"origin", "rotation"}
+  // (about z); the axes are made orthonormal. Absent members default to the
+  // world's.
+  VkGeMatrix3d frame(const VkHvJsonCursor& value) const;
+  // A number of a spec type in the file's units, converted to internal units.
+  double measure(const VkHvTypeId& spec, const VkHvJsonCursor& value) const;
+
+  // Records an id the file declares; fails on the id's path when it is not
+  // a positive integer or was declared before.
+  VkHvHandle declare(const VkHvJsonCursor& id, Kind kind);
+  // The id of an object of one of the kinds, given as an integer.
+  VkHvObjectId refer(const VkHvJsonCursor& value, std::initializer_list<Kind> kinds) const;
+  // A category: a built-in key ("WALLS"), a built-in number, or a declared id.
+  VkHvObjectId category(const VkHvJsonCursor& value) const;
+  // A handle for an object the reader makes itself (after every file id).
+  VkHvHandle newHandle() { return ++m_lastHandle; }
+
+  void defineParameter(const VkHvJsonCursor& name, VkHvHandle handle, const VkHvParamDef& def);
+  // "parameters": {"<built-in key or parameter name>": value, ...} stored on the element.
+  void readParameters(const VkHvJsonCursor& parameters, VkHvElement& element) const;
+
+ private:
+  struct Declared {
+    Kind kind;
+    std::string path;
+  };
+  struct NamedParameter {
+    VkHvHandle handle;
+    VkHvParamDef def;
+  };
+  double scaled(const VkHvJsonCursor& value, double scale) const;
+  VkHvParamValue parameterValue(const VkHvJsonCursor& value, const VkHvParamDef& def) const;
+
+  VkHvDatabase& m_db;
+  double m_lengthScale = 1.0;
+  double m_angleScale = 1.0;
+  std::unordered_map<VkHvHandle, Declared> m_ids;
+  VkHvHandle m_lastHandle = 0;
+  std::map<std::string, NamedParameter> m_parameters;
+};

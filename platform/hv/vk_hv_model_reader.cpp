@@ -1,0 +1,599 @@
+#include "hv/vk_hv_model_reader.h"
+
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+#include <vector>
+
+#include "hv/vk_hv_built_in_category.h"
+#include "hv/vk_hv_category_elem.h"
+#include "hv/vk_hv_design_option.h"
+#include "hv/vk_hv_host_obj.h"
+#include "hv/vk_hv_json_cursor.h"
+#include "hv/vk_hv_level.h"
+#include "hv/vk_hv_material.h"
+#include "hv/vk_hv_mep.h"
+#include "hv/vk_hv_model_elements.h"
+#include "hv/vk_hv_model_read_context.h"
+#include "hv/vk_hv_phase.h"
+#include "hv/vk_hv_project_info.h"
+#include "hv/vk_hv_units.h"
+#include "hv/vk_hv_view.h"
+#include "kernel/vk_error.h"
+#include "kernel/vk_rx_object_impl.h"
+
+namespace {
+using Kind = VkHvModelReadContext::Kind;
+namespace C = VkHv::BuiltInCategory;
+namespace P = VkHv::BuiltInParameter;
+
+// A name of the file ("interior") and the value it stands for.
+template <class T>
+struct Named {
+  const char* name;
+  T value;
+};
+
+template <class T, std::size_t N>
+T lookupName(const VkHvJsonCursor& value, const Named<T> (&table)[N]) {
+  const std::string name = value.text();
+  std::string known;
+  for (const auto& row : table) {
+    if (name == row.name) return row.value;
+    known += known.empty() ? row.name : std::string(", ") + row.name;
+  }
+  value.fail("unknown value \"" + name + "\" (" + known + ")");
+}
+
+template <class T, std::size_t N>
+T lookupName(const VkHvJsonCursor& entry, const char* key, const Named<T> (&table)[N], T fallback) {
+  const auto value = entry.optional(key);
+  return value ? lookupName(*value, table) : fallback;
+}
+
+// A spec, unit or symbol type id named in the file: "<prefix>:<name>-1.0.0",
+// accepted when the database knows it.
+const VkHvTypeId* specNamed(const std::string& name) {
+  namespace S = VkHvSpecTypeId;
+  static const VkHvTypeId* const specs[] = {&S::kCustom,
+                                            &S::kNumber,
+                                            &S::kLength,
+                                            &S::kArea,
+                                            &S::kVolume,
+                                            &S::kAngle,
+                                            &S::kSlope,
+                                            &S::kForce,
+                                            &S::kStress,
+                                            &S::kMassDensity,
+                                            &S::kHvacTemperature,
+                                            &S::kHvacPressure,
+                                            &S::kHvacPower,
+                                            &S::kAirFlow,
+                                            &S::kCurrency,
+                                            &S::kThermalConductivity,
+                                            &S::kThermalExpansionCoefficient,
+                                            &S::kSpecificHeat,
+                                            &S::kSpecificHeatOfVaporization,
+                                            &S::kPermeability,
+                                            &S::kElectricalResistivity,
+                                            &S::kHeatTransferCoefficient,
+                                            &S::kString,
+                                            &S::kBoolean,
+                                            &S::kInteger,
+                                            &S::Reference::kMaterial,
+                                            &S::Reference::kElement};
+  for (const VkHvTypeId* spec : specs) {
+    if (spec->name() == name.c_str()) return spec;
+  }
+  return nullptr;
+}
+
+VkHvTypeId specOf(const VkHvJsonCursor& value) {
+  const VkHvTypeId* spec = specNamed(value.text());
+  if (!spec) value.fail("unknown spec \"" + value.text() + "\"");
+  return *spec;
+}
+
+VkHvTypeId unitOf(const VkHvJsonCursor& value) {
+  const VkHvTypeId unit(VkAnsiString(("unit:" + value.text() + "-1.0.0").c_str()));
+  if (!VkHvUnitUtils::isValidUnit(unit)) value.fail("unknown unit \"" + value.text() + "\"");
+  return unit;
+}
+
+const Named<VkHv::StorageType::Enum> kStorages[] = {{"integer", VkHv::StorageType::kInteger},
+                                                    {"double", VkHv::StorageType::kDouble},
+                                                    {"text", VkHv::StorageType::kString},
+                                                    {"elementId", VkHv::StorageType::kElementId}};
+
+const Named<const VkHvTypeId*> kGroups[] = {{"identityData", &VkHvGroupTypeId::kIdentityData},
+                                            {"constraints", &VkHvGroupTypeId::kConstraints},
+                                            {"dimensions", &VkHvGroupTypeId::kDimensions},
+                                            {"construction", &VkHvGroupTypeId::kConstruction},
+                                            {"materials", &VkHvGroupTypeId::kMaterials},
+                                            {"structural", &VkHvGroupTypeId::kStructural},
+                                            {"phasing", &VkHvGroupTypeId::kPhasing},
+                                            {"general", &VkHvGroupTypeId::kGeneral},
+                                            {"ifc", &VkHvGroupTypeId::kIfc},
+                                            {"data", &VkHvGroupTypeId::kData}};
+
+const Named<int> kLayerFunctions[] = {{"structure", VkHvCompoundStructureLayer::kStructure},
+                                      {"substrate", VkHvCompoundStructureLayer::kSubstrate},
+                                      {"insulation", VkHvCompoundStructureLayer::kInsulation},
+                                      {"membrane", VkHvCompoundStructureLayer::kMembrane},
+                                      {"finish1", VkHvCompoundStructureLayer::kFinish1},
+                                      {"finish2", VkHvCompoundStructureLayer::kFinish2}};
+
+const Named<int> kWallFunctions[] = {
+    {"interior", VkHvWallType::kInterior},     {"exterior", VkHvWallType::kExterior},
+    {"foundation", VkHvWallType::kFoundation}, {"retaining", VkHvWallType::kRetaining},
+    {"soffit", VkHvWallType::kSoffit},         {"coreShaft", VkHvWallType::kCoreShaft}};
+
+const Named<int> kViewTypes[] = {
+    {"floorPlan", VkHv::ViewType::kFloorPlan}, {"ceilingPlan", VkHv::ViewType::kCeilingPlan},
+    {"elevation", VkHv::ViewType::kElevation}, {"3d", VkHv::ViewType::kThreeD},
+    {"section", VkHv::ViewType::kSection},     {"schedule", VkHv::ViewType::kSchedule},
+    {"drafting", VkHv::ViewType::kDrafting}};
+
+const Named<int> kDetailLevels[] = {{"coarse", VkHv::DetailLevel::kCoarse},
+                                    {"medium", VkHv::DetailLevel::kMedium},
+                                    {"fine", VkHv::DetailLevel::kFine}};
+
+// FNV-1a, for a database identity that follows from the project's texts.
+std::uint64_t fnv1a(std::string_view text, std::uint64_t seed) {
+  std::uint64_t h = seed;
+  for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
+class ModelReader {
+ public:
+  explicit ModelReader(const nlohmann::json& document) : m_root(document) {}
+
+  VkHvDatabasePtr read() {
+    m_root.object();
+    const VkHvJsonCursor version = m_root["version"];
+    if (version.integer() != kVkHvModelFormatVersion) {
+      version.fail("unsupported format version " + std::to_string(version.integer()) +
+                   " (this reader reads " + std::to_string(kVkHvModelFormatVersion) + ")");
+    }
+    const auto project = m_root.optional("project");
+    const std::string kind = project ? project->text("kind", "project") : "project";
+    if (kind != "project" && kind != "family") (*project)["kind"].fail("expected \"project\" or \"family\"");
+    m_db = VkHvDatabase::createObject(kind == "project");
+    m_context = std::make_unique<VkHvModelReadContext>(*m_db);
+    m_context->readUnits(m_root["units"]);
+    declareIds();
+    forEach("categories", [&](const VkHvJsonCursor& e) { readCategory(e); });
+    forEach("parameters", [&](const VkHvJsonCursor& e) { readParameterDefinition(e); });
+    forEach("materials", [&](const VkHvJsonCursor& e) { readMaterial(e); });
+    forEach("levels", [&](const VkHvJsonCursor& e) { readLevel(e); });
+    readPhases();
+    forEach("designOptions", [&](const VkHvJsonCursor& e) { readOptionSet(e); });
+    forEach("views", [&](const VkHvJsonCursor& e) { readView(e); });
+    forEach("families", [&](const VkHvJsonCursor& e) { readFamily(e); });
+    readElements();
+    readProject(project);
+    addAll();
+    return m_db;
+  }
+
+ private:
+  template <class F>
+  void forEach(const char* section, F&& read) {
+    const auto list = m_root.optional(section);
+    if (!list) return;
+    for (std::size_t i = 0; i < list->size(); ++i) read(list->at(i));
+  }
+
+  void declareIds() {
+    const std::pair<const char*, Kind> sections[] = {
+        {"categories", Kind::kCategory}, {"parameters", Kind::kParameter},
+        {"materials", Kind::kMaterial},  {"levels", Kind::kLevel},
+        {"phases", Kind::kPhase},        {"designOptions", Kind::kOptionSet},
+        {"views", Kind::kView},          {"families", Kind::kFamily},
+        {"elements", Kind::kElement}};
+    for (const auto& [section, kind] : sections) {
+      forEach(section, [&](const VkHvJsonCursor& e) {
+        m_context->declare(e["id"], kind);
+        if (kind == Kind::kFamily) {
+          if (const auto types = e.optional("types")) {
+            for (std::size_t i = 0; i < types->size(); ++i)
+              m_context->declare(types->at(i)["id"], Kind::kType);
+          }
+        }
+        if (kind == Kind::kOptionSet) {
+          const VkHvJsonCursor options = e["options"];
+          for (std::size_t i = 0; i < options.size(); ++i)
+            m_context->declare(options.at(i)["id"], Kind::kOption);
+        }
+      });
+    }
+  }
+
+  // A new object under a handle, added to the database once the whole file is read.
+  template <class T, class... Args>
+  VkSmartPtr<T> make(VkHvHandle handle, Args&&... args) {
+    VkSmartPtr<T> object = VkRxObjectImpl<T>::createObject(std::forward<Args>(args)...);
+    keep(handle, object.get());
+    return object;
+  }
+  void keep(VkHvHandle handle, VkHvElement* element) {
+    m_order.emplace_back(handle, VkHvElementPtr(element));
+    m_objects.emplace(handle, element);
+  }
+  VkHvHandle handleOf(const VkHvJsonCursor& entry) const { return entry["id"].integer(); }
+  VkHvObjectId categoryId(C::Enum category) const { return m_db->getObjectId(category, false); }
+
+  void readCategory(const VkHvJsonCursor& entry) {
+    auto category = make<VkHvCategoryElem>(handleOf(entry));
+    category->setElementName(entry["name"].wideText());
+    if (const auto parent = entry.optional("parent"))
+      category->setParentCategoryId(m_context->category(*parent));
+    if (const auto material = entry.optional("material")) {
+      category->setMaterialId(m_context->refer(*material, {Kind::kMaterial}));
+    }
+  }
+
+  void readParameterDefinition(const VkHvJsonCursor& entry) {
+    const VkHv::StorageType::Enum storage = lookupName(entry["storage"], kStorages);
+    const VkHvTypeId fallbackSpec = storage == VkHv::StorageType::kInteger  ? VkHvSpecTypeId::kInteger
+                                    : storage == VkHv::StorageType::kDouble ? VkHvSpecTypeId::kNumber
+                                    : storage == VkHv::StorageType::kString
+                                        ? VkHvSpecTypeId::kString
+                                        : VkHvSpecTypeId::Reference::kElement;
+    const auto spec = entry.optional("spec");
+    const VkHvTypeId* group = lookupName(entry, "group", kGroups, &VkHvGroupTypeId::kData);
+    const VkHvJsonCursor name = entry["name"];
+    const VkHvParamDef def(name.wideText(), storage, spec ? specOf(*spec) : fallbackSpec, *group,
+                           VkHvTypeId(), entry.boolean("visible", true));
+    const VkHvHandle handle = handleOf(entry);
+    m_context->defineParameter(name, handle, def);
+    make<VkHvParamElem>(handle, def);
+  }
+
+  void readMaterial(const VkHvJsonCursor& entry) {
+    auto material = make<VkHvMaterialElem>(handleOf(entry));
+    material->setCategoryId(categoryId(C::kMaterials));
+    vkhvReadCommonFields(*m_context, entry, *material);
+    VkHvMaterial& appearance = material->material();
+    appearance.setName(material->getElementName());
+    if (const auto color = entry.optional("color")) {
+      if (color->size() != 3) color->fail("expected [red, green, blue]");
+      std::uint8_t rgb[3];
+      for (std::size_t i = 0; i < 3; ++i)
+        rgb[i] = static_cast<std::uint8_t>(boundedInteger(color->at(i), 0, 255));
+      appearance.setColor(VkHvCmColor(rgb[0], rgb[1], rgb[2]));
+    }
+    if (const auto t = entry.optional("transparency")) appearance.setTransparency(boundedInteger(*t, 0, 100));
+    if (const auto s = entry.optional("shininess")) appearance.setShininess(boundedInteger(*s, 0, 128));
+    if (const auto s = entry.optional("smoothness")) appearance.setSmoothness(boundedInteger(*s, 0, 100));
+    appearance.setCategory(entry.wideText("materialCategory", VkString()));
+    appearance.setMaterialClass(entry.wideText("materialClass", VkString()));
+  }
+
+  static int boundedInteger(const VkHvJsonCursor& value, int low, int high) {
+    const long long v = value.integer();
+    if (v < low || v > high)
+      value.fail("must be from " + std::to_string(low) + " to " + std::to_string(high));
+    return static_cast<int>(v);
+  }
+
+  void readLevel(const VkHvJsonCursor& entry) {
+    auto level = make<VkHvLevel>(handleOf(entry));
+    level->setCategoryId(categoryId(C::kLevels));
+    vkhvReadCommonFields(*m_context, entry, *level);
+    level->setElevation(m_context->length(entry["elevation"]));
+    level->setIsBuildingStory(entry.boolean("buildingStorey", true));
+  }
+
+  void readPhases() {
+    const auto phases = m_root.optional("phases");
+    if (!phases) return;
+    auto list = make<VkHvAllProjectPhases>(m_context->newHandle());
+    for (std::size_t i = 0; i < phases->size(); ++i) {
+      const VkHvJsonCursor entry = phases->at(i);
+      auto phase = make<VkHvPhase>(handleOf(entry));
+      phase->setElementName(entry["name"].wideText());
+      list->appendPhase(m_db->getObjectId(handleOf(entry), true));
+    }
+    m_unique.emplace_back(VkHv::UniqueElementType::kAllProjectPhases, list.get());
+  }
+
+  void readOptionSet(const VkHvJsonCursor& entry) {
+    const VkHvHandle setHandle = handleOf(entry);
+    auto set = make<VkHvDesignOptionSet>(setHandle);
+    set->setElementName(entry["name"].wideText());
+    const VkHvJsonCursor options = entry["options"];
+    if (options.size() == 0) options.fail("a design option set needs an option");
+    for (std::size_t i = 0; i < options.size(); ++i) {
+      const VkHvJsonCursor o = options.at(i);
+      auto option = make<VkHvDesignOption>(handleOf(o));
+      option->setElementName(o["name"].wideText());
+      option->setOptionSetId(m_db->getObjectId(setHandle, true));
+      set->addOption(m_db->getObjectId(handleOf(o), true), o.boolean("main", false));
+    }
+    m_optionSets.push_back(m_db->getObjectId(setHandle, true));
+  }
+
+  void readView(const VkHvJsonCursor& entry) {
+    const int type = lookupName(entry["kind"], kViewTypes);
+    const VkHvHandle handle = handleOf(entry);
+    VkSmartPtr<VkHvDBView> view;
+    if (type == VkHv::ViewType::kFloorPlan || type == VkHv::ViewType::kCeilingPlan) {
+      view = make<VkHvDBViewPlan>(handle);
+    } else if (type == VkHv::ViewType::kThreeD) {
+      view = make<VkHvDBView3d>(handle);
+    } else {
+      view = make<VkHvDBView>(handle);
+    }
+    view->setCategoryId(categoryId(C::kViews));
+    vkhvReadCommonFields(*m_context, entry, *view);
+    view->setViewType(type);
+    view->setDetailLevel(
+        lookupName(entry, "detailLevel", kDetailLevels, static_cast<int>(VkHv::DetailLevel::kMedium)));
+    view->setIsTemplate(entry.boolean("template", false));
+    if (const auto hidden = entry.optional("hiddenCategories")) {
+      for (std::size_t i = 0; i < hidden->size(); ++i)
+        view->hideCategory(m_context->category(hidden->at(i)).getHandle());
+    }
+    if (const auto hidden = entry.optional("hiddenElements")) {
+      for (std::size_t i = 0; i < hidden->size(); ++i)
+        view->hideElement(m_context->refer(hidden->at(i), {Kind::kElement}));
+    }
+    if (const auto phase = entry.optional("phase"))
+      view->setParam(P::kViewPhase, m_context->refer(*phase, {Kind::kPhase}));
+    if (auto* view3d = VkHvDBView3d::cast(view.get()).get()) {
+      if (const auto box = entry.optional("sectionBox")) {
+        const VkGePoint3d low = m_context->point3((*box)["min"]);
+        const VkHvJsonCursor maxCursor = (*box)["max"];
+        const VkGePoint3d high = m_context->point3(maxCursor);
+        if (high.x < low.x || high.y < low.y || high.z < low.z) maxCursor.fail("below the minimum");
+        view3d->setSectionBox(VkGeExtents3d(low, high), box->boolean("active", true));
+      }
+    } else if (entry.has("sectionBox")) {
+      entry["sectionBox"].fail("only 3d views have a section box");
+    }
+    if (VkHvDBViewPlan::cast(view.get())) {
+      const VkHvObjectId level = m_context->refer(entry["level"], {Kind::kLevel});
+      view->setLevelId(level);
+      m_planViews.emplace_back(level, m_db->getObjectId(handle, true));
+    }
+  }
+
+  void readFamily(const VkHvJsonCursor& entry) {
+    const VkHvHandle familyHandle = handleOf(entry);
+    auto family = make<VkHvFamily>(familyHandle);
+    vkhvReadCommonFields(*m_context, entry, *family);
+    const std::string kind = entry.text("kind", "loadable");
+    if (kind != "loadable" && kind != "system") entry["kind"].fail("expected \"loadable\" or \"system\"");
+    family->setIsModel(entry.boolean("isModel", true));
+    const auto types = entry.optional("types");
+    if (!types) return;
+    for (std::size_t i = 0; i < types->size(); ++i) {
+      const VkHvJsonCursor t = types->at(i);
+      VkSmartPtr<VkHvSymbol> type = makeType(t, kind == "loadable", family->getHeaderCategoryId());
+      type->setCategoryId(family->getHeaderCategoryId());
+      type->setFamilyId(m_db->getObjectId(familyHandle, true));
+      vkhvReadCommonFields(*m_context, t, *type);
+      readTypeFields(t, *type);
+    }
+  }
+
+  VkSmartPtr<VkHvSymbol> makeType(const VkHvJsonCursor& entry, bool loadable, const VkHvObjectId& category) {
+    const Named<int> classes[] = {{"familySymbol", 0}, {"symbol", 1},   {"wallType", 2},
+                                  {"floorType", 3},    {"roofType", 4}, {"systemType", 5}};
+    const C::Enum cat = static_cast<C::Enum>(category.getHandle());
+    const int fallback = loadable                                   ? 0
+                         : cat == C::kWalls                         ? 2
+                         : cat == C::kFloors || cat == C::kCeilings ? 3
+                         : cat == C::kRoofs                         ? 4
+                         : cat == C::kDuctSystem                    ? 5
+                                                                    : 1;
+    const VkHvHandle handle = handleOf(entry);
+    switch (lookupName(entry, "class", classes, fallback)) {
+      case 0:
+        return make<VkHvFamilySymbol>(handle);
+      case 2:
+        return make<VkHvWallType>(handle);
+      case 3:
+        return make<VkHvFloorType>(handle);
+      case 4:
+        return make<VkHvRoofType>(handle);
+      case 5:
+        return make<VkHvRbsSystemType>(handle);
+      default:
+        return make<VkHvSymbol>(handle);
+    }
+  }
+
+  void readTypeFields(const VkHvJsonCursor& entry, VkHvSymbol& type) {
+    if (const auto layers = entry.optional("layers")) {
+      auto* host = VkHvHostObjAttr::cast(&type).get();
+      if (!host) layers->fail("only wall, floor and roof types have layers");
+      auto structure = VkRxObjectImpl<VkHvCompoundStructure>::createObject();
+      for (std::size_t i = 0; i < layers->size(); ++i) {
+        const VkHvJsonCursor layer = layers->at(i);
+        const auto material = layer.optional("material");
+        structure->appendLayer(
+            lookupName(layer["function"], kLayerFunctions), m_context->positiveLength(layer["width"]),
+            material ? m_context->refer(*material, {Kind::kMaterial}) : VkHvObjectId::kNull);
+      }
+      host->setCompoundStructure(structure.get());
+    }
+    if (const auto function = entry.optional("function")) {
+      auto* wallType = VkHvWallType::cast(&type).get();
+      if (!wallType) function->fail("only wall types have a function");
+      wallType->setFunction(lookupName(*function, kWallFunctions));
+      wallType->setParam(P::kFunctionParam, wallType->getFunction());
+    }
+  }
+
+  void readElements() {
+    const auto elements = m_root.optional("elements");
+    if (!elements) return;
+    std::vector<VkHvElement*> made;
+    for (std::size_t i = 0; i < elements->size(); ++i) {
+      const VkHvJsonCursor entry = elements->at(i);
+      VkHvElementPtr element = vkhvCreateModelElement(entry);
+      keep(handleOf(entry), element.get());
+      made.push_back(element.get());
+    }
+    const VkHvModelElementLookup lookup = [this](const VkHvObjectId& id) -> VkHvElement* {
+      const auto found = m_objects.find(id.getHandle());
+      return found == m_objects.end() ? nullptr : found->second;
+    };
+    for (std::size_t i = 0; i < elements->size(); ++i) {
+      vkhvReadModelElement(*m_context, elements->at(i), *made[i], lookup);
+    }
+  }
+
+  void readProject(const std::optional<VkHvJsonCursor>& project) {
+    auto info = make<VkHvProjectInfo>(m_context->newHandle());
+    info->setCategoryId(categoryId(C::kProjectInformation));
+    m_unique.emplace_back(VkHv::UniqueElementType::kProjectInfo, info.get());
+    bool metric = !m_context->fileIsImperial();
+    std::string identity;
+    if (project) {
+      const std::pair<const char*, P::Enum> texts[] = {
+          {"name", P::kProjectName},
+          {"number", P::kProjectLongName},
+          {"status", P::kProjectStatus},
+          {"address", P::kProjectAddress},
+          {"author", P::kProjectAuthor},
+          {"organizationName", P::kProjectOrganizationName},
+          {"organizationDescription", P::kProjectOrganizationDescription},
+          {"buildingName", P::kProjectBuildingName}};
+      for (const auto& [key, param] : texts) {
+        if (const auto value = project->optional(key)) {
+          info->setParam(param, value->wideText());
+          identity += value->text() + '\n';
+        }
+      }
+      info->setElementName(project->wideText("name", L"Project Information"));
+      if (const auto parameters = project->optional("parameters"))
+        m_context->readParameters(*parameters, *info);
+      m_db->basicFileInfo().setLanguageWhenSaved(project->wideText("language", L"ENU"));
+      m_db->appServices()->setAppUserName(project->wideText("userName", VkString()));
+      if (const auto system = project->optional("unitSystem")) {
+        const Named<bool> systems[] = {{"metric", true}, {"imperial", false}};
+        metric = lookupName(*system, systems);
+      }
+      if (const auto location = project->optional("location")) readLocation(*location);
+      readBasePoint(*project, "basePoint", VkHv::UniqueElementType::kProjectBasePoint);
+      readBasePoint(*project, "surveyPoint", VkHv::UniqueElementType::kSurveyPoint);
+    }
+    m_db->setDisplayUnitSystem(metric ? VkHv::DisplayUnitSystem::kMetric
+                                      : VkHv::DisplayUnitSystem::kImperial);
+    readDisplayUnits(project ? project->optional("displayUnits") : std::nullopt, metric);
+    std::array<std::uint8_t, 16> bytes{};
+    const std::uint64_t a = fnv1a(identity, 14695981039346656037ull), b = fnv1a(identity, a);
+    for (int i = 0; i < 8; ++i) {
+      bytes[i] = static_cast<std::uint8_t>(a >> (8 * i));
+      bytes[8 + i] = static_cast<std::uint8_t>(b >> (8 * i));
+    }
+    m_db->setIdentity(VkGUID(bytes));
+  }
+
+  void readLocation(const VkHvJsonCursor& location) {
+    const VkHvHandle siteHandle = m_context->newHandle();
+    auto site = make<VkHvGeoSite>(siteHandle);
+    const VkString placeName = location.wideText("placeName", VkString());
+    site->setElementName(placeName);
+    const auto latitude = location.optional("latitude");
+    const auto longitude = location.optional("longitude");
+    site->setPlace(placeName, latitude ? m_context->angle(*latitude) : 0.0,
+                   longitude ? m_context->angle(*longitude) : 0.0);
+    site->setGeoCoordinateSystem(location.wideText("coordinateSystem", VkString()));
+    auto place = make<VkHvGeoLocation>(m_context->newHandle());
+    place->setElementName(location.wideText("name", L"Internal"));
+    place->setTypeId(m_db->getObjectId(siteHandle, true));
+    const auto east = location.optional("eastOffset"), north = location.optional("northOffset");
+    const auto elevation = location.optional("elevation"), angle = location.optional("angle");
+    place->setPosition(east ? m_context->length(*east) : 0.0, north ? m_context->length(*north) : 0.0,
+                       elevation ? m_context->length(*elevation) : 0.0,
+                       angle ? m_context->angle(*angle) : 0.0);
+    m_unique.emplace_back(VkHv::UniqueElementType::kActiveLocation, place.get());
+    m_unique.emplace_back(VkHv::UniqueElementType::kProjectLocation, place.get());
+  }
+
+  void readBasePoint(const VkHvJsonCursor& project, const char* key, VkHv::UniqueElementType::Enum type) {
+    const auto entry = project.optional(key);
+    if (!entry) return;
+    auto point = make<VkHvBasePoint>(m_context->newHandle());
+    const auto position = entry->optional("position");
+    const auto shared = entry->optional("sharedPosition");
+    const VkGePoint3d p = position ? m_context->point3(*position) : VkGePoint3d::kOrigin;
+    const VkGePoint3d s = shared ? m_context->point3(*shared) : p;
+    point->setPositions(p, s);
+    point->setParam(P::kBasePointElevation, s.z);
+    m_unique.emplace_back(type, point.get());
+  }
+
+  void readDisplayUnits(const std::optional<VkHvJsonCursor>& units, bool metric) {
+    auto elem = make<VkHvUnitsElem>(m_context->newHandle());
+    auto projectUnits = VkRxObjectImpl<VkHvAUnits>::createObject(metric);
+    if (units) {
+      for (const auto& [key, json] : units->object().items()) {
+        const VkHvJsonCursor value = (*units)[key.c_str()];
+        const VkHvTypeId* spec = specNamed(key);
+        if (!spec) value.fail("unknown spec \"" + key + "\"");
+        if (spec->nameEquals(VkHvSpecTypeId::kCurrency)) {
+          const Named<const VkHvTypeId*> symbols[] = {{"none", &VkHvSymbolTypeId::kNone},
+                                                      {"usDollar", &VkHvSymbolTypeId::kUsDollar},
+                                                      {"euroPrefix", &VkHvSymbolTypeId::kEuroPrefix},
+                                                      {"ukPound", &VkHvSymbolTypeId::kPound},
+                                                      {"yen", &VkHvSymbolTypeId::kYen}};
+          const VkHvTypeId* symbol = lookupName(value, symbols);
+          projectUnits->setFormatOptions(*spec, VkHvFormatOptions(VkHvUnitTypeId::kGeneral, *symbol));
+        } else {
+          projectUnits->setFormatOptions(*spec, VkHvFormatOptions(unitOf(value), VkHvSymbolTypeId::kNone));
+        }
+      }
+    }
+    elem->setUnits(projectUnits.get());
+    m_units = elem.get();
+    m_unique.emplace_back(VkHv::UniqueElementType::kUnitsElem, elem.get());
+  }
+
+  void addAll() {
+    for (const auto& [handle, element] : m_order) m_db->addElement(handle, element.get());
+    auto unique = m_db->appInfo<VkHvUniqueElementsTracking>(VkHv::ManagerType::kUniqueElementsTracking);
+    for (const auto& [type, element] : m_unique) unique->setElementId(type, element->objectId());
+    m_db->appInfo<VkHvUnitsTracking>(VkHv::ManagerType::kUnitsTracking)->setUnitsElemId(m_units->objectId());
+    auto plans = m_db->appInfo<VkHvLevelPlanViewTracking>(VkHv::ManagerType::kLevelPlanViewTracking);
+    for (const auto& [level, view] : m_planViews) plans->addViewPlan(level, view);
+    if (!m_optionSets.empty()) {
+      auto sets = m_db->appInfo<VkHvDesignOptionSetTracking>(VkHv::ManagerType::kDesignOptionSetTracking);
+      for (const VkHvObjectId& id : m_optionSets) sets->addElemId(id);
+    }
+  }
+
+  VkHvJsonCursor m_root;
+  VkHvDatabasePtr m_db;
+  std::unique_ptr<VkHvModelReadContext> m_context;
+  std::vector<std::pair<VkHvHandle, VkHvElementPtr>> m_order;
+  std::unordered_map<VkHvHandle, VkHvElement*> m_objects;
+  std::vector<std::pair<VkHv::UniqueElementType::Enum, VkHvElement*>> m_unique;
+  std::vector<std::pair<VkHvObjectId, VkHvObjectId>> m_planViews;
+  std::vector<VkHvObjectId> m_optionSets;
+  VkHvElement* m_units = nullptr;
+};
+}  // namespace
+
+VkSmartPtr<VkHvDatabase> vkhvReadModelText(const std::string& text, const VkString& sourceName) {
+  try {
+    const nlohmann::json document = vkhvParseJson(text);
+    return ModelReader(document).read();
+  } catch (const VkError& e) {
+    throw VkError(e.code(), sourceName + L": " + e.description());
+  }
+}
+
+VkSmartPtr<VkHvDatabase> vkhvReadModelFile(const VkString& path) {
+  std::ifstream in(path.toUtf8(), std::ios::binary);
+  if (!in) throw VkError(eFileOpenError, L"Cannot open the model file " + path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) throw VkError(eFileReadError, L"Cannot read the model file " + path);
+  return vkhvReadModelText(text.str(), path);
+}

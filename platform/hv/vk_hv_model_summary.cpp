@@ -1,0 +1,47 @@
+#include "hv/vk_hv_model_summary.h"
+
+#include <algorithm>
+
+#include "hv/vk_hv_element.h"
+#include "hv/vk_hv_level.h"
+
+VkHvModelSummary vkhvSummarizeModel(const VkHvDatabase& db) {
+  VkHvModelSummary summary;
+  std::vector<std::pair<VkHvObjectId, VkHvModelSummary::Level>> levels;
+  for (auto it = db.newElemTableIterator(false); !it->done(); it->step()) {
+    const VkHvElementPtr element = it->current();
+    ++summary.countsByClass[element->isA()->name()];
+    ++summary.elementCount;
+    if (const auto level = VkHvLevel::cast(element.get())) {
+      levels.push_back(
+          {level->objectId(), {level->getElementName(), level->getElevation(), level->getIsBuildingStory()}});
+    }
+    const VkGeExtents3d box = element->getBBox();
+    if (box.isValidExtents()) summary.extents.addExt(box);
+  }
+  std::stable_sort(levels.begin(), levels.end(), [](const auto& a, const auto& b) {
+    if (a.second.elevation != b.second.elevation) return a.second.elevation < b.second.elevation;
+    return a.first < b.first;
+  });
+  for (const auto& [id, level] : levels) summary.levels.push_back(level);
+  return summary;
+}
+
+VkString vkhvFormatModelSummary(const VkHvModelSummary& summary) {
+  VkString text;
+  text.appendFormat(L"elements %zu\n", summary.elementCount);
+  for (const auto& [cls, count] : summary.countsByClass)
+    text.appendFormat(L"class %ls %d\n", cls.c_str(), count);
+  for (const auto& level : summary.levels) {
+    text.appendFormat(L"level %.6f ft %ls%ls\n", level.elevation, level.name.c_str(),
+                      level.isBuildingStorey ? L"" : L" (not a storey)");
+  }
+  const VkGeExtents3d& e = summary.extents;
+  if (e.isValidExtents()) {
+    text.appendFormat(L"extents (%.6f, %.6f, %.6f) (%.6f, %.6f, %.6f) ft\n", e.minPoint().x, e.minPoint().y,
+                      e.minPoint().z, e.maxPoint().x, e.maxPoint().y, e.maxPoint().z);
+  } else {
+    text += L"extents none\n";
+  }
+  return text;
+}

@@ -1,0 +1,168 @@
+// Geometry built from authored items: extrusions become closed solids with
+// the right volume and face areas, arcs give cylindrical faces, faces with
+// holes mesh to their area, instances place their symbol's geometry.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "ge/vk_ge_circ_arc3d.h"
+#include "hv/vk_hv_family_instance.h"
+#include "hv/vk_hv_gbrep.h"
+#include "hv/vk_hv_gpoly_mesh.h"
+#include "hv/vk_hv_group.h"
+#include "hv/vk_hv_host_obj.h"
+#include "hv_test_support.h"
+
+namespace {
+
+// The solids of an element's geometry (direct children of its root).
+VkArray<VkHvGeometryPtr> solidsOf(const VkHvElement& element) {
+  VkArray<VkHvGeometryPtr> solids;
+  const auto root = element.getGeometry(VkHvGeometryOptions());
+  if (!root) return solids;
+  for (auto it = root->newGNodeIterator(); !it->done(); it->step()) {
+    if (auto solid = VkHvGeometry::cast(it->current().get())) solids.append(solid);
+  }
+  return solids;
+}
+
+double volumeOf(const VkHvGeometry& solid) {
+  double volume = 0.0;
+  EXPECT_EQ(solid.computeVolume(volume), eOk);
+  return volume;
+}
+
+std::vector<double> faceAreas(const VkHvGeometry& solid) {
+  std::vector<double> areas;
+  for (const auto& face : solid.getFaces()) {
+    double area = 0.0;
+    EXPECT_EQ(solid.computeAreaOfFace(face.get(), area), eOk);
+    areas.push_back(area);
+  }
+  std::sort(areas.begin(), areas.end());
+  return areas;
+}
+
+const std::string kHeader = R"({"version": 1, "units": {"length": "m"},)";
+
+TEST(HvGeometry, WallExtrusionIsAClosedBoxOfTheRightVolumeAndFaces) {
+  const auto db = hvtest::readSample("one-wall.json");
+  const auto wall = hvtest::first<VkHvVWall>(*db);
+  ASSERT_TRUE(wall);
+  const auto solids = solidsOf(*wall);
+  ASSERT_EQ(solids.size(), 1u);
+  VkBrBrep brep;
+  solids[0]->brep(brep);
+  EXPECT_TRUE(brep.isClosed());
+  const double ft2 = hvtest::kFoot * hvtest::kFoot;
+  EXPECT_NEAR(volumeOf(*solids[0]) * ft2 * hvtest::kFoot, 10 * 0.3 * 3, 1e-9);
+  const std::vector<double> areas = faceAreas(*solids[0]);
+  ASSERT_EQ(areas.size(), 6u);
+  const double expected[] = {0.9, 0.9, 3.0, 3.0, 30.0, 30.0};  // ends, top and bottom, sides (m2)
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(areas[i] * ft2, expected[i], 1e-9) << i;
+  const VkGeExtents3d box = wall->getBBox();
+  EXPECT_NEAR(box.minPoint().y * hvtest::kFoot, -0.15, 1e-12);
+  EXPECT_NEAR(box.maxPoint().x * hvtest::kFoot, 10.0, 1e-12);
+  EXPECT_NEAR(box.maxPoint().z * hvtest::kFoot, 3.0, 1e-12);
+}
+
+TEST(HvGeometry, SlabWithHoleHasTheNetVolumeAndAMeshedTopOfTheNetArea) {
+  const auto db = hvtest::readText(kHeader + R"(
+    "elements": [{"id": 1, "class": "floor", "geometry": [{"kind": "extrusion", "origin": [0, 0, -0.2],
+      "loops": [[[0, 0], [8, 0], [8, 6], [0, 6], [0, 0]], [[2, 2], [2, 4], [3, 4], [3, 2], [2, 2]]],
+      "depth": 0.2}]}]})");
+  const auto slab = hvtest::first<VkHvFloor>(*db);
+  const auto solids = solidsOf(*slab);
+  ASSERT_EQ(solids.size(), 1u);
+  const double m3 = std::pow(hvtest::kFoot, 3), m2 = hvtest::kFoot * hvtest::kFoot;
+  EXPECT_NEAR(volumeOf(*solids[0]) * m3, (48.0 - 2.0) * 0.2, 1e-9);
+  const auto faces = solids[0]->getFaces();
+  ASSERT_EQ(faces.size(), 10u);  // bottom, top, 4 outer sides, 4 hole sides
+  GeMesh::VkGeTrMesh mesh;
+  ASSERT_EQ(solids[0]->getFaceMesh(faces[1].get(), 0.01, mesh), eOk);
+  EXPECT_NEAR(mesh.area() * m2, 46.0, 1e-9);
+  // The top face has the hole as its second loop.
+  auto loop = faces[1]->getFirstLoop();
+  ASSERT_TRUE(loop);
+  EXPECT_TRUE(loop->getNextLoop());
+  EXPECT_FALSE(loop->getNextLoop()->getNextLoop());
+}
+
+TEST(HvGeometry, CurvedWallHasCylindricalFaces) {
+  const auto db = hvtest::readText(kHeader + R"(
+    "elements": [{"id": 1, "class": "wall", "geometry": [{"kind": "extrusion",
+      "loops": [[[5, 0], {"arcThrough": [0, 5], "to": [-5, 0]}, [-5.3, 0],
+                 {"arcThrough": [0, 5.3], "to": [5.3, 0]}, [5, 0]]], "depth": 3}]}]})");
+  const auto solids = solidsOf(*hvtest::first<VkHvVWall>(*db));
+  ASSERT_EQ(solids.size(), 1u);
+  int cylinders = 0;
+  for (const auto& face : solids[0]->getFaces()) {
+    if (face->getSurface()->getGeSurface()->type() == VkGe::kCylinder) ++cylinders;
+    EXPECT_EQ(face->isPlanar(), face->getSurface()->getGeSurface()->type() == VkGe::kPlane);
+  }
+  EXPECT_EQ(cylinders, 2);
+  const double m3 = std::pow(hvtest::kFoot, 3);
+  EXPECT_NEAR(volumeOf(*solids[0]) * m3, std::numbers::pi / 2 * (5.3 * 5.3 - 25.0) * 3, 1e-6);
+}
+
+TEST(HvGeometry, EdgeRingsCloseOnTheirLoopAndEdgesBorderTwoFaces) {
+  const auto db = hvtest::readSample("one-wall.json");
+  const auto solid = solidsOf(*hvtest::first<VkHvVWall>(*db))[0];
+  for (const auto& face : solid->getFaces()) {
+    const auto loop = face->getFirstLoop();
+    int edges = 0;
+    for (VkHvGEdgeBasePtr e = loop->getNext(); !e->isLoop();) {
+      const auto edge = VkHvGEdge::cast(e.get());
+      const int side = edge->getFaceIndex(face.get());
+      ASSERT_NE(side, -1);
+      EXPECT_TRUE(edge->getFacesItem(0) && edge->getFacesItem(1));
+      e = edge->getNextInLoop(side);
+      ASSERT_LT(++edges, 10);
+    }
+    EXPECT_EQ(edges, 4);
+  }
+}
+
+TEST(HvGeometry, InstancePlacesItsSymbolAndTheBoxFollows) {
+  const auto db = hvtest::readText(kHeader + R"(
+    "families": [{"id": 5, "name": "Table", "category": "FURNITURE", "types": [{"id": 6, "name": "1m",
+      "geometry": [{"kind": "extrusion", "loops": [[[0, 0], [1, 0], [1, 2], [0, 2], [0, 0]]], "depth": 0.75}]}]}],
+    "elements": [{"id": 1, "class": "familyInstance", "type": 6, "origin": [10, 0, 0], "rotation": 90}]})");
+  const auto table = hvtest::first<VkHvFamilyInstance>(*db);
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->getHeaderCategoryId().getHandle(), -2000080);
+  const auto root = table->getGeometry(VkHvGeometryOptions());
+  ASSERT_EQ(root->nodes().size(), 1u);
+  const auto instance = VkHvGInstance::cast(root->nodes()[0].get());
+  ASSERT_TRUE(instance);
+  EXPECT_EQ(instance->getInstanceInfo()->getSymbolId(), table->getTypeID());
+  const VkGeExtents3d box = table->getBBox();
+  EXPECT_NEAR(box.minPoint().x * hvtest::kFoot, 8.0, 1e-9);
+  EXPECT_NEAR(box.maxPoint().x * hvtest::kFoot, 10.0, 1e-9);
+  EXPECT_NEAR(box.maxPoint().y * hvtest::kFoot, 1.0, 1e-9);
+}
+
+TEST(HvGeometry, MeshAndPlanarBrepItems) {
+  const auto db = hvtest::readText(kHeader + R"(
+    "elements": [{"id": 1, "class": "directShape", "geometry": [
+      {"kind": "mesh", "points": [[0, 0, 0], [1, 0, 0], [0, 1, 0], [0, 0, 1]],
+       "facets": [[0, 2, 1], [0, 1, 3], [1, 2, 3], [0, 3, 2]]},
+      {"kind": "brep", "points": [[0, 0, 0], [1, 0, 0], [0, 1, 0], [0, 0, 1]],
+       "faces": [[[0, 2, 1]], [[0, 1, 3]], [[1, 2, 3]], [[0, 3, 2]]]}]}]})");
+  const auto root = hvtest::first<VkHvDirectShape>(*db)->getGeometry(VkHvGeometryOptions());
+  ASSERT_EQ(root->nodes().size(), 2u);
+  const auto mesh = VkHvGPolyMesh::cast(root->nodes()[0].get());
+  ASSERT_TRUE(mesh);
+  const auto* topology = VkHvFacetedTopology5::cast(mesh->getFacetedTopology()).get();
+  ASSERT_TRUE(topology);
+  VkArray<VkArray<std::int32_t>> facets;
+  topology->getFacets(facets);
+  EXPECT_EQ(facets.size(), 4u);
+  const auto solid = VkHvGeometry::cast(root->nodes()[1].get());
+  ASSERT_TRUE(solid);
+  EXPECT_NEAR(volumeOf(*solid) * std::pow(hvtest::kFoot, 3), 1.0 / 6.0, 1e-9);
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// The reader refuses a bad file as a whole, naming the JSON path of the
+// offending value and what is wrong with it.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "hv_test_support.h"
+#include "kernel/vk_error.h"
+
+namespace {
+
+struct Refusal {
+  const char* what;
+  std::string file;
+  std::string message;  // "<path>: <reason>" as it appears after the file name
+};
+
+const std::string kUnits = R"("version": 1, "units": {"length": "m"})";
+const std::string kLevel = R"("levels": [{"id": 1, "name": "L0", "elevation": 0}])";
+
+std::string withElement(const std::string& element) {
+  return "{" + kUnits + ", " + kLevel + R"(, "elements": [)" + element + "]}";
+}
+
+std::string withLoop(const std::string& loop) {
+  return withElement(R"({"id": 10, "class": "floor", "geometry": [{"kind": "extrusion", "loops": [)" + loop +
+                     R"(], "depth": 0.2}]})");
+}
+
+const Refusal kRefusals[] = {
+    {"missing field", withElement(R"({"id": 10, "name": "no class"})"), "elements[0].class: missing"},
+    {"missing version", R"({"units": {"length": "m"}})", "version: missing"},
+    {"unsupported version", R"({"version": 2, "units": {"length": "m"}})",
+     "version: unsupported format version 2"},
+    {"wrong kind", "{" + kUnits + R"(, "levels": [{"id": 1, "name": "L0", "elevation": "3"}]})",
+     "levels[0].elevation: expected a number, found a text"},
+    {"wrong kind of root", "[1, 2]", "$: expected an object, found an array"},
+    {"duplicate id", withElement(R"({"id": 1, "class": "wall"})"),
+     "elements[0].id: duplicate id 1 (first declared at levels[0].id)"},
+    {"reference to a missing id", withElement(R"({"id": 10, "class": "wall", "type": 99})"),
+     "elements[0].type: no type has id 99"},
+    {"reference of the wrong kind", withElement(R"({"id": 10, "class": "wall", "level": 10})"),
+     "elements[0].level: id 10 is of kind element, expected level"},
+    {"infinite coordinate", "{" + kUnits + R"(, "levels": [{"id": 1, "name": "L0", "elevation": 1e999}]})",
+     "levels[0].elevation: a number that is not finite (1e999)"},
+    {"coordinate infinite in feet",
+     "{" + kUnits + R"(, "levels": [{"id": 1, "name": "L0", "elevation": 1e308}]})",
+     "levels[0].elevation: not a finite number once converted to internal units"},
+    {"loop of fewer than 3 points", withLoop("[[0, 0], [1, 0], [0, 0]]"),
+     "elements[0].geometry[0].loops[0]: fewer than 3 points"},
+    {"loop not closed", withLoop("[[0, 0], [1, 0], [1, 1], [0, 1]]"),
+     "elements[0].geometry[0].loops[0]: not closed"},
+    {"hole not closed", withLoop("[[0, 0], [4, 0], [4, 4], [0, 4], [0, 0]], [[1, 1], [2, 1], [2, 2]]"),
+     "elements[0].geometry[0].loops[1]: not closed"},
+    {"arc on a line", withLoop(R"([[0, 0], {"arcThrough": [1, 0], "to": [2, 0]}, [2, 2], [0, 0]])"),
+     "elements[0].geometry[0].loops[0][1]: an arc through three points on one line"},
+    {"point of 3 coordinates in a profile", withLoop("[[0, 0, 0], [1, 0], [1, 1], [0, 0]]"),
+     "elements[0].geometry[0].loops[0][0]: expected 2 coordinates, found 3"},
+    {"depth not positive", withElement(R"({"id": 10, "class": "floor", "geometry": [{"kind": "extrusion",
+       "loops": [[[0, 0], [1, 0], [1, 1], [0, 0]]], "depth": 0}]})"),
+     "elements[0].geometry[0].depth: must be positive"},
+    {"direction in the profile plane",
+     withElement(R"({"id": 10, "class": "floor", "geometry": [{"kind": "extrusion", "direction": [1, 0, 0],
+       "loops": [[[0, 0], [1, 0], [1, 1], [0, 0]]], "depth": 1}]})"),
+     "elements[0].geometry[0].direction: lies in the profile plane"},
+    {"mesh index outside the points",
+     withElement(R"({"id": 10, "class": "directShape", "geometry": [{"kind": "mesh",
+       "points": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "facets": [[0, 1, 3]]}]})"),
+     "elements[0].geometry[0].facets[0][2]: index 3 outside the 3 points"},
+    {"unknown geometry kind", withElement(R"({"id": 10, "class": "wall", "geometry": [{"kind": "blob"}]})"),
+     "elements[0].geometry[0].kind: unknown geometry kind \"blob\""},
+    {"unknown class", withElement(R"({"id": 10, "class": "spaceship"})"),
+     "elements[0].class: unknown element class \"spaceship\""},
+    {"unknown length unit", R"({"version": 1, "units": {"length": "yd"}})",
+     "units.length: unknown length unit"},
+    {"unknown parameter", withElement(R"({"id": 10, "class": "wall", "parameters": {"Colour": "red"}})"),
+     "elements[0].parameters.Colour: no parameter is named \"Colour\""},
+    {"parameter value of the wrong kind",
+     withElement(R"({"id": 10, "class": "wall", "parameters": {"FAMILY_HEIGHT_PARAM": "tall"}})"),
+     "elements[0].parameters.FAMILY_HEIGHT_PARAM: expected a number, found a text"},
+    {"unknown category", withElement(R"({"id": 10, "class": "wall", "category": "SPACESHIPS"})"),
+     "elements[0].category: unknown category \"SPACESHIPS\""},
+    {"family instance without type", withElement(R"({"id": 10, "class": "familyInstance"})"),
+     "elements[0].type: missing"},
+    {"plan view without level", "{" + kUnits + R"(, "views": [{"id": 5, "name": "P", "kind": "floorPlan"}]})",
+     "views[0].level: missing"},
+    {"layers on a type without layers",
+     "{" + kUnits + R"(, "families": [{"id": 5, "name": "Chair", "category": "FURNITURE",
+       "types": [{"id": 6, "name": "C", "layers": []}]}]})",
+     "families[0].types[0].layers: only wall, floor and roof types have layers"},
+    {"not JSON", "{\"version\": 1,", "not a JSON text"},
+};
+
+TEST(HvModelRefusals, EachNamesThePathAndTheReason) {
+  for (const Refusal& r : kRefusals) {
+    try {
+      hvtest::readText(r.file);
+      ADD_FAILURE() << r.what << ": the file was read";
+    } catch (const VkError& e) {
+      const std::string message = e.description().toUtf8();
+      EXPECT_EQ(e.code(), eInvalidInput) << r.what;
+      EXPECT_EQ(message.rfind("test.json: ", 0), 0u) << r.what << ": " << message;
+      EXPECT_NE(message.find(r.message), std::string::npos) << r.what << ": " << message;
+    }
+  }
+}
+
+TEST(HvModelRefusals, AFileThatCannotBeOpenedIsAFileError) {
+  try {
+    vkhvReadModelFile(L"/nonexistent/model.json");
+    FAIL() << "read a file that does not exist";
+  } catch (const VkError& e) {
+    EXPECT_EQ(e.code(), eFileOpenError);
+    EXPECT_NE(e.description().toUtf8().find("/nonexistent/model.json"), std::string::npos);
+  }
+}
+
+TEST(HvModelRefusals, FileMessagesStartWithThePath) {
+  const std::string path = ::testing::TempDir() + "/bad-model.json";
+  std::ofstream(path) << withElement(R"({"id": 10, "class": "wall", "type": 99})");
+  try {
+    vkhvReadModelFile(VkString::fromUtf8(path));
+    FAIL() << "read a bad file";
+  } catch (const VkError& e) {
+    EXPECT_EQ(e.description().toUtf8(), path + ": elements[0].type: no type has id 99");
+  }
+}
+
+}  // namespace
