@@ -5,27 +5,50 @@
 
 namespace {
 
-// Appends the points of one loop edge, from its start up to (not including) its end.
-void sampleLoopEdge(const VkBrLoopEdge& use, const VkBrSampling& sampling, std::vector<VkGePoint3d>& out) {
-  const VkGePoint3d start = use.startVertex().point(), end = use.endVertex().point();
-  if (use.edge().isStraight()) {
-    const double length = start.distanceTo(end);
-    const int pieces = sampling.maxEdgeLength > 0.0
-                           ? std::max(1, static_cast<int>(std::ceil(length / sampling.maxEdgeLength)))
-                           : 1;
-    for (int i = 0; i < pieces; ++i) out.push_back(start + (end - start) * (static_cast<double>(i) / pieces));
-    return;
-  }
+constexpr int kMaxSplitDepth = 10;
+
+VkGeVector3d surfaceNormalAt(const VkGeSurface& surface, const VkGePoint3d& p) {
+  VkArray<VkGeVector3d> derivatives;
+  VkGeVector3d normal;
+  surface.evalPoint(surface.paramOf(p), 1, derivatives, normal);
+  return normal;
+}
+
+// Appends the points of one loop edge, from its start up to (not including)
+// its end: the curve's own samples, cut further where a span is longer than
+// allowed or the surface turns more than allowed along it.
+void sampleLoopEdge(const VkBrLoopEdge& use, const VkGeSurface& surface, const VkBrSampling& sampling,
+                    std::vector<VkGePoint3d>& out) {
   const VkSharedPtr<VkGeCurve3d> curve = use.getOrientedCurve();
   VkArray<VkGePoint3d> samples;
-  curve->appendSamplePoints(nullptr, sampling.deflection, samples);
-  if (static_cast<int>(samples.size()) < sampling.minPointsPerEdge) {
+  VkArray<double> params;
+  curve->appendSamplePoints(nullptr, sampling.deflection, samples, &params);
+  if (!use.edge().isStraight() && static_cast<int>(samples.size()) < sampling.minPointsPerEdge) {
     samples.clear();
-    curve->appendSamplePoints(sampling.minPointsPerEdge, samples);
+    params.clear();
+    curve->appendSamplePoints(sampling.minPointsPerEdge, samples, &params);
   }
-  // The vertex itself starts the run; the end belongs to the next edge.
-  out.push_back(start);
-  for (unsigned i = 1; i + 1 < samples.size(); ++i) out.push_back(samples[i]);
+  const auto tooCoarse = [&](const VkGePoint3d& a, const VkGePoint3d& b) {
+    if (sampling.maxEdgeLength > 0.0 && a.distanceTo(b) > sampling.maxEdgeLength) return true;
+    return sampling.normalTolerance > 0.0 &&
+           surfaceNormalAt(surface, a).angleTo(surfaceNormalAt(surface, b)) > sampling.normalTolerance;
+  };
+  const auto refine = [&](auto& self, double t0, const VkGePoint3d& p0, double t1, const VkGePoint3d& p1,
+                          int depth) -> void {
+    if (depth >= kMaxSplitDepth || !tooCoarse(p0, p1)) return;
+    const double tm = 0.5 * (t0 + t1);
+    const VkGePoint3d pm = curve->evalPoint(tm);
+    self(self, t0, p0, tm, pm, depth + 1);
+    out.push_back(pm);
+    self(self, tm, pm, t1, p1, depth + 1);
+  };
+  // The vertices themselves end the run; the end belongs to the next edge.
+  samples[0] = use.startVertex().point();
+  samples[samples.size() - 1] = use.endVertex().point();
+  for (unsigned i = 0; i + 1 < samples.size(); ++i) {
+    out.push_back(samples[i]);
+    refine(refine, params[i], samples[i], params[i + 1], samples[i + 1], 0);
+  }
 }
 
 // Moves value by whole periods to lie nearest to reference.
@@ -50,7 +73,7 @@ bool vkBrLayOutFace(const VkBrFace& face, const VkBrSampling& sampling, VkBrFace
   for (int l = 0; l < face.numLoops(); ++l) {
     const VkBrLoop loop = face.loop(l);
     std::vector<VkGePoint3d> points;
-    for (int e = 0; e < loop.numEdges(); ++e) sampleLoopEdge(loop.edgeAt(e), sampling, points);
+    for (int e = 0; e < loop.numEdges(); ++e) sampleLoopEdge(loop.edgeAt(e), surface, sampling, points);
     if (points.size() < 3) return false;
     std::vector<VkGePoint2d> uv;
     uv.reserve(points.size());

@@ -18,6 +18,9 @@ struct VkBrSampling {
   double maxEdgeLength = 0.0;
   // At least this many points on each curved edge.
   int minPointsPerEdge = 0;
+  // The largest angle (radians) between the surface normals at neighbouring
+  // points of an edge; 0 for no limit.
+  double normalTolerance = 0.0;
 };
 
 struct VkBrFaceLayout {

@@ -10,10 +10,17 @@
 
 #include "br/vk_br_face_layout.h"
 #include "br/vk_br_polygon_triangulator.h"
+#include "ge/vk_ge_extents2d.h"
 
 namespace {
 
-constexpr int kMaxRefineRounds = 12;
+constexpr int kMaxRefineRounds = 40;
+// Lawson's flips end after at most this many per triangle (they end far sooner).
+constexpr std::size_t kFlipsPerTriangle = 64;
+// A facet whose normal turns further than this from the surface's is cut
+// even within the deflection, so that long thin facets cannot cut across a
+// curved surface.
+constexpr double kMaxFacetTurn = 20.0 * std::numbers::pi / 180.0;
 constexpr std::size_t kMaxTriangles = 200000;
 
 using EdgeKey = std::pair<int, int>;
@@ -25,7 +32,12 @@ class Refiner {
  public:
   Refiner(const VkGeSurface& surface, const VkBrMeshControl& control, VkBrFaceTriangulation& mesh,
           std::set<EdgeKey> boundary)
-      : m_surface(surface), m_control(control), m_mesh(mesh), m_boundary(std::move(boundary)) {}
+      : m_surface(surface),
+        m_control(control),
+        m_mesh(mesh),
+        m_boundary(std::move(boundary)),
+        m_maxFacetTurn(control.normalTolerance > 0.0 ? std::min(kMaxFacetTurn, control.normalTolerance)
+                                                     : kMaxFacetTurn) {}
 
   void run() {
     for (int round = 0; round < kMaxRefineRounds && m_mesh.triangles.size() < kMaxTriangles; ++round) {
@@ -78,7 +90,14 @@ class Refiner {
         const VkGeVector3d sum =
             m_mesh.points[t[0]].asVector() + m_mesh.points[t[1]].asVector() + m_mesh.points[t[2]].asVector();
         const VkGePoint3d centroid(sum.x / 3.0, sum.y / 3.0, sum.z / 3.0);
-        if (m_surface.evalPoint(c).distanceTo(centroid) > m_control.deflection) {
+        VkArray<VkGeVector3d> derivatives;
+        VkGeVector3d surfaceNormal;
+        const VkGePoint3d onSurface = m_surface.evalPoint(c, 1, derivatives, surfaceNormal);
+        const VkGeVector3d facetNormal =
+            (m_mesh.points[t[1]] - m_mesh.points[t[0]]).cross(m_mesh.points[t[2]] - m_mesh.points[t[0]]);
+        const bool turned = !surfaceNormal.isZeroLength() && !facetNormal.isZeroLength() &&
+                            facetNormal.angleTo(surfaceNormal) > m_maxFacetTurn;
+        if (onSurface.distanceTo(centroid) > m_control.deflection || turned) {
           marked.insert(edgeKey(t[longest], t[(longest + 1) % 3]));
         }
       }
@@ -147,7 +166,86 @@ class Refiner {
   const VkBrMeshControl& m_control;
   VkBrFaceTriangulation& m_mesh;
   std::set<EdgeKey> m_boundary;
+  double m_maxFacetTurn;
 };
+
+// Lawson's flips towards the Delaunay triangulation in (u, v) scaled to the
+// surface's lengths: long thin triangles become well shaped ones; boundary
+// edges stay.
+void flipTowardsDelaunay(const std::vector<VkGePoint2d>& uv, double uScale, double vScale,
+                         const std::set<EdgeKey>& boundary, std::vector<std::array<int, 3>>& triangles) {
+  const auto at = [&](int i) { return VkGePoint2d(uv[i].x * uScale, uv[i].y * vScale); };
+  const auto orient = [&](int a, int b, int c) {
+    const VkGePoint2d p = at(a), q = at(b), r = at(c);
+    return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+  };
+  // Positive when d lies inside the circle through the counter-clockwise triangle (a, b, c).
+  const auto inCircle = [&](int a, int b, int c, int d) {
+    const VkGePoint2d pa = at(a), pb = at(b), pc = at(c), pd = at(d);
+    const double ax = pa.x - pd.x, ay = pa.y - pd.y, bx = pb.x - pd.x, by = pb.y - pd.y, cx = pc.x - pd.x,
+                 cy = pc.y - pd.y;
+    return (ax * ax + ay * ay) * (bx * cy - cx * by) - (bx * bx + by * by) * (ax * cy - cx * ay) +
+           (cx * cx + cy * cy) * (ax * by - bx * ay);
+  };
+  // Each edge with the (at most two) triangles that use it.
+  std::map<EdgeKey, std::array<int, 2>> adjacent;
+  for (int t = 0; t < static_cast<int>(triangles.size()); ++t) {
+    for (int k = 0; k < 3; ++k) {
+      auto [it, added] =
+          adjacent.try_emplace(edgeKey(triangles[t][k], triangles[t][(k + 1) % 3]), std::array{t, -1});
+      if (!added) it->second[1] = t;
+    }
+  }
+  const auto replace = [&](const EdgeKey& key, int from, int to) {
+    auto& pair = adjacent.at(key);
+    pair[pair[0] == from ? 0 : 1] = to;
+  };
+  std::vector<EdgeKey> pending;
+  for (const auto& entry : adjacent) pending.push_back(entry.first);
+  std::size_t budget = kFlipsPerTriangle * triangles.size() + 16;
+  while (!pending.empty() && budget > 0) {
+    const EdgeKey key = pending.back();
+    pending.pop_back();
+    const auto found = adjacent.find(key);
+    if (found == adjacent.end() || found->second[1] < 0 || boundary.count(key)) continue;
+    const int t1 = found->second[0], t2 = found->second[1];
+    // Orient the edge as t1 runs it: t1 = (a, b, c), t2 = (b, a, d).
+    int k1 = 0;
+    while (edgeKey(triangles[t1][k1], triangles[t1][(k1 + 1) % 3]) != key) ++k1;
+    const int a = triangles[t1][k1], b = triangles[t1][(k1 + 1) % 3], c = triangles[t1][(k1 + 2) % 3];
+    int k2 = 0;
+    while (k2 < 3 && !(triangles[t2][k2] == b && triangles[t2][(k2 + 1) % 3] == a)) ++k2;
+    if (k2 == 3) continue;
+    const int d = triangles[t2][(k2 + 2) % 3];
+    const double scale = std::fabs(orient(a, b, c)) * std::fabs(orient(b, a, d));
+    if (inCircle(a, b, c, d) <= 1e-12 * scale) continue;
+    // The quad a, d, b, c must be convex for the diagonal c-d to lie inside it.
+    if (orient(a, d, c) <= 0.0 || orient(d, b, c) <= 0.0) continue;
+    triangles[t1] = {a, d, c};
+    triangles[t2] = {d, b, c};
+    adjacent.erase(found);
+    adjacent[edgeKey(c, d)] = {t1, t2};
+    replace(edgeKey(a, d), t2, t1);
+    replace(edgeKey(b, c), t1, t2);
+    for (const EdgeKey& next : {edgeKey(a, d), edgeKey(d, b), edgeKey(b, c), edgeKey(c, a)})
+      pending.push_back(next);
+    --budget;
+  }
+}
+
+// The lengths of Su and Sv in the middle of the face's parameter box.
+void parameterScales(const VkGeSurface& surface, const std::vector<VkGePoint2d>& uv, double& uScale,
+                     double& vScale) {
+  VkGeExtents2d box;
+  for (const VkGePoint2d& p : uv) box.addPoint(p);
+  const VkGePoint2d mid((box.minPoint().x + box.maxPoint().x) * 0.5,
+                        (box.minPoint().y + box.maxPoint().y) * 0.5);
+  VkArray<VkGeVector3d> d;
+  VkGeVector3d normal;
+  surface.evalPoint(mid, 1, d, normal);
+  uScale = d[0].length() > 0.0 ? d[0].length() : 1.0;
+  vScale = d[1].length() > 0.0 ? d[1].length() : 1.0;
+}
 
 double defaultDeflection(const VkBrFace& face) {
   VkBrFaceLayout coarse;
@@ -168,18 +266,22 @@ bool vkBrTriangulateFace(const VkBrFace& face, const VkBrMeshControl& given, VkB
   sampling.deflection = control.deflection;
   sampling.maxEdgeLength = control.maxEdgeLength;
   sampling.minPointsPerEdge = control.minPointsPerEdge;
+  sampling.normalTolerance = control.normalTolerance;
   if (!vkBrLayOutFace(face, sampling, layout)) return false;
   if (!vkBrTriangulatePolygon(layout.uv, layout.loops, result.triangles) || result.triangles.empty())
     return false;
   result.points = std::move(layout.points);
   result.uv = std::move(layout.uv);
-  if (!face.isPlanar()) {
-    std::set<EdgeKey> boundary;
-    for (const auto& loop : layout.loops) {
-      for (std::size_t i = 0; i < loop.size(); ++i)
-        boundary.insert(edgeKey(loop[i], loop[(i + 1) % loop.size()]));
-    }
-    Refiner(face.surface(), control, result, std::move(boundary)).run();
+  std::set<EdgeKey> boundary;
+  for (const auto& loop : layout.loops) {
+    for (std::size_t i = 0; i < loop.size(); ++i)
+      boundary.insert(edgeKey(loop[i], loop[(i + 1) % loop.size()]));
+  }
+  double uScale = 1.0, vScale = 1.0;
+  parameterScales(face.surface(), result.uv, uScale, vScale);
+  flipTowardsDelaunay(result.uv, uScale, vScale, boundary, result.triangles);
+  if (!face.isPlanar() || control.maxEdgeLength > 0.0) {
+    Refiner(face.surface(), control, result, boundary).run();
   }
   // The triangles run counter-clockwise in (u, v), that is about the surface normal.
   if (face.isReversed()) {

@@ -1,11 +1,13 @@
 #pragma once
 // Triangulation of one face. The boundary is laid out on the surface (see
-// vk_br_face_layout.h) and ear-clipped in (u, v); on a curved surface the
-// triangles are then refined by splitting inner edges until every edge and
-// triangle lies within the deflection of the surface, the normals at an
-// edge's ends differ by no more than the normal tolerance and no inner edge
-// is longer than the longest allowed. Boundary edges are never split, so the
-// boundary stays the sampled one.
+// vk_br_face_layout.h), ear-clipped in (u, v) and flipped towards the
+// Delaunay triangulation in (u, v) scaled to the surface's lengths. On a
+// curved surface (or with a longest edge given) the triangles are then
+// refined by splitting inner edges until every edge and triangle lies within
+// the deflection of the surface and turns with it by little, the normals at
+// an edge's ends differ by no more than the normal tolerance and no edge is
+// longer than the longest allowed. The boundary is sampled to the same
+// limits beforehand and its edges are never split.
 
 #include <array>
 #include <vector>

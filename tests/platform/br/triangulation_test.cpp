@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <numbers>
+
+#include "br/vk_br_builder.h"
+#include "br/vk_br_polygon_triangulator.h"
+#include "br_test_support.h"
+#include "ge/vk_ge_circ_arc3d.h"
+#include "ge/vk_ge_revolution_surfaces.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+double signedArea(const std::vector<VkGePoint2d>& p, const std::vector<int>& loop) {
+  double sum = 0.0;
+  for (std::size_t i = 0; i < loop.size(); ++i) {
+    const VkGePoint2d &a = p[loop[i]], &b = p[loop[(i + 1) % loop.size()]];
+    sum += a.x * b.y - b.x * a.y;
+  }
+  return 0.5 * sum;
+}
+
+bool insideLoop(const std::vector<VkGePoint2d>& p, const std::vector<int>& loop, const VkGePoint2d& q) {
+  bool inside = false;
+  for (std::size_t i = 0, j = loop.size() - 1; i < loop.size(); j = i++) {
+    const VkGePoint2d &a = p[loop[i]], &b = p[loop[j]];
+    if ((a.y > q.y) != (b.y > q.y) && q.x < (b.x - a.x) * (q.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+  }
+  return inside;
+}
+
+struct PolygonCase {
+  const char* name;
+  std::vector<VkGePoint2d> points;
+  std::vector<std::vector<int>> loops;
+};
+
+std::vector<int> range(int from, int to) {
+  std::vector<int> r;
+  for (int i = from; i < to; ++i) r.push_back(i);
+  return r;
+}
+
+std::vector<PolygonCase> polygonCases() {
+  std::vector<PolygonCase> cases;
+  cases.push_back({"square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {range(0, 4)}});
+  cases.push_back(
+      {"L shape given clockwise", {{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}}, {range(0, 6)}});
+  // A comb: many reflex corners.
+  PolygonCase comb{"comb", {{0, 0}, {5, 0}}, {}};
+  for (int t = 4; t >= 0; --t) {
+    comb.points.push_back({t + 1.0, 3});
+    comb.points.push_back({t + 0.5, 1});
+  }
+  comb.points.back() = {0, 3};
+  comb.loops = {range(0, static_cast<int>(comb.points.size()))};
+  cases.push_back(comb);
+  cases.push_back({"collinear points on the sides",
+                   {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {1.5, 2}, {0, 2}, {0, 1}},
+                   {range(0, 9)}});
+  cases.push_back(
+      {"square with two holes, one given the outer loop's way",
+       {{0, 0}, {10, 0}, {10, 6}, {0, 6}, {1, 1}, {1, 3}, {3, 3}, {3, 1}, {6, 2}, {8, 2}, {8, 5}, {6, 5}},
+       {range(0, 4), range(4, 8), range(8, 12)}});
+  cases.push_back({"holes side by side on one line",
+                   {{0, 0},
+                    {9, 0},
+                    {9, 3},
+                    {0, 3},
+                    {1, 1},
+                    {1, 2},
+                    {2, 2},
+                    {2, 1},
+                    {4, 1},
+                    {4, 2},
+                    {5, 2},
+                    {5, 1},
+                    {7, 1},
+                    {7, 2},
+                    {8, 2},
+                    {8, 1}},
+                   {range(0, 4), range(4, 8), range(8, 12), range(12, 16)}});
+  return cases;
+}
+
+TEST(vkBrTriangulatePolygon, TrianglesTurnLeftStayInsideAndCoverTheArea) {
+  for (const PolygonCase& c : polygonCases()) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::array<int, 3>> triangles;
+    ASSERT_TRUE(vkBrTriangulatePolygon(c.points, c.loops, triangles));
+    double expected = std::fabs(signedArea(c.points, c.loops[0])), points = 0;
+    for (std::size_t h = 1; h < c.loops.size(); ++h) expected -= std::fabs(signedArea(c.points, c.loops[h]));
+    for (const auto& loop : c.loops) points += static_cast<double>(loop.size());
+    double total = 0.0;
+    for (const auto& t : triangles) {
+      const double area = signedArea(c.points, {t[0], t[1], t[2]});
+      EXPECT_GT(area, 0.0);
+      total += area;
+      const VkGePoint2d centroid((c.points[t[0]].x + c.points[t[1]].x + c.points[t[2]].x) / 3,
+                                 (c.points[t[0]].y + c.points[t[1]].y + c.points[t[2]].y) / 3);
+      EXPECT_TRUE(insideLoop(c.points, c.loops[0], centroid));
+      for (std::size_t h = 1; h < c.loops.size(); ++h)
+        EXPECT_FALSE(insideLoop(c.points, c.loops[h], centroid));
+    }
+    EXPECT_NEAR(total, expected, 1e-12);
+    // Ear clipping of n points and h holes gives n + 2h - 2 triangles, fewer only for collinear corners.
+    EXPECT_LE(triangles.size(), points + 2 * (c.loops.size() - 1) - 2);
+  }
+}
+
+TEST(vkBrTriangulatePolygon, HoleOutsideTheOuterLoopIsRefused) {
+  const std::vector<VkGePoint2d> points{{0, 0}, {1, 0}, {1, 1}, {0, 1}, {5, 5}, {6, 5}, {6, 6}};
+  std::vector<std::array<int, 3>> triangles;
+  EXPECT_FALSE(vkBrTriangulatePolygon(points, {range(0, 4), range(4, 7)}, triangles));
+}
+
+// A patch of the sphere of radius 2 about the origin: longitude 0 to 90
+// degrees, latitude 0 to 60 degrees, bounded by two meridians and two parallels.
+VkBrBrep spherePatch() {
+  const double s3 = std::sqrt(3.0);
+  VkBrBrepBuilder b;
+  const std::int32_t a = b.addVertex({2, 0, 0}), bb = b.addVertex({0, 2, 0}), c = b.addVertex({0, 1, s3}),
+                     d = b.addVertex({1, 0, s3});
+  const auto arc = [](const VkGePoint3d& centre, const VkGeVector3d& normal, const VkGeVector3d& ref,
+                      double r, double end) {
+    return VkSharedPtr<VkGeCurve3d>(new VkGeCircArc3d(centre, normal, ref, r, 0.0, end));
+  };
+  const std::int32_t equator = b.addEdge(a, bb, arc({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, 2, kPi / 2));
+  const std::int32_t east = b.addEdge(bb, c, arc({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 2, kPi / 3));
+  const std::int32_t parallel = b.addEdge(d, c, arc({0, 0, s3}, {0, 0, 1}, {1, 0, 0}, 1, kPi / 2));
+  const std::int32_t west = b.addEdge(a, d, arc({0, 0, 0}, {0, -1, 0}, {1, 0, 0}, 2, kPi / 3));
+  const std::int32_t face = b.addFace(VkSharedPtr<VkGeSurface>(new VkGeSphere({0, 0, 0}, 2.0)));
+  b.addLoop(face, {{equator, false}, {east, false}, {parallel, true}, {west, true}});
+  return b.build();
+}
+
+TEST(VkBrFace, CurvedFaceMeshStaysWithinTheDeflectionAndFacesOutwards) {
+  const VkBrBrep patch = spherePatch();
+  const VkBrFace face = patch.face(0);
+  const VkGeSphere& sphere = static_cast<const VkGeSphere&>(face.surface());
+  double area = 0.0;
+  ASSERT_EQ(face.getArea(area), eOk);
+  EXPECT_NEAR(area, std::sqrt(3.0) * kPi, 1e-7);
+  std::size_t previousCount = 0;
+  for (double deflection : {0.05, 0.005}) {
+    SCOPED_TRACE(deflection);
+    GeMesh::VkGeTrMesh mesh;
+    ASSERT_EQ(face.getMesh(deflection, mesh), eOk);
+    EXPECT_GT(mesh.triangles().size(), previousCount);
+    previousCount = mesh.triangles().size();
+    for (const VkGePoint3d& p : mesh.vertices()) EXPECT_NEAR(sphere.distanceTo(p), 0.0, 1e-9);
+    for (const GeMesh::VkGeTr& t : mesh.triangles()) {
+      const VkGePoint3d &p = mesh.vertices()[t.tr[0]], &q = mesh.vertices()[t.tr[1]],
+                        &r = mesh.vertices()[t.tr[2]];
+      const VkGePoint3d centroid((p.x + q.x + r.x) / 3, (p.y + q.y + r.y) / 3, (p.z + q.z + r.z) / 3);
+      EXPECT_LE(sphere.distanceTo(centroid), deflection * 1.0001);
+      EXPECT_GT((q - p).cross(r - p).dot(centroid.asVector()), 0.0) << "a triangle faces inwards";
+    }
+    EXPECT_NEAR(mesh.area(), area, area * 4 * deflection / 2.0);
+  }
+  expectSoundBrep(patch);
+}
+
+TEST(VkBrFace, TriangulationParametersBoundTheNormalTurnOfInnerEdges) {
+  const VkBrFace face = spherePatch().face(0);
+  wrTriangulationParams params;
+  params.surfaceTolerance = 0.05;
+  params.normalTolerance = 5.0;
+  GeMesh::VkGeTrMesh mesh;
+  ASSERT_EQ(face.getMesh(params, mesh), eOk);
+  std::map<std::pair<int, int>, int> edgeUses;
+  for (const GeMesh::VkGeTr& t : mesh.triangles()) {
+    for (int k = 0; k < 3; ++k) {
+      const int a = t.tr[k], b = t.tr[(k + 1) % 3];
+      ++edgeUses[{std::min(a, b), std::max(a, b)}];
+    }
+  }
+  int inner = 0;
+  for (const auto& [edge, uses] : edgeUses) {
+    if (uses != 2) continue;  // boundary edges keep the boundary's sampling
+    ++inner;
+    const VkGeVector3d na = mesh.vertices()[edge.first].asVector(),
+                       nb = mesh.vertices()[edge.second].asVector();
+    EXPECT_LE(na.angleTo(nb), 5.0 * kPi / 180.0 + 1e-9);
+  }
+  EXPECT_GT(inner, 0);
+  GeMesh::VkGeTrMesh coarse;
+  params.normalTolerance = 360.0;
+  ASSERT_EQ(face.getMesh(params, coarse), eOk);
+  EXPECT_LT(coarse.triangles().size(), mesh.triangles().size());
+}
+
+TEST(VkBrFace, EnvelopeIsTheBoundaryBoxInParameterSpace) {
+  VkGeExtents2d envelope;
+  ASSERT_EQ(spherePatch().face(0).getEnvelope(envelope), eOk);
+  EXPECT_TRUE(envelope.isEqualTo(VkGeExtents2d({0, 0}, {kPi / 2, kPi / 3}), VkGeTol(1e-9, 1e-9)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VkBrFace, LongestFacetEdgeIsHonouredOnPlaneFaces) {
+  const VkBrBrep plate =
+      vkBrMakeFromPlanarFaces(VkArray<VkGePoint3d>{{0, 0, 0}, {10, 0, 0}, {10, 6, 0}, {0, 6, 0}},
+                              {VkArray<VkArray<std::int32_t>>{VkArray<std::int32_t>{0, 1, 2, 3}}});
+  wrTriangulationParams params;
+  params.maxFacetEdgeLength = 1.0;
+  GeMesh::VkGeTrMesh mesh;
+  ASSERT_EQ(plate.face(0).getMesh(params, mesh), eOk);
+  EXPECT_NEAR(mesh.area(), 60.0, 1e-9);
+  for (const GeMesh::VkGeTr& t : mesh.triangles()) {
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_LE(mesh.vertices()[t.tr[k]].distanceTo(mesh.vertices()[t.tr[(k + 1) % 3]]), 1.0 + 1e-12);
+    }
+  }
+  GeMesh::VkGeTrMesh plain;
+  ASSERT_EQ(plate.face(0).getMesh(0.0, plain), eOk);
+  EXPECT_EQ(plain.triangles().size(), 2u);
+}
+
+}  // namespace
