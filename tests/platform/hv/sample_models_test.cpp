@@ -3,8 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "hv/vk_hv_built_in_category.h"
+#include "hv/vk_hv_family_instance.h"
+#include "hv/vk_hv_gbrep.h"
+#include "hv/vk_hv_host_obj.h"
+#include "hv/vk_hv_material.h"
+#include "hv/vk_hv_mep.h"
 #include "hv/vk_hv_model_summary.h"
 #include "hv/vk_hv_spatial.h"
+#include "hv/vk_hv_stairs.h"
 #include "hv_test_support.h"
 
 namespace {
@@ -43,6 +50,130 @@ TEST(HvSamples, OneRoom) {
   double area = 0;
   EXPECT_EQ(room->getParam(VkHv::BuiltInParameter::kRoomArea, area), eOk);
   EXPECT_NEAR(area * hvtest::kFoot * hvtest::kFoot, 20.0, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+// The solids of an element's geometry, symbols' solids under instances included.
+void collectSolids(const VkHvGGroup& group, std::vector<VkHvGeometryPtr>& out) {
+  for (auto it = group.newGNodeIterator(); !it->done(); it->step()) {
+    const VkHvGNodePtr node = it->current();
+    if (auto solid = VkHvGeometry::cast(node.get())) out.push_back(solid);
+    if (auto instance = VkHvGInstance::cast(node.get())) {
+      if (auto symbol = instance->getGeometry(VkHvGeometryOptions())) collectSolids(*symbol, out);
+    }
+  }
+}
+
+class HvHouse : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { db = hvtest::readSample("house.json"); }
+  static void TearDownTestSuite() { db = nullptr; }
+  static VkHvDatabasePtr db;
+};
+VkHvDatabasePtr HvHouse::db;
+
+TEST_F(HvHouse, SummaryIsWhatTheFileSays) {
+  const VkHvModelSummary s = vkhvSummarizeModel(*db);
+  const std::pair<const wchar_t*, int> counts[] = {
+      {L"VkHvVWall", 12},          {L"VkHvFloor", 2},     {L"VkHvRoof", 1},
+      {L"VkHvFamilyInstance", 33}, {L"VkHvRoomElem", 5},  {L"VkHvGrid", 4},
+      {L"VkHvStairsElement", 1},   {L"VkHvStairsRun", 1}, {L"VkHvBaseRailing", 1},
+      {L"VkHvRbsDuctCurve", 2},    {L"VkHvRbsSystem", 1}, {L"VkHvSiteSurface", 1},
+      {L"VkHvOpeningBase", 1},     {L"VkHvLevel", 3},     {L"VkHvWallType", 3},
+      {L"VkHvMaterialElem", 14}};
+  for (const auto& [cls, count] : counts) EXPECT_EQ(s.countsByClass.at(cls), count) << VkString(cls).toUtf8();
+  ASSERT_EQ(s.levels.size(), 3u);
+  const double elevations[] = {0.0, 3.0, 6.0};
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(s.levels[i].elevation * hvtest::kFoot, elevations[i], 1e-12);
+  EXPECT_TRUE(s.levels[1].isBuildingStorey);
+  EXPECT_FALSE(s.levels[2].isBuildingStorey);
+  // The terrain spans (-6, -6) to (18, 14); the slab's underside is at -0.25, the ridge at 8.5 (metres).
+  const VkGeExtents3d expected(VkGePoint3d(-6, -6, -0.25), VkGePoint3d(18, 14, 8.5));
+  const VkGeExtents3d metres(
+      VkGePoint3d(s.extents.minPoint().x * hvtest::kFoot, s.extents.minPoint().y * hvtest::kFoot,
+                  s.extents.minPoint().z * hvtest::kFoot),
+      VkGePoint3d(s.extents.maxPoint().x * hvtest::kFoot, s.extents.maxPoint().y * hvtest::kFoot,
+                  s.extents.maxPoint().z * hvtest::kFoot));
+  EXPECT_TRUE(metres.isEqualTo(expected, VkGeTol(1e-9, 1e-9)));
+}
+
+TEST_F(HvHouse, EverySolidIsClosedWithAPositiveVolume) {
+  for (const auto& element : VkHvFilteredElementCollector(db.get()).collect()) {
+    const auto geometry = element->getGeometry(VkHvGeometryOptions());
+    if (!geometry) continue;
+    std::vector<VkHvGeometryPtr> solids;
+    collectSolids(*geometry, solids);
+    for (const auto& solid : solids) {
+      VkBrBrep brep;
+      solid->brep(brep);
+      double volume = 0.0;
+      EXPECT_TRUE(brep.isClosed()) << element->getElementName().toUtf8();
+      EXPECT_EQ(solid->computeVolume(volume), eOk) << element->getElementName().toUtf8();
+      EXPECT_GT(volume, 0.0) << element->getElementName().toUtf8();
+    }
+  }
+}
+
+TEST_F(HvHouse, HostsOpeningsCurtainGridStairAndSystem) {
+  int hostedInWalls = 0;
+  for (const auto& e : VkHvFilteredElementCollector(db.get()).ofClass(VkHvFamilyInstance::desc()).collect()) {
+    const auto instance = VkHvFamilyInstance::cast(e.get());
+    const auto cat = e->getHeaderCategoryId().getHandle();
+    if (cat == VkHv::BuiltInCategory::kDoors || cat == VkHv::BuiltInCategory::kWindows) {
+      EXPECT_TRUE(instance->getHostId().openAs<VkHvVWall>()) << e->getElementName().toUtf8();
+      ++hostedInWalls;
+    }
+  }
+  EXPECT_EQ(hostedInWalls, 14);  // 11 windows and doors outside, 3 doors inside
+  const auto opening = hvtest::first<VkHvOpeningBase>(*db);
+  EXPECT_TRUE(opening->getHostId().openAs<VkHvFloor>());
+  int curtainWalls = 0;
+  for (const auto& e : VkHvFilteredElementCollector(db.get()).ofClass(VkHvVWall::desc()).collect()) {
+    const auto& drivers = VkHvHostObj::cast(e.get())->getHostObjMiscData()->getCGDrivers();
+    if (drivers.empty()) continue;
+    ++curtainWalls;
+    EXPECT_EQ(drivers[0].getCurtainGrid()->getPanelIds().size(), 4u);
+    EXPECT_EQ(drivers[0].getMullionData()->getMullionsById().size(), 6u);
+    const auto panel = drivers[0].getCurtainGrid()->getPanelIds()[0].openAs<VkHvElement>();
+    EXPECT_EQ(panel->getHeaderCategoryId().getHandle(), VkHv::BuiltInCategory::kCurtainPanels);
+  }
+  EXPECT_EQ(curtainWalls, 1);
+  const auto stairs = hvtest::first<VkHvStairsElement>(*db);
+  EXPECT_EQ(stairs->getRunsAndLandings().size(), 1u);
+  EXPECT_NEAR(stairs->getStairsHeight() * hvtest::kFoot, 3.0, 1e-12);
+  EXPECT_EQ(hvtest::first<VkHvBaseRailing>(*db)->getStairsId(), stairs->objectId());
+  const auto system = hvtest::first<VkHvRbsSystem>(*db);
+  EXPECT_EQ(system->getHeldElems().size(), 4u);
+}
+
+TEST_F(HvHouse, RoomsCommonParametersAndMaterials) {
+  int perLevel[2] = {0, 0};
+  for (const auto& e : VkHvFilteredElementCollector(db.get()).ofClass(VkHvRoomElem::desc()).collect()) {
+    VkString number;
+    EXPECT_EQ(e->getParam(VkHv::BuiltInParameter::kRoomNumber, number), eOk);
+    ++perLevel[number[0] == L'0' ? 0 : 1];
+  }
+  EXPECT_EQ(perLevel[0], 2);
+  EXPECT_EQ(perLevel[1], 3);
+  const auto wall = hvtest::first<VkHvVWall>(*db);
+  const auto type = wall->getTypeID().openAs<VkHvWallType>();
+  VkString fire;
+  EXPECT_EQ(type->getParam(VkHv::BuiltInParameter::kFireRating, fire), eOk);
+  EXPECT_EQ(fire, VkString(L"REI 90"));
+  EXPECT_EQ(type->getCompoundStructure()->getNumLayers(), 4);
+  EXPECT_NEAR(wall->getTotalLayersWidth() * hvtest::kFoot, 0.3, 1e-12);
+  const auto glass = VkHvFilteredElementCollector(db.get()).ofClass(VkHvMaterialElem::desc()).collect();
+  bool transparentGlass = false;
+  for (const auto& m : glass) {
+    const auto* material = VkHvMaterialElem::cast(m.get())->getMaterial();
+    EXPECT_FALSE(material->getColor().isNone());
+    transparentGlass =
+        transparentGlass || (material->getName() == VkString(L"Glass") && material->getTransparency() == 70);
+  }
+  EXPECT_TRUE(transparentGlass);
 }
 
 }  // namespace
