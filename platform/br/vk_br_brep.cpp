@@ -1,6 +1,7 @@
 #include "br/vk_br_brep.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "kernel/vk_error.h"
 #include "kernel/vk_rx_object_impl.h"
@@ -51,35 +52,37 @@ VkBrBrep VkBrBrep::transformedBy(const VkGeMatrix3d& m) const {
   moved->edges = m_solid->edges;
   for (VkBrEdgeRec& e : moved->edges) {
     if (!e.curve.isNull()) {
-      VkGeCurve3d* curve = e.curve->copy();
+      std::unique_ptr<VkGeCurve3d> curve(e.curve->copy());
       curve->transformBy(m);
-      e.curve = VkSharedPtr<VkGeCurve3d>(curve);
+      e.curve = VkSharedPtr<VkGeCurve3d>(curve.release());
     }
   }
   moved->loopEdges = m_solid->loopEdges;
   moved->loops = m_solid->loops;
   moved->faces = m_solid->faces;
   const bool mirrors = m.det() < 0.0;
+  // Normals move with the inverse transpose of the linear part.
+  const VkGeMatrix3d inverse = m.inverse();
+  const auto carryNormal = [&inverse](const VkGeVector3d& n) {
+    return VkGeVector3d(inverse(0, 0) * n.x + inverse(1, 0) * n.y + inverse(2, 0) * n.z,
+                        inverse(0, 1) * n.x + inverse(1, 1) * n.y + inverse(2, 1) * n.z,
+                        inverse(0, 2) * n.x + inverse(1, 2) * n.y + inverse(2, 2) * n.z);
+  };
   for (std::size_t i = 0; i < moved->faces.size(); ++i) {
-    VkBrFaceRec& f = moved->faces[i];
-    // The outward normal of the moved face is the old one carried by the
-    // inverse transpose; the moved surface's own normal may point either way.
+    // The moved surface's own normal may point either way: compare it with
+    // the old outward normal, carried along, at the face's first vertex.
     const VkBrFace oldFace(m_solid, static_cast<std::int32_t>(i));
     const VkGePoint3d anchor = oldFace.loop(0).edgeAt(0).startVertex().point();
-    VkGeVector3d outward = oldFace.normalAt(oldFace.surface().paramOf(anchor));
-    const VkGeMatrix3d inverse = m.inverse();
-    outward = {inverse(0, 0) * outward.x + inverse(1, 0) * outward.y + inverse(2, 0) * outward.z,
-               inverse(0, 1) * outward.x + inverse(1, 1) * outward.y + inverse(2, 1) * outward.z,
-               inverse(0, 2) * outward.x + inverse(1, 2) * outward.y + inverse(2, 2) * outward.z};
-    VkGeSurface* surface = f.surface->copy();
+    const VkGeVector3d outward = carryNormal(oldFace.normalAt(oldFace.surface().paramOf(anchor)));
+    std::unique_ptr<VkGeSurface> surface(oldFace.surface().copy());
     surface->transformBy(m);
-    f.surface = VkSharedPtr<VkGeSurface>(surface);
     VkGePoint3d movedAnchor = anchor;
     movedAnchor.transformBy(m);
     VkArray<VkGeVector3d> derivatives;
     VkGeVector3d surfaceNormal;
     surface->evalPoint(surface->paramOf(movedAnchor), 1, derivatives, surfaceNormal);
-    f.reversed = surfaceNormal.dot(outward) < 0.0;
+    moved->faces[i].reversed = surfaceNormal.dot(outward) < 0.0;
+    moved->faces[i].surface = VkSharedPtr<VkGeSurface>(surface.release());
   }
   if (mirrors) {
     // A mirror turns every loop's sense: run each loop backwards.
