@@ -21,9 +21,12 @@ class VkLevelInfo {
  private:
   std::set<VkDAIObjectId> m_contained;
 };
+using VkLevelInfoPtr = std::shared_ptr<VkLevelInfo>;
 
 class LevelRegistry {
  public:
+  // Registers the record of a level; the first one of a level stays.
+  void addLevel(const VkHvObjectId& levelId, VkLevelInfoPtr info) { m_levels.try_emplace(levelId, std::move(info)); }
   // addContainedElement of the level's record; nothing for a level it does not hold.
   void addContainedElementToLevel(const VkDAIObjectId& instance, const VkHvObjectId& levelId);
   std::set<VkDAIObjectId>& elementsWithoutLevel() { return m_elementsWithoutLevel; }

@@ -1,0 +1,589 @@
+#include "ifc/creator_table.h"
+
+#include <algorithm>
+
+#include "ifc/element_naming.h"
+#include "ifc/global_id_registry.h"
+#include "ifc/object_type.h"
+#include "module/messages.h"
+
+namespace WQ_IFCEXPORT::creator {
+namespace {
+
+using VkDAI::BaseType;
+using VkDAI::ExplicitAttribute;
+
+[[noreturn]] void fail(VkResult code, const char* message, const VkString& what) {
+  if (message) printMessage(L"%s", message);
+  throw VkError(code, what);
+}
+
+VkString attributeText(const VkDAI::Entity& entity, VkIfc::AttributeId attribute) {
+  return VkString::formatted(L"%s.%s", entity.name().c_str(), VkIfc::attributeName(attribute));
+}
+
+const ExplicitAttribute* attributeOf(const VkDAI::Entity* entity, VkIfc::AttributeId attribute) {
+  if (!entity) return nullptr;
+  const int position = entity->findAttribute(attribute);
+  return position < 0 ? nullptr : &entity->attribute(static_cast<unsigned>(position));
+}
+
+const VkDAI::EnumerationType* enumerationOf(const ExplicitAttribute& attribute) {
+  if (attribute.type()->form() != BaseType::kEnumerationForm) return nullptr;
+  return static_cast<const VkDAI::ConstructedType*>(attribute.type()->finalType())->enumerationType();
+}
+
+bool hasNotDefined(const VkDAI::EnumerationType& enumeration) {
+  return enumeration.findLiteral("NOTDEFINED", true) >= 0;
+}
+
+// The least number of members the attribute's aggregate takes; 0 for others.
+std::int32_t requiredMembers(const ExplicitAttribute& attribute) {
+  if (attribute.type()->form() != BaseType::kAggregationForm) return 0;
+  return static_cast<const VkDAI::AggregationType*>(attribute.type()->finalType())->lowerBound();
+}
+
+bool isList(Arg::Kind kind) {
+  switch (kind) {
+    case Arg::kIdList:
+    case Arg::kTextList:
+    case Arg::kRealList:
+    case Arg::kRealListList:
+    case Arg::kIntList:
+    case Arg::kIntListList:
+    case Arg::kValueList:
+      return true;
+    default:
+      return false;
+  }
+}
+
+unsigned listSize(const Arg& arg) {
+  switch (arg.kind()) {
+    case Arg::kIdList:
+      return arg.ids().size();
+    case Arg::kTextList:
+      return arg.get<VkArray<VkString>>().size();
+    case Arg::kRealList:
+      return arg.get<VkArray<double>>().size();
+    case Arg::kRealListList:
+      return arg.get<VkArray<VkArray<double>>>().size();
+    case Arg::kIntList:
+      return arg.get<VkArray<int>>().size();
+    case Arg::kIntListList:
+      return arg.get<VkArray<VkArray<int>>>().size();
+    case Arg::kValueList:
+      return arg.get<VkArray<VkRxValue>>().size();
+    default:
+      return 0;
+  }
+}
+
+// Entries that would be written: null ids are left out of lists.
+unsigned membersWritten(const Arg& arg) {
+  if (arg.kind() != Arg::kIdList) return listSize(arg);
+  const auto& ids = arg.ids();
+  return static_cast<unsigned>(
+      std::count_if(ids.begin(), ids.end(), [](const auto& id) { return !id.isNull(); }));
+}
+
+bool isEnumerationArg(const Arg& arg) {
+  return arg.isText() || arg.kind() == Arg::kEnum || arg.kind() == Arg::kOptEnum;
+}
+
+const Arg* argOf(const Field& field, Args args) {
+  if (field.arg < 0) return nullptr;
+  if (static_cast<std::size_t>(field.arg) >= args.size()) {
+    throw VkError(eInvalidArgument, L"a creator table names an argument the creator does not have");
+  }
+  return &args[static_cast<std::size_t>(field.arg)];
+}
+
+const VkHvElement* elementOf(const Field& field, Args args) {
+  return field.element < 0 ? nullptr : args[static_cast<std::size_t>(field.element)].element();
+}
+
+bool isWritten(const Field& field, Args args) {
+  if (field.when == Field::kNever) return false;
+  if (field.predicate && !field.predicate(args)) return false;
+  const Arg* arg = argOf(field, args);
+  if (!arg) return true;
+  if (field.when == Field::kIfNotEmpty && arg->isEmpty()) return false;
+  return arg->isGiven();
+}
+
+void checkReference(const Field& field, const Arg& arg) {
+  if (field.need == Field::kNoRefCheck) return;
+  const bool allowNull = field.need == Field::kNullAllowed;
+  if (allowNull && field.kinds.empty()) return;
+  const EntityKinds kinds(field.kinds.data(), field.kinds.size());
+  if (arg.kind() == Arg::kIdList) {
+    checkInstanceKindsAny(arg.ids(), allowNull, kinds);
+  } else {
+    checkInstanceKindAny(arg.id(), allowNull, kinds);
+  }
+}
+
+void checkNumber(const Field& field, const Arg& arg, const VkDAI::Entity* entity) {
+  if (field.above == -std::numeric_limits<double>::infinity() || !arg.isGiven()) return;
+  const double v = arg.kind() == Arg::kOptReal ? *arg.optional<double>() : arg.real();
+  const bool passes = field.aboveInclusive ? v >= field.above : v > field.above;
+  if (!passes) {
+    const VkString what = entity ? attributeText(*entity, field.attribute) : VkString(L"a size");
+    fail(field.code, field.message,
+         VkString::formatted(L"%ls must be greater than %g", what.c_str(), field.above));
+  }
+}
+
+// The rules of the schema: members of required aggregates, literals of
+// required enumerations. Returns false when the field is to stay unset.
+bool checkAgainstSchema(const Field& field, const Arg& arg, const VkDAI::Entity* entity) {
+  const ExplicitAttribute* attribute = attributeOf(entity, field.attribute);
+  if (!attribute) return true;
+  if (isList(arg.kind())) {
+    const unsigned members = membersWritten(arg);
+    if (members == 0 && attribute->isOptional()) return false;
+    const std::int32_t needed = requiredMembers(*attribute);
+    if (members < static_cast<unsigned>(needed)) {
+      throw VkError(eInvalidInput,
+                    VkString::formatted(L"%ls needs at least %d members, not %u",
+                                        attributeText(*entity, field.attribute).c_str(), needed, members));
+    }
+  }
+  if (isEnumerationArg(arg) && arg.isEmpty()) {
+    const VkDAI::EnumerationType* enumeration = enumerationOf(*attribute);
+    if (!enumeration) return true;
+    if (attribute->isOptional()) return false;
+    if (!hasNotDefined(*enumeration)) {
+      throw VkError(eInvalidInput, attributeText(*entity, field.attribute) + L" needs a value");
+    }
+  }
+  return true;
+}
+
+void runChecks(const Field& field, Args args, const VkDAI::Entity* entity) {
+  const Arg* arg = argOf(field, args);
+  if (!arg) return;
+  if (field.role == Field::kGlobalId && !arg->get<VkDAI::CompressedGUID>().isValid()) {
+    throw VkError(eInvalidInput, VkString::formatted(L"'%s' is no valid GlobalId",
+                                                     arg->get<VkDAI::CompressedGUID>().c_str()));
+  }
+  checkReference(field, *arg);
+  if (field.minCount && listSize(*arg) < field.minCount) {
+    fail(field.code, field.message,
+         VkString::formatted(L"a list of %u entries where %u are needed", listSize(*arg), field.minCount));
+  }
+  checkNumber(field, *arg, entity);
+  if (field.nonEmpty && arg->isEmpty()) {
+    const VkString what = entity ? attributeText(*entity, field.attribute) : VkString(L"a text");
+    fail(field.code, field.message, what + L" must not be empty");
+  }
+}
+
+void putValue(VkIfcInstance& instance, VkIfc::AttributeId a, const Arg& arg) {
+  switch (arg.kind()) {
+    case Arg::kId:
+      instance.putAttr(a, arg.id());
+      break;
+    case Arg::kIdList:
+      instance.putAttr(a, arg.ids());
+      break;
+    case Arg::kReal:
+      instance.putAttr(a, arg.real());
+      break;
+    case Arg::kOptReal:
+      instance.putAttr(a, *arg.optional<double>());
+      break;
+    case Arg::kInt:
+      instance.putAttr(a, arg.integer());
+      break;
+    case Arg::kOptInt:
+      instance.putAttr(a, *arg.optional<int>());
+      break;
+    case Arg::kBool:
+      instance.putAttr(a, arg.truth());
+      break;
+    case Arg::kOptBool:
+      instance.putAttr(a, *arg.optional<bool>());
+      break;
+    case Arg::kText:
+    case Arg::kAnsiText:
+    case Arg::kCText:
+      instance.putAttr(a, arg.text());
+      break;
+    case Arg::kTextList:
+      instance.putAttr(a, VkRxValue(arg.get<VkArray<VkString>>()));
+      break;
+    case Arg::kRealList:
+      instance.putAttr(a, arg.get<VkArray<double>>());
+      break;
+    case Arg::kRealListList:
+      instance.putAttr(a, VkRxValue(arg.get<VkArray<VkArray<double>>>()));
+      break;
+    case Arg::kIntList:
+      instance.putAttr(a, VkRxValue(arg.get<VkArray<int>>()));
+      break;
+    case Arg::kIntListList:
+      instance.putAttr(a, VkRxValue(arg.get<VkArray<VkArray<int>>>()));
+      break;
+    case Arg::kEnum:
+      instance.putAttr(a, arg.get<VkDAI::Enum>());
+      break;
+    case Arg::kOptEnum:
+      instance.putAttr(a, *arg.optional<VkDAI::Enum>());
+      break;
+    case Arg::kValue:
+      instance.putAttr(a, arg.get<VkRxValue>());
+      break;
+    case Arg::kValueList:
+      instance.putAttr(a, VkRxValue(arg.get<VkArray<VkRxValue>>()));
+      break;
+    case Arg::kGuid:
+      instance.putAttr(a, arg.get<VkDAI::CompressedGUID>());
+      break;
+    case Arg::kElement:
+      throw VkError(eInvalidArgument, L"an element is no attribute value");
+  }
+}
+
+// A required enumeration whose text the schema refused gets NOTDEFINED
+// (append refuses the instance when the enumeration has none).
+void settleEnumeration(VkIfcInstance& instance, const Field& field) {
+  const ExplicitAttribute* attribute = attributeOf(instance.getInstanceType(), field.attribute);
+  if (!attribute || attribute->isOptional() || instance.testAttr(attribute->name().view())) return;
+  const VkDAI::EnumerationType* enumeration = enumerationOf(*attribute);
+  if (enumeration && hasNotDefined(*enumeration)) instance.putAttr(field.attribute, "NOTDEFINED");
+}
+
+VkString textOf(const Field& field, Args args) {
+  const Arg* arg = argOf(field, args);
+  return arg ? arg->text() : VkString();
+}
+
+void writeField(VkIfcInstance& instance, const Field& field, Args args) {
+  const VkHvElement* element = elementOf(field, args);
+  switch (field.role) {
+    case Field::kValue: {
+      const Arg& arg = *argOf(field, args);
+      putValue(instance, field.attribute, arg);
+      if (isEnumerationArg(arg)) settleEnumeration(instance, field);
+      return;
+    }
+    case Field::kFixed:
+      instance.putAttr(field.attribute, field.fixedText);
+      return;
+    case Field::kGlobalId:
+      instance.putAttr(field.attribute,
+                       getGlobalIdRegistry().claim(argOf(field, args)->get<VkDAI::CompressedGUID>()));
+      return;
+    case Field::kName: {
+      VkString name = textOf(field, args);
+      if (name.isEmpty() && element) name = getElementDescriptiveName(element);
+      instance.putAttr(field.attribute, name);
+      return;
+    }
+    case Field::kObjectType: {
+      VkString objectType = textOf(field, args);
+      if (element) {
+        if (objectType.isEmpty()) objectType = getFamilyTypeName(element);
+        objectType = resolveObjectType(instance, *element, objectType);
+      }
+      instance.putAttr(field.attribute, objectType);
+      return;
+    }
+    case Field::kTag:
+      if (!element) return;
+      try {
+        instance.putAttr(field.attribute, getElementHandleText(element));
+      } catch (...) {
+        // A Tag is a courtesy; the element is exported without one.
+      }
+      return;
+    case Field::kTypeTag:
+      if (element) instance.putAttr(field.attribute, VkAnsiString(getElementHandleText(element)));
+      return;
+  }
+}
+
+// Calls visit(attribute) for every required explicit attribute that holds no value.
+template <class Visit>
+void forEachUnsetRequired(const VkIfcInstance& instance, Visit visit) {
+  const VkDAI::Entity& entity = *instance.getInstanceType();
+  for (unsigned i = 0; i < entity.attributeCount(); ++i) {
+    const ExplicitAttribute& attribute = entity.attribute(i);
+    if (entity.isDerived(i) || attribute.isOptional() || instance.testAttr(attribute.name().view())) continue;
+    visit(attribute);
+  }
+}
+
+Field makeField(int arg, VkIfc::AttributeId attribute) {
+  Field f;
+  f.arg = arg;
+  f.attribute = attribute;
+  return f;
+}
+
+Field makeRef(int arg, VkIfc::AttributeId attribute, Field::Need need, EntityKindList kinds) {
+  Field f = makeField(arg, attribute);
+  f.need = need;
+  f.kinds.assign(kinds.begin(), kinds.end());
+  return f;
+}
+
+Field nameField(int arg, int element) {
+  Field f = makeField(arg, VkIfc::kName);
+  f.role = Field::kName;
+  f.element = element;
+  return f;
+}
+
+Field textField(int arg, VkIfc::AttributeId attribute) {
+  return arg < 0 ? fixed(attribute, "") : val(arg, attribute);
+}
+
+}  // namespace
+
+void throwArgumentKindMismatch() {
+  throw VkError(eInvalidArgument, L"a creator table names an argument of another kind");
+}
+
+Schemas schemaOf(const VkDAI::Model& model) {
+  switch (model.underlyingSchema()->schemaId()) {
+    case VkDAI::kIfc2x3:
+      return kIfc2x3;
+    case VkDAI::kIfc4:
+      return kIfc4;
+    default:
+      return kIfc4x3;
+  }
+}
+
+const VkHvElement* Arg::element() const {
+  if (m_kind != kElement)
+    throw VkError(eInvalidArgument, L"a creator table names an element the creator does not have");
+  return static_cast<const VkHvElement*>(m_p);
+}
+
+VkString Arg::text() const {
+  switch (m_kind) {
+    case kText:
+      return *static_cast<const VkString*>(m_p);
+    case kAnsiText:
+      return VkString(*static_cast<const VkAnsiString*>(m_p));
+    case kCText:
+      return m_p ? VkString::fromUtf8(static_cast<const char*>(m_p)) : VkString();
+    default:
+      return VkString();
+  }
+}
+
+bool Arg::isGiven() const {
+  switch (m_kind) {
+    case kOptReal:
+    case kOptInt:
+    case kOptBool:
+    case kOptEnum:
+      return m_p != nullptr;
+    default:
+      return true;
+  }
+}
+
+bool Arg::isEmpty() const {
+  switch (m_kind) {
+    case kText:
+      return static_cast<const VkString*>(m_p)->isEmpty();
+    case kAnsiText:
+      return static_cast<const VkAnsiString*>(m_p)->isEmpty();
+    case kCText:
+      return !m_p || *static_cast<const char*>(m_p) == '\0';
+    case kEnum:
+      return !static_cast<const VkDAI::Enum*>(m_p)->isSet();
+    case kOptEnum:
+      return !m_p || !static_cast<const VkDAI::Enum*>(m_p)->isSet();
+    case kValue:
+      return static_cast<const VkRxValue*>(m_p)->isEmpty();
+    case kId:
+      return id().isNull();
+    default:
+      return isList(m_kind) ? listSize(*this) == 0 : !isGiven();
+  }
+}
+
+Field Field::in(Schemas s) const {
+  Field f = *this;
+  f.schemas = s;
+  return f;
+}
+
+Field Field::ifNotEmpty() const {
+  Field f = *this;
+  f.when = kIfNotEmpty;
+  return f;
+}
+
+Field Field::ifTrue(Predicate p) const {
+  Field f = *this;
+  f.predicate = p;
+  return f;
+}
+
+Field Field::checkOnly() const {
+  Field f = *this;
+  f.when = kNever;
+  return f;
+}
+
+Field Field::atLeast(unsigned n, VkResult failure, const char* text) const {
+  Field f = *this;
+  f.minCount = n;
+  f.code = failure;
+  f.message = text;
+  return f;
+}
+
+Field Field::greaterThan(double limit, VkResult failure, const char* text) const {
+  Field f = *this;
+  f.above = limit;
+  f.aboveInclusive = false;
+  f.code = failure;
+  f.message = text;
+  return f;
+}
+
+Field Field::notBelow(double limit, VkResult failure, const char* text) const {
+  Field f = *this;
+  f.above = limit;
+  f.aboveInclusive = true;
+  f.code = failure;
+  f.message = text;
+  return f;
+}
+
+Field Field::required(VkResult failure) const {
+  Field f = *this;
+  f.nonEmpty = true;
+  f.code = failure;
+  return f;
+}
+
+Fields::Fields(std::initializer_list<Fields> groups) {
+  for (const Fields& group : groups) insert(end(), group.begin(), group.end());
+}
+
+Field ref(int arg, VkIfc::AttributeId attribute, EntityKindList kinds) {
+  return makeRef(arg, attribute, Field::kRequired, kinds);
+}
+
+Field optRef(int arg, VkIfc::AttributeId attribute, EntityKindList kinds) {
+  return makeRef(arg, attribute, Field::kNullAllowed, kinds);
+}
+
+Field refs(int arg, VkIfc::AttributeId attribute, EntityKindList kinds) {
+  return makeRef(arg, attribute, Field::kRequired, kinds);
+}
+
+Field refsOrNull(int arg, VkIfc::AttributeId attribute, EntityKindList kinds) {
+  return makeRef(arg, attribute, Field::kNullAllowed, kinds);
+}
+
+Field val(int arg, VkIfc::AttributeId attribute) {
+  return makeField(arg, attribute);
+}
+
+Field fixed(VkIfc::AttributeId attribute, const char* text) {
+  Field f = makeField(-1, attribute);
+  f.role = Field::kFixed;
+  f.fixedText = text;
+  return f;
+}
+
+Fields rootFields(int globalId, int ownerHistory, int name, int description, int element) {
+  Field guid = makeField(globalId, VkIfc::kGlobalId);
+  guid.role = Field::kGlobalId;
+  return {guid, ref(ownerHistory, VkIfc::kOwnerHistory, {VkIfc::kIfcOwnerHistory}), nameField(name, element),
+          textField(description, VkIfc::kDescription)};
+}
+
+Fields objectFields(int element, int globalId, int ownerHistory, int name, int description, int objectType) {
+  Field type = makeField(objectType, VkIfc::kObjectType);
+  type.role = Field::kObjectType;
+  type.element = element;
+  return {Fields{type}, rootFields(globalId, ownerHistory, name, description, element)};
+}
+
+Fields productFields(int element, int globalId, int ownerHistory, int name, int description, int objectType,
+                     int placement, int representation) {
+  return {Fields{optRef(placement, VkIfc::kObjectPlacement, {VkIfc::kIfcLocalPlacement}),
+                 optRef(representation, VkIfc::kRepresentation, {VkIfc::kIfcProductRepresentation})},
+          objectFields(element, globalId, ownerHistory, name, description, objectType)};
+}
+
+Fields elementFields(int element, int globalId, int ownerHistory, int placement, int representation) {
+  Field tag;
+  tag.role = Field::kTag;
+  tag.attribute = VkIfc::kTag;
+  tag.element = element;
+  return {productFields(element, globalId, ownerHistory, -1, -1, -1, placement, representation), Fields{tag}};
+}
+
+const VkDAI::Entity* entityIn(const VkDAI::Model& model, VkIfc::EntityId entity) {
+  return model.underlyingSchema()->entity(entity);
+}
+
+VkIfcInstancePtr build(VkDAI::Model* model, const VkDAI::Entity* entity, const Fields& fields,
+                       std::initializer_list<Arg> list) {
+  const Args args(list.begin(), list.size());
+  const Schemas schema = schemaOf(*model);
+  std::vector<const Field*> written;
+  written.reserve(fields.size());
+  for (const Field& field : fields) {
+    if (!(field.schemas & schema)) continue;
+    runChecks(field, args, entity);
+    if (!isWritten(field, args)) continue;
+    const Arg* arg = argOf(field, args);
+    if (arg && field.role == Field::kValue && !checkAgainstSchema(field, *arg, entity)) continue;
+    written.push_back(&field);
+  }
+  if (!entity) return nullptr;
+  VkIfcInstancePtr instance(model->createEntityInstance(entity).get());
+  if (!instance) return nullptr;
+  for (const Field* field : written) writeField(*instance, *field, args);
+  return instance;
+}
+
+void completeRequiredAttributes(VkIfcInstance& instance) {
+  forEachUnsetRequired(instance, [&](const ExplicitAttribute& attribute) {
+    const VkDAI::BaseType* type = attribute.type()->finalType();
+    if (const VkDAI::EnumerationType* enumeration = enumerationOf(attribute)) {
+      for (const char* literal : {"NOTDEFINED", "ELEMENT"}) {
+        if (enumeration->findLiteral(literal, true) >= 0) {
+          instance.putAttr(attribute.name().view(), VkRxValue(VkAnsiString(literal)));
+          return;
+        }
+      }
+    } else if (const auto* simple = dynamic_cast<const VkDAI::SimpleType*>(type)) {
+      if (simple->primitive() == VkDAI::SimpleType::kBoolean) {
+        instance.putAttr(attribute.name().view(), VkRxValue(false));
+      } else if (simple->primitive() == VkDAI::SimpleType::kLogical) {
+        instance.putAttr(attribute.name().view(), VkRxValue(VkDAI::Logical::kUnknown));
+      }
+    }
+  });
+}
+
+VkDAIObjectId append(VkDAI::Model* model, const VkIfcInstancePtr& instance) {
+  if (!instance) return VkDAIObjectId();
+  forEachUnsetRequired(*instance, [&](const ExplicitAttribute& attribute) {
+    throw VkError(eInvalidInput,
+                  VkString::formatted(L"%s.%s needs a value", instance->getInstanceType()->name().c_str(),
+                                      attribute.name().c_str()));
+  });
+  return model->appendEntityInstance(instance.get());
+}
+
+VkDAIObjectId create(VkDAI::Model* model, const EntitySpec& spec, std::initializer_list<Arg> args) {
+  return append(model, build(model, entityIn(*model, spec.entity), spec.fields, args));
+}
+
+}  // namespace WQ_IFCEXPORT::creator

@@ -1,0 +1,30 @@
+#include "ifc/element_instance_registry.h"
+
+#include "module/export_state.h"
+
+namespace WQ_IFCEXPORT {
+
+void ElementInstanceRegistry::set(const VkHvObjectId& element, const VkDAIObjectId& instance,
+                                  const EntityTypeInfo* entityType) {
+  if (m_instances.try_emplace(element, instance).second)
+    getInstanceElementMap().try_emplace(instance, element);
+  // A choice made known only at a later registration still counts.
+  if (entityType) m_entityTypes.try_emplace(element, *entityType);
+}
+
+VkDAIObjectId ElementInstanceRegistry::find(const VkHvObjectId& element) const {
+  const auto found = m_instances.find(element);
+  return found == m_instances.end() ? VkDAIObjectId() : found->second;
+}
+
+const EntityTypeInfo* ElementInstanceRegistry::findEntityType(const VkHvObjectId& element) const {
+  const auto found = m_entityTypes.find(element);
+  return found == m_entityTypes.end() ? nullptr : &found->second;
+}
+
+void ElementInstanceRegistry::clear() {
+  m_instances.clear();
+  m_entityTypes.clear();
+}
+
+}  // namespace WQ_IFCEXPORT

@@ -1,0 +1,32 @@
+#pragma once
+// Which IFC instance the run made for which element, with the element's
+// entity choice. The first instance registered for an element stays; an
+// entity choice is stored once, the first given (also when the element was
+// registered without one before). Every registration also records the
+// instance's element in the run's instance-to-element index (the first
+// element recorded for an instance stays). Four registries of this kind
+// exist: exported elements, materials, surface styles, annotation styles.
+
+#include <map>
+
+#include "dai/vk_dai_object_id.h"
+#include "hv/vk_hv_object_id.h"
+#include "selection/entity_type_info.h"
+
+namespace WQ_IFCEXPORT {
+
+class ElementInstanceRegistry {
+ public:
+  void set(const VkHvObjectId& element, const VkDAIObjectId& instance, const EntityTypeInfo* entityType);
+  // The registered instance; null when the element is not registered.
+  VkDAIObjectId find(const VkHvObjectId& element) const;
+  // The stored entity choice, valid until the registry changes; null when none.
+  const EntityTypeInfo* findEntityType(const VkHvObjectId& element) const;
+  void clear();
+
+ private:
+  std::map<VkHvObjectId, VkDAIObjectId> m_instances;
+  std::map<VkHvObjectId, EntityTypeInfo> m_entityTypes;
+};
+
+}  // namespace WQ_IFCEXPORT

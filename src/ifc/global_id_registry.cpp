@@ -1,0 +1,25 @@
+#include "ifc/global_id_registry.h"
+
+#include "ifc/global_id.h"
+
+namespace WQ_IFCEXPORT {
+
+VkDAI::CompressedGUID GlobalIdRegistry::claim(const VkDAI::CompressedGUID& wanted) {
+  if (m_claimed.emplace(wanted.view()).second) return wanted;
+  for (unsigned n = 1;; ++n) {
+    const VkDAI::CompressedGUID derived = nameBasedGuid(VkAnsiString::formatted("%s#%u", wanted.c_str(), n));
+    if (m_claimed.emplace(derived.view()).second) return derived;
+  }
+}
+
+void GlobalIdRegistry::clear() {
+  m_claimed.clear();
+  m_sequence = 0;
+}
+
+GlobalIdRegistry& getGlobalIdRegistry() {
+  static GlobalIdRegistry registry;
+  return registry;
+}
+
+}  // namespace WQ_IFCEXPORT

@@ -1,0 +1,43 @@
+#pragma once
+// Kind tests of IFC instances by entity: an instance is of a kind when its
+// entity is that entity or a subtype of it in the model's schema. The checks
+// pass or throw: VkError(eNullObjectPointer) for a null id where one is
+// required, VkError(eWrongEntityType) for an instance of another kind,
+// VkError(eInvalidObjectId) for an id that names no live instance. The list
+// forms stop at the first entry that fails.
+
+#include <initializer_list>
+#include <span>
+
+#include "dai/vk_dai_instance.h"
+#include "kernel/vk_array.h"
+
+namespace WQ_IFCEXPORT {
+
+using EntityKinds = std::span<const VkIfc::EntityId>;
+using EntityKindList = std::initializer_list<VkIfc::EntityId>;
+
+// The live instance of the id as an IFC instance; null for a null id or one
+// that names no live instance; VkError_NotThatKindOfClass for another object.
+VkIfcInstancePtr openInstance(const VkDAIObjectId& id);
+
+// False for a null id and for an id that opens to nothing.
+bool isInstanceKindOf(const VkDAIObjectId& id, VkIfc::EntityId kind);
+bool isInstanceKindOfAny(const VkDAIObjectId& id, EntityKinds kinds);
+inline bool isInstanceKindOfAny(const VkDAIObjectId& id, EntityKindList kinds) {
+  return isInstanceKindOfAny(id, EntityKinds(kinds.begin(), kinds.size()));
+}
+
+void checkInstanceKind(const VkDAIObjectId& id, bool allowNull, VkIfc::EntityId kind);
+// Passes an instance of any of the kinds; an empty list fails every non-null id.
+void checkInstanceKindAny(const VkDAIObjectId& id, bool allowNull, EntityKinds kinds);
+inline void checkInstanceKindAny(const VkDAIObjectId& id, bool allowNull, EntityKindList kinds) {
+  checkInstanceKindAny(id, allowNull, EntityKinds(kinds.begin(), kinds.size()));
+}
+void checkInstanceKinds(const VkArray<VkDAIObjectId>& ids, bool allowNull, VkIfc::EntityId kind);
+void checkInstanceKindsAny(const VkArray<VkDAIObjectId>& ids, bool allowNull, EntityKinds kinds);
+inline void checkInstanceKindsAny(const VkArray<VkDAIObjectId>& ids, bool allowNull, EntityKindList kinds) {
+  checkInstanceKindsAny(ids, allowNull, EntityKinds(kinds.begin(), kinds.size()));
+}
+
+}  // namespace WQ_IFCEXPORT

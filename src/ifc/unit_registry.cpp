@@ -1,0 +1,55 @@
+#include "ifc/unit_registry.h"
+
+namespace WQ_IFCEXPORT {
+
+void UnitRegistry::addUnit(const VkHvTypeId& spec, const VkDAIObjectId& unit, double scale, double offset) {
+  m_bySpec.try_emplace(spec, UnitEntry{unit, scale, offset});
+}
+
+const UnitEntry* UnitRegistry::find(const VkHvTypeId& spec) const {
+  const auto found = m_bySpec.find(spec);
+  return found == m_bySpec.end() ? nullptr : &found->second;
+}
+
+double UnitRegistry::getScale(const VkHvTypeId& spec) const {
+  const UnitEntry* entry = find(spec);
+  return entry ? entry->scale : 1.0;
+}
+
+double UnitRegistry::scaleByUnit(const VkHvTypeId& spec, double value) const {
+  const UnitEntry* entry = find(spec);
+  return entry ? value * entry->scale + entry->offset : value;
+}
+
+double UnitRegistry::unscaleByUnit(const VkHvTypeId& spec, double value) const {
+  const UnitEntry* entry = find(spec);
+  return entry ? (value - entry->offset) / entry->scale : value;
+}
+
+void UnitRegistry::scale2d(const VkHvTypeId& spec, double& x, double& y) const {
+  const double s = getScale(spec);
+  x *= s;
+  y *= s;
+}
+
+void UnitRegistry::scalePoint(const VkHvTypeId& spec, double& x, double& y, double& z) const {
+  const double s = getScale(spec);
+  x *= s;
+  y *= s;
+  z *= s;
+}
+
+void UnitRegistry::unscalePoint(const VkHvTypeId& spec, double& x, double& y, double& z) const {
+  const UnitEntry* entry = find(spec);
+  if (!entry) return;
+  x /= entry->scale;
+  y /= entry->scale;
+  z /= entry->scale;
+}
+
+void UnitRegistry::clear() {
+  m_bySpec.clear();
+  m_unitTypes.clear();
+}
+
+}  // namespace WQ_IFCEXPORT

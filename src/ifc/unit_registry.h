@@ -1,0 +1,51 @@
+#pragma once
+// The bridge from the database's internal units to the IFC units of the
+// export: for each spec type (length, area, angle, ...) the IFC unit made for
+// it and the conversion value * scale + offset. Points and vectors scale
+// without the offset. A spec without an entry passes values unchanged. The
+// unit set-up fills the registry at the start of a run; the first
+// registration of a spec stays. The export-wide reset clears it.
+
+#include <map>
+#include <set>
+
+#include "dai/vk_dai_object_id.h"
+#include "hv/vk_hv_type_id.h"
+#include "kernel/vk_string.h"
+
+namespace WQ_IFCEXPORT {
+
+struct UnitEntry {
+  VkDAIObjectId unit;
+  double scale = 1.0;
+  double offset = 0.0;
+};
+
+class UnitRegistry {
+ public:
+  // Registers the spec's unit unless the spec has one already.
+  void addUnit(const VkHvTypeId& spec, const VkDAIObjectId& unit, double scale, double offset);
+  // The spec's entry; null when it has none.
+  const UnitEntry* find(const VkHvTypeId& spec) const;
+  // 1.0 for a spec without an entry.
+  double getScale(const VkHvTypeId& spec) const;
+
+  double scaleByUnit(const VkHvTypeId& spec, double value) const;
+  double unscaleByUnit(const VkHvTypeId& spec, double value) const;
+  // Scale only, no offset, for coordinates of points and vectors.
+  void scale2d(const VkHvTypeId& spec, double& x, double& y) const;
+  void scalePoint(const VkHvTypeId& spec, double& x, double& y, double& z) const;
+  void unscalePoint(const VkHvTypeId& spec, double& x, double& y, double& z) const;
+
+  // Names of units the set-up made ("CURRENCY" when it made a monetary unit).
+  std::set<VkAnsiString>& unitTypes() { return m_unitTypes; }
+  const std::set<VkAnsiString>& unitTypes() const { return m_unitTypes; }
+
+  void clear();
+
+ private:
+  std::set<VkAnsiString> m_unitTypes;
+  std::map<VkHvTypeId, UnitEntry> m_bySpec;
+};
+
+}  // namespace WQ_IFCEXPORT
