@@ -99,7 +99,9 @@ class StepParser {
   void parseHeader() {
     std::vector<HeaderParameter> values[3];
     bool seen[3] = {false, false, false};
+    std::size_t schemaOffset = 0;
     while (!m_cursor.tryKeyword("ENDSEC")) {
+      const std::size_t entityOffset = m_cursor.offset();
       const std::string_view name = m_cursor.keyword();
       int type = -1;
       if (asciiIEquals(name, "FILE_DESCRIPTION")) type = kFileDescription;
@@ -118,6 +120,7 @@ class StepParser {
         values[type] = std::move(params);
         seen[type] = true;
       }
+      if (type == kFileSchema) schemaOffset = entityOffset;
     }
     m_cursor.expect(';', "after ENDSEC");
     if (!seen[kFileSchema] || values[kFileSchema].empty() || values[kFileSchema][0].texts.empty()) {
@@ -125,7 +128,7 @@ class StepParser {
     }
     const std::string& schemaName = values[kFileSchema][0].texts[0];
     const Schema* schema = Schema::findByFileSchemaName(schemaName);
-    if (!schema) m_cursor.fail("unknown schema '" + schemaName + "' in FILE_SCHEMA");
+    if (!schema) throw StepSyntaxError{schemaOffset, "unknown schema '" + schemaName + "' in FILE_SCHEMA"};
     m_file = VkIfcFile::createObject(schema);
     m_model = m_file->getModel();
     m_store = &m_model->store();

@@ -318,12 +318,28 @@ class XmlModelWriter {
   bool m_good = true;
 };
 
+void ignoreXmlError(void*, const char*, ...) {}
+
+// libxml2 prints its I/O errors by default; the writer reports failures itself.
+class QuietXmlErrors {
+ public:
+  QuietXmlErrors() : m_func(xmlGenericError), m_context(xmlGenericErrorContext) {
+    xmlSetGenericErrorFunc(nullptr, ignoreXmlError);
+  }
+  ~QuietXmlErrors() { xmlSetGenericErrorFunc(m_context, m_func); }
+
+ private:
+  xmlGenericErrorFunc m_func;
+  void* m_context;
+};
+
 }  // namespace
 
 VkResult writeXmlFile(const WriteRequest& request, std::string& error) {
   AtomicFile file;
   if (!file.open(request.path, error)) return eFileOpenError;
   file.closeStream();
+  const QuietXmlErrors quiet;
   xmlTextWriterPtr writer = xmlNewTextWriterFilename(file.tempPath().c_str(), 0);
   if (!writer) {
     error = "cannot start the XML writer";

@@ -1,0 +1,219 @@
+// Writing and reading attributes: which values each kind of attribute takes,
+// how they are written, and how they read back.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/dai/dai_test_support.h"
+
+namespace VkDAI {
+namespace {
+
+using test::add;
+using test::newFile;
+
+class Attributes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    file = newFile(kIfc4);
+    m = file->getModel().get();
+    point = add(*m, "IfcCartesianPoint", {{"Coordinates", VkArray<double>{0., 0., 0.}}});
+    direction = add(*m, "IfcDirection", {{"DirectionRatios", VkArray<double>{0., 0., 1.}}});
+  }
+  // The record written for one attribute value, or the refusal.
+  struct Outcome {
+    VkResult result;
+    std::string record;
+  };
+  Outcome put(const char* entity, const char* attribute, const VkRxValue& value) {
+    VkSmartPtr<VkIfcInstance> i = m->createEntityInstance(entity);
+    const VkResult r = i->putAttr(attribute, value);
+    return {r, test::recordOf(*file, m->appendEntityInstance(i))};
+  }
+  VkIfcFilePtr file;
+  Model* m = nullptr;
+  VkDAIObjectId point, direction;
+};
+
+TEST_F(Attributes, ValuesByKindOfAttribute) {
+  const auto typeOfEnum = [&](const char* name) {
+    const auto* d = m->underlyingSchema()->findDefinedType(name);
+    return static_cast<const ConstructedType*>(d->underlyingType())->enumerationType();
+  };
+  Enum solid(typeOfEnum("IfcWallTypeEnum"));
+  solid.setTextValue("SOLIDWALL");
+  Enum floor(typeOfEnum("IfcSlabTypeEnum"));
+  floor.setTextValue("FLOOR");
+  Enum slabNotDefined(typeOfEnum("IfcSlabTypeEnum"));
+  slabNotDefined.setTextValue("NOTDEFINED");
+  const struct {
+    const char* entity;
+    const char* attribute;
+    VkRxValue value;
+    VkResult result;
+    const char* record;  // for accepted values
+  } cases[] = {
+      // texts: narrow and wide, with everything that needs escaping
+      {"IfcWall", "Name", VkAnsiString("Wall 'A' \\ K\xC3\xB6ln"), eOk,
+       "IFCWALL($,$,'Wall ''A'' \\\\ K\\X2\\00F6\\X0\\ln',$,$,$,$,$,$)"},
+      {"IfcWall", "Name", VkString(L"\u65e5\u672c"), eOk, "IFCWALL($,$,'\\X2\\65E5672C\\X0\\',$,$,$,$,$,$)"},
+      {"IfcWall", "name", VkAnsiString("by any case"), eOk, "IFCWALL($,$,'by any case',$,$,$,$,$,$)"},
+      {"IfcWall", "Name", 3.5, eInvalidInput, nullptr},
+      // enumerations: by text in any case, by value of the right enumeration only
+      {"IfcWall", "PredefinedType", VkAnsiString("solidwall"), eOk, "IFCWALL($,$,$,$,$,$,$,$,.SOLIDWALL.)"},
+      {"IfcWall", "PredefinedType", solid, eOk, "IFCWALL($,$,$,$,$,$,$,$,.SOLIDWALL.)"},
+      {"IfcWall", "PredefinedType", VkAnsiString("FLOOR"), eInvalidInput, nullptr},
+      {"IfcWall", "PredefinedType", floor, eInvalidInput, nullptr},
+      {"IfcWall", "PredefinedType", slabNotDefined, eInvalidInput, nullptr},  // the literal exists in both
+      // attributes the entity lacks or derives
+      {"IfcWall", "Elevation", 3.0, eKeyNotFound, nullptr},
+      {"IfcSIUnit", "Dimensions", VkDAIObjectId(), eNotApplicable, nullptr},
+      // numbers
+      {"IfcExtrudedAreaSolid", "Depth", 3, eOk, "IFCEXTRUDEDAREASOLID($,$,$,3.)"},
+      {"IfcExtrudedAreaSolid", "Depth", -2.5e-05, eOk, "IFCEXTRUDEDAREASOLID($,$,$,-2.5E-05)"},
+      {"IfcExtrudedAreaSolid", "Depth", std::nan(""), eInvalidInput, nullptr},
+      {"IfcGeometricRepresentationContext", "CoordinateSpaceDimension", 3, eOk,
+       "IFCGEOMETRICREPRESENTATIONCONTEXT($,$,3,$,$,$)"},
+      {"IfcGeometricRepresentationContext", "CoordinateSpaceDimension", 3.0, eInvalidInput, nullptr},
+      // truth values
+      {"IfcFaceBound", "Orientation", false, eOk, "IFCFACEBOUND($,.F.)"},
+      {"IfcFaceBound", "Orientation", Logical::kUnknown, eInvalidInput, nullptr},
+      {"IfcBooleanClippingResult", "Operator", VkAnsiString("DIFFERENCE"), eOk,
+       "IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,$,$)"},
+      {"IfcPropertySingleValue", "NominalValue", TypedValue("IfcLogical", Logical::kUnknown), eOk,
+       "IFCPROPERTYSINGLEVALUE($,$,IFCLOGICAL(.U.),$)"},
+      // references: checked against the attribute's entity; a null id unsets
+      {"IfcAxis2Placement3D", "Location", VkRxValue(), eOk, "IFCAXIS2PLACEMENT3D($,$,$)"},
+      {"IfcExtrudedAreaSolid", "ExtrudedDirection", VkDAIObjectId(), eOk, "IFCEXTRUDEDAREASOLID($,$,$,$)"},
+      // typed values for selects, and plain values given a type from the select
+      {"IfcPropertySingleValue", "NominalValue", TypedValue("IfcLabel", VkAnsiString("x")), eOk,
+       "IFCPROPERTYSINGLEVALUE($,$,IFCLABEL('x'),$)"},
+      {"IfcPropertySingleValue", "NominalValue", TypedValue("ifcnormalisedratiomeasure", 0.5), eOk,
+       "IFCPROPERTYSINGLEVALUE($,$,IFCNORMALISEDRATIOMEASURE(0.5),$)"},
+      {"IfcPropertySingleValue", "NominalValue", TypedValue("IfcLengthMeasure", 2), eOk,
+       "IFCPROPERTYSINGLEVALUE($,$,IFCLENGTHMEASURE(2.),$)"},
+      {"IfcPropertySingleValue", "NominalValue", TypedValue("IfcWallTypeEnum", VkAnsiString("SOLIDWALL")),
+       eInvalidInput, nullptr},
+      {"IfcPropertySingleValue", "NominalValue", TypedValue("IfcFooMeasure", 1.0), eInvalidInput, nullptr},
+      {"IfcPropertySingleValue", "NominalValue", TypedValue("IfcBoolean", VkAnsiString("yes")), eInvalidInput,
+       nullptr},
+      {"IfcPropertySingleValue", "NominalValue", VkAnsiString("plain"), eOk,
+       "IFCPROPERTYSINGLEVALUE($,$,IFCLABEL('plain'),$)"},
+      {"IfcPropertySingleValue", "NominalValue", 2.5, eOk, "IFCPROPERTYSINGLEVALUE($,$,IFCREAL(2.5),$)"},
+      {"IfcPropertySingleValue", "NominalValue", 7, eOk, "IFCPROPERTYSINGLEVALUE($,$,IFCINTEGER(7),$)"},
+      {"IfcPropertySingleValue", "NominalValue", true, eOk, "IFCPROPERTYSINGLEVALUE($,$,IFCBOOLEAN(.T.),$)"},
+      // a typed value for a plain attribute is written as the attribute's type
+      {"IfcWall", "Name", TypedValue("IfcLabel", VkAnsiString("t")), eOk, "IFCWALL($,$,'t',$,$,$,$,$,$)"},
+      // aggregates: lists, nested lists, lists of selects; null entries left out
+      {"IfcCartesianPointList3D", "CoordList", VkArray<VkArray<double>>{{0., 0., 0.}, {1., 2., 3.}}, eOk,
+       "IFCCARTESIANPOINTLIST3D(((0.,0.,0.),(1.,2.,3.)))"},
+      {"IfcTriangulatedFaceSet", "CoordIndex", VkArray<VkArray<int>>{{1, 2, 3}}, eOk,
+       "IFCTRIANGULATEDFACESET($,$,$,((1,2,3)),$)"},
+      {"IfcWall", "Name", VkArray<VkAnsiString>{"a"}, eInvalidInput, nullptr},
+      {"IfcCartesianPoint", "Coordinates", 1.0, eInvalidInput, nullptr},
+      {"IfcPostalAddress", "AddressLines", VkArray<VkString>{L"Stra\u00dfe 1", L"Ost"}, eOk,
+       "IFCPOSTALADDRESS($,$,$,$,('Stra\\X2\\00DF\\X0\\e 1','Ost'),$,$,$,$,$)"},
+      // an empty list where the attribute is optional and needs one item: unset
+      {"IfcPostalAddress", "AddressLines", VkArray<VkString>{}, eOk, "IFCPOSTALADDRESS($,$,$,$,$,$,$,$,$,$)"},
+      {"IfcRelAggregates", "RelatedObjects", VkArray<VkDAIObjectId>{}, eOk, "IFCRELAGGREGATES($,$,$,$,$,())"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = put(c.entity, c.attribute, c.value);
+    EXPECT_EQ(o.result, c.result) << c.entity << "." << c.attribute;
+    if (c.record) {
+      EXPECT_EQ(o.record, c.record) << c.entity << "." << c.attribute;
+    }
+  }
+}
+
+TEST_F(Attributes, ReferencesAreCheckedAgainstTheDeclaredEntity) {
+  VkSmartPtr<VkIfcInstance> solid = m->createEntityInstance("IfcExtrudedAreaSolid");
+  EXPECT_EQ(solid->putAttr(VkIfc::kExtrudedDirection, point), eWrongEntityType);
+  EXPECT_EQ(solid->putAttr(VkIfc::kExtrudedDirection, direction), eOk);
+  VkSmartPtr<VkIfcInstance> placement = m->createEntityInstance("IfcLocalPlacement");
+  // A select of entities (IfcAxis2Placement) takes only its members.
+  EXPECT_EQ(placement->putAttr(VkIfc::kRelativePlacement, direction), eWrongEntityType);
+  const VkDAIObjectId axes = add(*m, "IfcAxis2Placement3D", {{"Location", point}});
+  EXPECT_EQ(placement->putAttr(VkIfc::kRelativePlacement, axes), eOk);
+  // A list drops null entries and refuses a wrong one as a whole.
+  VkSmartPtr<VkIfcInstance> polyline = m->createEntityInstance("IfcPolyline");
+  EXPECT_EQ(polyline->putAttr(VkIfc::kPoints, VkArray<VkDAIObjectId>{point, VkDAIObjectId(), point}), eOk);
+  EXPECT_EQ(polyline->putAttr(VkIfc::kPoints, VkArray<VkDAIObjectId>{point, direction}), eWrongEntityType);
+  EXPECT_EQ(test::recordOf(*file, m->appendEntityInstance(polyline)), "IFCPOLYLINE((#1,#1))");
+  // A deleted instance is no longer a valid target.
+  m->deleteInstance(direction);
+  EXPECT_EQ(solid->putAttr(VkIfc::kExtrudedDirection, direction), eInvalidObjectId);
+}
+
+TEST_F(Attributes, ARefusedValueLeavesTheAttributeAsItWas) {
+  VkSmartPtr<VkIfcInstance> wall = m->createEntityInstance("IfcWall");
+  ASSERT_EQ(wall->putAttr(VkIfc::kPredefinedType, "SHEAR"), eOk);
+  EXPECT_EQ(wall->putAttr(VkIfc::kPredefinedType, "NOSUCHLITERAL"), eInvalidInput);
+  EXPECT_EQ(wall->putAttr(VkIfc::kPredefinedType, 3.0), eInvalidInput);
+  EXPECT_EQ(test::recordOf(*file, m->appendEntityInstance(wall)), "IFCWALL($,$,$,$,$,$,$,$,.SHEAR.)");
+  // An empty value unsets it again.
+  EXPECT_EQ(wall->putAttr("PredefinedType", VkRxValue()), eOk);
+  EXPECT_FALSE(wall->testAttr("PredefinedType"));
+}
+
+TEST_F(Attributes, ReadBackInTheirForms) {
+  VkSmartPtr<VkIfcInstance> wall = m->createEntityInstance("IfcWall");
+  wall->putAttr(VkIfc::kName, VkString(L"W\u00e4nd"));
+  wall->putAttr(VkIfc::kPredefinedType, "PARAPET");
+  m->appendEntityInstance(wall);
+  VkAnsiString name;
+  ASSERT_TRUE(wall->getAttr(VkIfc::kName).getValue(name));
+  EXPECT_EQ(name.str(), "W\xC3\xA4nd");
+  VkString wide;
+  ASSERT_TRUE(wall->getAttr("NAME").getValue(wide));  // through the kernel's conversion
+  EXPECT_EQ(wide, VkString(L"W\u00e4nd"));
+  const VkRxValue type = wall->getAttr("predefinedtype");
+  ASSERT_TRUE(type.holds<Enum>());
+  EXPECT_EQ(type.as<Enum>()->getTextValue().str(), "PARAPET");
+  VkAnsiString literal;
+  EXPECT_TRUE(type.getValue(literal));
+  EXPECT_EQ(literal.str(), "PARAPET");
+  EXPECT_TRUE(wall->getAttr("Description").isEmpty());
+  EXPECT_TRUE(wall->getAttr("NoSuchAttribute").isEmpty());
+
+  VkArray<double> coordinates;
+  ASSERT_TRUE(VkSmartPtr<VkIfcInstance>(point.openObject())->getAttr("coordinates").getValue(coordinates));
+  EXPECT_EQ(coordinates, (VkArray<double>{0., 0., 0.}));
+
+  const VkDAIObjectId faces =
+      add(*m, "IfcTriangulatedFaceSet", {{"CoordIndex", VkArray<VkArray<int>>{{1, 2, 3}}}});
+  VkArray<VkArray<double>> asReals;  // integers read as reals through the conversion
+  ASSERT_TRUE(VkSmartPtr<VkIfcInstance>(faces.openObject())->getAttr("CoordIndex").getValue(asReals));
+  EXPECT_EQ(asReals[0][2], 3.0);
+
+  const VkDAIObjectId property =
+      add(*m, "IfcPropertySingleValue",
+          {{"Name", VkAnsiString("p")}, {"NominalValue", TypedValue("IfcAreaMeasure", 1.5)}});
+  const VkRxValue nominal = VkSmartPtr<VkIfcInstance>(property.openObject())->getAttr(VkIfc::kNominalValue);
+  ASSERT_TRUE(nominal.holds<TypedValue>());
+  EXPECT_EQ(nominal.as<TypedValue>()->typeName().str(), "IfcAreaMeasure");
+  double area = 0;
+  EXPECT_TRUE(nominal.getValue(area));
+  EXPECT_EQ(area, 1.5);
+
+  const VkDAIObjectId polyline = add(*m, "IfcPolyline", {{"Points", VkArray<VkDAIObjectId>{point, point}}});
+  VkArray<VkDAIObjectId> points;
+  ASSERT_TRUE(VkSmartPtr<VkIfcInstance>(polyline.openObject())->getAttr("Points").getValue(points));
+  EXPECT_EQ(points, (VkArray<VkDAIObjectId>{point, point}));
+}
+
+TEST_F(Attributes, WritingThroughAnOpenedInstanceChangesTheModel) {
+  const VkDAIObjectId wall = add(*m, "IfcWall");
+  {
+    VkSmartPtr<VkIfcInstance> opened = wall.openObject();
+    EXPECT_EQ(opened->putAttr(VkIfc::kTag, "T-1"), eOk);
+  }
+  EXPECT_EQ(test::recordOf(*file, wall), "IFCWALL($,$,$,$,$,$,$,'T-1',$)");
+  m->deleteInstance(wall);
+  VkSmartPtr<VkIfcInstance> erased = wall.openObject(0, true);
+  EXPECT_EQ(erased->putAttr(VkIfc::kTag, "T-2"), eInvalidObjectId);
+}
+
+}  // namespace
+}  // namespace VkDAI

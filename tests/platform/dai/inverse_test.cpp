@@ -1,0 +1,101 @@
+// Inverse attributes: answered from the forward references as they are
+// written, kept for deleted instances until recalcInverseAttributes.
+
+#include <gtest/gtest.h>
+
+#include "platform/dai/dai_test_support.h"
+
+namespace VkDAI {
+namespace {
+
+using test::add;
+
+VkArray<VkDAIObjectId> inverse(const VkDAIObjectId& id, const char* name) {
+  VkArray<VkDAIObjectId> ids;
+  const VkSmartPtr<VkIfcInstance> instance = id.openObject(0, true);
+  EXPECT_TRUE(instance->getAttr(name).getValue(ids)) << name;
+  return ids;
+}
+
+class Inverses : public ::testing::TestWithParam<SchemaId> {
+ protected:
+  void SetUp() override {
+    file = test::newFile(GetParam());
+    m = file->getModel().get();
+    const VkDAIObjectId origin = add(*m, "IfcCartesianPoint", {{"Coordinates", VkArray<double>{0., 0., 0.}}});
+    axes = add(*m, "IfcAxis2Placement3D", {{"Location", origin}});
+  }
+  VkDAIObjectId placement(const VkDAIObjectId& parent) {
+    return add(*m, "IfcLocalPlacement", {{"PlacementRelTo", parent}, {"RelativePlacement", axes}});
+  }
+  VkIfcFilePtr file;
+  Model* m = nullptr;
+  VkDAIObjectId axes;
+};
+
+TEST_P(Inverses, PlacementsKnowTheirProductsAndChildren) {
+  const VkDAIObjectId root = placement(VkDAIObjectId());
+  const VkDAIObjectId child = placement(root);
+  const VkDAIObjectId orphan = placement(VkDAIObjectId());
+  const VkDAIObjectId wall = add(*m, "IfcWall", {{"ObjectPlacement", child}});
+  const VkDAIObjectId slab = add(*m, "IfcSlab", {{"ObjectPlacement", child}});
+  EXPECT_EQ(m->recalcInverseAttributes(), eOk);
+  EXPECT_EQ(inverse(child, "placesobject"), (VkArray<VkDAIObjectId>{wall, slab}));
+  EXPECT_EQ(inverse(root, "ReferencedByPlacements"), (VkArray<VkDAIObjectId>{child}));
+  EXPECT_TRUE(inverse(root, "PlacesObject").isEmpty());
+  EXPECT_TRUE(inverse(orphan, "placesobject").isEmpty());
+  EXPECT_TRUE(inverse(orphan, "referencedbyplacements").isEmpty());
+}
+
+TEST_P(Inverses, AnswerDuringTheRunWithoutRecalculation) {
+  const VkDAIObjectId whole = add(*m, "IfcBuilding");
+  const VkDAIObjectId part = add(*m, "IfcBuildingStorey");
+  EXPECT_TRUE(inverse(whole, "IsDecomposedBy").isEmpty());
+  const VkDAIObjectId rel = add(
+      *m, "IfcRelAggregates", {{"RelatingObject", whole}, {"RelatedObjects", VkArray<VkDAIObjectId>{part}}});
+  EXPECT_EQ(inverse(whole, "isdecomposedby"), (VkArray<VkDAIObjectId>{rel}));
+  EXPECT_EQ(inverse(part, "Decomposes"), (VkArray<VkDAIObjectId>{rel}));
+  // Rewriting the reference moves the inverse with it.
+  const VkDAIObjectId other = add(*m, "IfcBuildingStorey");
+  VkSmartPtr<VkIfcInstance>(rel.openObject())->putAttr(VkIfc::kRelatedObjects, VkArray<VkDAIObjectId>{other});
+  EXPECT_TRUE(inverse(part, "Decomposes").isEmpty());
+  EXPECT_EQ(inverse(other, "Decomposes"), (VkArray<VkDAIObjectId>{rel}));
+  // An instance that was never appended is no source.
+  VkSmartPtr<VkIfcInstance> pending = m->createEntityInstance("IfcRelAggregates");
+  pending->putAttr(VkIfc::kRelatingObject, whole);
+  EXPECT_EQ(inverse(whole, "IsDecomposedBy"), (VkArray<VkDAIObjectId>{rel}));
+}
+
+TEST_P(Inverses, DeletedSourcesCountUntilRecalculated) {
+  const VkDAIObjectId root = placement(VkDAIObjectId());
+  const VkDAIObjectId orphan = placement(root);
+  m->recalcInverseAttributes();
+  ASSERT_EQ(m->deleteInstance(orphan), eOk);
+  // As computed before the deletion, so a one-pass clean-up keeps the root.
+  const VkArray<VkDAIObjectId> stale = inverse(root, "referencedbyplacements");
+  ASSERT_EQ(stale, (VkArray<VkDAIObjectId>{orphan}));
+  EXPECT_TRUE(stale[0].isErased());
+  m->recalcInverseAttributes();
+  EXPECT_TRUE(inverse(root, "referencedbyplacements").isEmpty());
+}
+
+TEST_P(Inverses, SelectAttributesAndInverseOfDeletedTarget) {
+  const VkDAIObjectId material = add(*m, "IfcMaterial", {{"Name", VkAnsiString("Concrete")}});
+  const VkDAIObjectId wall = add(*m, "IfcWall");
+  const VkDAIObjectId rel =
+      add(*m, "IfcRelAssociatesMaterial",
+          {{"RelatedObjects", VkArray<VkDAIObjectId>{wall}}, {"RelatingMaterial", material}});
+  EXPECT_EQ(inverse(wall, "HasAssociations"), (VkArray<VkDAIObjectId>{rel}));
+  // RelatingMaterial is a select; the material sees the relation through it.
+  const char* name = GetParam() == kIfc2x3 ? nullptr : "AssociatedTo";
+  if (name) {
+    EXPECT_EQ(inverse(material, name), (VkArray<VkDAIObjectId>{rel}));
+  }
+  m->deleteInstance(wall);
+  EXPECT_EQ(inverse(wall, "HasAssociations"), (VkArray<VkDAIObjectId>{rel}));
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSchemas, Inverses, ::testing::ValuesIn(test::kAllSchemas));
+
+}  // namespace
+}  // namespace VkDAI

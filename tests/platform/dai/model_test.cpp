@@ -1,0 +1,126 @@
+// The model: creating instances by name, appending, numbering, deleting and
+// extents.
+
+#include <gtest/gtest.h>
+
+#include "platform/dai/dai_test_support.h"
+
+namespace VkDAI {
+namespace {
+
+using test::add;
+using test::newFile;
+
+TEST(Model, CreatesByNameInAnyCaseAndRefusesUnknownAndAbstract) {
+  const VkIfcFilePtr file = newFile(kIfc4);
+  Model& m = *file->getModel();
+  for (const char* name : {"ifcwall", "IFCWALL", "IfcWall", "iFcWaLl"}) {
+    VkResult status = eNotImplemented;
+    const VkSmartPtr<ApplicationInstance> i = m.createEntityInstance(name, &status);
+    ASSERT_TRUE(i) << name;
+    EXPECT_EQ(status, eOk);
+    EXPECT_EQ(i->typeName().str(), "ifcwall");
+    EXPECT_TRUE(VkSmartPtr<VkIfcInstance>(i.get()));
+  }
+  VkResult status = eOk;
+  EXPECT_FALSE(m.createEntityInstance("IfcFooBar", &status));
+  EXPECT_EQ(status, eKeyNotFound);
+  EXPECT_FALSE(m.createEntityInstance("IfcBuildingElement", &status));  // abstract
+  EXPECT_EQ(status, eNotApplicable);
+  EXPECT_TRUE(newFile(kIfc4)->getModel()->createEntityInstance("IfcDoorStyle"));
+  EXPECT_FALSE(newFile(kIfc4x3)->getModel()->createEntityInstance("IfcDoorStyle"));
+  EXPECT_EQ(m.instanceCount(), 0u);
+}
+
+TEST(Model, NumbersInstancesInAppendOrderAndDroppedOnesLeaveNoTrace) {
+  const VkIfcFilePtr file = newFile(kIfc2x3);
+  Model& m = *file->getModel();
+  const VkDAIObjectId first = add(m, "IfcCartesianPoint", {{"Coordinates", VkArray<double>{0., 0.}}});
+  {
+    VkSmartPtr<VkIfcInstance> dropped = m.createEntityInstance("IfcCartesianPoint");
+    dropped->putAttr(VkIfc::kCoordinates, VkArray<double>{9., 9.});
+    EXPECT_TRUE(dropped->id().isNull());
+  }
+  VkSmartPtr<VkIfcInstance> late = m.createEntityInstance("IfcDirection");
+  const VkDAIObjectId second = add(m, "IfcCartesianPoint", {{"Coordinates", VkArray<double>{1., 0.}}});
+  const VkDAIObjectId third = m.appendEntityInstance(late);  // created earlier, appended last
+  EXPECT_EQ(first.getHandle(), 1u);
+  EXPECT_EQ(second.getHandle(), 2u);
+  EXPECT_EQ(third.getHandle(), 3u);
+  EXPECT_EQ(m.appendEntityInstance(late), third);  // appending twice changes nothing
+  EXPECT_EQ(m.instanceCount(), 3u);
+  EXPECT_TRUE(first < second && second < third);
+  const std::string text = test::stepText(*file);
+  EXPECT_EQ(text.find("9."), std::string::npos) << text;
+  EXPECT_NE(text.find("#3=IFCDIRECTION"), std::string::npos);
+}
+
+TEST(Model, RefusesInstancesOfAnotherModel) {
+  const VkIfcFilePtr a = newFile(kIfc4), b = newFile(kIfc4);
+  const VkSmartPtr<ApplicationInstance> i = a->getModel()->createEntityInstance("IfcDirection");
+  EXPECT_TRUE(b->getModel()->appendEntityInstance(i).isNull());
+  EXPECT_EQ(b->getModel()->instanceCount(), 0u);
+  // Nor do references cross models.
+  const VkDAIObjectId foreign =
+      add(*b->getModel(), "IfcCartesianPoint", {{"Coordinates", VkArray<double>{0., 0.}}});
+  VkSmartPtr<VkIfcInstance> placement = a->getModel()->createEntityInstance("IfcAxis2Placement2D");
+  EXPECT_EQ(placement->putAttr(VkIfc::kLocation, foreign), eInvalidInput);
+}
+
+TEST(Model, DeletedInstancesAreErasedAndLeftOutOfFiles) {
+  const VkIfcFilePtr file = newFile(kIfc4);
+  Model& m = *file->getModel();
+  const VkDAIObjectId point = add(m, "IfcCartesianPoint", {{"Coordinates", VkArray<double>{0., 0., 0.}}});
+  const VkDAIObjectId other = add(m, "IfcCartesianPoint", {{"Coordinates", VkArray<double>{1., 0., 0.}}});
+  const VkDAIObjectId placement = add(m, "IfcAxis2Placement3D", {{"Location", point}});
+  const VkDAIObjectId polyline = add(m, "IfcPolyline", {{"Points", VkArray<VkDAIObjectId>{point, other}}});
+  EXPECT_TRUE(point.isValid());
+  EXPECT_EQ(m.deleteInstance(point), eOk);
+  EXPECT_FALSE(point.isValid());
+  EXPECT_TRUE(point.isErased());
+  EXPECT_FALSE(point.openObject());
+  EXPECT_TRUE(point.openObject(0, true));
+  EXPECT_EQ(m.deleteInstance(point), eInvalidObjectId);
+  EXPECT_EQ(m.deleteInstance(VkDAIObjectId()), eInvalidObjectId);
+  EXPECT_EQ(m.instanceCount(), 3u);
+  // References to the deleted instance are not written: '$' alone, left out of lists.
+  EXPECT_EQ(test::recordOf(*file, placement), "IFCAXIS2PLACEMENT3D($,$,$)");
+  EXPECT_EQ(test::recordOf(*file, polyline), "IFCPOLYLINE((#2))");
+  EXPECT_EQ(test::stepText(*file).find("#1="), std::string::npos);
+  // A new instance takes a new number; the deleted one's stays unused.
+  EXPECT_EQ(add(m, "IfcDirection", {{"DirectionRatios", VkArray<double>{1., 0.}}}).getHandle(), 5u);
+}
+
+TEST(Model, ExtentsWithAndWithoutSubtypes) {
+  const VkIfcFilePtr file = newFile(kIfc2x3);
+  Model& m = *file->getModel();
+  const VkDAIObjectId wall = add(m, "IfcWall");
+  const VkDAIObjectId standard = add(m, "IfcWallStandardCase");
+  add(m, "IfcSlab");
+  const VkDAIObjectId gone = add(m, "IfcWall");
+  m.deleteInstance(gone);
+  EXPECT_EQ(m.getEntityExtent_("ifcwall", true)->getInstanceSet(), (VkArray<VkDAIObjectId>{wall, standard}));
+  EXPECT_EQ(m.getEntityExtent_("IfcWall", false)->getInstanceSet(), (VkArray<VkDAIObjectId>{wall}));
+  EXPECT_EQ(m.getEntityExtent_("IfcBuildingElement")->getInstanceSet().size(), 3u);
+  EXPECT_TRUE(m.getEntityExtent_("IfcLocalPlacement")->getInstanceSet().isEmpty());
+  EXPECT_FALSE(m.getEntityExtent_("IfcFooBar"));
+}
+
+TEST(Model, KindTestsFollowTheModelsSchema) {
+  const VkIfcFilePtr file2x3 = newFile(kIfc2x3), file4x3 = newFile(kIfc4x3);
+  const VkSmartPtr<VkIfcInstance> standard2x3 = add(*file2x3->getModel(), "IfcWallStandardCase").openObject();
+  EXPECT_TRUE(standard2x3->isInstanceKindOf(VkIfc::kIfcWall));
+  EXPECT_TRUE(standard2x3->isInstanceKindOf(VkIfc::kIfcBuildingElement));
+  EXPECT_FALSE(standard2x3->isInstanceKindOf(VkIfc::kIfcBuiltElement));  // IFC4X3 only
+  EXPECT_FALSE(standard2x3->isInstanceOf(VkIfc::kIfcWall));
+  EXPECT_TRUE(standard2x3->isInstanceOf(VkIfc::kIfcWallStandardCase));
+  const VkSmartPtr<VkIfcInstance> wall4x3 = add(*file4x3->getModel(), "IfcWall").openObject();
+  EXPECT_TRUE(wall4x3->isInstanceKindOf(VkIfc::kIfcBuiltElement));
+  EXPECT_FALSE(wall4x3->isInstanceKindOf(VkIfc::kIfcBuildingElement));  // gone from IFC4X3
+  EXPECT_FALSE(wall4x3->isInstanceKindOf(VkIfc::kIfcWallStandardCase));
+  EXPECT_TRUE(wall4x3->isInstanceKindOf(file4x3->getModel()->getEntityDefinition("ifcproduct")));
+  EXPECT_FALSE(wall4x3->isInstanceKindOf(file2x3->getModel()->getEntityDefinition("IfcProduct")));
+}
+
+}  // namespace
+}  // namespace VkDAI

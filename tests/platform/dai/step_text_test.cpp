@@ -1,0 +1,111 @@
+// The lexical forms of STEP text: reals and strings.
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <random>
+
+#include "dai/vk_dai_step_text.h"
+
+namespace VkDAI::detail {
+namespace {
+
+std::string real(double v) {
+  TextOut out;
+  appendReal(out, v);
+  return out.text();
+}
+
+std::string encoded(std::string_view utf8) {
+  TextOut out;
+  appendStepString(out, utf8);
+  return out.text();
+}
+
+std::string decoded(std::string_view raw) {
+  std::string text;
+  const char* error = nullptr;
+  EXPECT_TRUE(decodeStepString(raw, text, error)) << raw;
+  return text;
+}
+
+TEST(StepText, RealsAreShortestWithADecimalPoint) {
+  const std::pair<double, const char*> cases[] = {{0., "0."},
+                                                  {1.5, "1.5"},
+                                                  {-2.5e-05, "-2.5E-05"},
+                                                  {1e20, "1.E+20"},
+                                                  {100000., "1.E+05"},
+                                                  {123456., "123456."},
+                                                  {0.1, "0.1"},
+                                                  {-0.0, "-0."},
+                                                  {1e-300, "1.E-300"},
+                                                  {123456.789, "123456.789"},
+                                                  {5e-324, "5.E-324"},
+                                                  {1.7976931348623157e308, "1.7976931348623157E+308"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(real(value), text);
+}
+
+TEST(StepText, RealsReadBackExactly) {
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> mantissa(-1, 1);
+  std::uniform_int_distribution<int> exponent(-300, 300);
+  for (int i = 0; i < 20000; ++i) {
+    const double v = std::ldexp(mantissa(random), exponent(random));
+    const std::string text = real(v);
+    ASSERT_NE(text.find('.'), std::string::npos) << text;
+    double back = 0;
+    std::from_chars(text.data(), text.data() + text.size(), back);
+    ASSERT_EQ(back, v) << text;
+  }
+}
+
+TEST(StepText, StringsEscapeEverythingOutsidePrintableAscii) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"plain", "'plain'"},
+      {"it's", "'it''s'"},
+      {"a\\b", "'a\\\\b'"},
+      {"K\xC3\xB6ln", "'K\\X2\\00F6\\X0\\ln'"},
+      {"\xC3\xA4\xC3\xB6", "'\\X2\\00E400F6\\X0\\'"},  // one run for neighbours
+      {"\xE6\x97\xA5", "'\\X2\\65E5\\X0\\'"},
+      {"\xF0\x9F\x98\x80", "'\\X4\\0001F600\\X0\\'"},  // beyond the basic plane
+      {"a\nb\t", "'a\\X2\\000A\\X0\\b\\X2\\0009\\X0\\'"},
+      {"\xFF", "'\\X2\\FFFD\\X0\\'"},  // not UTF-8: the replacement character
+      {"", "''"},
+  };
+  for (const auto& [utf8, step] : cases) {
+    const std::string out = encoded(utf8);
+    EXPECT_EQ(out, step);
+    for (unsigned char c : out) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << out;
+  }
+}
+
+TEST(StepText, StringsSurviveTheRoundTrip) {
+  for (const char* utf8 : {"O'Brien \\ M\xC3\xBCller \xE6\x9D\xB1\xE4\xBA\xAC", "''\\\\",
+                           "\xF0\x9F\x98\x80 ok", "line\nbreak"}) {
+    const std::string out = encoded(utf8);
+    EXPECT_EQ(decoded(std::string_view(out).substr(1, out.size() - 2)), utf8);
+  }
+}
+
+TEST(StepText, DecodesTheOlderEscapesAndRawBytes) {
+  EXPECT_EQ(decoded("\\X\\E4"), "\xC3\xA4");
+  EXPECT_EQ(decoded("\\S\\d"), "\xC3\xA4");  // 'd' + 128 in ISO 8859-1
+  EXPECT_EQ(decoded("\\PA\\\\S\\d"), "\xC3\xA4");
+  EXPECT_EQ(decoded("\\X2\\00e4\\X0\\"), "\xC3\xA4");              // lower-case hex
+  EXPECT_EQ(decoded("\\X2\\D83DDE00\\X0\\"), "\xF0\x9F\x98\x80");  // a surrogate pair
+  EXPECT_EQ(decoded("K\xC3\xB6ln"), "K\xC3\xB6ln");                // raw UTF-8 kept
+  EXPECT_EQ(decoded("K\xF6ln"), "K\xC3\xB6ln");                    // raw ISO 8859-1 read as such
+}
+
+TEST(StepText, RefusesBrokenEscapes) {
+  for (const char* raw : {"\\X2\\00E", "\\X2\\00G4\\X0\\", "\\X\\Z1", "\\Q\\", "\\X4\\0001F60"}) {
+    std::string text;
+    const char* error = nullptr;
+    EXPECT_FALSE(decodeStepString(raw, text, error)) << raw;
+    EXPECT_TRUE(error && *error);
+  }
+}
+
+}  // namespace
+}  // namespace VkDAI::detail

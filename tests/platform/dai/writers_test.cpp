@@ -1,0 +1,200 @@
+// The file writers: the format follows the name, every format holds the
+// model, and a failed write leaves nothing behind.
+
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <filesystem>
+
+#include "platform/dai/dai_test_support.h"
+
+namespace VkDAI {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Writers : public ::testing::TestWithParam<SchemaId> {
+ protected:
+  void SetUp() override {
+    dir = test::tempFolder("writers");
+    file = test::newFile(GetParam());
+    building = test::buildBuilding(*file);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string path(const std::string& name) const { return dir + "/" + name; }
+  // Nothing but the named files in the folder: no temporary file was left.
+  std::vector<std::string> folderContents() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  std::string dir;
+  VkIfcFilePtr file;
+  test::BuildingModel building;
+};
+
+TEST_P(Writers, StepFileIsTheStreamTextWithItsNameInTheHeader) {
+  ASSERT_EQ(file->writeFile(VkString::fromUtf8(path("model.ifc"))), eOk) << file->lastError().toUtf8();
+  const std::string text = test::readFileText(path("model.ifc"));
+  EXPECT_TRUE(text.starts_with("ISO-10303-21;\nHEADER;\n"));
+  EXPECT_NE(text.find("FILE_NAME('model.ifc',"), std::string::npos);
+  EXPECT_NE(text.find("FILE_SCHEMA(('" + file->getModel()->underlyingSchemaName().str() + "'));"),
+            std::string::npos);
+  EXPECT_TRUE(text.ends_with("ENDSEC;\nEND-ISO-10303-21;\n"));
+  for (unsigned char c : text) ASSERT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F)) << "a bare byte " << int(c);
+  EXPECT_EQ(folderContents(), std::vector<std::string>{"model.ifc"});
+}
+
+TEST_P(Writers, ZipHoldsTheStepTextUnderTheArchivesName) {
+  ASSERT_EQ(file->writeFile(VkString::fromUtf8(path("model.ifc"))), eOk);
+  ASSERT_EQ(file->writeFile(VkString::fromUtf8(path("archive.ifczip"))), eOk) << file->lastError().toUtf8();
+  int error = 0;
+  zip_t* archive = zip_open(path("archive.ifczip").c_str(), ZIP_RDONLY, &error);
+  ASSERT_TRUE(archive);
+  ASSERT_EQ(zip_get_num_entries(archive, 0), 1);
+  EXPECT_STREQ(zip_get_name(archive, 0, 0), "archive.ifc");
+  zip_stat_t stat;
+  ASSERT_EQ(zip_stat_index(archive, 0, 0, &stat), 0);
+  std::string unzipped(stat.size, '\0');
+  zip_file_t* entry = zip_fopen_index(archive, 0, 0);
+  ASSERT_EQ(zip_fread(entry, unzipped.data(), stat.size), static_cast<zip_int64_t>(stat.size));
+  zip_fclose(entry);
+  zip_close(archive);
+  // The same text but for the name in FILE_NAME and the time stamp.
+  std::string ifc = test::readFileText(path("model.ifc"));
+  const auto dropHeaderName = [](std::string& t) {
+    const std::size_t start = t.find("FILE_NAME(");
+    t.erase(start, t.find(");", start) - start);
+  };
+  dropHeaderName(ifc);
+  dropHeaderName(unzipped);
+  EXPECT_EQ(unzipped, ifc);
+  EXPECT_EQ(folderContents(), (std::vector<std::string>{"archive.ifczip", "model.ifc"}));
+}
+
+TEST_P(Writers, XmlHoldsEveryInstanceWithItsReferences) {
+  ASSERT_EQ(file->writeFile(VkString::fromUtf8(path("model.ifcxml"))), eOk) << file->lastError().toUtf8();
+  xmlDocPtr doc = xmlReadFile(path("model.ifcxml").c_str(), nullptr, XML_PARSE_NONET);
+  ASSERT_TRUE(doc) << "not well-formed XML";
+  xmlNodePtr root = xmlDocGetRootElement(doc);
+  const bool ifc2x3 = GetParam() == kIfc2x3;
+  EXPECT_STREQ(reinterpret_cast<const char*>(root->name), ifc2x3 ? "iso_10303_28" : "ifcXML");
+  xmlNodePtr population = root;
+  if (ifc2x3) {
+    for (population = root->children; population && xmlStrcmp(population->name, BAD_CAST "uos") != 0;
+         population = population->next) {
+    }
+    ASSERT_TRUE(population);
+  }
+  unsigned instances = 0;
+  bool wallSeen = false;
+  for (xmlNodePtr n = population->children; n; n = n->next) {
+    if (n->type != XML_ELEMENT_NODE || !xmlHasProp(n, BAD_CAST "id")) continue;
+    ++instances;
+    xmlChar* id = xmlGetProp(n, BAD_CAST "id");
+    if (std::string(reinterpret_cast<char*>(id)) == "i" + std::to_string(building.wall.getHandle())) {
+      wallSeen = true;
+      // The wall refers to its placement.
+      bool placement = false;
+      for (xmlNodePtr a = n->children; a; a = a->next) {
+        if (a->type != XML_ELEMENT_NODE || xmlStrcmp(a->name, BAD_CAST "ObjectPlacement") != 0) continue;
+        xmlNodePtr ref = ifc2x3 ? xmlFirstElementChild(a) : a;
+        xmlChar* target = xmlGetProp(ref, BAD_CAST "ref");
+        placement = target && std::string(reinterpret_cast<char*>(target)) ==
+                                  "i" + std::to_string(building.wallPlacement.getHandle());
+        xmlFree(target);
+      }
+      EXPECT_TRUE(placement);
+    }
+    xmlFree(id);
+  }
+  xmlFreeDoc(doc);
+  EXPECT_EQ(instances, file->getModel()->instanceCount());
+  EXPECT_TRUE(wallSeen);
+  // Texts are kept whole: the umlaut and the Japanese character of the wall's name.
+  EXPECT_NE(test::readFileText(path("model.ifcxml")).find("\xC3\xA4 \xE6\x97\xA5"), std::string::npos);
+}
+
+TEST_P(Writers, Hdf5IsReadByH5dump) {
+  ASSERT_EQ(file->writeFile(VkString::fromUtf8(path("model.h5"))), eOk) << file->lastError().toUtf8();
+  if (std::system("command -v h5dump >/dev/null 2>&1") != 0) GTEST_SKIP() << "h5dump is not installed";
+  const std::string out = path("dump.txt");
+  const int rc = std::system(("h5dump '" + path("model.h5") + "' >'" + out + "' 2>&1").c_str());
+  ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << test::readFileText(out);
+  const std::string dump = test::readFileText(out);
+  const std::string wallEntity = GetParam() == kIfc2x3 ? "IfcWallStandardCase" : "IfcWall";
+  EXPECT_NE(dump.find("GROUP \"" + wallEntity + "\""), std::string::npos);
+  EXPECT_NE(dump.find("\"" + file->getModel()->underlyingSchemaName().str() + "\""), std::string::npos);
+  EXPECT_NE(dump.find("H5T_STD_U32LE \"ObjectPlacement\""), std::string::npos);
+  EXPECT_NE(dump.find("IFCLABEL('REI 60')"), std::string::npos);  // a select value in STEP form
+}
+
+TEST_P(Writers, FailedWritesLeaveNoFileAndReturnAnError) {
+  const std::string blocker = path("not-a-folder");
+  std::FILE* f = std::fopen(blocker.c_str(), "w");
+  std::fclose(f);
+  for (const char* name : {"model.ifc", "model.ifcxml", "model.ifczip", "model.h5"}) {
+    for (const std::string& target : {path("missing/") + name, blocker + "/" + name}) {
+      EXPECT_EQ(file->writeFile(VkString::fromUtf8(target)), eFileOpenError) << target;
+      EXPECT_NE(file->lastError().toUtf8().find(target), std::string::npos) << file->lastError().toUtf8();
+      EXPECT_FALSE(fs::exists(target));
+    }
+  }
+  EXPECT_EQ(folderContents(), std::vector<std::string>{"not-a-folder"});
+}
+
+// A write that fails half way (here: the file size limit) keeps the old file
+// and leaves no temporary one. Run in a child so the limit stays there.
+TEST_P(Writers, AWriteFailingHalfWayKeepsTheOldFile) {
+  for (const char* name : {"model.ifc", "model.ifcxml", "model.ifczip", "model.h5"}) {
+    const std::string target = path(name);
+    {
+      std::FILE* f = std::fopen(target.c_str(), "w");
+      std::fputs("old content", f);
+      std::fclose(f);
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{2000, 2000};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      _exit(file->writeFile(VkString::fromUtf8(target)) == eFileWriteError ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name;
+    EXPECT_EQ(test::readFileText(target), "old content") << name;
+    fs::remove(target);
+    EXPECT_TRUE(folderContents().empty()) << name;
+  }
+}
+
+TEST_P(Writers, StreamsGetStepTextAndFailedStreamsAreReported) {
+  auto stream = VkMemoryStreamBuf::createObject();
+  ASSERT_EQ(file->writeFile(VkStreamBufPtr(stream.get())), eOk);
+  EXPECT_TRUE(stream->data().starts_with("ISO-10303-21;"));
+  auto full = VkMemoryStreamBuf::createObject(100);
+  EXPECT_EQ(file->writeFile(VkStreamBufPtr(full.get())), eFileWriteError);
+  EXPECT_FALSE(file->lastError().isEmpty());
+  EXPECT_EQ(file->writeFile(VkStreamBufPtr()), eNullObjectPointer);
+}
+
+TEST_P(Writers, OtherNamesGetStepText) {
+  ASSERT_EQ(file->writeFile(VkString::fromUtf8(path("model"))), eOk);
+  ASSERT_EQ(file->writeFile(VkString::fromUtf8(path("model.IFCXML"))), eOk);  // the extension in any case
+  EXPECT_TRUE(test::readFileText(path("model")).starts_with("ISO-10303-21;"));
+  EXPECT_TRUE(test::readFileText(path("model.IFCXML")).starts_with("<?xml"));
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSchemas, Writers, ::testing::ValuesIn(test::kAllSchemas));
+
+}  // namespace
+}  // namespace VkDAI
