@@ -49,17 +49,18 @@ VkBrBrep VkBrBrep::transformedBy(const VkGeMatrix3d& m) const {
   VkSmartPtr<VkBrSolid> moved = VkRxObjectImpl<VkBrSolid>::createObject();
   moved->vertices = m_solid->vertices;
   for (VkBrVertexRec& v : moved->vertices) v.point.transformBy(m);
-  moved->edges = m_solid->edges;
-  for (VkBrEdgeRec& e : moved->edges) {
-    if (!e.curve.isNull()) {
-      std::unique_ptr<VkGeCurve3d> curve(e.curve->copy());
+  moved->edges.reserve(m_solid->edges.size());
+  for (const VkBrEdgeRec& e : m_solid->edges) {
+    std::unique_ptr<VkGeCurve3d> curve;
+    if (e.curve) {
+      curve.reset(e.curve->copy());
       curve->transformBy(m);
-      e.curve = VkSharedPtr<VkGeCurve3d>(curve.release());
     }
+    moved->edges.push_back({e.start, e.end, {e.uses[0], e.uses[1]}, std::move(curve)});
   }
   moved->loopEdges = m_solid->loopEdges;
   moved->loops = m_solid->loops;
-  moved->faces = m_solid->faces;
+  moved->faces.reserve(m_solid->faces.size());
   const bool mirrors = m.det() < 0.0;
   // Normals move with the inverse transpose of the linear part.
   const VkGeMatrix3d inverse = m.inverse();
@@ -68,7 +69,7 @@ VkBrBrep VkBrBrep::transformedBy(const VkGeMatrix3d& m) const {
                         inverse(0, 1) * n.x + inverse(1, 1) * n.y + inverse(2, 1) * n.z,
                         inverse(0, 2) * n.x + inverse(1, 2) * n.y + inverse(2, 2) * n.z);
   };
-  for (std::size_t i = 0; i < moved->faces.size(); ++i) {
+  for (std::size_t i = 0; i < m_solid->faces.size(); ++i) {
     // The moved surface's own normal may point either way: compare it with
     // the old outward normal, carried along, at the face's first vertex.
     const VkBrFace oldFace(m_solid, static_cast<std::int32_t>(i));
@@ -81,8 +82,8 @@ VkBrBrep VkBrBrep::transformedBy(const VkGeMatrix3d& m) const {
     VkArray<VkGeVector3d> derivatives;
     VkGeVector3d surfaceNormal;
     surface->evalPoint(surface->paramOf(movedAnchor), 1, derivatives, surfaceNormal);
-    moved->faces[i].reversed = surfaceNormal.dot(outward) < 0.0;
-    moved->faces[i].surface = VkSharedPtr<VkGeSurface>(surface.release());
+    const VkBrFaceRec& f = m_solid->faces[i];
+    moved->faces.push_back({std::move(surface), f.firstLoop, f.numLoops, surfaceNormal.dot(outward) < 0.0});
   }
   if (mirrors) {
     // A mirror turns every loop's sense: run each loop backwards.

@@ -25,12 +25,12 @@ std::int32_t VkBrBrepBuilder::addVertex(const VkGePoint3d& point) {
 }
 
 std::int32_t VkBrBrepBuilder::addEdge(std::int32_t startVertex, std::int32_t endVertex,
-                                      VkSharedPtr<VkGeCurve3d> curve) {
+                                      std::unique_ptr<VkGeCurve3d> curve) {
   m_solid->edges.push_back({startVertex, endVertex, {-1, -1}, std::move(curve)});
   return static_cast<std::int32_t>(m_solid->edges.size() - 1);
 }
 
-std::int32_t VkBrBrepBuilder::addFace(VkSharedPtr<VkGeSurface> surface, bool reversed) {
+std::int32_t VkBrBrepBuilder::addFace(std::unique_ptr<VkGeSurface> surface, bool reversed) {
   m_solid->faces.push_back({std::move(surface), 0, 0, reversed});
   return static_cast<std::int32_t>(m_solid->faces.size() - 1);
 }
@@ -63,7 +63,7 @@ VkBrBrep VkBrBrepBuilder::build() {
     if (edge.start < 0 || edge.start >= numVertices || edge.end < 0 || edge.end >= numVertices) {
       refuse(VkString().format(L"edge %d names a vertex that does not exist", e));
     }
-    if (edge.curve.isNull()) {
+    if (!edge.curve) {
       if (edge.start == edge.end)
         refuse(VkString().format(L"straight edge %d starts and ends at one vertex", e));
       continue;
@@ -79,7 +79,7 @@ VkBrBrep VkBrBrepBuilder::build() {
     }
   }
   for (std::int32_t f = 0; f < numFaces; ++f) {
-    if (solid->faces[f].surface.isNull()) refuse(VkString().format(L"face %d has no surface", f));
+    if (!solid->faces[f].surface) refuse(VkString().format(L"face %d has no surface", f));
   }
 
   // Loops are stored face by face, in the order they were given for each face.
@@ -133,5 +133,11 @@ VkBrBrep VkBrBrepBuilder::build() {
   for (std::int32_t f = 0; f < numFaces; ++f) {
     if (solid->faces[f].numLoops == 0) refuse(VkString().format(L"face %d has no loop", f));
   }
+  // The solid never grows again: give back what the vectors hold in reserve.
+  solid->vertices.shrink_to_fit();
+  solid->edges.shrink_to_fit();
+  solid->loopEdges.shrink_to_fit();
+  solid->loops.shrink_to_fit();
+  solid->faces.shrink_to_fit();
   return VkBrBrep(solid);
 }

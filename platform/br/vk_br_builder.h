@@ -23,10 +23,11 @@ class VkBrBrepBuilder {
   VkBrBrepBuilder();
 
   std::int32_t addVertex(const VkGePoint3d& point);
+  // The builder takes over the curve (null for a straight edge).
   std::int32_t addEdge(std::int32_t startVertex, std::int32_t endVertex,
-                       VkSharedPtr<VkGeCurve3d> curve = VkSharedPtr<VkGeCurve3d>());
+                       std::unique_ptr<VkGeCurve3d> curve = nullptr);
   // reversed: the face's outward normal is the opposite of the surface normal.
-  std::int32_t addFace(VkSharedPtr<VkGeSurface> surface, bool reversed = false);
+  std::int32_t addFace(std::unique_ptr<VkGeSurface> surface, bool reversed = false);
   // The first loop given for a face is its outer loop.
   void addLoop(std::int32_t face, const std::vector<VkBrEdgeUse>& uses);
 

@@ -19,6 +19,10 @@ VkGeVector3d surfaceNormalAt(const VkGeSurface& surface, const VkGePoint3d& p) {
 // allowed or the surface turns more than allowed along it.
 void sampleLoopEdge(const VkBrLoopEdge& use, const VkGeSurface& surface, const VkBrSampling& sampling,
                     std::vector<VkGePoint3d>& out) {
+  if (use.edge().isStraight() && sampling.maxEdgeLength <= 0.0 && sampling.normalTolerance <= 0.0) {
+    out.push_back(use.startVertex().point());
+    return;
+  }
   const VkSharedPtr<VkGeCurve3d> curve = use.getOrientedCurve();
   VkArray<VkGePoint3d> samples;
   VkArray<double> params;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "br/vk_br_builder.h"
@@ -48,7 +49,7 @@ bool isFinite(const VkGePoint3d& p) {
 // --- extrusion -------------------------------------------------------------------
 
 struct ProfileLoop {
-  std::vector<VkSharedPtr<VkGeCurve3d>> curves;
+  std::vector<std::unique_ptr<VkGeCurve3d>> curves;
   std::vector<VkGePoint3d> samples;  // for the plane and sense tests
 };
 
@@ -95,13 +96,8 @@ ProfileLoop checkedLoop(const VkBrProfileLoop& given, int l) {
 }
 
 void reverseLoop(ProfileLoop& loop) {
-  std::vector<VkSharedPtr<VkGeCurve3d>> reversed(loop.curves.rbegin(), loop.curves.rend());
-  for (VkSharedPtr<VkGeCurve3d>& curve : reversed) {
-    VkGeCurve3d* copy = curve->copy();
-    copy->reverseParam();
-    curve = VkSharedPtr<VkGeCurve3d>(copy);
-  }
-  loop.curves = std::move(reversed);
+  std::reverse(loop.curves.begin(), loop.curves.end());
+  for (std::unique_ptr<VkGeCurve3d>& curve : loop.curves) curve->reverseParam();
 }
 
 VkGePoint3d startOf(const VkGeCurve3d& curve) {
@@ -176,10 +172,8 @@ VkBrBrep vkBrMakeExtrusion(const VkArray<VkBrProfileLoop>& given, const VkGeVect
   VkBrBrepBuilder builder;
   VkGeMatrix3d shift;
   shift.setToTranslation(offset);
-  const std::int32_t bottom =
-      builder.addFace(VkSharedPtr<VkGeSurface>(new VkGePlane(loops[0].samples[0], -up)));
-  const std::int32_t top =
-      builder.addFace(VkSharedPtr<VkGeSurface>(new VkGePlane(loops[0].samples[0] + offset, up)));
+  const std::int32_t bottom = builder.addFace(std::make_unique<VkGePlane>(loops[0].samples[0], -up));
+  const std::int32_t top = builder.addFace(std::make_unique<VkGePlane>(loops[0].samples[0] + offset, up));
   std::vector<std::vector<VkBrEdgeUse>> bottomLoops, topLoops;
   for (const ProfileLoop& loop : loops) {
     const std::size_t n = loop.curves.size();
@@ -191,17 +185,16 @@ VkBrBrep vkBrMakeExtrusion(const VkArray<VkBrProfileLoop>& given, const VkGeVect
       rising[c] = builder.addEdge(low[c], high[c]);
     }
     for (std::size_t c = 0; c < n; ++c) {
-      const VkSharedPtr<VkGeCurve3d>& curve = loop.curves[c];
+      const VkGeCurve3d& curve = *loop.curves[c];
       const std::size_t next = (c + 1) % n;
-      VkSharedPtr<VkGeCurve3d> lowCurve, highCurve;
-      if (curve->type() == VkGe::kCircArc3d) {
-        lowCurve = curve;
-        VkGeCurve3d* moved = curve->copy();
-        moved->transformBy(shift);
-        highCurve = VkSharedPtr<VkGeCurve3d>(moved);
+      std::unique_ptr<VkGeCurve3d> lowCurve, highCurve;
+      if (curve.type() == VkGe::kCircArc3d) {
+        lowCurve.reset(curve.copy());
+        highCurve.reset(curve.copy());
+        highCurve->transformBy(shift);
       }
-      lowEdges[c] = builder.addEdge(low[c], low[next], lowCurve);
-      highEdges[c] = builder.addEdge(high[c], high[next], highCurve);
+      lowEdges[c] = builder.addEdge(low[c], low[next], std::move(lowCurve));
+      highEdges[c] = builder.addEdge(high[c], high[next], std::move(highCurve));
     }
     std::vector<VkBrEdgeUse> bottomLoop, topLoop;
     for (std::size_t c = n; c-- > 0;) bottomLoop.push_back({lowEdges[c], true});
@@ -211,18 +204,18 @@ VkBrBrep vkBrMakeExtrusion(const VkArray<VkBrProfileLoop>& given, const VkGeVect
     for (std::size_t c = 0; c < n; ++c) {
       const VkGeCurve3d& curve = *loop.curves[c];
       const std::size_t next = (c + 1) % n;
-      VkSharedPtr<VkGeSurface> surface;
+      std::unique_ptr<VkGeSurface> surface;
       bool reversed = false;
       if (curve.type() == VkGe::kCircArc3d) {
         const auto& arc = static_cast<const VkGeCircArc3d&>(curve);
-        surface = VkSharedPtr<VkGeSurface>(new VkGeCylinder(arc.center(), up, arc.refVec(), arc.radius()));
+        surface = std::make_unique<VkGeCylinder>(arc.center(), up, arc.refVec(), arc.radius());
         // The solid lies on the axis side of an arc that turns about up, else away from it.
         reversed = arc.normal().dot(up) < 0.0;
       } else {
         const VkGePoint3d p = startOf(curve);
-        surface = VkSharedPtr<VkGeSurface>(new VkGePlane(p, endOf(curve) - p, offset));
+        surface = std::make_unique<VkGePlane>(p, endOf(curve) - p, offset);
       }
-      const std::int32_t side = builder.addFace(surface, reversed);
+      const std::int32_t side = builder.addFace(std::move(surface), reversed);
       builder.addLoop(side,
                       {{lowEdges[c], false}, {rising[next], false}, {highEdges[c], true}, {rising[c], true}});
     }
@@ -279,7 +272,7 @@ VkBrBrep vkBrMakeFromPlanarFaces(const VkArray<VkGePoint3d>& points,
         }
       }
     }
-    const std::int32_t face = builder.addFace(VkSharedPtr<VkGeSurface>(new VkGePlane(plane)));
+    const std::int32_t face = builder.addFace(std::make_unique<VkGePlane>(plane));
     for (unsigned l = 0; l < loops.size(); ++l) {
       std::vector<std::int32_t> order(loops[l].begin(), loops[l].end());
       // Holes run the other way round than the outer loop.

@@ -15,8 +15,10 @@
 
 namespace {
 
-// Mesh fineness for measuring curved faces, relative to the face's size.
-constexpr double kMeasureDeflection = 1e-4;
+// Mesh fineness for measuring curved faces, relative to the face's size. The
+// quadrature on each triangle is of degree 5, so the measures do not need a
+// fine mesh; the boxes of faces that can bulge are off by at most this.
+constexpr double kMeasureDeflection = 1e-3;
 
 // The five-point Gauss-Legendre rule on [-1, 1].
 constexpr double kGaussNodes[5] = {0.0, -0.5384693101056831, 0.5384693101056831, -0.9061798459386640,
@@ -50,6 +52,12 @@ double planeBoundaryArea(const VkBrFace& face, const VkGePlanarEnt& plane) {
     const VkBrLoop loop = face.loop(l);
     for (int e = 0; e < loop.numEdges(); ++e) {
       const VkBrLoopEdge use = loop.edgeAt(e);
+      if (use.edge().isStraight()) {
+        // Exact for a straight span: (u0 v1 - u1 v0) / 2.
+        const VkGeVector3d r0 = use.startVertex().point() - origin, r1 = use.endVertex().point() - origin;
+        sum += 0.5 * (r0.dot(a1) * r1.dot(a2) - r1.dot(a1) * r0.dot(a2));
+        continue;
+      }
       const VkSharedPtr<VkGeCurve3d> curve = use.getOrientedCurve();
       VkArray<VkGePoint3d> unusedPoints;
       VkArray<double> params;
@@ -118,11 +126,20 @@ VkGeExtents3d VkBrFace::getExtents() const {
   VkGeExtents3d box;
   for (int l = 0; l < numLoops(); ++l) {
     const VkBrLoop boundary = loop(l);
-    for (int e = 0; e < boundary.numEdges(); ++e)
-      box.addExt(boundary.edgeAt(e).edge().getCurve()->getExtents());
+    for (int e = 0; e < boundary.numEdges(); ++e) {
+      const VkBrEdge edge = boundary.edgeAt(e).edge();
+      if (edge.isStraight()) {
+        box.addPoint(edge.startVertex().point()).addPoint(edge.endVertex().point());
+      } else {
+        box.addExt(edge.getCurve()->getExtents());
+      }
+    }
   }
-  // A curved face may bulge beyond its boundary: its fine mesh lies on it.
-  if (!isPlanar() && box.isValidExtents()) {
+  // A face on a plane, cylinder or cone takes its extremes on its boundary
+  // (along each straight line of the surface a coordinate is linear); other
+  // curved faces may bulge beyond it: their fine mesh lies on them.
+  const VkGe::EntityId kind = surfaceType();
+  if (!isPlanar() && kind != VkGe::kCylinder && kind != VkGe::kCone && box.isValidExtents()) {
     VkBrMeshControl control;
     control.deflection = kMeasureDeflection * box.minPoint().distanceTo(box.maxPoint());
     VkBrFaceTriangulation mesh;

@@ -10,12 +10,12 @@
 // directions; each loop is closed (every use ends where the next starts).
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "ge/vk_ge_curve3d.h"
 #include "ge/vk_ge_surface.h"
 #include "kernel/vk_rx_object.h"
-#include "kernel/vk_shared_ptr.h"
 
 struct VkBrVertexRec {
   VkGePoint3d point;
@@ -27,7 +27,7 @@ struct VkBrEdgeRec {
   // The loop edges that use it; -1 when absent.
   std::int32_t uses[2];
   // Runs from start to end; null for a straight edge.
-  VkSharedPtr<VkGeCurve3d> curve;
+  std::unique_ptr<VkGeCurve3d> curve;
 };
 
 struct VkBrLoopEdgeRec {
@@ -44,7 +44,7 @@ struct VkBrLoopRec {
 };
 
 struct VkBrFaceRec {
-  VkSharedPtr<VkGeSurface> surface;
+  std::unique_ptr<VkGeSurface> surface;
   std::int32_t firstLoop;
   std::int32_t numLoops;
   // The face's outward normal is the opposite of the surface normal.

@@ -88,7 +88,7 @@ VkBrVertex VkBrEdge::endVertex() const {
 
 VkSharedPtr<VkGeCurve3d> VkBrEdge::getCurve() const {
   const VkBrEdgeRec& e = solid().edges.at(m_index);
-  if (e.curve.isNull()) {
+  if (!e.curve) {
     return VkSharedPtr<VkGeCurve3d>(
         new VkGeLineSeg3d(solid().vertices.at(e.start).point, solid().vertices.at(e.end).point));
   }
@@ -97,16 +97,16 @@ VkSharedPtr<VkGeCurve3d> VkBrEdge::getCurve() const {
 
 VkGe::EntityId VkBrEdge::curveType() const {
   const VkBrEdgeRec& e = solid().edges.at(m_index);
-  return e.curve.isNull() ? VkGe::kLineSeg3d : e.curve->type();
+  return e.curve ? e.curve->type() : VkGe::kLineSeg3d;
 }
 
 bool VkBrEdge::isStraight() const {
-  return solid().edges.at(m_index).curve.isNull();
+  return !solid().edges.at(m_index).curve;
 }
 
 double VkBrEdge::length() const {
   const VkBrEdgeRec& e = solid().edges.at(m_index);
-  if (e.curve.isNull())
+  if (!e.curve)
     return solid().vertices.at(e.start).point.distanceTo(solid().vertices.at(e.end).point);
   return e.curve->length();
 }

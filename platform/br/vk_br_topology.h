@@ -18,6 +18,7 @@
 #include "ge/vk_ge_extents2d.h"
 #include "ge/vk_ge_mesh.h"
 #include "kernel/vk_result.h"
+#include "kernel/vk_shared_ptr.h"
 #include "kernel/vk_smart_ptr.h"
 
 class VkBrBrep;

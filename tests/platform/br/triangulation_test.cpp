@@ -126,13 +126,13 @@ VkBrBrep spherePatch() {
                      d = b.addVertex({1, 0, s3});
   const auto arc = [](const VkGePoint3d& centre, const VkGeVector3d& normal, const VkGeVector3d& ref,
                       double r, double end) {
-    return VkSharedPtr<VkGeCurve3d>(new VkGeCircArc3d(centre, normal, ref, r, 0.0, end));
+    return std::make_unique<VkGeCircArc3d>(centre, normal, ref, r, 0.0, end);
   };
   const std::int32_t equator = b.addEdge(a, bb, arc({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, 2, kPi / 2));
   const std::int32_t east = b.addEdge(bb, c, arc({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 2, kPi / 3));
   const std::int32_t parallel = b.addEdge(d, c, arc({0, 0, s3}, {0, 0, 1}, {1, 0, 0}, 1, kPi / 2));
   const std::int32_t west = b.addEdge(a, d, arc({0, 0, 0}, {0, -1, 0}, {1, 0, 0}, 2, kPi / 3));
-  const std::int32_t face = b.addFace(VkSharedPtr<VkGeSurface>(new VkGeSphere({0, 0, 0}, 2.0)));
+  const std::int32_t face = b.addFace(std::make_unique<VkGeSphere>(VkGePoint3d(0, 0, 0), 2.0));
   b.addLoop(face, {{equator, false}, {east, false}, {parallel, true}, {west, true}});
   return b.build();
 }
