@@ -50,4 +50,6 @@ int ConsoleUserIO::getInt(const VkString& prompt, int, int defaultValue, const V
   }
 }
 
-void ConsoleUserIO::putString(const VkString& text) { m_out << text.toUtf8() << std::flush; }
+void ConsoleUserIO::putString(const VkString& text) {
+  m_out << text.toUtf8() << std::flush;
+}

@@ -11,3 +11,5 @@ inline constexpr int kExitUsage = 2;
 
 void printHostUsage();
 int hostRun(const HostArgs& args);
+int hostExport(const HostArgs& args);
+int hostOptions(const HostArgs& args);

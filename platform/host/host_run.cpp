@@ -3,6 +3,7 @@
 #include "host/console_user_io.h"
 #include "host/host_command_context.h"
 #include "host/host_commands.h"
+#include "host/host_exporter.h"
 #include "kernel/vk_rx_module.h"
 #include "kernel/vk_rx_object_impl.h"
 
@@ -21,6 +22,7 @@ VkString registeredCommandNames() {
 
 int hostRun(const HostArgs& args) {
   std::vector<VkString> modules;
+  std::string modelFile;
   VkString commandName;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--load") {
@@ -29,6 +31,12 @@ int hostRun(const HostArgs& args) {
         return kExitUsage;
       }
       modules.push_back(VkString::fromUtf8(args[i]));
+    } else if (args[i] == "--model") {
+      if (++i == args.size()) {
+        std::cerr << "vkhost run: --model needs a model file\n";
+        return kExitUsage;
+      }
+      modelFile = args[i];
     } else if (args[i].starts_with("--")) {
       std::cerr << "vkhost run: unknown option " << args[i] << "\n";
       return kExitUsage;
@@ -45,6 +53,7 @@ int hostRun(const HostArgs& args) {
     return kExitUsage;
   }
 
+  const VkSmartPtr<VkHvDatabase> database = modelFile.empty() ? nullptr : readHostModel(modelFile);
   for (const VkString& name : modules) vkrxDynamicLinker()->loadModule(name);
 
   const VkEdCommandPtr command = vkedRegCmds()->lookupCmd(commandName);
@@ -54,7 +63,7 @@ int hostRun(const HostArgs& args) {
     return 1;
   }
   VkStaticRxObject<ConsoleUserIO> io(std::cin, std::cout);
-  VkStaticRxObject<HostCommandContext> context(&io, nullptr);
+  VkStaticRxObject<HostCommandContext> context(&io, database.get());
   command->execute(&context);
   return 0;
 }

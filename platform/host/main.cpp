@@ -1,5 +1,6 @@
 // vkhost: the console host. It loads modules by name and runs their
-// commands, reading the answers to their questions from standard input.
+// commands, reading the answers to their questions from standard input, and
+// exports model files to IFC through the module WQ_IfcExport.
 
 #include <iostream>
 
@@ -21,6 +22,8 @@ int dispatch(const HostArgs& all) {
     return 0;
   }
   if (verb == "run") return hostRun(rest);
+  if (verb == "export") return hostExport(rest);
+  if (verb == "options") return hostOptions(rest);
   std::cerr << "vkhost: unknown verb " << verb << " (vkhost --help lists them)\n";
   return kExitUsage;
 }

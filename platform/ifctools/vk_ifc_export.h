@@ -41,4 +41,10 @@ class IfcExportModule : public VkRxModule {
 };
 using IfcExportModulePtr = VkSmartPtr<IfcExportModule>;
 
+// The name exportAndWriteFile writes under: the path less the extension of
+// its last component ('/' and '\\' both end a component), then the
+// extension of FileType: 1 ".ifc", 2 ".ifcxml", 3 ".ifczip", 4 ".h5", any
+// other value none.
+VkString vkIfcExportFileName(const VkString& path, std::int32_t fileType);
+
 }  // namespace WQ_IFCEXPORT

@@ -200,6 +200,8 @@ class ExportContext {
 const ExportContext* exportContext();
 // Replaces the run's settings in one assignment.
 void setExportContext(ExportContext context);
+// releaseRunData of the run's settings (a step of the export-wide reset).
+void releaseExportContextRunData() noexcept;
 
 // Resolves the options of a run against its database (option Database, which
 // the run driver has checked) and its IFC model. Errors: a FilterViewId that

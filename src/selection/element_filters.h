@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "hv/vk_hv_database.h"
+#include "hv/vk_hv_element.h"
 
 namespace VkDAI {
 class Model;

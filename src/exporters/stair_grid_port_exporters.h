@@ -1,0 +1,40 @@
+#pragma once
+// The exporters of stairs, ramps, railings, grids, ports and annotations.
+// Railings pass twice: the first meeting only records their rails and
+// supports, the second exports them. Grids and ports are exported by their
+// own phases once every element has been met.
+
+class VkHvDatabase;
+class VkHvElement;
+class VkHvBaseRailing;
+class VkHvCurveElem;
+class VkHvFilledRegion;
+class VkHvTextNote;
+namespace VkDAI {
+class Model;
+}
+
+namespace WQ_IFCEXPORT {
+
+class ProductCollector;
+struct ElementGeometry;
+
+void cacheRailingParts(const VkHvBaseRailing& railing);
+void exportRailing(VkDAI::Model& model, const VkHvBaseRailing& railing, ProductCollector& collector);
+void exportRamp(VkDAI::Model& model, const VkHvElement& ramp, const ElementGeometry& geometry,
+                ProductCollector& collector);
+void exportStair(VkDAI::Model& model, const VkHvElement& stair, const ElementGeometry& geometry,
+                 ProductCollector& collector);
+void exportAnnotationCurve(VkDAI::Model& model, const VkHvCurveElem& curve, const ElementGeometry& geometry,
+                           ProductCollector& collector);
+void exportFilledRegion(VkDAI::Model& model, const VkHvFilledRegion& region, const ElementGeometry& geometry,
+                        ProductCollector& collector);
+void exportTextNote(VkDAI::Model& model, const VkHvTextNote& note, ProductCollector& collector);
+// Phase 5: the grids remembered by the dispatcher, grouped into IfcGrid objects.
+void exportGridGroups(VkDAI::Model& model, VkHvDatabase& database);
+// Phase 6: the ports of the registered connectors and their connections.
+void exportConnectorPorts(VkDAI::Model& model);
+bool isRamp(const VkHvElement& element);
+bool isStair(const VkHvElement& element);
+
+}  // namespace WQ_IFCEXPORT

@@ -1,0 +1,24 @@
+// Provided by the stair, ramp, railing, grid, port and annotation exporters
+// (subsystem 9); they export nothing until then.
+
+#include "exporters/stair_grid_port_exporters.h"
+
+namespace WQ_IFCEXPORT {
+
+void cacheRailingParts(const VkHvBaseRailing&) {}
+void exportRailing(VkDAI::Model&, const VkHvBaseRailing&, ProductCollector&) {}
+void exportRamp(VkDAI::Model&, const VkHvElement&, const ElementGeometry&, ProductCollector&) {}
+void exportStair(VkDAI::Model&, const VkHvElement&, const ElementGeometry&, ProductCollector&) {}
+void exportAnnotationCurve(VkDAI::Model&, const VkHvCurveElem&, const ElementGeometry&, ProductCollector&) {}
+void exportFilledRegion(VkDAI::Model&, const VkHvFilledRegion&, const ElementGeometry&, ProductCollector&) {}
+void exportTextNote(VkDAI::Model&, const VkHvTextNote&, ProductCollector&) {}
+void exportGridGroups(VkDAI::Model&, VkHvDatabase&) {}
+void exportConnectorPorts(VkDAI::Model&) {}
+bool isRamp(const VkHvElement&) {
+  return false;
+}
+bool isStair(const VkHvElement&) {
+  return false;
+}
+
+}  // namespace WQ_IFCEXPORT

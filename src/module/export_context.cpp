@@ -1,0 +1,31 @@
+#include "module/export_context.h"
+
+namespace WQ_IFCEXPORT {
+
+namespace {
+
+ExportContext& runContext() {
+  static ExportContext context;
+  return context;
+}
+
+}  // namespace
+
+const ExportContext* exportContext() {
+  return &runContext();
+}
+
+void setExportContext(ExportContext context) {
+  runContext() = std::move(context);
+}
+
+void ExportContext::releaseRunData() noexcept {
+  m_excludedTypes.clear();
+  m_definitions.reset();
+}
+
+void releaseExportContextRunData() noexcept {
+  runContext().releaseRunData();
+}
+
+}  // namespace WQ_IFCEXPORT

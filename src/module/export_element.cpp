@@ -1,0 +1,51 @@
+#include "module/export_element.h"
+
+#include "hv/vk_hv_family.h"
+#include "ifc/parameter_cache.h"
+#include "ifc/product_collector.h"
+#include "module/export_context.h"
+#include "module/export_state.h"
+#include "module/messages.h"
+#include "module/vk_ifc_export_impl.h"
+#include "properties/property_set_writer.h"
+#include "selection/category_state.h"
+#include "selection/element_filters.h"
+
+namespace WQ_IFCEXPORT {
+
+bool isElementToBeExported(VkIfcExportImpl& exporter, const VkHvElement& element) {
+  if (exportContext()->getElementsToExclude().contains(element.objectId())) return false;
+  return isElementKindExportable(*exporter.model(), element, false);
+}
+
+bool exportElement(VkIfcExportImpl& exporter, const VkHvElement& element) {
+  // Handles are 64-bit: printed with %lld.
+  const long long handle = element.objectId().getHandle();
+  if (!isFamilyDocument() && !isElementToBeExported(exporter, element)) return false;
+  try {
+    printMessage(L"\tHalvo ID %lld", handle);
+    ProductCollector collector(true);
+    VkDAI::Model& model = *exporter.model();
+    dispatchElement(exporter, model, element, collector);
+    writePropertyAndQuantitySets(model, &element, collector);
+    const VkArray<VkDAIObjectId> instances = collector.getAllInstances();
+    if (!instances.isEmpty()) {
+      printMessage(L" -> IFC ID");
+      for (const VkDAIObjectId& id : instances) printMessage(L" %llu", id.getHandle());
+    }
+    printMessage(L"\n");
+    // Type elements and the deferred element keep their parameters for later meetings.
+    if (element.isA() != VkHvSymbol::desc() && !isDeferredElement(&element))
+      dropElementParameterCache(&element);
+    // Closed here, not on the way out of an error: closing writes property sets.
+    collector.close();
+    return true;
+  } catch (const VkError& e) {
+    printMessage(L"\nWQ_IfcExport Error exporting element ID %lld: %ls\n", handle, e.description());
+  } catch (...) {
+    printMessage(L"\nUnknown Error.\n");
+  }
+  return false;
+}
+
+}  // namespace WQ_IFCEXPORT

@@ -1,0 +1,96 @@
+#include "module/export_run.h"
+
+#include <filesystem>
+
+#include "kernel/vk_rx_module.h"
+#include "module/export_element.h"
+#include "module/file_header.h"
+#include "module/finalize_model.h"
+#include "module/ifc_export_module.h"
+#include "module/vk_ifc_export_impl.h"
+#include "structure/final_relations.h"
+#include "structure/project_setup.h"
+
+namespace WQ_IFCEXPORT {
+
+namespace {
+
+// The IFC library's schema selector of a FileVersion; 0 for a version that
+// makes no file.
+int schemaOf(std::int32_t fileVersion) {
+  switch (static_cast<std::int8_t>(static_cast<std::uint8_t>(fileVersion))) {
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+      return VkDAI::kIfc2x3;
+    case 9:
+    case 10:
+      return VkDAI::kIfc4;
+    case 11:
+      return VkDAI::kIfc4x3;
+    default:
+      return VkDAI::kNoSchema;
+  }
+}
+
+void importDefinitionFolder(PSDQTO& store, const VkString& folder, const VkIfcHostAppServices& services) {
+  VkArray<VkString> paths;
+  services.collectFilePathsInDirectory(resolveDefinitionFolder(folder), L"*.xml", paths);
+  for (const VkString& path : paths) store.importFromXML(path.toUtf8().c_str());
+}
+
+}  // namespace
+
+VkString resolveDefinitionFolder(const VkString& folder) {
+  VkString portable = folder;
+  portable.replace(L'\\', L'/');
+  std::filesystem::path path(portable.toUtf8());
+  if (path.is_relative()) path = std::filesystem::path(moduleFolder().toUtf8()) / path;
+  return VkString::fromUtf8(path.lexically_normal().string());
+}
+
+void loadPropertyDefinitions(VkIfcExportImpl& exporter, const VkIfcHostAppServices& services) {
+  exporter.setDefinitions(VkSharedPtr<PSDQTO>(new PSDQTO()));
+  const IfcProperties& options = exporter.options();
+  if (options.m_IfcCommonPropSets)
+    importDefinitionFolder(*exporter.definitions(), options.m_PSDFolder, services);
+  if (options.m_BaseQuantities)
+    importDefinitionFolder(*exporter.definitions(), options.m_QTOFolder, services);
+}
+
+std::uint32_t runExport(VkIfcExportImpl& exporter, const VkIfcHostAppServices& services) {
+  vkIfcInitialize(true, true, 0);
+  vkrxDynamicLinker()->loadModule(L"WQ_ExportUtils", true);
+
+  const IfcProperties& options = exporter.options();
+  exporter.setDatabase(nullptr);
+  exporter.setDatabase(VkSmartPtr<VkHvDatabase>(options.m_Database.get()));
+  if (exporter.database().isNull()) return VkIfcExport::kNoDatabase;
+
+  const int schema = schemaOf(options.m_FileVersion);
+  if (schema == VkDAI::kNoSchema) {
+    exporter.setFileAndModel(nullptr, nullptr);
+    return VkIfcExport::kFail;
+  }
+  const VkIfcFilePtr file = services.createDatabase(schema);
+  exporter.setFileAndModel(file, file ? file->getModel(2) : nullptr);
+  if (exporter.file().isNull() || exporter.model().isNull()) return VkIfcExport::kFail;
+  if (schema != VkDAI::kIfc2x3 && (options.m_IfcCommonPropSets || options.m_BaseQuantities)) {
+    loadPropertyDefinitions(exporter, services);
+  }
+
+  setUpProject(exporter);
+  exportSpatialElements(exporter);
+  exportNonSpatialElements(exporter);
+  exportCachedGroups(exporter);
+  exportGrids(exporter);
+  exportConnectors(exporter);
+  createFinalRelations(exporter);
+  writeFileHeader(exporter);
+  finalizeModel(exporter);
+  return VkIfcExport::kSuccess;
+}
+
+}  // namespace WQ_IFCEXPORT

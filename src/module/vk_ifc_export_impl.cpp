@@ -1,0 +1,115 @@
+#include "module/vk_ifc_export_impl.h"
+
+#include <memory>
+
+#include "dai/vk_ifc_host_services.h"
+#include "kernel/vk_perf_timer.h"
+#include "module/export_run.h"
+#include "module/export_state.h"
+#include "module/ifc_export_services.h"
+#include "module/messages.h"
+
+namespace WQ_IFCEXPORT {
+
+namespace {
+
+using TimerPtr = std::unique_ptr<VkPerfTimerBase, decltype(&VkPerfTimerBase::destroyTiming)>;
+
+// Runs the call's body; an error escaping it is printed and becomes result 1.
+template <class Body>
+std::uint32_t guarded(Body body) {
+  try {
+    return body();
+  } catch (const VkError& e) {
+    printMessage(L"\nWQ_IfcExport Error: %ls\n", e.description());
+  } catch (...) {
+    printMessage(L"\nUnknown Error.\n");
+  }
+  return VkIfcExport::kFail;
+}
+
+// Every export call ends by emptying the export-wide state, on every path.
+std::uint32_t finishCall(std::uint32_t result, bool shutDown) {
+  const std::uint32_t resetResult = guarded([] {
+    resetExportState();
+    return VkIfcExport::kSuccess;
+  });
+  if (shutDown) vkIfcUninitialize();
+  return result == VkIfcExport::kSuccess ? resetResult : result;
+}
+
+// A write that failed: the library's reason, when it gives one, and result 2.
+std::uint32_t writeFailed(const VkIfcFile& file) {
+  if (!file.lastError().isEmpty()) printMessage(L"\nWQ_IfcExport Error: %ls\n", file.lastError());
+  return VkIfcExport::kBadFile;
+}
+
+}  // namespace
+
+VkIfcExportImpl::VkIfcExportImpl() : m_options(IfcProperties::createObject()) {}
+
+VkIfcExportImpl::~VkIfcExportImpl() {
+  m_definitions.reset();
+  m_model = nullptr;
+  m_file = nullptr;
+  m_options = nullptr;
+  m_database = nullptr;
+}
+
+VkRxDictionaryPtr VkIfcExportImpl::properties() {
+  return m_options;
+}
+
+void VkIfcExportImpl::setFileAndModel(VkIfcFilePtr file, VkDAI::ModelPtr model) {
+  m_model = std::move(model);
+  m_file = std::move(file);
+}
+
+std::uint32_t VkIfcExportImpl::writeModelFile(VkPerfTimerBase& timer) {
+  if (m_options->m_IfcFilePath.isEmpty()) {
+    printMessage(L"\nWQ_IfcExport Error: %ls\n", L"No file name given (option IfcFilePath)");
+    return kBadFile;
+  }
+  timer.start();
+  const VkResult written =
+      m_file->writeFile(vkIfcExportFileName(m_options->m_IfcFilePath, m_options->m_FileType), true);
+  timer.stop();
+  printMessage(L"IFC file write time: %0.3f sec\n", timer.elapsedSeconds());
+  timer.reset();
+  return written == eOk ? kSuccess : writeFailed(*m_file);
+}
+
+void VkIfcExportImpl::releaseRun() {
+  m_model = nullptr;
+  m_file = nullptr;
+}
+
+std::uint32_t VkIfcExportImpl::exportToStream(const VkStreamBufPtr& stream, bool shutDown) {
+  const VkStaticRxObject<IfcExportServices> services;
+  if (stream.isNull()) return kBadFile;
+  const std::uint32_t result = guarded([&] {
+    std::uint32_t r = runExport(*this, services);
+    if (r == kSuccess && m_file->writeFile(stream, false) != eOk) r = writeFailed(*m_file);
+    releaseRun();
+    return r;
+  });
+  return finishCall(result, shutDown);
+}
+
+std::uint32_t VkIfcExportImpl::exportAndWriteFile(bool shutDown) {
+  const VkStaticRxObject<IfcExportServices> services;
+  const TimerPtr timer(VkPerfTimerBase::createTiming(), &VkPerfTimerBase::destroyTiming);
+  const std::uint32_t result = guarded([&] {
+    timer->start();
+    std::uint32_t r = runExport(*this, services);
+    timer->stop();
+    printMessage(L"Export time:         %0.3f sec\n", timer->elapsedSeconds());
+    timer->reset();
+    if (r == kSuccess) r = writeModelFile(*timer);
+    releaseRun();
+    return r;
+  });
+  return finishCall(result, shutDown);
+}
+
+}  // namespace WQ_IFCEXPORT
