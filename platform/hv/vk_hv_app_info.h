@@ -3,7 +3,8 @@
 // that the database keeps per manager type (VkHvDatabase::getAppInfo) and
 // that answer questions about the whole model (elements of a category, plan
 // views of a level, the units element, unique elements such as the phase
-// list, the design option sets).
+// list, the design option sets; the graphics styles of the categories are
+// tracked by VkHvCategoryTracking in vk_hv_gstyle.h).
 
 #include <map>
 #include <set>

@@ -4,6 +4,7 @@
 #include "hv/vk_hv_built_in_parameter.h"
 #include "hv/vk_hv_category_elem.h"
 #include "hv/vk_hv_family.h"
+#include "hv/vk_hv_gstyle.h"
 #include "hv/vk_hv_param.h"
 #include "kernel/vk_error.h"
 #include "kernel/vk_rx_object_impl.h"
@@ -109,6 +110,8 @@ VkRxObjectPtr makeManager(int type) {
   switch (type) {
     case M::kElementTracking:
       return VkRxObjectImpl<VkHvElementTracking>::createObject();
+    case M::kCategoryTracking:
+      return VkRxObjectImpl<VkHvCategoryTracking>::createObject();
     case M::kLevelPlanViewTracking:
       return VkRxObjectImpl<VkHvLevelPlanViewTracking>::createObject();
     case M::kUnitsTracking:

@@ -5,6 +5,7 @@
 #include "hv/vk_hv_database.h"
 #include "hv/vk_hv_geometry_source.h"
 #include "hv/vk_hv_gnode.h"
+#include "hv/vk_hv_gstyle.h"
 #include "hv/vk_hv_param.h"
 #include "kernel/vk_rx_object_impl.h"
 
@@ -28,10 +29,25 @@ VkString elementName(const VkHvObjectId& id) {
 VkHvElement::VkHvElement() = default;
 VkHvElement::~VkHvElement() = default;
 
+namespace {
+// The projection style of the element's category; null when it has none.
+VkHvObjectId categoryStyle(const VkHvElement& element) {
+  const VkHvDatabase* db = element.getDatabase();
+  const VkHvObjectId& category = element.getHeaderCategoryId();
+  if (!db || category.isNull()) return VkHvObjectId::kNull;
+  const auto tracking =
+      VkHvCategoryTracking::cast(db->getAppInfo(VkHv::ManagerType::kCategoryTracking, false).get());
+  return tracking ? tracking->getGStyleId(category.getHandle(), VkHvGStyleElem::kProjection)
+                  : VkHvObjectId::kNull;
+}
+}  // namespace
+
 VkSmartPtr<VkHvGElement> VkHvElement::getGeometry(const VkHvGeometryOptions&) const {
   if (m_geometry.isEmpty()) return nullptr;
   auto root = VkRxObjectImpl<VkHvGElement>::createObject();
   for (const auto& source : m_geometry) source->build(*root);
+  const VkHvObjectId style = categoryStyle(*this);
+  for (const VkHvGNodePtr& node : root->nodes()) node->info().setGStyleElemId(style);
   return root;
 }
 

@@ -148,8 +148,10 @@ VkHvJsonCursor VkHvJsonCursor::operator[](const char* key) const {
 }
 
 std::optional<VkHvJsonCursor> VkHvJsonCursor::optional(const char* key) const {
-  if (!has(key)) return std::nullopt;
-  return VkHvJsonCursor(*m_value->find(key), this, key, 0);
+  if (!m_value->is_object()) return std::nullopt;
+  const auto found = m_value->find(key);
+  if (found == m_value->end() || found->is_null()) return std::nullopt;
+  return VkHvJsonCursor(*found, this, key, 0);
 }
 
 std::size_t VkHvJsonCursor::size() const {

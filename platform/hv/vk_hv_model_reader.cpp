@@ -1,6 +1,7 @@
 #include "hv/vk_hv_model_reader.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <unordered_map>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "hv/vk_hv_built_in_category.h"
 #include "hv/vk_hv_category_elem.h"
 #include "hv/vk_hv_design_option.h"
+#include "hv/vk_hv_family_instance.h"
+#include "hv/vk_hv_gstyle.h"
 #include "hv/vk_hv_host_obj.h"
 #include "hv/vk_hv_json_cursor.h"
 #include "hv/vk_hv_level.h"
@@ -555,8 +558,42 @@ class ModelReader {
     m_unique.emplace_back(VkHv::UniqueElementType::kUnitsElem, elem.get());
   }
 
+  // One projection style for each category whose elements or types show
+  // geometry, with the category's material (a sub-category's, else its
+  // parent's).
+  void makeCategoryStyles() {
+    std::set<VkHvHandle> categories;
+    for (const auto& [handle, element] : m_order) {
+      const VkHvObjectId& category = element->getHeaderCategoryId();
+      const bool drawn = !element->geometrySources().isEmpty() || element->isKindOf(VkHvInstance::desc());
+      if (drawn && !category.isNull()) categories.insert(category.getHandle());
+    }
+    for (VkHvHandle category : categories) {
+      const VkHvObjectId id = m_db->getObjectId(category, false);
+      VkHvElement* element = m_objects.count(category) ? m_objects[category] : id.openAs<VkHvElement>().get();
+      const auto* cat = VkHvCategoryElem::cast(element).get();
+      VkHvObjectId material = cat ? cat->getMaterialId() : VkHvObjectId::kNull;
+      if (material.isNull() && cat && !cat->getParentCategoryId().isNull()) {
+        const auto parent = cat->getParentCategoryId().openAs<VkHvCategoryElem>();
+        if (parent) material = parent->getMaterialId();
+      }
+      const VkHvMaterialElem* materialElem =
+          material.isNull() ? nullptr : VkHvMaterialElem::cast(m_objects[material.getHandle()]).get();
+      auto style = make<VkHvGStyleElem>(m_context->newHandle());
+      style->setElementName(element ? element->getElementName() : VkString());
+      style->setStyle(id.isNull() ? m_db->getObjectId(category, true) : id,
+                      materialElem ? materialElem->getColor() : VkHvCmColor(), material);
+      m_styles.emplace_back(category, style.get());
+    }
+  }
+
   void addAll() {
+    makeCategoryStyles();
     for (const auto& [handle, element] : m_order) m_db->addElement(handle, element.get());
+    auto styles = m_db->appInfo<VkHvCategoryTracking>(VkHv::ManagerType::kCategoryTracking);
+    for (const auto& [category, style] : m_styles) {
+      styles->setGStyleId(category, VkHvGStyleElem::kProjection, style->objectId());
+    }
     auto unique = m_db->appInfo<VkHvUniqueElementsTracking>(VkHv::ManagerType::kUniqueElementsTracking);
     for (const auto& [type, element] : m_unique) unique->setElementId(type, element->objectId());
     m_db->appInfo<VkHvUnitsTracking>(VkHv::ManagerType::kUnitsTracking)->setUnitsElemId(m_units->objectId());
@@ -576,6 +613,7 @@ class ModelReader {
   std::vector<std::pair<VkHv::UniqueElementType::Enum, VkHvElement*>> m_unique;
   std::vector<std::pair<VkHvObjectId, VkHvObjectId>> m_planViews;
   std::vector<VkHvObjectId> m_optionSets;
+  std::vector<std::pair<VkHvHandle, VkHvElement*>> m_styles;
   VkHvElement* m_units = nullptr;
 };
 }  // namespace

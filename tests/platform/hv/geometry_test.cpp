@@ -8,10 +8,12 @@
 #include <numbers>
 
 #include "ge/vk_ge_circ_arc3d.h"
+#include "hv/vk_hv_built_in_category.h"
 #include "hv/vk_hv_family_instance.h"
 #include "hv/vk_hv_gbrep.h"
 #include "hv/vk_hv_gpoly_mesh.h"
 #include "hv/vk_hv_group.h"
+#include "hv/vk_hv_gstyle.h"
 #include "hv/vk_hv_host_obj.h"
 #include "hv_test_support.h"
 
@@ -163,6 +165,34 @@ TEST(HvGeometry, MeshAndPlanarBrepItems) {
   const auto solid = VkHvGeometry::cast(root->nodes()[1].get());
   ASSERT_TRUE(solid);
   EXPECT_NEAR(volumeOf(*solid) * std::pow(hvtest::kFoot, 3), 1.0 / 6.0, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HvGeometry, NodesNameTheGraphicsStyleOfTheirCategoryWithItsMaterial) {
+  const auto db = hvtest::readText(kHeader + R"(
+    "materials": [{"id": 1, "name": "Brick", "color": [170, 74, 68]}],
+    "categories": [{"id": 2, "name": "Brick Walls", "parent": "WALLS", "material": 1}],
+    "elements": [{"id": 10, "class": "wall", "category": 2, "geometry": [{"kind": "extrusion",
+      "loops": [[[0, 0], [1, 0], [1, 1], [0, 0]]], "depth": 1}]},
+      {"id": 11, "class": "floor", "geometry": [{"kind": "extrusion",
+      "loops": [[[0, 0], [1, 0], [1, 1], [0, 0]]], "depth": 1}]}]})");
+  const auto wallNode =
+      db->getObjectId(10, false).openAs<VkHvElement>()->getGeometry(VkHvGeometryOptions())->nodes()[0];
+  const auto style = wallNode->getGStyleId().openAs<VkHvGStyleElem>();
+  ASSERT_TRUE(style);
+  EXPECT_EQ(style->getGStyleCategoryId().getHandle(), 2);
+  EXPECT_EQ(style->getGStyle()->getMaterialElemId().getHandle(), 1);
+  EXPECT_EQ(style->getGStyleColor(), VkHvCmColor(170, 74, 68));
+  const auto floorNode =
+      db->getObjectId(11, false).openAs<VkHvElement>()->getGeometry(VkHvGeometryOptions())->nodes()[0];
+  const auto floorStyle = floorNode->getGStyleId().openAs<VkHvGStyleElem>();
+  ASSERT_TRUE(floorStyle);
+  EXPECT_EQ(floorStyle->getGStyleCategoryId().getHandle(), VkHv::BuiltInCategory::kFloors);
+  EXPECT_TRUE(floorStyle->getGStyle()->getMaterialElemId().isNull());
+  EXPECT_TRUE(floorStyle->getGStyleColor().isNone());
 }
 
 }  // namespace
