@@ -106,8 +106,7 @@ bool VkBrEdge::isStraight() const {
 
 double VkBrEdge::length() const {
   const VkBrEdgeRec& e = solid().edges.at(m_index);
-  if (!e.curve)
-    return solid().vertices.at(e.start).point.distanceTo(solid().vertices.at(e.end).point);
+  if (!e.curve) return solid().vertices.at(e.start).point.distanceTo(solid().vertices.at(e.end).point);
   return e.curve->length();
 }
 

@@ -1,0 +1,195 @@
+#include "br/vk_br_profile_sweep.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "br/vk_br_builder.h"
+#include "ge/vk_ge_circ_arc3d.h"
+#include "kernel/vk_error.h"
+
+namespace {
+
+// Points of a profile may miss one another or their plane by this much relative to its size.
+constexpr double kRelativeTolerance = 1e-6;
+
+// Newell's normal of a closed polygon: its length is twice the enclosed area,
+// its sense makes the polygon run counter-clockwise about it.
+VkGeVector3d newellNormal(const std::vector<VkGePoint3d>& points) {
+  VkGeVector3d n;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const VkGePoint3d& a = points[i];
+    const VkGePoint3d& b = points[(i + 1) % points.size()];
+    n += VkGeVector3d((a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y));
+  }
+  return n;
+}
+
+bool isFinite(const VkGePoint3d& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+VkGePoint3d startOf(const VkGeCurve3d& curve) {
+  VkGePoint3d p;
+  curve.hasStartPoint(p);
+  return p;
+}
+
+VkGePoint3d endOf(const VkGeCurve3d& curve) {
+  VkGePoint3d p;
+  curve.hasEndPoint(p);
+  return p;
+}
+
+void appendCheckedLoop(const VkBrProfileLoop& given, int l, VkBrProfile& profile) {
+  std::vector<std::unique_ptr<VkGeCurve3d>> curves;
+  std::vector<VkGePoint3d> samples;
+  bool hasArc = false;
+  for (unsigned c = 0; c < given.size(); ++c) {
+    const VkSharedPtr<VkGeCurve3d>& curve = given[c];
+    if (curve.isNull()) vkBrRefuse(VkString().format(L"profile loop %d: curve %d is missing", l, c));
+    const bool isArc = curve->type() == VkGe::kCircArc3d;
+    if (curve->type() != VkGe::kLineSeg3d && !isArc) {
+      vkBrRefuse(
+          VkString().format(L"profile loop %d: curve %d is neither a line segment nor a circular arc", l, c));
+    }
+    if (!isFinite(startOf(*curve)) || !isFinite(endOf(*curve))) {
+      vkBrRefuse(
+          VkString().format(L"profile loop %d: curve %d has a coordinate that is not a finite number", l, c));
+    }
+    if (!(curve->length() > 0.0))
+      vkBrRefuse(VkString().format(L"profile loop %d: curve %d has no length", l, c));
+    hasArc = hasArc || isArc;
+    if (isArc && curve->isClosed()) {
+      const auto& arc = static_cast<const VkGeCircArc3d&>(*curve);
+      const double mid = 0.5 * (arc.startAng() + arc.endAng());
+      curves.push_back(std::make_unique<VkGeCircArc3d>(arc.center(), arc.normal(), arc.refVec(), arc.radius(),
+                                                       arc.startAng(), mid));
+      curves.push_back(std::make_unique<VkGeCircArc3d>(arc.center(), arc.normal(), arc.refVec(), arc.radius(),
+                                                       mid, arc.endAng()));
+    } else {
+      curves.emplace_back(curve->copy());
+    }
+    VkArray<VkGePoint3d> points;
+    curve->appendSamplePoints(nullptr, 0.0, points);
+    for (unsigned i = 0; i + 1 < points.size(); ++i) samples.push_back(points[i]);
+  }
+  if (given.size() < 3 && !hasArc) {
+    vkBrRefuse(VkString().format(L"profile loop %d: fewer than 3 points (%d curves and no arc)", l,
+                                 static_cast<int>(given.size())));
+  }
+  profile.loops.push_back(std::move(curves));
+  profile.samples.push_back(std::move(samples));
+}
+
+void reverseLoop(std::vector<std::unique_ptr<VkGeCurve3d>>& loop) {
+  std::reverse(loop.begin(), loop.end());
+  for (std::unique_ptr<VkGeCurve3d>& curve : loop) curve->reverseParam();
+}
+
+}  // namespace
+
+void vkBrRefuse(const VkString& text) {
+  throw VkError(eInvalidInput, text);
+}
+
+VkBrProfile vkBrCheckedProfile(const VkArray<VkBrProfileLoop>& given) {
+  if (given.isEmpty()) vkBrRefuse(L"a swept solid needs at least one profile loop");
+  VkBrProfile profile;
+  for (unsigned l = 0; l < given.size(); ++l) appendCheckedLoop(given[l], static_cast<int>(l), profile);
+  VkGeExtents3d box;
+  for (const auto& loop : profile.samples) {
+    for (const VkGePoint3d& p : loop) box.addPoint(p);
+  }
+  profile.tol = std::max(1e-10, kRelativeTolerance * box.minPoint().distanceTo(box.maxPoint()));
+  for (std::size_t l = 0; l < profile.loops.size(); ++l) {
+    const auto& curves = profile.loops[l];
+    for (std::size_t c = 0; c < curves.size(); ++c) {
+      const std::size_t next = (c + 1) % curves.size();
+      if (endOf(*curves[c]).distanceTo(startOf(*curves[next])) > profile.tol) {
+        vkBrRefuse(VkString().format(
+            L"profile loop %d is not closed: curve %d does not start where the one before ends",
+            static_cast<int>(l), static_cast<int>(next)));
+      }
+    }
+  }
+  const VkGeVector3d outerNormal = newellNormal(profile.samples[0]);
+  if (outerNormal.length() <= profile.tol * profile.tol) vkBrRefuse(L"profile loop 0 encloses no area");
+  profile.plane.set(profile.samples[0][0], outerNormal);
+  for (std::size_t l = 0; l < profile.samples.size(); ++l) {
+    for (const VkGePoint3d& p : profile.samples[l]) {
+      if (std::fabs(profile.plane.signedDistanceTo(p)) > profile.tol) {
+        vkBrRefuse(VkString().format(L"profile loop %d does not lie in the plane of the outer loop",
+                                     static_cast<int>(l)));
+      }
+    }
+  }
+  return profile;
+}
+
+VkBrBrep vkBrSweepProfile(VkBrProfile& profile, const VkBrProfileSweep& sweep) {
+  const VkGeVector3d up = sweep.up();
+  std::vector<bool> turned(profile.loops.size());
+  for (std::size_t l = 0; l < profile.loops.size(); ++l) {
+    const bool counterClockwise = newellNormal(profile.samples[l]).dot(up) > 0.0;
+    turned[l] = counterClockwise != (l == 0);
+    if (turned[l]) reverseLoop(profile.loops[l]);
+  }
+  const VkGeMatrix3d motion = sweep.motion();
+  VkGeVector3d endUp = up;
+  endUp.transformBy(motion);
+  VkGePoint3d anchor = profile.samples[0][0];
+  VkBrBrepBuilder builder;
+  const std::int32_t startCap = builder.addFace(std::make_unique<VkGePlane>(anchor, -up));
+  const std::int32_t endCap = builder.addFace(std::make_unique<VkGePlane>(anchor.transformBy(motion), endUp));
+  std::vector<std::vector<VkBrEdgeUse>> startLoops, endLoops;
+  for (std::size_t l = 0; l < profile.loops.size(); ++l) {
+    const auto& loop = profile.loops[l];
+    const std::size_t n = loop.size();
+    std::vector<std::int32_t> paths(n), startEdges(n), endEdges(n), low(n), high(n);
+    for (std::size_t c = 0; c < n; ++c) {
+      const VkGePoint3d p = startOf(*loop[c]);
+      VkGePoint3d moved = p;
+      low[c] = builder.addVertex(p);
+      high[c] = builder.addVertex(moved.transformBy(motion));
+      paths[c] = builder.addEdge(low[c], high[c], sweep.pathOf(p));
+    }
+    for (std::size_t c = 0; c < n; ++c) {
+      const VkGeCurve3d& curve = *loop[c];
+      const std::size_t next = (c + 1) % n;
+      std::unique_ptr<VkGeCurve3d> startCurve, endCurve;
+      if (curve.type() != VkGe::kLineSeg3d) {
+        startCurve.reset(curve.copy());
+        endCurve.reset(curve.copy());
+        endCurve->transformBy(motion);
+      }
+      startEdges[c] = builder.addEdge(low[c], low[next], std::move(startCurve));
+      endEdges[c] = builder.addEdge(high[c], high[next], std::move(endCurve));
+    }
+    std::vector<VkBrEdgeUse> startLoop, endLoop;
+    for (std::size_t c = n; c-- > 0;) startLoop.push_back({startEdges[c], true});
+    for (std::size_t c = 0; c < n; ++c) endLoop.push_back({endEdges[c], false});
+    startLoops.push_back(std::move(startLoop));
+    endLoops.push_back(std::move(endLoop));
+    // Side faces in the order the curves were given, also in a turned loop.
+    for (std::size_t k = 0; k < n; ++k) {
+      const std::size_t c = turned[l] ? n - 1 - k : k;
+      const VkGeCurve3d& curve = *loop[c];
+      std::unique_ptr<VkGeSurface> surface = sweep.sideSurface(curve);
+      // The solid lies on the left of the loop seen from up, so at the start
+      // profile the side face looks along tangent x up.
+      const VkGeInterval range = curve.getInterval();
+      VkArray<VkGeVector3d> d;
+      const VkGePoint3d mid = curve.evalPoint(0.5 * (range.lowerBound() + range.upperBound()), 1, d);
+      VkArray<VkGeVector3d> unused;
+      VkGeVector3d surfaceNormal;
+      surface->evalPoint(surface->paramOf(mid), 1, unused, surfaceNormal);
+      const bool reversed = surfaceNormal.dot(d[0].cross(up)) < 0.0;
+      const std::int32_t side = builder.addFace(std::move(surface), reversed);
+      builder.addLoop(
+          side, {{startEdges[c], false}, {paths[(c + 1) % n], false}, {endEdges[c], true}, {paths[c], true}});
+    }
+  }
+  for (const auto& loop : startLoops) builder.addLoop(startCap, loop);
+  for (const auto& loop : endLoops) builder.addLoop(endCap, loop);
+  return builder.build();
+}
