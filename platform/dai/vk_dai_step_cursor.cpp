@@ -26,7 +26,7 @@ StepCursor::StepCursor(std::string_view text) : m_text(text) {
   if (m_text.starts_with("\xEF\xBB\xBF")) m_pos = 3;  // a UTF-8 byte-order mark
 }
 
-bool StepCursor::skipSpace() {
+bool StepCursor::skipSpaceSlowly() {
   while (m_pos < m_text.size()) {
     const char c = m_text[m_pos];
     if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v') {
@@ -42,12 +42,10 @@ bool StepCursor::skipSpace() {
   return false;
 }
 
-void StepCursor::expect(char c, const char* where) {
-  if (!consume(c)) {
-    const char found = peek();
-    fail(std::string("expected '") + c + "' " + where + ", found " +
-         (found ? std::string("'") + found + "'" : std::string("the end of the file")));
-  }
+void StepCursor::failExpected(char c, const char* where) {
+  const char found = peek();
+  fail(std::string("expected '") + c + "' " + where + ", found " +
+       (found ? std::string("'") + found + "'" : std::string("the end of the file")));
 }
 
 std::string_view StepCursor::keyword() {

@@ -21,7 +21,11 @@ class StepCursor {
   explicit StepCursor(std::string_view text);
 
   // Skips blanks and comments; true when text remains.
-  bool skipSpace();
+  bool skipSpace() {
+    // Most tokens follow each other directly: check that first.
+    if (m_pos < m_text.size() && !isSpaceOrComment(m_text[m_pos])) return true;
+    return skipSpaceSlowly();
+  }
   char peek() {
     skipSpace();
     return m_pos < m_text.size() ? m_text[m_pos] : '\0';
@@ -32,7 +36,9 @@ class StepCursor {
     ++m_pos;
     return true;
   }
-  void expect(char c, const char* where);
+  void expect(char c, const char* where) {
+    if (!consume(c)) failExpected(c, where);
+  }
   [[noreturn]] void fail(const std::string& message) const { throw StepSyntaxError{m_pos, message}; }
 
   // A keyword (letters, digits, '_' and '-', starting with a letter, '_' or
@@ -53,6 +59,12 @@ class StepCursor {
   std::string_view enumerationLiteral();
 
  private:
+  static bool isSpaceOrComment(char c) {
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '/' || c == '\f' || c == '\v';
+  }
+  bool skipSpaceSlowly();
+  [[noreturn]] void failExpected(char c, const char* where);
+
   std::string_view m_text;
   std::size_t m_pos = 0;
 };

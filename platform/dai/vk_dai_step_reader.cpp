@@ -1,7 +1,9 @@
 #include "dai/vk_dai_step_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <unordered_map>
 
@@ -205,7 +207,7 @@ class StepParser {
       m_cursor.expect('=', "after an instance name");
       if (m_cursor.peek() == '(') m_cursor.fail("complex entity instances are not supported");
       const std::string_view entityName = m_cursor.keyword();
-      const Entity* entity = m_model->underlyingSchema()->findEntity(entityName);
+      const Entity* entity = findEntity(entityName);
       if (!entity) {
         m_cursor.fail("unknown entity " + std::string(entityName) + " in schema " +
                       m_model->underlyingSchemaName().str());
@@ -243,6 +245,18 @@ class StepParser {
       m_recordOffsets[handle - 1] = start;
     }
     m_cursor.expect(';', "after ENDSEC");
+  }
+
+  // Files repeat a few entity names over and over: a small cache of the
+  // names as spelled in the file spares most schema look-ups.
+  const Entity* findEntity(std::string_view name) {
+    EntityCacheSlot& slot = m_entityCache[(name.size() * 31 + static_cast<unsigned char>(name.back()) +
+                                           static_cast<unsigned char>(name[name.size() / 2])) %
+                                          m_entityCache.size()];
+    if (slot.entity && slot.name == name) return slot.entity;
+    const Entity* entity = m_model->underlyingSchema()->findEntity(name);
+    if (entity) slot = {name, entity};
+    return entity;
   }
 
   void attribute(const Entity& entity, unsigned position, Value& out) {
@@ -466,6 +480,11 @@ class StepParser {
   std::vector<std::size_t> m_recordOffsets;
   std::vector<PendingIssue> m_issues;
   std::vector<std::vector<Value>> m_scratch;
+  struct EntityCacheSlot {
+    std::string_view name;
+    const Entity* entity = nullptr;
+  };
+  std::array<EntityCacheSlot, 64> m_entityCache{};
 };
 
 }  // namespace
@@ -483,12 +502,20 @@ VkResult readStepFile(const VkString& path, VkIfcFilePtr& file, StepReadReport& 
   const std::string name = path.toUtf8();
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(name.c_str(), "rb"), std::fclose);
   std::string text;
-  if (in) {
-    char buf[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, in.get())) > 0) text.append(buf, n);
+  bool ok = false;
+  std::error_code ec;
+  if (in && std::filesystem::is_regular_file(name, ec) && std::fseek(in.get(), 0, SEEK_END) == 0) {
+    const long size = std::ftell(in.get());
+    try {
+      if (size >= 0 && std::fseek(in.get(), 0, SEEK_SET) == 0) {
+        text.resize(static_cast<std::size_t>(size));
+        ok = std::fread(text.data(), 1, text.size(), in.get()) == text.size();
+      }
+    } catch (const std::bad_alloc&) {
+      ok = false;
+    }
   }
-  if (!in || std::ferror(in.get())) {
+  if (!ok) {
     report.result = eFileOpenError;
     report.error = VkString::formatted(L"Cannot read %s", name.c_str());
     return report.result;

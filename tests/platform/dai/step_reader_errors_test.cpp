@@ -130,6 +130,9 @@ TEST(StepReaderErrors, MissingFile) {
   StepReadReport report;
   EXPECT_EQ(readStepFile(L"/nonexistent/folder/x.ifc", file, report), eFileOpenError);
   EXPECT_NE(report.error.toUtf8().find("/nonexistent/folder/x.ifc"), std::string::npos);
+  EXPECT_EQ(readStepFile(VkString::fromUtf8(std::filesystem::temp_directory_path().string()), file, report),
+            eFileOpenError);  // a folder
+  EXPECT_FALSE(file);
 }
 
 }  // namespace
