@@ -51,6 +51,7 @@ VkHvDatabase::~VkHvDatabase() = default;
 
 VkSmartPtr<VkHvDatabase> VkHvDatabase::createObject(bool isModel) {
   auto db = VkRxObjectImpl<VkHvDatabase>::createObject(isModel);
+  db->entry(kInvalidHandle, true);
   db->addBuiltIns();
   return db;
 }
@@ -84,7 +85,9 @@ VkHvObjectId VkHvDatabase::getObjectId(VkHvHandle handle, bool create) const {
 }
 
 VkHvObjectId VkHvDatabase::addElement(VkHvHandle handle, VkHvElement* element) {
-  if (handle == 0) throw VkError(eInvalidArgument, L"Handle 0 names no object");
+  if (handle == 0 || handle == kInvalidHandle) {
+    throw VkError(eInvalidArgument, VkString::formatted(L"Handle %lld names no object", handle));
+  }
   VkHvObjectIdEntry* e = entry(handle, true);
   if (e->object) throw VkError(eDuplicateKey, VkString::formatted(L"Handle %lld is taken", handle));
   e->object = element;

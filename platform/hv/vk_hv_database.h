@@ -31,6 +31,9 @@ class VkHvDatabase : public VkRxObject {
 
  public:
   using ElementIterator = VkHvIterator<VkSmartPtr<VkHvElement>>;
+  // The handle of the invalid id: every database has an entry for it that
+  // never holds an object.
+  static constexpr VkHvHandle kInvalidHandle = -1;
 
   // A new database with only its built-in categories and parameters: a
   // project model, or a family document when isModel is false.
@@ -46,7 +49,7 @@ class VkHvDatabase : public VkRxObject {
   VkHvObjectId getObjectId(VkHvHandle handle, bool create) const;
   // Stores the element under the handle and gives it its id. Throws
   // VkError(eDuplicateKey) when the handle holds an object already and
-  // VkError(eInvalidArgument) for handle 0. Positive handles join the
+  // VkError(eInvalidArgument) for handles 0 and -1. Positive handles join the
   // element table, and the element is tracked under its header category
   // (which must be set before).
   VkHvObjectId addElement(VkHvHandle handle, VkHvElement* element);

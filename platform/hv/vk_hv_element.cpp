@@ -79,6 +79,12 @@ VkSmartPtr<VkHvElementHeader> VkHvElement::getElementHeader() const {
                                                          m_header.unplacedOwner);
 }
 
+VkHvObjectId VkHvElement::getFamId() const {
+  if (!m_header.family.isNull()) return m_header.family;
+  const VkHvDatabase* db = getDatabase();
+  return db ? db->getObjectId(VkHvDatabase::kInvalidHandle, false) : VkHvObjectId::kNull;
+}
+
 VkGUID VkHvElement::getExportId() const {
   const VkHvDatabase* db = getDatabase();
   return db ? db->exportIdOf(m_id.getHandle()) : VkGUID();

@@ -69,8 +69,9 @@ class VkHvElement : public VkHvObject {
   const VkHvObjectId& getDemolishedPhaseId() const { return m_demolishedPhase; }
   const VkHvObjectId& getAssemblyInstanceId() const { return m_assembly; }
   const VkHvObjectId& getGroupId() const { return m_group; }
-  // The family definition the element belongs to; null in a project.
-  const VkHvObjectId& getFamId() const { return m_header.family; }
+  // The family definition the element belongs to; the invalid id (handle
+  // -1, which opens to nothing) for an element that belongs to none.
+  VkHvObjectId getFamId() const;
   VkSmartPtr<VkHvElementHeader> getElementHeader() const;
   // A GUID of the element, the same in every export of one database.
   VkGUID getExportId() const;

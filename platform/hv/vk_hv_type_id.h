@@ -52,6 +52,21 @@ extern const VkHvTypeId kSpecificHeatOfVaporization;
 extern const VkHvTypeId kPermeability;
 extern const VkHvTypeId kElectricalResistivity;
 extern const VkHvTypeId kHeatTransferCoefficient;
+extern const VkHvTypeId kMass;
+extern const VkHvTypeId kCurrent;
+extern const VkHvTypeId kElectricalPotential;
+extern const VkHvTypeId kIlluminance;
+extern const VkHvTypeId kLuminousFlux;
+extern const VkHvTypeId kLuminousIntensity;
+extern const VkHvTypeId kMomentOfInertia;
+extern const VkHvTypeId kPipingMassPerTime;
+extern const VkHvTypeId kAngularSpeed;
+extern const VkHvTypeId kEfficacy;
+extern const VkHvTypeId kWattage;
+extern const VkHvTypeId kHvacVelocity;
+extern const VkHvTypeId kHvacFriction;
+extern const VkHvTypeId kLinearForce;
+extern const VkHvTypeId kAreaForce;
 // Non-measurable kinds of value.
 extern const VkHvTypeId kString;
 extern const VkHvTypeId kBoolean;
@@ -101,6 +116,30 @@ extern const VkHvTypeId kKilogramsPerCubicMeter;
 extern const VkHvTypeId kLitersPerSecond;
 extern const VkHvTypeId kCubicMetersPerSecond;
 extern const VkHvTypeId kCubicFeetPerMinute;
+extern const VkHvTypeId kMetersCentimeters;
+extern const VkHvTypeId kFeetFractionalInches;
+extern const VkHvTypeId kFractionalInches;
+extern const VkHvTypeId kSquareCentimeters;
+extern const VkHvTypeId kCubicCentimeters;
+extern const VkHvTypeId kCubicMillimeters;
+extern const VkHvTypeId kDegreesMinutes;
+extern const VkHvTypeId kDekanewtons;
+extern const VkHvTypeId kMeganewtons;
+extern const VkHvTypeId kKilogramsForce;
+extern const VkHvTypeId kTonnesForce;
+extern const VkHvTypeId kUsTonnesForce;
+extern const VkHvTypeId kPoundsForce;
+extern const VkHvTypeId kKips;
+extern const VkHvTypeId kAmperes;
+extern const VkHvTypeId kVolts;
+extern const VkHvTypeId kLux;
+extern const VkHvTypeId kLumens;
+extern const VkHvTypeId kCandelas;
+extern const VkHvTypeId kLumensPerWatt;
+extern const VkHvTypeId kMetersPerSecond;
+extern const VkHvTypeId kPascalsPerMeter;
+extern const VkHvTypeId kMetersToTheFourthPower;
+extern const VkHvTypeId kWattsPerSquareMeterKelvin;
 }  // namespace VkHvUnitTypeId
 
 // Symbols shown beside values (currencies among them).
@@ -108,7 +147,14 @@ namespace VkHvSymbolTypeId {
 extern const VkHvTypeId kNone;
 extern const VkHvTypeId kUsDollar;
 extern const VkHvTypeId kEuroPrefix;
-extern const VkHvTypeId kPound;
+extern const VkHvTypeId kUkPound;
+extern const VkHvTypeId kEuroSuffix;
+extern const VkHvTypeId kChineseHongKongDollar;
+extern const VkHvTypeId kKrone;
+extern const VkHvTypeId kShekel;
+extern const VkHvTypeId kWon;
+extern const VkHvTypeId kBaht;
+extern const VkHvTypeId kDong;
 extern const VkHvTypeId kYen;
 }  // namespace VkHvSymbolTypeId
 

@@ -10,6 +10,16 @@ VK_RX_DEFINE_MEMBERS(VkHvUnitsElem, VkHvElement);
 
 namespace {
 enum class Quantity {
+  kCurrent,
+  kPotential,
+  kIlluminance,
+  kLuminousFlux,
+  kLuminousIntensity,
+  kEfficacy,
+  kVelocity,
+  kFriction,
+  kMomentOfInertia,
+  kHeatTransfer,
   kNumber,
   kLength,
   kArea,
@@ -35,6 +45,11 @@ struct UnitInfo {
 
 constexpr double kFoot = 0.3048;
 constexpr double kCubicFoot = kFoot * kFoot * kFoot;
+constexpr double kSquareFoot = kFoot * kFoot;
+// Newtons of the force units.
+constexpr double kKilogramForce = 9.80665;
+constexpr double kPoundForce = 4.4482216152605;
+constexpr double kUsTonForce = 2000.0 * kPoundForce;
 
 const std::vector<UnitInfo>& units() {
   namespace U = VkHvUnitTypeId;
@@ -73,6 +88,30 @@ const std::vector<UnitInfo>& units() {
       {&U::kLitersPerSecond, Quantity::kFlow, kCubicFoot * 1000.0, 0.0},
       {&U::kCubicMetersPerSecond, Quantity::kFlow, kCubicFoot, 0.0},
       {&U::kCubicFeetPerMinute, Quantity::kFlow, 60.0, 0.0},
+      {&U::kMetersCentimeters, Quantity::kLength, kFoot, 0.0},
+      {&U::kFeetFractionalInches, Quantity::kLength, 1.0, 0.0},
+      {&U::kFractionalInches, Quantity::kLength, 12.0, 0.0},
+      {&U::kSquareCentimeters, Quantity::kArea, kSquareFoot * 1e4, 0.0},
+      {&U::kCubicCentimeters, Quantity::kVolume, kCubicFoot * 1e6, 0.0},
+      {&U::kCubicMillimeters, Quantity::kVolume, kCubicFoot * 1e9, 0.0},
+      {&U::kDegreesMinutes, Quantity::kAngle, 180.0 / std::numbers::pi, 0.0},
+      {&U::kDekanewtons, Quantity::kForce, kFoot / 10.0, 0.0},
+      {&U::kMeganewtons, Quantity::kForce, kFoot / 1e6, 0.0},
+      {&U::kKilogramsForce, Quantity::kForce, kFoot / kKilogramForce, 0.0},
+      {&U::kTonnesForce, Quantity::kForce, kFoot / (1000.0 * kKilogramForce), 0.0},
+      {&U::kUsTonnesForce, Quantity::kForce, kFoot / kUsTonForce, 0.0},
+      {&U::kPoundsForce, Quantity::kForce, kFoot / kPoundForce, 0.0},
+      {&U::kKips, Quantity::kForce, kFoot / (1000.0 * kPoundForce), 0.0},
+      {&U::kAmperes, Quantity::kCurrent, 1.0, 0.0},
+      {&U::kVolts, Quantity::kPotential, kSquareFoot, 0.0},
+      {&U::kLux, Quantity::kIlluminance, 1.0 / kSquareFoot, 0.0},
+      {&U::kLumens, Quantity::kLuminousFlux, 1.0, 0.0},
+      {&U::kCandelas, Quantity::kLuminousIntensity, 1.0, 0.0},
+      {&U::kLumensPerWatt, Quantity::kEfficacy, 1.0 / kSquareFoot, 0.0},
+      {&U::kMetersPerSecond, Quantity::kVelocity, kFoot, 0.0},
+      {&U::kPascalsPerMeter, Quantity::kFriction, 1.0 / kSquareFoot, 0.0},
+      {&U::kMetersToTheFourthPower, Quantity::kMomentOfInertia, kSquareFoot * kSquareFoot, 0.0},
+      {&U::kWattsPerSquareMeterKelvin, Quantity::kHeatTransfer, 1.0, 0.0},
   };
   return table;
 }

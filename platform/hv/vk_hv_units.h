@@ -2,7 +2,7 @@
 // Units. The database holds lengths in feet, areas in square feet, volumes
 // in cubic feet, angles in radians, temperatures in kelvin, and derived
 // quantities in the matching combinations (force kg*ft/s^2, pressure
-// kg/(ft*s^2), power kg*ft^2/s^3, flow ft^3/s). VkHvUnitUtils converts
+// kg/(ft*s^2), power kg*ft^2/s^3, flow ft^3/s, illuminance lm/ft^2). VkHvUnitUtils converts
 // between them and the units of a unit type id; the units element of a
 // project tells which unit each spec type is shown in.
 

@@ -42,6 +42,10 @@ TEST(HvDatabase, IdsNameEntriesByHandleAndOpenWithResultCodes) {
   EXPECT_EQ(wall->getDatabase(), db.get());
   EXPECT_THROW(add<VkHvVWall>(*db, 7), VkError);
   EXPECT_THROW(forward.openAs<VkHvFloor>(), VkError_NotThatKindOfClass);
+  // An element of no family names the invalid id, which opens to nothing.
+  EXPECT_EQ(wall->getFamId().getHandle(), VkHvDatabase::kInvalidHandle);
+  EXPECT_EQ(wall->getFamId().openObject(object), eInvalidObjectId);
+  EXPECT_THROW(add<VkHvVWall>(*db, VkHvDatabase::kInvalidHandle), VkError);
 }
 
 TEST(HvDatabase, BuiltInsHaveNegativeHandlesAndAreNotRegular) {

@@ -25,7 +25,11 @@ TEST(HvUnits, ConvertFromInternalUnits) {
                {&U::kDegrees, std::numbers::pi, 180.0},
                {&U::kCelsius, 273.15, 0.0},
                {&U::kFahrenheit, 273.15, 32.0},
-               {&U::kLitersPerSecond, 1.0, 28.316846592}};
+               {&U::kLitersPerSecond, 1.0, 28.316846592},
+               {&U::kSquareCentimeters, 1.0, 929.0304},
+               {&U::kKips, 1.0, 0.3048 / 4448.2216152605},
+               {&U::kLux, 1.0, 10.763910416709722},
+               {&U::kMetersToTheFourthPower, 1.0, 0.0086309748412416}};
   for (const auto& c : cases) {
     EXPECT_NEAR(VkHvUnitUtils::convertFromInternalUnits(c.internal, *c.unit), c.expected, 1e-9)
         << c.unit->typeId().c_str();
