@@ -12,7 +12,6 @@ class VkBrBrep {
   explicit VkBrBrep(const VkSmartPtr<VkBrSolid>& solid) : m_solid(solid) {}
 
   bool isNull() const { return m_solid.isNull(); }
-  const VkSmartPtr<VkBrSolid>& solid() const { return m_solid; }
 
   int numFaces() const;
   int numEdges() const;

@@ -1,8 +1,9 @@
 #pragma once
 // The shared, immutable storage of one B-rep: vertex, edge, loop-edge, loop
 // and face records addressed by index. VkBrBrep and the topology handles
-// (vk_br_topology.h) read it; only VkBrBrepBuilder writes it. A solid is
-// reference counted so that every handle into it keeps it alive.
+// (vk_br_topology.h) read it; only VkBrBrepBuilder and VkBrBrep::transformedBy
+// fill one, and nothing changes it afterwards. A solid is reference counted so
+// that every handle into it keeps it alive.
 //
 // Invariants the builder guarantees: the loops of a face are consecutive
 // (outer loop first) and their loop edges are consecutive in loop order; an
