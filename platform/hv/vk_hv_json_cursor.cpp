@@ -201,11 +201,6 @@ bool VkHvJsonCursor::boolean() const {
   return m_value->get<bool>();
 }
 
-double VkHvJsonCursor::number(const char* key, double fallback) const {
-  const auto v = optional(key);
-  return v ? v->number() : fallback;
-}
-
 bool VkHvJsonCursor::boolean(const char* key, bool fallback) const {
   const auto v = optional(key);
   return v ? v->boolean() : fallback;

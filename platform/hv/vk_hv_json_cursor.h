@@ -29,7 +29,6 @@ class VkHvJsonCursor {
   // Throws VkError(eInvalidInput) "<path>: <reason>".
   [[noreturn]] void fail(const std::string& reason) const;
 
-  bool isObject() const { return m_value->is_object(); }
   bool isArray() const { return m_value->is_array(); }
   bool has(const char* key) const;
   // The member; fails with "missing" on the member's path when it is absent.
@@ -50,7 +49,6 @@ class VkHvJsonCursor {
   bool boolean() const;
 
   // Reads of optional members with a default.
-  double number(const char* key, double fallback) const;
   bool boolean(const char* key, bool fallback) const;
   std::string text(const char* key, const std::string& fallback) const;
   VkString wideText(const char* key, const VkString& fallback) const;

@@ -36,7 +36,6 @@ class VkHvModelReadContext {
 
   // Units of the file: "units": {"length": "m" | "mm" | "ft", "angle": "deg" | "rad"}.
   void readUnits(const VkHvJsonCursor& units);
-  double lengthScale() const { return m_lengthScale; }
   bool fileIsImperial() const { return m_lengthScale == 1.0; }
   double length(const VkHvJsonCursor& value) const { return scaled(value, m_lengthScale); }
   double angle(const VkHvJsonCursor& value) const { return scaled(value, m_angleScale); }

@@ -10,6 +10,7 @@
 #include "hv/vk_hv_category_elem.h"
 #include "hv/vk_hv_design_option.h"
 #include "hv/vk_hv_family_instance.h"
+#include "hv/vk_hv_geometry_source.h"
 #include "hv/vk_hv_gstyle.h"
 #include "hv/vk_hv_host_obj.h"
 #include "hv/vk_hv_json_cursor.h"
@@ -182,6 +183,7 @@ class ModelReader {
     m_context->readUnits(m_root["units"]);
     declareIds();
     forEach("categories", [&](const VkHvJsonCursor& e) { readCategory(e); });
+    refuseCategoryCycles();
     forEach("parameters", [&](const VkHvJsonCursor& e) { readParameterDefinition(e); });
     forEach("materials", [&](const VkHvJsonCursor& e) { readMaterial(e); });
     forEach("levels", [&](const VkHvJsonCursor& e) { readLevel(e); });
@@ -189,6 +191,7 @@ class ModelReader {
     forEach("designOptions", [&](const VkHvJsonCursor& e) { readOptionSet(e); });
     forEach("views", [&](const VkHvJsonCursor& e) { readView(e); });
     forEach("families", [&](const VkHvJsonCursor& e) { readFamily(e); });
+    refuseSymbolCycles();
     readElements();
     readProject(project);
     addAll();
@@ -197,7 +200,7 @@ class ModelReader {
 
  private:
   template <class F>
-  void forEach(const char* section, F&& read) {
+  void forEach(const char* section, F&& read) const {
     const auto list = m_root.optional(section);
     if (!list) return;
     for (std::size_t i = 0; i < list->size(); ++i) read(list->at(i));
@@ -250,6 +253,24 @@ class ModelReader {
     if (const auto material = entry.optional("material")) {
       category->setMaterialId(m_context->refer(*material, {Kind::kMaterial}));
     }
+  }
+
+  // A category that is its own ancestor would make every walk up the
+  // category tree endless: refused on its "parent".
+  void refuseCategoryCycles() const {
+    forEach("categories", [&](const VkHvJsonCursor& entry) {
+      const VkHvHandle self = handleOf(entry);
+      std::set<VkHvHandle> seen{self};
+      for (VkHvHandle at = self;;) {
+        const auto found = m_objects.find(at);
+        const auto* category =
+            found == m_objects.end() ? nullptr : VkHvCategoryElem::cast(found->second).get();
+        if (!category || category->getParentCategoryId().isNull()) break;
+        at = category->getParentCategoryId().getHandle();
+        if (at == self) entry["parent"].fail("the category is its own ancestor");
+        if (!seen.insert(at).second) break;
+      }
+    });
   }
 
   void readParameterDefinition(const VkHvJsonCursor& entry) {
@@ -395,6 +416,51 @@ class ModelReader {
       vkhvReadCommonFields(*m_context, t, *type);
       readTypeFields(t, *type);
     }
+  }
+
+  // The types whose geometry the type's instance items show.
+  std::vector<VkHvHandle> shownSymbols(VkHvHandle type) const {
+    std::vector<VkHvHandle> shown;
+    const auto found = m_objects.find(type);
+    if (found == m_objects.end()) return shown;
+    for (const auto& source : found->second->geometrySources()) {
+      if (const auto* instance = VkHvInstanceSource::cast(source.get()).get()) {
+        shown.push_back(instance->info().getSymbolId().getHandle());
+      }
+    }
+    return shown;
+  }
+
+  // A type that shows itself through instance items would have endless
+  // geometry: refused on the "symbol" that closes the circle.
+  void refuseSymbolCycles() const {
+    forEach("families", [&](const VkHvJsonCursor& family) {
+      const auto types = family.optional("types");
+      for (std::size_t t = 0; types && t < types->size(); ++t) {
+        const VkHvJsonCursor type = types->at(t);
+        const auto geometry = type.optional("geometry");
+        for (std::size_t g = 0; geometry && g < geometry->size(); ++g) {
+          const VkHvJsonCursor item = geometry->at(g);
+          if (item.text("kind", "") != "instance") continue;
+          const VkHvJsonCursor symbol = item["symbol"];
+          if (reaches(symbol.integer(), handleOf(type)))
+            symbol.fail("the type shows itself through instances");
+        }
+      }
+    });
+  }
+
+  bool reaches(VkHvHandle from, VkHvHandle target) const {
+    std::vector<VkHvHandle> pending{from};
+    std::set<VkHvHandle> seen;
+    while (!pending.empty()) {
+      const VkHvHandle next = pending.back();
+      pending.pop_back();
+      if (next == target) return true;
+      if (!seen.insert(next).second) continue;
+      for (VkHvHandle shown : shownSymbols(next)) pending.push_back(shown);
+    }
+    return false;
   }
 
   VkSmartPtr<VkHvSymbol> makeType(const VkHvJsonCursor& entry, bool loadable, const VkHvObjectId& category) {

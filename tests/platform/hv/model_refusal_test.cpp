@@ -89,6 +89,16 @@ const Refusal kRefusals[] = {
      "{" + kUnits + R"(, "families": [{"id": 5, "name": "Chair", "category": "FURNITURE",
        "types": [{"id": 6, "name": "C", "layers": []}]}]})",
      "families[0].types[0].layers: only wall, floor and roof types have layers"},
+    {"a type that shows itself", "{" + kUnits + R"(, "families": [{"id": 5, "name": "F", "types": [
+       {"id": 6, "name": "A", "geometry": [{"kind": "instance", "symbol": 7}]},
+       {"id": 7, "name": "B", "geometry": [{"kind": "instance", "symbol": 6}]}]}]})",
+     "families[0].types[0].geometry[0].symbol: the type shows itself through instances"},
+    {"a category that is its own ancestor",
+     "{" + kUnits +
+         R"(, "categories": [{"id": 5, "name": "A", "parent": 6}, {"id": 6, "name": "B", "parent": 5}]})",
+     "categories[0].parent: the category is its own ancestor"},
+    {"not an array", "{" + kUnits + R"(, "levels": {"id": 1}})",
+     "levels: expected an array, found an object"},
     {"not JSON", "{\"version\": 1,", "not a JSON text"},
 };
 
