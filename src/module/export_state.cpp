@@ -9,12 +9,14 @@
 #include "exporters/exporter_registries.h"
 #include "hv/vk_hv_database.h"
 #include "ifc/assembly_group_registries.h"
+#include "ifc/creators_geometry.h"
 #include "ifc/element_instance_registry.h"
 #include "ifc/parameter_cache.h"
 #include "ifc/type_object_cache.h"
 #include "ifc/unit_registry.h"
 #include "materials/material_caches.h"
 #include "properties/property_registries.h"
+#include "selection/category_state.h"
 #include "structure/level_registry.h"
 
 namespace WQ_IFCEXPORT {

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "hv/vk_hv_database.h"
+#include "hv/vk_hv_element.h"
+#include "kernel/vk_rx_object_impl.h"
+#include "message_capture.h"
+#include "module/export_state.h"
+#include "module/vk_ifc_export_impl.h"
+
+using namespace WQ_IFCEXPORT;
+namespace fs = std::filesystem;
+
+namespace {
+
+// An object of the element table that does not answer as an element.
+class NotAnElement : public VkHvElement {
+ public:
+  VkRxObject* queryX(const VkRxClass* cls) const override {
+    return cls == VkHvElement::desc() ? nullptr : VkHvElement::queryX(cls);
+  }
+};
+
+class ExporterTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    m_folder = fs::temp_directory_path() / ("wq-exporter-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(m_folder);
+    fs::create_directories(m_folder);
+    m_database = VkHvDatabase::createObject();
+    m_exporter = VkRxObjectImpl<VkIfcExportImpl>::createObject();
+    options().m_Database = m_database;
+    options().m_IfcFilePath = VkString::fromUtf8((m_folder / "model.ifc").string());
+  }
+  void TearDown() override { fs::remove_all(m_folder); }
+
+  IfcProperties& options() { return m_exporter->options(); }
+  std::vector<std::string> writtenFiles() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(m_folder)) {
+      if (entry.is_regular_file()) names.push_back(fs::relative(entry.path(), m_folder).string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  static std::string slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  static std::string exportTimeOnly() { return "Export time:         \\d+\\.\\d{3} sec\n"; }
+
+  fs::path m_folder;
+  VkSmartPtr<VkHvDatabase> m_database;
+  VkSmartPtr<VkIfcExportImpl> m_exporter;
+};
+
+TEST_F(ExporterTest, ASuccessfulExportWritesTheFileUnderTheNameOfPathAndType) {
+  const MessageCapture capture;
+  EXPECT_EQ(m_exporter->exportAndWriteFile(false), VkIfcExport::kSuccess);
+  EXPECT_EQ(writtenFiles(), std::vector<std::string>{"model.ifc"});
+  const std::string step = slurp(m_folder / "model.ifc");
+  EXPECT_NE(step.find("FILE_DESCRIPTION(('ViewDefinition [CoordinationView_V2.0]'),'2;1');"),
+            std::string::npos);
+  EXPECT_NE(step.find("FILE_SCHEMA(('IFC2X3'));"), std::string::npos);
+  const std::string printed = VkString(MessageCapture::text()).toUtf8();
+  EXPECT_TRUE(std::regex_search(printed, std::regex("\nMain export options:\n\tTarget schema: IFC2X3\n")));
+  EXPECT_TRUE(
+      std::regex_search(printed, std::regex(exportTimeOnly() + "IFC file write time: \\d+\\.\\d{3} sec\n$")));
+}
+
+TEST_F(ExporterTest, ResultCodesOfRunsThatWriteNothing) {
+  struct Case {
+    const char* what;
+    std::function<void(ExporterTest&)> setUp;
+    std::uint32_t result;
+    std::string printed;  // a regular expression for everything printed
+  };
+  const Case cases[] = {
+      {"no database", [](ExporterTest& t) { t.options().m_Database = nullptr; }, VkIfcExport::kNoDatabase,
+       exportTimeOnly()},
+      {"FileVersion 8", [](ExporterTest& t) { t.options().m_FileVersion = 8; }, VkIfcExport::kFail,
+       exportTimeOnly()},
+      {"FileVersion 2", [](ExporterTest& t) { t.options().m_FileVersion = 2; }, VkIfcExport::kFail,
+       exportTimeOnly()},
+      {"FileVersion 12", [](ExporterTest& t) { t.options().m_FileVersion = 12; }, VkIfcExport::kFail,
+       exportTimeOnly()},
+      {"an element list naming an object that is not an element",
+       [](ExporterTest& t) {
+         t.m_database->addElement(77, VkRxObjectImpl<NotAnElement>::createObject().get());
+         t.options().m_ElementsToExport = VkArray<std::uint64_t>{77};
+       },
+       VkIfcExport::kFail,
+       "[^]*\nWQ_IfcExport Error: Object of class VkHvElement can't be cast to VkHvElement\n$"},
+      {"a folder that does not exist",
+       [](ExporterTest& t) {
+         t.options().m_IfcFilePath = VkString::fromUtf8((t.m_folder / "missing" / "model").string());
+       },
+       VkIfcExport::kBadFile, "[^]*IFC file write time: [^\n]*\n\nWQ_IfcExport Error: [^\n]+\n$"},
+      {"no file name", [](ExporterTest& t) { t.options().m_IfcFilePath = L""; }, VkIfcExport::kBadFile,
+       "[^]*\nWQ_IfcExport Error: No file name given \\(option IfcFilePath\\)\n$"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    c.setUp(*this);
+    const MessageCapture capture;
+    EXPECT_EQ(m_exporter->exportAndWriteFile(false), c.result) << c.what;
+    EXPECT_TRUE(writtenFiles().empty()) << c.what;
+    const std::string printed = VkString(MessageCapture::text()).toUtf8();
+    EXPECT_TRUE(std::regex_match(printed, std::regex(c.printed))) << c.what << ":\n" << printed;
+    EXPECT_TRUE(m_exporter->model().isNull() || c.result == VkIfcExport::kFail) << c.what;
+    EXPECT_TRUE(getIfcModel().isNull() && getDatabase().isNull()) << c.what << ": the reset ran";
+  }
+}
+
+TEST_F(ExporterTest, StreamExportsWriteTheModelIntoTheCallersStream) {
+  {
+    const MessageCapture capture;
+    EXPECT_EQ(m_exporter->exportToStream(nullptr, false), VkIfcExport::kBadFile);
+    EXPECT_TRUE(MessageCapture::text().empty());
+  }
+  const MessageCapture capture;
+  options().m_FileVersion = 11;
+  const auto stream = VkMemoryStreamBuf::createObject();
+  EXPECT_EQ(m_exporter->exportToStream(stream, false), VkIfcExport::kSuccess);
+  EXPECT_NE(stream->data().find("FILE_SCHEMA(('IFC4X3_ADD2'));"), std::string::npos);
+  EXPECT_TRUE(writtenFiles().empty());
+
+  const auto full = VkMemoryStreamBuf::createObject(16);
+  EXPECT_EQ(m_exporter->exportToStream(full, false), VkIfcExport::kBadFile);
+  options().m_FileVersion = 1;
+  const auto untouched = VkMemoryStreamBuf::createObject();
+  EXPECT_EQ(m_exporter->exportToStream(untouched, false), VkIfcExport::kFail);
+  EXPECT_TRUE(untouched->data().empty());
+}
+
+TEST_F(ExporterTest, OnlyTheLastPathComponentLosesItsExtension) {
+  struct Case {
+    const char* path;
+    std::int32_t fileType;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"out.v2/model", 1, "out.v2/model.ifc"},
+      {"out.v2/model.old.ifc", 2, "out.v2/model.old.ifcxml"},
+      {"model", 3, "model.ifczip"},
+      {"model.ifc", 4, "model.h5"},
+      {"plain.ifc", 0, "plain"},
+      {"kept.stp", 5, "kept"},
+  };
+  const MessageCapture capture;
+  fs::create_directories(m_folder / "out.v2");
+  for (const Case& c : cases) {
+    options().m_IfcFilePath = VkString::fromUtf8((m_folder / c.path).string());
+    options().m_FileType = c.fileType;
+    EXPECT_EQ(m_exporter->exportAndWriteFile(false), VkIfcExport::kSuccess) << c.path;
+    EXPECT_TRUE(fs::exists(m_folder / c.written)) << c.path;
+    fs::remove(m_folder / c.written);
+  }
+  EXPECT_EQ(vkIfcExportFileName(L"C:\\a.b\\model", 1), L"C:\\a.b\\model.ifc");
+  EXPECT_EQ(vkIfcExportFileName(L"C:\\out\\model.ifc", 2), L"C:\\out\\model.ifcxml");
+}
+
+TEST_F(ExporterTest, TheHeaderCarriesTheViewTheOptionsAndTheSchema) {
+  const MessageCapture capture;
+  options().m_FileVersion = 4;
+  options().m_BaseQuantities = true;
+  options().m_FhAuthName = L"";
+  options().m_FhAuthEmail = L"";
+  options().m_FhAuthoriz = L"";
+  options().m_FhOrganiz = L"Z\u00f6rv";
+  const auto stream = VkMemoryStreamBuf::createObject();
+  ASSERT_EQ(m_exporter->exportToStream(stream, false), VkIfcExport::kSuccess);
+  const std::string& step = stream->data();
+  EXPECT_NE(step.find("('ViewDefinition [CoordinationView_V2.0, QuantityTakeOffAddOnView]'),'2;1'"),
+            std::string::npos);
+  EXPECT_TRUE(
+      std::regex_search(step, std::regex("FILE_NAME\\([^,]*,'\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d',"
+                                         "[^,]*,\\('Z\\\\X2\\\\00F6\\\\X0\\\\rv'\\)")))
+      << step;
+}
+
+TEST_F(ExporterTest, TwoExportsInARowWriteTheSameModel) {
+  const MessageCapture capture;
+  auto dataSection = [](const std::string& step) { return step.substr(step.find("DATA;")); };
+  const auto first = VkMemoryStreamBuf::createObject();
+  const auto second = VkMemoryStreamBuf::createObject();
+  ASSERT_EQ(m_exporter->exportToStream(first, false), VkIfcExport::kSuccess);
+  EXPECT_TRUE(getIfcModel().isNull() && getDatabase().isNull());
+  ASSERT_EQ(m_exporter->exportToStream(second, false), VkIfcExport::kSuccess);
+  EXPECT_EQ(dataSection(first->data()), dataSection(second->data()));
+}
+
+}  // namespace
