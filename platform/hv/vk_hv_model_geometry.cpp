@@ -161,6 +161,13 @@ VkHvGeometrySourcePtr readBrep(const VkHvModelReadContext& context, const VkHvJs
     for (std::size_t l = 0; l < face.size(); ++l) loops.append(readIndexLoop(face.at(l), points.size()));
     result.append(loops);
   }
+  // Faces are checked by building the solid once: a face off its plane or an
+  // edge used twice in one direction is refused here, not at export.
+  try {
+    vkBrMakeFromPlanarFaces(points, result);
+  } catch (const VkError& e) {
+    faces.fail(e.description().toUtf8());
+  }
   return VkRxObjectImpl<VkHvPlanarBrepSource, VkHvGeometrySource>::createObject(std::move(points),
                                                                                 std::move(result));
 }

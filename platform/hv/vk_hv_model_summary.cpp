@@ -4,6 +4,7 @@
 
 #include "hv/vk_hv_element.h"
 #include "hv/vk_hv_level.h"
+#include "kernel/vk_error.h"
 
 VkHvModelSummary vkhvSummarizeModel(const VkHvDatabase& db) {
   VkHvModelSummary summary;
@@ -16,7 +17,14 @@ VkHvModelSummary vkhvSummarizeModel(const VkHvDatabase& db) {
       levels.push_back(
           {level->objectId(), {level->getElementName(), level->getElevation(), level->getIsBuildingStory()}});
     }
-    const VkGeExtents3d box = element->getBBox();
+    VkGeExtents3d box;
+    try {
+      box = element->getBBox();
+    } catch (const VkError& e) {
+      throw VkError(e.code(),
+                    VkString::formatted(L"element %lld (%ls): %ls", element->objectId().getHandle(),
+                                        element->getElementName().c_str(), e.description().c_str()));
+    }
     if (box.isValidExtents()) summary.extents.addExt(box);
   }
   std::stable_sort(levels.begin(), levels.end(), [](const auto& a, const auto& b) {

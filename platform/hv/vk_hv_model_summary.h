@@ -23,6 +23,8 @@ struct VkHvModelSummary {
   std::size_t elementCount = 0;
 };
 
+// Throws VkError "element <id> (<name>): <why>" for an element whose
+// geometry cannot be built.
 VkHvModelSummary vkhvSummarizeModel(const VkHvDatabase& db);
 // The summary as lines of text: "elements N", "class <name> <count>" per
 // class, "level <elevation> <name>" per level, "extents <min> <max>".
