@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -179,8 +178,6 @@ TEST(Schema, TablesMatchTheExpressFiles) {
   if (!std::filesystem::exists(dir)) GTEST_SKIP() << "no EXPRESS files at " << dir;
   const std::pair<const char*, SchemaId> files[] = {
       {"IFC2X3_TC1.exp", kIfc2x3}, {"IFC4_ADD2_TC1.exp", kIfc4}, {"IFC4X3_ADD2.exp", kIfc4x3}};
-  const std::regex entityRe(R"(\nENTITY (\w+)([^;]*);)");
-  const std::regex superRe(R"(SUBTYPE OF \((\w+)\))");
   for (const auto& [file, id] : files) {
     std::ifstream in(dir / file);
     std::stringstream text;
@@ -188,19 +185,25 @@ TEST(Schema, TablesMatchTheExpressFiles) {
     const std::string exp = text.str();
     const Schema& schema = *Schema::get(id);
     std::set<std::string> names;
-    for (auto it = std::sregex_iterator(exp.begin(), exp.end(), entityRe); it != std::sregex_iterator();
-         ++it) {
-      const std::string name = (*it)[1];
-      const std::string header = (*it)[2];
+    for (std::size_t at = exp.find("\nENTITY "); at != std::string::npos;
+         at = exp.find("\nENTITY ", at + 1)) {
+      const std::size_t start = at + 8;
+      std::size_t end = start;
+      while (end < exp.size() && (std::isalnum(static_cast<unsigned char>(exp[end])) || exp[end] == '_'))
+        ++end;
+      const std::string name = exp.substr(start, end - start);
+      const std::string header = exp.substr(end, exp.find(';', end) - end);
       names.insert(name);
       const Entity* e = schema.findEntity(name);
       ASSERT_TRUE(e) << name << " missing in " << file;
       EXPECT_EQ(e->name().str(), name);
       EXPECT_EQ(e->isAbstract(), header.find("ABSTRACT") != std::string::npos) << name;
-      std::smatch super;
-      if (std::regex_search(header, super, superRe)) {
+      const std::size_t sub = header.find("SUBTYPE OF (");
+      if (sub != std::string::npos) {
+        const std::size_t first = sub + 12;
         ASSERT_TRUE(e->supertype()) << name;
-        EXPECT_EQ(e->supertype()->name().str(), super[1].str()) << name;
+        EXPECT_EQ(e->supertype()->name().str(), header.substr(first, header.find(')', first) - first))
+            << name;
       } else {
         EXPECT_FALSE(e->supertype()) << name;
       }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 
 #include "dai/vk_dai_step_reader.h"
 #include "platform/dai/dai_test_support.h"
@@ -70,10 +69,18 @@ TEST(StepSamples, ReadWithoutErrorAndWriteBackEveryInstance) {
     StepReadReport report;
     ASSERT_EQ(readStepFile(VkString::fromUtf8(entry.path().string()), file, report), eOk)
         << entry.path() << ": " << report.error.toUtf8();
-    // Count the records of the file independently.
-    static const std::regex record(R"(#[0-9]+ *= *[A-Za-z])");
-    const auto records = static_cast<unsigned>(
-        std::distance(std::sregex_iterator(text.begin(), text.end(), record), std::sregex_iterator()));
+    // Count the records of the file independently: '#', digits, '=', a letter.
+    unsigned records = 0;
+    for (std::size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at + 1)) {
+      std::size_t i = at + 1;
+      const std::size_t digits = i;
+      while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+      if (i == digits) continue;
+      while (i < text.size() && text[i] == ' ') ++i;
+      if (i >= text.size() || text[i++] != '=') continue;
+      while (i < text.size() && text[i] == ' ') ++i;
+      if (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]))) ++records;
+    }
     EXPECT_EQ(file->getModel()->instanceCount(), records) << entry.path();
     const std::string written = test::stepText(*file);
     VkIfcFilePtr again;
