@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+
+#include "e2e_folder.h"
+#include "support/run_process.h"
+
+namespace {
+
+struct Version {
+  const char* fileVersion;
+  const char* schema;
+  const char* view;
+};
+
+constexpr Version kVersions[] = {
+    {"4", "IFC2X3", "ViewDefinition [CoordinationView_V2.0]"},
+    {"9", "IFC4", "ViewDefinition [ReferenceView_V1.2]"},
+    {"10", "IFC4", "ViewDefinition [DesignTransferView_V1.0]"},
+    {"11", "IFC4X3_ADD2", "ViewDefinition [ReferenceView]"},
+};
+
+struct Format {
+  const char* fileType;
+  const char* extension;
+  std::string magic;  // how the written file begins
+};
+
+const Format kFormats[] = {
+    {"1", ".ifc", "ISO-10303-21;"},
+    {"2", ".ifcxml", "<?xml"},
+    {"3", ".ifczip", "PK"},
+    {"4", ".h5", "\x89HDF"},
+};
+
+// The progress lines of a run, in the order the phases print them.
+const char* const kPhaseLines[] = {
+    "\nMain export options:\n\tTarget schema: ",
+    "Filling application information...\n",
+    "Creating global origin and directions...\n",
+    "Filling project information...\n",
+    "Creating building and building storeys...\n",
+    "Exporting spatial elements...\n",
+    "Exporting non spatial elements...\n",
+    "Exporting cached railings...\n",
+    "Exporting trusses...\n",
+    "Exporting beam systems...\n",
+    "Exporting area schemes...\n",
+    "Exporting zones...\n",
+    "Exporting grids...\n",
+    "Exporting connectors...\n",
+    "Creating final relations and associations in model...\n",
+    "Calculating inverse attributes.\n",
+    "Validating and clearing model.\n",
+    "Export time:         ",
+    "IFC file write time: ",
+};
+
+void expectInOrder(const std::string& text, const std::string& what) {
+  std::size_t at = 0;
+  for (const char* line : kPhaseLines) {
+    const std::size_t found = text.find(line, at);
+    ASSERT_NE(found, std::string::npos) << what << ": missing or out of order: " << line << "\n" << text;
+    at = found + 1;
+  }
+}
+
+std::string withoutTimeStamp(std::string step) {
+  return std::regex_replace(step, std::regex("'\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d'"), "'<time>'");
+}
+
+TEST(ExportE2e, TheSampleHouseExportsInEveryVersionAndFormat) {
+  const E2eFolder folder;
+  for (const Version& v : kVersions) {
+    for (const Format& f : kFormats) {
+      const std::string what = std::string("FileVersion ") + v.fileVersion + " FileType " + f.fileType;
+      const std::string target = folder / ("house-" + std::string(v.fileVersion));
+      const ProcessResult r =
+          runProgram("vkhost", {"export", samplePath("house.json"), "--option",
+                                std::string("FileVersion=") + v.fileVersion, "--option",
+                                std::string("FileType=") + f.fileType, "--output", target});
+      ASSERT_EQ(r.exitCode, 0) << what << "\n" << r.out << r.err;
+      EXPECT_NE(r.out.find(std::string("\tTarget schema: ") + v.schema + "\n"), std::string::npos) << what;
+      expectInOrder(r.out, what);
+      EXPECT_NE(r.out.find("vkhost export: wrote " + target + f.extension + "\n"), std::string::npos) << what;
+      const std::string written = readFile(target + f.extension);
+      EXPECT_EQ(written.substr(0, f.magic.size()), f.magic) << what;
+      if (std::string(f.extension) == ".ifc") {
+        EXPECT_NE(written.find(std::string("FILE_DESCRIPTION(('") + v.view + "'),'2;1');"), std::string::npos)
+            << what;
+        EXPECT_NE(written.find(std::string("FILE_SCHEMA(('") + v.schema + "'));"), std::string::npos) << what;
+        EXPECT_NE(written.find("FILE_NAME('WQ Sample House',"), std::string::npos) << what;
+      }
+    }
+  }
+}
+
+TEST(ExportE2e, TheCommandWritesWhatTheExportVerbWrites) {
+  const E2eFolder folder;
+  const std::string byCommand = folder / "by-command.ifc";
+  const ProcessResult command = runProgram(
+      "vkhost", {"run", "--load", "WQ_IfcExport", "--model", samplePath("house.json"), "IfcExport"},
+      byCommand + "\n1\nn\n");
+  ASSERT_EQ(command.exitCode, 0) << command.out << command.err;
+  EXPECT_NE(command.out.find("Choose IFC version:"), std::string::npos);
+  expectInOrder(command.out, "command");
+
+  const std::string byVerb = folder / "by-verb";
+  const ProcessResult verb = runProgram(
+      "vkhost", {"export", samplePath("house.json"), "--option", "FileVersion=9", "--output", byVerb});
+  ASSERT_EQ(verb.exitCode, 0) << verb.out << verb.err;
+  const std::string commandFile = readFile(byCommand);
+  ASSERT_FALSE(commandFile.empty());
+  EXPECT_EQ(withoutTimeStamp(commandFile), withoutTimeStamp(readFile(byVerb + ".ifc")));
+}
+
+TEST(ExportE2e, TheCommandWithoutAFileNameDoesNothing) {
+  const ProcessResult r = runProgram("vkhost", {"run", "--load", "WQ_IfcExport", "IfcExport"}, "\n");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out.find("Choose IFC version:"), std::string::npos);
+}
+
+TEST(ExportE2e, ExitCodesAndMessagesOfExportsThatWriteNothing) {
+  const E2eFolder folder;
+  std::filesystem::create_directories(folder / "broken");
+  {
+    std::ofstream(folder / "broken/model.json")
+        << "{\"format\": \"wq-bim-model\", \"version\": 1, \"elements\": 3}";
+  }
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+    const char* message;
+  };
+  const std::string house = samplePath("house.json");
+  const std::string target = folder / "out";
+  const Case cases[] = {
+      {{"export", house, "--option", "FileVersion=8", "--output", target}, 1, "Export time:"},
+      {{"export", house, "--option", "Colour=red", "--output", target}, 2, "option Colour: no such option"},
+      {{"export", house, "--option", "FileVersion=300", "--output", target},
+       2,
+       "option FileVersion: \"300\" is not a number from -128 to 255"},
+      {{"export", house, "--option", "VisibleOnly=maybe", "--output", target},
+       2,
+       "option VisibleOnly: \"maybe\" is not a flag"},
+      {{"export", house, "--option", "ElementsToExport=12;x", "--output", target},
+       2,
+       "option ElementsToExport: \"x\" is not an element handle"},
+      {{"export", house, "--option", "Database=1", "--output", target},
+       2,
+       "option Database: is the model file"},
+      {{"export", house, "--option", "FileVersion", "--output", target}, 2, "--option needs Key=Value"},
+      {{"export", folder / "broken/model.json", "--output", target}, 1, "broken/model.json"},
+      {{"export", folder / "missing.json", "--output", target}, 1, "missing.json"},
+      {{"export"}, 2, "which model file?"},
+      {{"export", house, "--output"}, 2, "--output needs a value"},
+      {{"options", "extra"}, 2, "takes no arguments"},
+  };
+  for (const Case& c : cases) {
+    const ProcessResult r = runProgram("vkhost", c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.message << "\n" << r.out << r.err;
+    EXPECT_NE((r.out + r.err).find(c.message), std::string::npos) << c.message << "\n" << r.out << r.err;
+    EXPECT_FALSE(std::filesystem::exists(target + ".ifc")) << c.message;
+  }
+}
+
+TEST(ExportE2e, OptionsListsEveryOptionWithKindAndDefault) {
+  const ProcessResult r = runProgram("vkhost", {"options"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 109);
+  for (const char* line :
+       {"Database\tdatabase\t(none)\n", "FileVersion\tenumeration\t4\n", "FhAuthName\ttext\t\"User\"\n",
+        "FilterViewId\thandle\t18446744073709551615\n", "IgnoreIfcPg\tflag\ttrue\n",
+        "CLOD_NormalTolerance\tdouble\t360\n", "ExcludeList\ttext array\t[]\n"}) {
+    EXPECT_NE(r.out.find(line), std::string::npos) << line;
+  }
+}
+
+}  // namespace
