@@ -107,7 +107,8 @@ bool isWritten(const Field& field, Args args) {
   if (field.when == Field::kNever) return false;
   if (field.predicate && !field.predicate(args)) return false;
   const Arg* arg = argOf(field, args);
-  if (!arg) return true;
+  // A value field without argument (-1) stands for an attribute left out.
+  if (!arg) return field.role != Field::kValue;
   if (field.when == Field::kIfNotEmpty && arg->isEmpty()) return false;
   return arg->isGiven();
 }
@@ -168,15 +169,23 @@ void runChecks(const Field& field, Args args, const VkDAI::Entity* entity) {
     throw VkError(eInvalidInput, VkString::formatted(L"'%s' is no valid GlobalId",
                                                      arg->get<VkDAI::CompressedGUID>().c_str()));
   }
-  checkReference(field, *arg);
+  try {
+    checkReference(field, *arg);
+  } catch (const VkError& error) {
+    // Name the attribute, so that the message says which reference failed.
+    const VkString what = entity ? attributeText(*entity, field.attribute) : VkString(L"a reference");
+    throw VkError(error.code(), what + L": " + error.description().view());
+  }
   if (field.minCount && listSize(*arg) < field.minCount) {
     fail(field.code, field.message,
          VkString::formatted(L"a list of %u entries where %u are needed", listSize(*arg), field.minCount));
   }
   checkNumber(field, *arg, entity);
-  if (field.nonEmpty && arg->isEmpty()) {
-    const VkString what = entity ? attributeText(*entity, field.attribute) : VkString(L"a text");
-    fail(field.code, field.message, what + L" must not be empty");
+  const VkString what = entity ? attributeText(*entity, field.attribute) : VkString(L"a value");
+  if (field.nonEmpty && arg->isEmpty()) fail(field.code, field.message, what + L" must not be empty");
+  if (field.accept && !field.accept(*arg)) {
+    fail(field.code, field.message,
+         VkString::formatted(L"%ls does not take '%ls'", what.c_str(), arg->text().c_str()));
   }
 }
 
@@ -467,6 +476,13 @@ Field Field::required(VkResult failure) const {
   return f;
 }
 
+Field Field::accepting(Acceptance test, VkResult failure) const {
+  Field f = *this;
+  f.accept = test;
+  f.code = failure;
+  return f;
+}
+
 Fields::Fields(std::initializer_list<Fields> groups) {
   for (const Fields& group : groups) insert(end(), group.begin(), group.end());
 }
@@ -525,6 +541,18 @@ Fields elementFields(int element, int globalId, int ownerHistory, int placement,
   tag.attribute = VkIfc::kTag;
   tag.element = element;
   return {productFields(element, globalId, ownerHistory, -1, -1, -1, placement, representation), Fields{tag}};
+}
+
+Fields typeProductFields(int element, int globalId, int ownerHistory, int hasPropertySets,
+                         int representationMaps) {
+  Field tag;
+  tag.role = Field::kTypeTag;
+  tag.attribute = VkIfc::kTag;
+  tag.element = element;
+  return {
+      Fields{refsOrNull(representationMaps, VkIfc::kRepresentationMaps, {VkIfc::kIfcRepresentationMap}), tag,
+             refsOrNull(hasPropertySets, VkIfc::kHasPropertySets, {VkIfc::kIfcPropertySetDefinition})},
+      rootFields(globalId, ownerHistory, -1, -1, element)};
 }
 
 const VkDAI::Entity* entityIn(const VkDAI::Model& model, VkIfc::EntityId entity) {

@@ -170,6 +170,8 @@ const T* Arg::optional() const {
 
 // A condition on the arguments that decides whether a field is written.
 using Predicate = bool (*)(Args args);
+// A test of one argument.
+using Acceptance = bool (*)(const Arg& arg);
 
 struct Field {
   enum Role : std::uint8_t {
@@ -193,13 +195,14 @@ struct Field {
   Schemas schemas = kAllSchemas;
   const char* fixedText = nullptr;
   // Checks, in this order: the references (or every entry of a list), the
-  // entry count, the size of a number, a non-empty text or value.
+  // entry count, the size of a number, a non-empty text or value, the test.
   Need need = kNoRefCheck;
   std::vector<VkIfc::EntityId> kinds;
   unsigned minCount = 0;
   double above = -std::numeric_limits<double>::infinity();
   bool aboveInclusive = false;
   bool nonEmpty = false;
+  Acceptance accept = nullptr;
   VkResult code = eOk;
   const char* message = nullptr;
 
@@ -216,6 +219,8 @@ struct Field {
   Field notBelow(double limit, VkResult failure, const char* text = nullptr) const;
   // A non-empty text or value.
   Field required(VkResult failure) const;
+  // An argument the test accepts.
+  Field accepting(Acceptance test, VkResult failure) const;
 };
 
 // A list of fields; groups of fields (the supertype attributes) join others.
@@ -256,6 +261,13 @@ Fields productFields(int element, int globalId, int ownerHistory, int name, int 
                      int placement, int representation);
 // The product attributes, then Tag = the element's handle.
 Fields elementFields(int element, int globalId, int ownerHistory, int placement, int representation);
+
+// RepresentationMaps (IfcRepresentationMap) and HasPropertySets
+// (IfcPropertySetDefinition), each when not empty and with null entries
+// left out, Tag = the type element's handle, then the root attributes with
+// the type element's descriptive name.
+Fields typeProductFields(int element, int globalId, int ownerHistory, int hasPropertySets,
+                         int representationMaps);
 
 // Runs the steps above for the entity of the spec.
 VkDAIObjectId create(VkDAI::Model* model, const EntitySpec& spec, std::initializer_list<Arg> args);

@@ -19,8 +19,8 @@ VkDAIObjectId createIfcGeometricRepresentationContext(VkDAI::Model* model, const
                                                       const VkDAIObjectId& worldCoordinateSystem,
                                                       const VkDAIObjectId& trueNorth) {
   static const EntitySpec spec{kIfcGeometricRepresentationContext,
-                               {ref(5, kWorldCoordinateSystem, kAxisPlacements),
-                                optRef(6, kTrueNorth, {kIfcDirection}), val(2, kCoordinateSpaceDimension),
+                               {ref(4, kWorldCoordinateSystem, kAxisPlacements),
+                                optRef(5, kTrueNorth, {kIfcDirection}), val(2, kCoordinateSpaceDimension),
                                 val(3, kPrecision), val(0, kContextIdentifier), val(1, kContextType)}};
   return create(model, spec,
                 {contextIdentifier, contextType, coordinateSpaceDimension, precision, worldCoordinateSystem,
