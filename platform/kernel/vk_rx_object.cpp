@@ -17,6 +17,37 @@ VkRxObjectPtr VkRxClass::create() const {
   return m_ctor();
 }
 
+void VkRxClass::addX(const VkRxClass* extensionClass, VkRxObject* extension) const {
+  if (extension) extension->addRef();
+  for (auto& [cls, object] : m_extensions) {
+    if (cls != extensionClass) continue;
+    if (object) object->release();
+    object = extension;
+    return;
+  }
+  m_extensions.emplace_back(extensionClass, extension);
+}
+
+VkRxObjectPtr VkRxClass::getX(const VkRxClass* extensionClass) const {
+  for (const VkRxClass* c = this; c; c = c->m_parent) {
+    for (const auto& [cls, object] : c->m_extensions) {
+      if (cls == extensionClass) return VkRxObjectPtr(object);
+    }
+  }
+  return VkRxObjectPtr();
+}
+
+bool VkRxClass::delX(const VkRxClass* extensionClass) const {
+  for (auto it = m_extensions.begin(); it != m_extensions.end(); ++it) {
+    if (it->first != extensionClass) continue;
+    VkRxObject* object = it->second;
+    m_extensions.erase(it);
+    if (object) object->release();
+    return true;
+  }
+  return false;
+}
+
 const VkRxClass* VkRxObject::desc() {
   static const VkRxClass cls(L"VkRxObject", nullptr);
   return &cls;

@@ -4,7 +4,13 @@
 // a kind (isKindOf) and, through queryX/x, whether it can be used as another
 // class. A class declares itself with VK_RX_DECLARE_MEMBERS in its body and
 // VK_RX_DEFINE_MEMBERS(Class, Parent) in one source file; the VkRxClass
-// objects form a tree from VkRxObject down.
+// objects form a tree from VkRxObject down. A class can carry protocol
+// extensions: objects registered on it under the class of the extension
+// (addX), which a module adds to classes it does not own and callers find
+// again by that class (getX).
+
+#include <utility>
+#include <vector>
 
 #include "kernel/vk_string.h"
 
@@ -28,10 +34,21 @@ class VkRxClass {
   // that cannot be created by name (abstract classes).
   VkSmartPtr<VkRxObject> create() const;
 
+  // Registers the extension under its class, replacing an earlier one of the
+  // same class; the class holds a reference until delX.
+  void addX(const VkRxClass* extensionClass, VkRxObject* extension) const;
+  // The extension of that class registered on this class or, failing that,
+  // on the nearest class it derives from; null when there is none.
+  VkSmartPtr<VkRxObject> getX(const VkRxClass* extensionClass) const;
+  // Drops the extension registered on this class; false when there was none.
+  bool delX(const VkRxClass* extensionClass) const;
+
  private:
   VkString m_name;
   const VkRxClass* m_parent;
   PseudoConstructor m_ctor;
+  // Classes are constant objects; their extensions change as modules come and go.
+  mutable std::vector<std::pair<const VkRxClass*, VkRxObject*>> m_extensions;
 };
 
 class VkRxObject {

@@ -91,3 +91,31 @@ TEST(VkRxClass, CreatingAnAbstractClassByNameFails) {
 }
 
 }  // namespace
+
+namespace {
+
+class Greeter : public VkRxObject {
+  VK_RX_DECLARE_MEMBERS(Greeter);
+};
+VK_RX_DEFINE_MEMBERS(Greeter, VkRxObject)
+
+}  // namespace
+
+TEST(VkRxClass, ProtocolExtensionIsFoundOnTheClassAndItsSubclassesUntilRemoved) {
+  const auto greeter = VkRxObjectImpl<Greeter>::createObject();
+  EXPECT_TRUE(Animal::desc()->getX(Greeter::desc()).isNull());
+  Animal::desc()->addX(Greeter::desc(), greeter.get());
+  EXPECT_EQ(greeter->numRefs(), 2);
+  EXPECT_EQ(Animal::desc()->getX(Greeter::desc()).get(), greeter.get());
+  EXPECT_EQ(Dog::desc()->getX(Greeter::desc()).get(), greeter.get());
+  EXPECT_TRUE(Stone::desc()->getX(Greeter::desc()).isNull());
+  // Registering again replaces the first extension and releases it.
+  const auto second = VkRxObjectImpl<Greeter>::createObject();
+  Animal::desc()->addX(Greeter::desc(), second.get());
+  EXPECT_EQ(greeter->numRefs(), 1);
+  EXPECT_EQ(Dog::desc()->getX(Greeter::desc()).get(), second.get());
+  EXPECT_FALSE(Dog::desc()->delX(Greeter::desc()));
+  EXPECT_TRUE(Animal::desc()->delX(Greeter::desc()));
+  EXPECT_EQ(second->numRefs(), 1);
+  EXPECT_TRUE(Dog::desc()->getX(Greeter::desc()).isNull());
+}
