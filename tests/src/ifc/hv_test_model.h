@@ -4,8 +4,10 @@
 
 #include <utility>
 
+#include "hv/vk_hv_app_info.h"
 #include "hv/vk_hv_database.h"
 #include "hv/vk_hv_param.h"
+#include "hv/vk_hv_project_info.h"
 #include "kernel/vk_rx_object_impl.h"
 
 namespace WQ_IFCEXPORT::testing {
@@ -23,6 +25,14 @@ class HvTestModel {
     element->setElementName(name);
     m_db->addElement(handle ? handle : m_db->newHandle(), element.get());
     return element;
+  }
+
+  // The project information element of the database.
+  VkSmartPtr<VkHvProjectInfo> addProjectInfo(const VkString& name) {
+    auto info = add<VkHvProjectInfo>(name);
+    m_db->appInfo<VkHvUniqueElementsTracking>(VkHv::ManagerType::kUniqueElementsTracking)
+        ->setElementId(VkHv::UniqueElementType::kProjectInfo, info->objectId());
+    return info;
   }
 
   // A user parameter definition; its handle orders it among the candidates

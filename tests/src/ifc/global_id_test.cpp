@@ -1,0 +1,195 @@
+// GlobalIds: the MD5 digest and its compressed form, the texts of the
+// sources, parameter-given ids, the project, site and type GlobalIds, and
+// uniqueness within a run.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "hv/vk_hv_family.h"
+#include "ifc/global_id.h"
+#include "ifc/global_id_registry.h"
+#include "ifc/md5_digest.h"
+#include "module/export_state.h"
+#include "src/ifc/hv_test_model.h"
+#include "src/ifc/ifc_test_model.h"
+#include "src/ifc/test_printers.h"
+
+namespace WQ_IFCEXPORT::testing {
+namespace {
+
+std::string hex(const Md5Digest& digest) {
+  std::string s;
+  for (const std::uint8_t b : digest) {
+    char buffer[3];
+    std::snprintf(buffer, sizeof buffer, "%02x", b);
+    s += buffer;
+  }
+  return s;
+}
+
+std::string id(const VkDAI::CompressedGUID& guid) {
+  return std::string(guid.view());
+}
+
+GuidSource named(const char* text) {
+  return GuidSource{text, {}, kNameBasedGuid};
+}
+
+class GlobalIdTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetExportState();
+    getGlobalIdRegistry().clear();
+  }
+  void TearDown() override { SetUp(); }
+  HvTestModel hv;
+};
+
+TEST_F(GlobalIdTest, Md5KnownAnswersAndTheirCompressedIds) {
+  // RFC 1321's test suite, and the GlobalIds of those digests taken as one
+  // big-endian 128-bit number written in the IFC base-64 alphabet.
+  const struct {
+    const char* text;
+    const char* digest;
+    const char* globalId;
+  } cases[] = {
+      {"", "d41d8cd98f00b204e9800998ecf8427e", "3K7OpPZm2o1Ec02PZi_49_"},
+      {"abc", "900150983cd24fb0d6963f7d28e17f72", "2G0L2OFD9FiDQMFtqeuNzo"},
+      {"The quick brown fox jumps over the lazy dog", "9e107d9d372bb6826bd81d3542a419d6",
+       "2U47sTDoksWclO7JL2f1dM"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(hex(Md5::of(c.text)), c.digest) << c.text;
+    EXPECT_EQ(id(resolveGuidSource(named(c.text))), c.globalId) << c.text;
+  }
+  Md5 pieces;
+  pieces.update("The quick brown fox ");
+  pieces.update("");
+  pieces.update("jumps over the lazy dog");
+  EXPECT_EQ(hex(pieces.final()), cases[2].digest);
+}
+
+TEST_F(GlobalIdTest, SourcesJoinTheirPartsExactly) {
+  auto door = hv.add(L"Door");
+  const GuidSource a = makeSubElementGuidSource(door.get(), "Panel");
+  EXPECT_EQ(id(resolveGuidSource(a)), id(resolveGuidSource(makeSubElementGuidSource(door.get(), "Panel"))));
+  EXPECT_NE(id(resolveGuidSource(a)), id(resolveGuidSource(makeSubElementGuidSource(door.get(), "panel"))));
+  EXPECT_EQ(a.text, VkAnsiString(getElementGuid(door.get()).toString() + "Sub-element:Panel"));
+  EXPECT_EQ(makeTwoElementGuidSource("Joint", door.get(), door.get()).text,
+            VkAnsiString("Joint") + getElementGuid(door.get()).view() + getElementGuid(door.get()).view());
+  // A missing part is never hashed: the source falls back to the run's sequence.
+  EXPECT_EQ(makeSubElementGuidSource(nullptr, "Panel").kind, kNoGuidSource);
+  EXPECT_EQ(makeTwoElementGuidSource("Joint", door.get(), nullptr).kind, kNoGuidSource);
+  EXPECT_EQ(makeNamedInstanceGuidSource("Rel", VkDAIObjectId()).kind, kNoGuidSource);
+}
+
+TEST_F(GlobalIdTest, ProjectScopedTextsCarryOnlyTheirOwnSeparator) {
+  IfcTestModel m(VkDAI::kIfc4);
+  const VkDAIObjectId project = m.wallInstance();  // any instance with a GlobalId serves as the project
+  setProjectInstance(project);
+  EXPECT_EQ(id(resolveGuidSource(makeProjectScopedGuidSource("Group:", "Walls"))),
+            id(resolveGuidSource(makeProjectScopedGuidSource("Group", ":Walls"))));
+  EXPECT_EQ(makeInstanceScopedGuidSource("a", "b", project).text,
+            VkAnsiString("a:b:") + m.text(project, VkIfc::kGlobalId).c_str());
+}
+
+TEST_F(GlobalIdTest, ValidGuidStrings) {
+  const struct {
+    const char* text;
+    bool valid;
+  } cases[] = {{"0123456789ABCDEFGHIJab", true},  {"3$_$_$_$_$_$_$_$_$_$_$", true},
+               {"0123456789ABCDEFGHIJa", false},  {"0123456789ABCDEFGHIJabc", false},
+               {"01234567-9ABCDEFGHIJab", false}, {"01234567 9ABCDEFGHIJab", false},
+               {"4123456789ABCDEFGHIJab", false}, {"", false}};
+  for (const auto& c : cases) EXPECT_EQ(isValidGuidString(c.text), c.valid) << c.text;
+}
+
+TEST_F(GlobalIdTest, ParameterGuidsNamedBeforeBuiltIn) {
+  auto info = hv.addProjectInfo(L"Project");
+  const VkHvObjectId named =
+      hv.addParameter(L"IfcProjectGUID", VkHv::StorageType::kString, VkHvGroupTypeId::kIfc);
+  const VkHvObjectId builtIn = hv.db()->getObjectId(VkHv::BuiltInParameter::kIfcProjectGuid, false);
+  info->setParam(VkHv::BuiltInParameter::kIfcProjectGuid, VkString(L"1111111111111111111111"));
+  info->setParam(named.getHandle(), VkString(L"not a GlobalId"));
+  EXPECT_EQ(id(readGuidParameter(*info, L"IfcProjectGUID", builtIn).guid), "1111111111111111111111");
+  info->setParam(named.getHandle(), VkString(L"2222222222222222222222"));
+  EXPECT_EQ(id(readGuidParameter(*info, L"IfcProjectGUID", builtIn).guid), "2222222222222222222222");
+  EXPECT_EQ(id(getProjectInfoGuid(hv.db(), kProjectGuid)), "2222222222222222222222");
+  // A GUID in its 36-character form is no GlobalId.
+  info->setParam(VkHv::BuiltInParameter::kIfcProjectGuid, VkString(L"3f2504e0-4f89-11d3-9a0c-0305e82c3301"));
+  info->setParam(named.getHandle(), VkString(L""));
+  EXPECT_EQ(readGuidParameter(*info, L"IfcProjectGUID", builtIn).kind, kNoGuidSource);
+}
+
+TEST_F(GlobalIdTest, ProjectSiteAndBuildingIdsAreStableAndDistinct) {
+  hv.addProjectInfo(L"Project");
+  const std::string project = id(getProjectInfoGuid(hv.db(), kProjectGuid));
+  const std::string site = id(getProjectInfoGuid(hv.db(), kSiteGuid));
+  const std::string building = id(getProjectInfoGuid(hv.db(), kBuildingGuid));
+  EXPECT_EQ(std::set<std::string>({project, site, building}).size(), 3u);
+  EXPECT_EQ(id(getProjectInfoGuid(hv.db(), kProjectGuid)), project);
+  EXPECT_EQ(id(getSiteGuid(hv.db(), nullptr)), site);
+  getGlobalIdRegistry().clear();  // a second run of the same model
+  EXPECT_EQ(id(getProjectInfoGuid(hv.db(), kProjectGuid)), project);
+  EXPECT_NE(id(getProjectInfoGuid(hv.db(), -13)), id(getProjectInfoGuid(hv.db(), -13)));
+  // Another model has other ids.
+  HvTestModel other;
+  other.db()->setIdentity(VkGUID::generate());
+  other.addProjectInfo(L"Project");
+  EXPECT_NE(id(getProjectInfoGuid(other.db(), kProjectGuid)), project);
+}
+
+TEST_F(GlobalIdTest, TypeGuidsOfDoorsDifferFromTheirTypesAndFromEachOther) {
+  IfcTestModel m(VkDAI::kIfc4);
+  auto typeA = hv.add<VkHvFamilySymbol>(L"A");
+  auto typeB = hv.add<VkHvFamilySymbol>(L"B");
+  const EntityTypeInfo door(m.model()->getEntityDefinition("IfcDoor"),
+                            m.model()->getEntityDefinition("IfcDoorType"), "DOOR", m.model());
+  const EntityTypeInfo wall(m.model()->getEntityDefinition("IfcWall"),
+                            m.model()->getEntityDefinition("IfcWallType"), "STANDARD", m.model());
+  EXPECT_NE(id(getTypeGuid(typeA.get(), door)), id(getTypeGuid(typeB.get(), door)));
+  EXPECT_NE(id(getTypeGuid(typeA.get(), door)), id(getElementGuid(typeA.get())));
+  EXPECT_EQ(id(getTypeGuid(typeA.get(), wall)), id(getElementGuid(typeA.get())));
+  // A door type without type element gets a GlobalId of its own on every call.
+  EXPECT_NE(id(getTypeGuid(nullptr, door)), id(getTypeGuid(nullptr, door)));
+}
+
+TEST_F(GlobalIdTest, IndexedAndGeneratedIdsAreTheSameInEveryRun) {
+  auto wall = hv.add(L"Wall");
+  EXPECT_EQ(id(getElementIndexedGuid(wall.get(), 1)), id(getElementIndexedGuid(wall.get(), 1)));
+  EXPECT_NE(id(getElementIndexedGuid(wall.get(), 1)), id(getElementIndexedGuid(wall.get(), 2)));
+  EXPECT_NE(id(getElementIndexedGuid(wall.get(), 1)), id(getElementGuid(wall.get())));
+  const std::string first = id(generateGuid());
+  const std::string second = id(generateGuid());
+  EXPECT_NE(first, second);
+  EXPECT_NE(id(getElementIndexedGuid(wall.get(), 0)), first);
+  getGlobalIdRegistry().clear();
+  EXPECT_EQ(id(generateGuid()), first);
+  EXPECT_EQ(id(generateGuid()), second);
+}
+
+TEST_F(GlobalIdTest, IsElementGuidComparesTheFirst22Characters) {
+  auto wall = hv.add(L"Wall");
+  const std::string guid = id(getElementGuid(wall.get()));
+  EXPECT_TRUE(isElementGuid(*wall, VkAnsiString(guid + "-suffix")));
+  EXPECT_FALSE(isElementGuid(*wall, VkAnsiString(guid.substr(0, 21))));
+}
+
+TEST_F(GlobalIdTest, AClaimedIdIsNeverWrittenTwice) {
+  GlobalIdRegistry& registry = getGlobalIdRegistry();
+  const VkDAI::CompressedGUID wanted = nameBasedGuid("relation");
+  const std::string first = id(registry.claim(wanted));
+  const std::string second = id(registry.claim(wanted));
+  const std::string third = id(registry.claim(wanted));
+  EXPECT_EQ(first, id(wanted));
+  EXPECT_EQ(std::set<std::string>({first, second, third}).size(), 3u);
+  EXPECT_EQ(second, id(nameBasedGuid(VkAnsiString(first + "#1"))));
+  registry.clear();
+  EXPECT_EQ(id(registry.claim(wanted)), first);
+}
+
+}  // namespace
+}  // namespace WQ_IFCEXPORT::testing
