@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 
 #include "e2e_folder.h"
 #include "support/run_process.h"
@@ -67,8 +66,14 @@ void expectInOrder(const std::string& text, const std::string& what) {
   }
 }
 
+// The STEP text with the time stamp of FILE_NAME (its second text) left out.
 std::string withoutTimeStamp(std::string step) {
-  return std::regex_replace(step, std::regex("'\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d'"), "'<time>'");
+  const std::size_t name = step.find("FILE_NAME('");
+  if (name == std::string::npos) return step;
+  const std::size_t stampStart = step.find("','", name + 11);  // names of the sample hold no quote
+  const std::size_t stampEnd = stampStart == std::string::npos ? stampStart : step.find('\'', stampStart + 3);
+  if (stampEnd != std::string::npos) step.erase(stampStart + 3, stampEnd - stampStart - 3);
+  return step;
 }
 
 TEST(ExportE2e, TheSampleHouseExportsInEveryVersionAndFormat) {
@@ -113,6 +118,7 @@ TEST(ExportE2e, TheCommandWritesWhatTheExportVerbWrites) {
   ASSERT_EQ(verb.exitCode, 0) << verb.out << verb.err;
   const std::string commandFile = readFile(byCommand);
   ASSERT_FALSE(commandFile.empty());
+  EXPECT_NE(withoutTimeStamp(commandFile).find("FILE_NAME('WQ Sample House','',"), std::string::npos);
   EXPECT_EQ(withoutTimeStamp(commandFile), withoutTimeStamp(readFile(byVerb + ".ifc")));
 }
 

@@ -163,7 +163,9 @@ TEST_F(ExportContextTest, ThePhaseFallsBackToTheViewsPhaseThenTheLastProjectPhas
   EXPECT_EQ(resolve().getPhaseId().getHandle(), 31);
 
   const auto view = add<VkHvDBView3d>(20);
-  view->setParam(VkHv::BuiltInParameter::kViewPhase, VkHvParamValue(m_database->getObjectId(30, false)));
+  VkHvParamValue viewPhase;
+  viewPhase.emplace<VkHvObjectId>(m_database->getObjectId(30, false));
+  view->setParam(VkHv::BuiltInParameter::kViewPhase, std::move(viewPhase));
   m_options->m_VisibleOnly = true;
   m_options->m_FilterViewId = 20;
   EXPECT_EQ(resolve().getPhaseId().getHandle(), 30);

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "hv/vk_hv_database.h"
@@ -54,7 +53,20 @@ class ExporterTest : public ::testing::Test {
     s << in.rdbuf();
     return s.str();
   }
-  static std::string exportTimeOnly() { return "Export time:         \\d+\\.\\d{3} sec\n"; }
+  // What the export printed, with every run of digits as '#' (timings and time stamps vary).
+  static std::string printedShape() { return withDigitsAsHash(VkString(MessageCapture::text()).toUtf8()); }
+  static std::string withDigitsAsHash(const std::string& text) {
+    std::string shape;
+    for (char c : text) {
+      if (!std::isdigit(static_cast<unsigned char>(c))) {
+        shape += c;
+      } else if (shape.empty() || shape.back() != '#') {
+        shape += '#';
+      }
+    }
+    return shape;
+  }
+  static constexpr const char* kExportTime = "Export time:         #.# sec\n";
 
   fs::path m_folder;
   VkSmartPtr<VkHvDatabase> m_database;
@@ -69,10 +81,9 @@ TEST_F(ExporterTest, ASuccessfulExportWritesTheFileUnderTheNameOfPathAndType) {
   EXPECT_NE(step.find("FILE_DESCRIPTION(('ViewDefinition [CoordinationView_V2.0]'),'2;1');"),
             std::string::npos);
   EXPECT_NE(step.find("FILE_SCHEMA(('IFC2X3'));"), std::string::npos);
-  const std::string printed = VkString(MessageCapture::text()).toUtf8();
-  EXPECT_TRUE(std::regex_search(printed, std::regex("\nMain export options:\n\tTarget schema: IFC2X3\n")));
-  EXPECT_TRUE(
-      std::regex_search(printed, std::regex(exportTimeOnly() + "IFC file write time: \\d+\\.\\d{3} sec\n$")));
+  const std::string printed = printedShape();
+  EXPECT_NE(printed.find("\nMain export options:\n\tTarget schema: IFC#X#\n"), std::string::npos);
+  EXPECT_TRUE(printed.ends_with(std::string(kExportTime) + "IFC file write time: #.# sec\n")) << printed;
 }
 
 TEST_F(ExporterTest, ResultCodesOfRunsThatWriteNothing) {
@@ -80,31 +91,32 @@ TEST_F(ExporterTest, ResultCodesOfRunsThatWriteNothing) {
     const char* what;
     std::function<void(ExporterTest&)> setUp;
     std::uint32_t result;
-    std::string printed;  // a regular expression for everything printed
+    std::string printedEnd;  // how what is printed ends (digits as '#')
+    bool printsOnlyThat;
   };
   const Case cases[] = {
       {"no database", [](ExporterTest& t) { t.options().m_Database = nullptr; }, VkIfcExport::kNoDatabase,
-       exportTimeOnly()},
+       kExportTime, true},
       {"FileVersion 8", [](ExporterTest& t) { t.options().m_FileVersion = 8; }, VkIfcExport::kFail,
-       exportTimeOnly()},
+       kExportTime, true},
       {"FileVersion 2", [](ExporterTest& t) { t.options().m_FileVersion = 2; }, VkIfcExport::kFail,
-       exportTimeOnly()},
+       kExportTime, true},
       {"FileVersion 12", [](ExporterTest& t) { t.options().m_FileVersion = 12; }, VkIfcExport::kFail,
-       exportTimeOnly()},
+       kExportTime, true},
       {"an element list naming an object that is not an element",
        [](ExporterTest& t) {
          t.m_database->addElement(77, VkRxObjectImpl<NotAnElement>::createObject().get());
          t.options().m_ElementsToExport = VkArray<std::uint64_t>{77};
        },
-       VkIfcExport::kFail,
-       "[^]*\nWQ_IfcExport Error: Object of class VkHvElement can't be cast to VkHvElement\n$"},
+       VkIfcExport::kFail, "\nWQ_IfcExport Error: Object of class VkHvElement can't be cast to VkHvElement\n",
+       false},
       {"a folder that does not exist",
        [](ExporterTest& t) {
          t.options().m_IfcFilePath = VkString::fromUtf8((t.m_folder / "missing" / "model").string());
        },
-       VkIfcExport::kBadFile, "[^]*IFC file write time: [^\n]*\n\nWQ_IfcExport Error: [^\n]+\n$"},
+       VkIfcExport::kBadFile, "IFC file write time: #.# sec\n\nWQ_IfcExport Error: ", false},
       {"no file name", [](ExporterTest& t) { t.options().m_IfcFilePath = L""; }, VkIfcExport::kBadFile,
-       "[^]*\nWQ_IfcExport Error: No file name given \\(option IfcFilePath\\)\n$"},
+       std::string(kExportTime) + "\nWQ_IfcExport Error: No file name given (option IfcFilePath)\n", false},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -112,8 +124,14 @@ TEST_F(ExporterTest, ResultCodesOfRunsThatWriteNothing) {
     const MessageCapture capture;
     EXPECT_EQ(m_exporter->exportAndWriteFile(false), c.result) << c.what;
     EXPECT_TRUE(writtenFiles().empty()) << c.what;
-    const std::string printed = VkString(MessageCapture::text()).toUtf8();
-    EXPECT_TRUE(std::regex_match(printed, std::regex(c.printed))) << c.what << ":\n" << printed;
+    const std::string printed = printedShape();
+    if (c.printsOnlyThat) {
+      EXPECT_EQ(printed, c.printedEnd) << c.what;
+    } else if (c.printedEnd.ends_with(": ")) {  // the library's reason follows
+      EXPECT_NE(printed.find(c.printedEnd), std::string::npos) << c.what << ":\n" << printed;
+    } else {
+      EXPECT_TRUE(printed.ends_with(c.printedEnd)) << c.what << ":\n" << printed;
+    }
     EXPECT_TRUE(m_exporter->model().isNull() || c.result == VkIfcExport::kFail) << c.what;
     EXPECT_TRUE(getIfcModel().isNull() && getDatabase().isNull()) << c.what << ": the reset ran";
   }
@@ -180,9 +198,8 @@ TEST_F(ExporterTest, TheHeaderCarriesTheViewTheOptionsAndTheSchema) {
   const std::string& step = stream->data();
   EXPECT_NE(step.find("('ViewDefinition [CoordinationView_V2.0, QuantityTakeOffAddOnView]'),'2;1'"),
             std::string::npos);
-  EXPECT_TRUE(
-      std::regex_search(step, std::regex("FILE_NAME\\([^,]*,'\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d',"
-                                         "[^,]*,\\('Z\\\\X2\\\\00F6\\\\X0\\\\rv'\\)")))
+  EXPECT_NE(withDigitsAsHash(step).find("FILE_NAME('','#-#-#T#:#:#',(),('Z\\X#\\#F#\\X#\\rv'),"),
+            std::string::npos)
       << step;
 }
 
