@@ -11,6 +11,7 @@
 #include "ifc/assembly_group_registries.h"
 #include "ifc/creators_geometry.h"
 #include "ifc/element_instance_registry.h"
+#include "ifc/global_id_registry.h"
 #include "ifc/parameter_cache.h"
 #include "ifc/type_object_cache.h"
 #include "ifc/unit_registry.h"
@@ -178,6 +179,13 @@ UnitRegistry& getUnitRegistry() {
 InstanceIdSet& getRemovedInstances() {
   return state().removedInstances;
 }
+VkDAIObjectId getIdentityTransformOperator(VkDAI::Model& model) {
+  VkDAIObjectId& identity = state().identityTransformOperator;
+  if (identity.isNull()) {
+    identity = createIfcCartesianTransformationOperator3D(&model, {}, {}, getGlobalOrigin(), 1.0, {});
+  }
+  return identity;
+}
 
 CategoryClassCache& getCategoryClassCache() {
   return state().categoryClasses;
@@ -315,6 +323,7 @@ void resetExportState() {
       [&] { s.exportedElements.clear(); },
       [&] { s.typeObjects.clear(); },
       [&] { s.usedTypeGuids.clear(); },
+      [] { getGlobalIdRegistry().clear(); },
       [&] { s.instanceElements.clear(); },
       [&] { s.languageWhenSaved.empty(); },
       [&] { s.levels.clear(); },

@@ -1,0 +1,162 @@
+// The export-wide registries and the product collector that fills them.
+
+#include <gtest/gtest.h>
+
+#include "ifc/assembly_group_registries.h"
+#include "ifc/creators_elements.h"
+#include "ifc/creators_properties.h"
+#include "ifc/element_instance_registry.h"
+#include "ifc/product_collector.h"
+#include "ifc/type_object_cache.h"
+#include "module/export_state.h"
+#include "src/ifc/hv_test_model.h"
+#include "src/ifc/ifc_test_model.h"
+#include "structure/level_registry.h"
+
+namespace WQ_IFCEXPORT::testing {
+namespace {
+
+class RegistriesTest : public ::testing::Test {
+ protected:
+  VkDAIObjectId wall() { return m.wallInstance(); }
+  VkDAIObjectId newWall() {
+    return createIfcWall(m.model(), nullptr, m.nextGuid(), m.ownerHistory(), {}, {}, L"");
+  }
+  EntityTypeInfo wallChoice(const char* predefined) {
+    return EntityTypeInfo(m.model()->getEntityDefinition("IfcWall"),
+                          m.model()->getEntityDefinition("IfcWallType"), predefined, m.model());
+  }
+
+  IfcTestModel m{VkDAI::kIfc4};
+  HvTestModel hv;
+};
+
+TEST_F(RegistriesTest, TheFirstInstanceOfAnElementStaysAndItsChoiceIsFilledInLater) {
+  ElementInstanceRegistry& registry = getExportedElementRegistry();
+  const VkHvObjectId a = hv.add(L"A")->objectId();
+  const VkHvObjectId b = hv.add(L"B")->objectId();
+  const VkDAIObjectId first = newWall();
+  const VkDAIObjectId second = newWall();
+  registry.set(a, first, nullptr);
+  const EntityTypeInfo choice = wallChoice("STANDARD");
+  registry.set(a, second, &choice);
+  EXPECT_EQ(registry.find(a), first);
+  ASSERT_NE(registry.findEntityType(a), nullptr);
+  EXPECT_EQ(registry.findEntityType(a)->getPredefinedType(), VkAnsiString("STANDARD"));
+  // Two elements of one instance: the index keeps the first.
+  registry.set(b, first, nullptr);
+  EXPECT_EQ(getInstanceElementMap().at(first), a);
+  EXPECT_TRUE(registry.find(hv.add(L"C")->objectId()).isNull());
+}
+
+TEST_F(RegistriesTest, TypeObjectKeysIgnoreLetterCase) {
+  TypeObjectCache& cache = getTypeObjectCache();
+  const VkHvObjectId type = hv.add(L"T")->objectId();
+  const VkDAIObjectId first = newWall();
+  const VkDAIObjectId second = newWall();
+  cache.add(type, wallChoice("NOTDEFINED"), first);
+  cache.add(type, wallChoice("notdefined"), second);
+  cache.add(type, wallChoice("USERDEFINED"), second);
+  EXPECT_EQ(cache.find(type, wallChoice("NotDefined")), first);
+  EXPECT_EQ(cache.find(type, wallChoice("USERDEFINED")), second);
+  EXPECT_TRUE(cache.find(type, EntityTypeInfo()).isNull());
+  EXPECT_EQ(cache.findKey(first).typeEntityName, VkAnsiString("IfcWallType"));
+  EXPECT_TRUE(cache.findKey(m.ownerHistory()).typeElementId.isNull());
+  EXPECT_TRUE(cache.hasTypeObject(type));
+}
+
+TEST_F(RegistriesTest, AssembliesAndGroupsTakeOnlyProductsAndGroups) {
+  AssemblyRegistry& assemblies = getAssemblyRegistry();
+  const VkHvObjectId assembly = hv.add(L"Assembly")->objectId();
+  {
+    ProductCollector collector(true);
+    collector.addElementInstance(hv.add(L"P")->objectId(),
+                                 createIfcPropertySingleValue(m.model(), L"P", L"", VkRxValue(1.0), {}),
+                                 nullptr);
+    assemblies.addParts(assembly, collector);
+    EXPECT_EQ(assemblies.find(assembly), nullptr);
+    collector.addProduct(hv.add(L"W")->objectId(), wall(), nullptr, nullptr, false, nullptr);
+    assemblies.addParts(assembly, collector);
+    collector.close();
+  }
+  ASSERT_NE(assemblies.find(assembly), nullptr);
+  EXPECT_EQ(assemblies.find(assembly)->copyParts(), std::set<VkDAIObjectId>({wall()}));
+  EXPECT_TRUE(assemblies.find(assembly)->getInstance().isNull());
+
+  GroupRegistry& groups = getGroupRegistry();
+  const VkHvObjectId group = hv.add(L"Group")->objectId();
+  groups.setGroupEntityType(group, wallChoice("STANDARD"));
+  EXPECT_TRUE(groups.find(group)->getInstance().isNull());
+  const GroupEntry entry = groups.setGroupInstance(group, wall());
+  EXPECT_EQ(entry.getInstance(), wall());
+  EXPECT_EQ(entry.getEntityType().getPredefinedType(), VkAnsiString("STANDARD"));
+}
+
+TEST_F(RegistriesTest, AContainerKeepsItsFirstRelationGuid) {
+  ContainmentRegistry& containment = getContainmentRegistry();
+  containment.setRelationGuid(wall(), m.nextGuid());
+  const VkDAI::CompressedGUID first = containment.getRelationGuid(wall());
+  containment.setRelationGuid(wall(), m.nextGuid());
+  EXPECT_EQ(containment.getRelationGuid(wall()), first);
+  EXPECT_FALSE(containment.getRelationGuid(m.ownerHistory()).isValid());
+}
+
+TEST_F(RegistriesTest, CollectorsPassInstancesUpAndContainThem) {
+  const VkHvObjectId element = hv.add(L"E")->objectId();
+  const VkLevelInfoPtr level = std::make_shared<VkLevelInfo>();
+  const VkDAIObjectId onLevel = newWall();
+  const VkDAIObjectId part = newWall();
+  ProductCollector top(true);
+  {
+    ProductCollector middle(ProductCollector::ChildOf{top});
+    ProductCollector inner(ProductCollector::ChildOf{middle});
+    inner.addProduct(element, part, nullptr, nullptr, true, nullptr);
+    inner.addProduct(element, part, nullptr, nullptr, true, nullptr);
+    EXPECT_EQ(middle.getAllInstances(), VkArray<VkDAIObjectId>({part}));
+    EXPECT_TRUE(middle.getFirstInstance().isNull());
+    inner.close();
+    middle.close();
+  }
+  top.addProduct(element, onLevel, level, nullptr, true, nullptr);
+  EXPECT_EQ(top.getAllInstances(), VkArray<VkDAIObjectId>({onLevel, part}));
+  EXPECT_EQ(level->containedElements(), std::set<VkDAIObjectId>({onLevel}));
+  EXPECT_EQ(getLevelRegistry().elementsWithoutLevel(), std::set<VkDAIObjectId>({part}));
+  EXPECT_EQ(getExportedElementRegistry().find(element), part);
+  top.close();
+}
+
+TEST_F(RegistriesTest, PartsOfAHostThatContainsThemAreNotContainedThemselves) {
+  const VkHvObjectId panel = hv.add(L"Panel")->objectId();
+  const VkLevelInfoPtr level = std::make_shared<VkLevelInfo>();
+  ProductCollector host(true);
+  ProductCollector parts(ProductCollector::ChildOf{host}, false);
+  const VkDAIObjectId withoutLevel = newWall();
+  const VkDAIObjectId withLevel = newWall();
+  parts.addProduct(panel, withoutLevel, nullptr, nullptr, true, nullptr);
+  parts.addProduct(panel, withLevel, level, nullptr, true, nullptr);
+  EXPECT_TRUE(getLevelRegistry().elementsWithoutLevel().empty());
+  EXPECT_TRUE(level->containedElements().empty());
+  // A level the registry does not hold contains nothing.
+  host.addProductOnLevel(panel, newWall(), ElementLevelReference{hv.add(L"L")->objectId(), level}, nullptr,
+                         true, nullptr);
+  EXPECT_TRUE(level->containedElements().empty());
+  parts.close();
+  host.close();
+}
+
+TEST_F(RegistriesTest, TheFirstTypeObjectOfATypeAndEntityStays) {
+  const VkHvObjectId type = hv.add(L"T")->objectId();
+  const VkDAIObjectId first = newWall();
+  const VkDAIObjectId second = newWall();
+  ProductCollector collector(true);
+  collector.addTypeObject(type, wallChoice("STANDARD"), first, {wall()});
+  collector.addTypeOccurrences(type, wallChoice("SOLIDWALL"), second, {wall(), wall()});
+  EXPECT_EQ(getTypeObjectCache().find(type, wallChoice("STANDARD")), first);
+  EXPECT_TRUE(getTypeObjectCache().find(type, wallChoice("SOLIDWALL")).isNull());
+  collector.setSiteInstance(VkHvObjectId(), m.ownerHistory());
+  EXPECT_FALSE(collector.isEmpty());
+  collector.close();
+}
+
+}  // namespace
+}  // namespace WQ_IFCEXPORT::testing
