@@ -19,9 +19,10 @@ void printText(const VkString& text) {
     g_callback(L"%ls", text.c_str());
     return;
   }
+  // Buffered by the C library: line by line on a terminal, in blocks into a
+  // file or pipe, where a large model prints a line per element.
   const std::string bytes = text.toUtf8();
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-  std::fflush(stdout);
 }
 
 void setMessageCallback(MessageCallback callback) {
