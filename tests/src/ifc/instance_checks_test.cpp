@@ -1,0 +1,93 @@
+// The kind checks and attribute readers, and what the creator engine
+// guarantees around them: a refused instance leaves no trace, texts keep
+// every character.
+
+#include <gtest/gtest.h>
+
+#include "dai/vk_ifc_file.h"
+#include "ifc/creators_elements.h"
+#include "ifc/creators_geometry.h"
+#include "ifc/creators_materials.h"
+#include "ifc/instance_checks.h"
+#include "ifc/instance_readers.h"
+#include "kernel/vk_error.h"
+#include "kernel/vk_stream_buf.h"
+#include "src/ifc/ifc_test_model.h"
+
+namespace WQ_IFCEXPORT::testing {
+namespace {
+
+using namespace VkIfc;
+
+class InstanceChecksTest : public ::testing::Test {
+ protected:
+  VkResult codeOf(const std::function<void()>& check) {
+    try {
+      check();
+    } catch (const VkError& error) {
+      return error.code();
+    }
+    return eOk;
+  }
+  IfcTestModel m{VkDAI::kIfc4};
+};
+
+TEST_F(InstanceChecksTest, KindChecks) {
+  const VkDAIObjectId placement = m.placement3D();
+  const VkDAIObjectId point = m.point(1, 2, 3);
+  EXPECT_EQ(codeOf([&] { checkInstanceKind({}, true, kIfcPlacement); }), eOk);
+  EXPECT_EQ(codeOf([&] { checkInstanceKind({}, false, kIfcPlacement); }), eNullObjectPointer);
+  EXPECT_EQ(codeOf([&] { checkInstanceKind(placement, false, kIfcPlacement); }), eOk);
+  EXPECT_EQ(codeOf([&] { checkInstanceKind(placement, false, kIfcCartesianPoint); }), eWrongEntityType);
+  const VkArray<VkDAIObjectId> mixed{point, VkDAIObjectId(), placement};
+  EXPECT_EQ(codeOf([&] { checkInstanceKinds(mixed, true, kIfcCartesianPoint); }), eWrongEntityType);
+  EXPECT_EQ(codeOf([&] { checkInstanceKinds(mixed, false, kIfcCartesianPoint); }), eNullObjectPointer);
+  EXPECT_EQ(codeOf([&] { checkInstanceKindAny(point, true, EntityKinds()); }), eWrongEntityType);
+  EXPECT_EQ(codeOf([&] { checkInstanceKindAny({}, true, EntityKinds()); }), eOk);
+  EXPECT_FALSE(isInstanceKindOf({}, kIfcRoot));
+}
+
+TEST_F(InstanceChecksTest, Readers) {
+  const VkDAIObjectId wall = m.wallInstance();
+  EXPECT_EQ(getObjectPlacement(wall), m.localPlacement());
+  EXPECT_EQ(codeOf([&] { getObjectPlacement(m.direction(1, 0, 0)); }), eWrongEntityType);
+  EXPECT_TRUE(getProductRepresentation(m.localPlacement()).isNull());
+  EXPECT_TRUE(getProductRepresentation({}).isNull());
+  EXPECT_TRUE(getShapeRepresentations(wall).isEmpty());
+  EXPECT_EQ(getPointCoordinates(m.point2D(1, 2)).size(), 2u);
+  EXPECT_EQ(getPlacementLocation(m.placement3D()), m.ref(m.placement3D(), kLocation));
+  EXPECT_EQ(codeOf([&] { getIsDecomposedBy({}); }), eNullObjectPointer);
+  EXPECT_TRUE(getIsDecomposedBy(wall).isEmpty());
+  EXPECT_EQ(getObjectTypeText(wall), VkString());
+  EXPECT_EQ(getInstanceEntity(wall)->name(), VkAnsiString("IfcWall"));
+  setInstanceName(wall, L"Named");
+  setInstanceName(wall, L"");
+  EXPECT_EQ(m.text(wall, kName), "Named");
+}
+
+TEST_F(InstanceChecksTest, ARefusedInstanceLeavesTheModelAsItWas) {
+  const VkDAIObjectId placement = m.localPlacement();
+  const unsigned before = m.instanceCount();
+  // A check fails before anything is made.
+  EXPECT_THROW(createIfcWall(m.model(), nullptr, m.nextGuid(), {}, placement, {}, L""), VkError);
+  // The schema's rules refuse an instance whose required attributes are not all set
+  // (an IFC4 constituent needs its material) after its fields are written.
+  EXPECT_THROW(createIfcMaterialConstituent(m.model(), {}, L"Core", L"", nullptr, L""), VkError);
+  EXPECT_EQ(m.instanceCount(), before);
+}
+
+TEST_F(InstanceChecksTest, TextsKeepEveryCharacter) {
+  const VkString name = L"Stra\u00dfenfl\u00fcgel \u6771\u4eac 'A' \\ 1";
+  const VkDAIObjectId wall = createIfcWall(m.model(), nullptr, m.nextGuid(), m.ownerHistory(), {}, {}, L"");
+  setInstanceName(wall, name);
+  EXPECT_EQ(readTextAttribute(*m.open(wall), kName), name);
+  auto file = VkIfcFile::createObject(m.model());
+  auto stream = VkMemoryStreamBuf::createObject();
+  ASSERT_EQ(file->writeFile(VkStreamBufPtr(stream.get())), eOk);
+  const std::string text = stream->data();
+  EXPECT_NE(text.find("\\X2\\"), std::string::npos);
+  for (const unsigned char c : text) EXPECT_LT(c, 0x80) << "a raw non-ASCII byte in the STEP text";
+}
+
+}  // namespace
+}  // namespace WQ_IFCEXPORT::testing
