@@ -4,6 +4,7 @@
 // windows, furniture, fittings, panels), possibly hosted by another element
 // or nested in another instance, possibly mirrored.
 
+#include "hv/vk_hv_connector_manager.h"
 #include "hv/vk_hv_element.h"
 #include "hv/vk_hv_gnode.h"
 
@@ -43,8 +44,12 @@ class VkHvFamilyInstance : public VkHvInstance {
     m_flippedY = y;
   }
   void setInvisible(bool invisible) { m_invisible = invisible; }
+  // The instance's connectors; null for an instance without any.
+  VkHvConnectorManagerPtr getBaseConnectorManager() const { return m_connectors; }
+  void setConnectorManager(const VkHvConnectorManagerPtr& connectors) { m_connectors = connectors; }
 
  private:
+  VkHvConnectorManagerPtr m_connectors;
   VkHvObjectId m_host, m_superInstance;
   bool m_flippedX = false, m_flippedY = false, m_invisible = false;
 };

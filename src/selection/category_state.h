@@ -1,24 +1,41 @@
 #pragma once
-// The category state of a run: the category table and caches of the class
-// mapping, the shared origin points and axis directions that the project
-// set-up makes once per run, the deferred element (a beam system, truss,
-// railing or zone met for the first time, whose parameter caches are kept
-// for its second meeting) and the last resolved material id.
+// The category state of a run: the registers that the project set-up fills
+// once per run and every exporter reads (the shared origin points and axis
+// directions, the annotation context, the named representation contexts, the
+// continuous curve font), the last resolved material id and the deferred
+// element (a beam system, truss, railing or zone met for the first time,
+// whose parameter caches are kept for its second meeting). The category
+// class table (category_class_table.h) and the per-level instance registry
+// (per_level_instance_registry.h) belong to it too.
 
 #include "dai/vk_dai_object_id.h"
+#include "hv/vk_hv_object_id.h"
 #include "kernel/vk_array.h"
+#include "kernel/vk_string.h"
 
 class VkHvElement;
-class VkHvObjectId;
+namespace VkDAI {
+class Model;
+}
 
 namespace WQ_IFCEXPORT {
 
-// Clears the category state at the start of a run: the transform stack, the
-// shared origins and directions.
+// Empties the category state at the start of a run, in this order: the 2D
+// directions, the 2D origin, the 3D directions, the origin, the named
+// instances, the annotation context, the per-level instance registry, the
+// transform stack, the last material id, the category class table and the
+// curve font. The deferred element stays: the next dispatch replaces it.
 void resetCategoryState();
-// Makes the element the deferred element when deferred is true, else clears it.
+
+// Makes the element the deferred element (holding a reference) when deferred
+// is true, else clears it.
 void setDeferredElement(const VkHvElement* element, bool deferred);
+// True when the element is the very object held.
 bool isDeferredElement(const VkHvElement* element);
+
+// The material most recently resolved for a representation item; the
+// dispatcher clears it after each element.
+VkHvObjectId getLastMaterialId();
 void setLastMaterialId(const VkHvObjectId& materialId);
 
 // The shared IfcCartesianPoint (0, 0, 0) and (0, 0); null until stored.
@@ -28,9 +45,24 @@ void setGlobalOrigin(const VkDAIObjectId& origin);
 void setGlobalOrigin2D(const VkDAIObjectId& origin);
 // The shared directions X, Y, Z (positive) or -X, -Y, -Z; empty until stored.
 VkArray<VkDAIObjectId> getAxisDirections3D(bool positive);
+// Replaces the list of that sign.
 void setAxisDirections3D(bool positive, const VkArray<VkDAIObjectId>& directions);
 // The shared 2D directions X, Y or -X, -Y; empty until stored.
 VkArray<VkDAIObjectId> getAxisDirections2D(bool positive);
 void setAxisDirections2D(bool positive, const VkArray<VkDAIObjectId>& directions);
+
+// The "Annotation" plan-view representation sub-context; null until stored.
+VkDAIObjectId getAnnotationContext();
+void setAnnotationContext(const VkDAIObjectId& context);
+
+// Instances known by name ("Body", "Axis", ..., the model context under the
+// empty name), names compared exactly. The first registration of a name wins.
+void registerNamedInstance(const VkDAIObjectId& instance, const VkString& name);
+// The registered instance; null when the name is not registered.
+VkDAIObjectId findNamedInstance(const VkString& name);
+
+// The run's IfcDraughtingPreDefinedCurveFont "continuous", made in the model
+// on first use after a reset.
+VkDAIObjectId getContinuousCurveFont(VkDAI::Model& model);
 
 }  // namespace WQ_IFCEXPORT

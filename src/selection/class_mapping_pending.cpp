@@ -1,5 +1,6 @@
-// Provided by the element selection (subsystem 4); until then no element has
-// a mapping.
+// Provided by the class assignment of single elements (the entity, type
+// entity and predefined type of an element); until then no element has a
+// mapping.
 
 #include "selection/class_mapping.h"
 
@@ -7,12 +8,6 @@ namespace WQ_IFCEXPORT {
 
 EntityTypeInfo getElementEntityTypeAsProduct(VkDAI::Model&, const VkHvElement&, VkAnsiString&) {
   return {};
-}
-bool isDistributionElementEntity(const EntityTypeInfo&) {
-  return false;
-}
-bool isProxyWithConnectors(const VkHvElement&, const EntityTypeInfo&) {
-  return false;
 }
 
 }  // namespace WQ_IFCEXPORT

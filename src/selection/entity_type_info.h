@@ -4,7 +4,8 @@
 // model whose schema the definitions belong to. Copied by value into the
 // registries. Records order by their entity definition alone (a record
 // without entity first), so two records of one entity are one key whatever
-// their type entity and predefined type.
+// their type entity and predefined type. A record without entity is the null
+// record: the element is not exported as a product of its own.
 
 #include <functional>
 #include <utility>
@@ -33,10 +34,29 @@ class EntityTypeInfo {
   const VkDAI::Entity* getTypeEntity() const { return m_typeEntity; }
   VkAnsiString getPredefinedType() const { return m_predefinedType; }
   const VkDAI::Model* getModel() const { return m_model; }
+  bool isNull() const { return m_entity == nullptr; }
 
   void setEntity(const VkDAI::Entity* entity) { m_entity = entity; }
   void setTypeEntity(const VkDAI::Entity* typeEntity) { m_typeEntity = typeEntity; }
-  void setPredefinedType(const VkAnsiString& predefinedType) { m_predefinedType = predefinedType; }
+  // An empty text stores "NOTDEFINED".
+  void setPredefinedType(const VkAnsiString& predefinedType) {
+    m_predefinedType = predefinedType.isEmpty() ? VkAnsiString("NOTDEFINED") : predefinedType;
+  }
+
+  // Sets the model, the entity and the type entity that the class name
+  // stands for in the model's schema, and the predefined type as given (an
+  // empty text stays empty). A name ending in "Type" (any case), or
+  // "IfcDoorStyle" or "IfcWindowStyle", names the type; the entity is the
+  // name without that suffix. Any other name names the entity, and the type
+  // is the name with "Type" (with "Style" for IfcDoor and IfcWindow before
+  // IFC4). Abstract or unknown names climb to an instantiable entity (see
+  // resolveInstantiableEntity), else through the supertypes of the matching
+  // type entity, also for the entity of a type name that the schema has no
+  // occurrence entity for; a type that resolves to nothing becomes the
+  // schema's "Any".
+  // Nothing changes for a null model.
+  void setFromClassName(const VkDAI::Model* model, const VkAnsiString& className,
+                        const VkAnsiString& predefinedType);
 
   friend bool operator<(const EntityTypeInfo& a, const EntityTypeInfo& b) {
     return std::less<const VkDAI::Entity*>()(a.m_entity, b.m_entity);

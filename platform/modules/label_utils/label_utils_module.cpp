@@ -1,15 +1,29 @@
 // The label utilities module: the texts under which categories are known to
-// users, which the category mapping file refers to. The exporter loads it by
-// name before a run.
+// users, which the category mapping file refers to. While it is loaded its
+// label utility is registered on VkHvObject, where the exporter finds it.
 
+#include "hv/vk_hv_label_utils_pe.h"
+#include "hv/vk_hv_object.h"
 #include "kernel/vk_rx_module_impl.h"
+#include "kernel/vk_rx_object_impl.h"
 
 namespace {
 
+class CategoryLabels : public VkHvLabelUtilsPE {
+ public:
+  VkString getLabelFor(VkHv::BuiltInCategory::Enum category) const override {
+    const VkHvBuiltInCategoryInfo* info = vkhvFindBuiltInCategory(category);
+    return info ? VkString(info->label) : VkString();
+  }
+};
+
 class LabelUtilsModule : public VkRxModule {
  public:
-  void initApp() override {}
-  void uninitApp() override {}
+  void initApp() override { VkHvObject::desc()->addX(VkHvLabelUtilsPE::desc(), &m_labels); }
+  void uninitApp() override { VkHvObject::desc()->delX(VkHvLabelUtilsPE::desc()); }
+
+ private:
+  VkStaticRxObject<CategoryLabels> m_labels;
 };
 
 }  // namespace

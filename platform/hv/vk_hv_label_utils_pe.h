@@ -1,0 +1,20 @@
+#pragma once
+// The label utility: the display labels under which users know the
+// database's built-in values. A protocol extension of VkHvObject that the
+// label utilities module "WQ_ExLabelUtils" registers while it is loaded, so
+// the database answers labels only when that module is there:
+//   VkHvLabelUtilsPE::cast(VkHvObject::desc()->getX(VkHvLabelUtilsPE::desc()).get())
+
+#include "hv/vk_hv_built_in_category.h"
+#include "kernel/vk_rx_object.h"
+#include "kernel/vk_string.h"
+
+class VkHvLabelUtilsPE : public VkRxObject {
+  VK_RX_DECLARE_MEMBERS(VkHvLabelUtilsPE);
+
+ public:
+  // The display label of a built-in category ("Walls"); empty for a number
+  // that names no built-in category.
+  virtual VkString getLabelFor(VkHv::BuiltInCategory::Enum category) const = 0;
+};
+using VkHvLabelUtilsPEPtr = VkSmartPtr<VkHvLabelUtilsPE>;

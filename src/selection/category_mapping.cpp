@@ -1,0 +1,150 @@
+#include "selection/category_mapping.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "dai/vk_ifc_host_services.h"
+#include "hv/vk_hv_category_elem.h"
+#include "hv/vk_hv_database.h"
+#include "hv/vk_hv_label_utils_pe.h"
+#include "module/export_state.h"
+#include "selection/category_class_table.h"
+#include "selection/category_mapping_file.h"
+#include "selection/default_category_table.h"
+#include "selection/mappable_categories.h"
+
+namespace WQ_IFCEXPORT {
+
+namespace {
+
+// (category label, sub-category label) to (category id, sub-category id).
+using LabelIndex = std::map<std::pair<VkString, VkString>, std::pair<std::int64_t, std::int64_t>>;
+
+// The category element the database holds under the built-in number; null
+// when it holds none, VkError_NotThatKindOfClass for an object of another class.
+VkSmartPtr<VkHvCategoryElem> builtInCategory(const VkHvDatabase& database, std::int64_t id) {
+  return database.getObjectId(id, false).openAs<VkHvCategoryElem>();
+}
+
+VkString labelOf(const VkHvLabelUtilsPE& labels, std::int64_t id) {
+  return labels.getLabelFor(static_cast<VkHv::BuiltInCategory::Enum>(id));
+}
+
+LabelIndex buildLabelIndex(const VkHvDatabase& database, const VkHvLabelUtilsPE& labels) {
+  std::set<std::int64_t> named;
+  for (std::int64_t id : mappableCategories()) named.insert(id);
+  for (const auto& [key, members] : relatedCategoryGroups()) {
+    for (std::int64_t member : members) named.erase(member);
+  }
+  LabelIndex index;
+  for (std::int64_t id : named) {
+    const VkSmartPtr<VkHvCategoryElem> category = builtInCategory(database, id);
+    if (!category) continue;
+    const VkHvObjectId& parent = category->getParentCategoryId();
+    if (parent.isNull()) {
+      index.emplace(std::pair(labelOf(labels, id), VkString()), std::pair(id, std::int64_t{0}));
+    } else {
+      const std::int64_t parentId = parent.getHandle();
+      index.emplace(std::pair(labelOf(labels, parentId), labelOf(labels, id)), std::pair(parentId, id));
+    }
+  }
+  return index;
+}
+
+// Sets the category's class and gives it to its group and its direct
+// sub-categories where they have none.
+void applyLine(const VkHvDatabase& database, std::int64_t id, const VkAnsiString& ifcClass) {
+  CategoryClassTable& table = getCategoryClassTable();
+  table[id] = ifcClass;
+  const RelatedCategoryGroups& groups = relatedCategoryGroups();
+  if (const auto group = groups.find(id); group != groups.end()) {
+    for (std::int64_t member : group->second) table.emplace(member, ifcClass);
+  }
+  VkArray<std::int64_t> children;
+  collectChildCategories(database, id, children);
+  for (std::int64_t child : children) table.emplace(child, ifcClass);
+}
+
+void addDefaultPredefinedTypes(const VkHvDatabase& database) {
+  CategoryPredefinedTypes& types = getCategoryPredefinedTypes();
+  for (const CategoryPredefinedTypeRow& row : defaultCategoryPredefinedTypes()) {
+    types.emplace(CategoryKey(database.getObjectId(row.categoryId, false), -1), row.predefinedType);
+  }
+}
+
+void reportEarlyEnd(const VkString& fileName, const CategoryMappingFileReader& reader) {
+  switch (reader.end()) {
+    case CategoryMappingFileReader::End::kLineTooLong:
+      vkdaiPrintConsoleString(
+          L"Category mapping file %ls: line %u is longer than %u characters; it and the lines after it are "
+          L"not read.\n",
+          fileName.c_str(), reader.endLineNumber(),
+          static_cast<unsigned>(CategoryMappingFileReader::kMaxLineUnits));
+      break;
+    case CategoryMappingFileReader::End::kDecodingError:
+      vkdaiPrintConsoleString(
+          L"Category mapping file %ls: line %u holds a character beyond the Basic Multilingual Plane; it and "
+          L"the lines after it are not read.\n",
+          fileName.c_str(), reader.endLineNumber());
+      break;
+    default:
+      break;
+  }
+}
+
+// The number of lines that named a category of the index.
+unsigned readMappingFile(const VkHvDatabase& database, const VkString& fileName, std::istream& in,
+                         const LabelIndex& index) {
+  CategoryMappingFileReader reader(in);
+  unsigned applied = 0;
+  CategoryMappingLine line;
+  while (reader.next(line)) {
+    const auto found = index.find(std::pair(line.category, line.subCategory));
+    if (found == index.end()) continue;
+    applyLine(database, line.subCategory.isEmpty() ? found->second.first : found->second.second,
+              line.ifcClass);
+    ++applied;
+  }
+  reportEarlyEnd(fileName, reader);
+  return applied;
+}
+
+}  // namespace
+
+void loadCategoryMapping(const VkHvDatabase& database, const VkString& fileName) {
+  addDefaultPredefinedTypes(database);
+  CategoryClassTable& table = getCategoryClassTable();
+  const VkHvLabelUtilsPEPtr labels(VkHvObject::desc()->getX(VkHvLabelUtilsPE::desc()).get());
+  if (fileName.isEmpty() || !labels) {
+    setDefaultCategoryClasses(table);
+    return;
+  }
+  const LabelIndex index = buildLabelIndex(database, *labels);
+  table.clear();
+  // Paths are UTF-8 bytes on this platform: no character of the name is lost.
+  std::ifstream in(std::filesystem::path(fileName.toUtf8()), std::ios::binary);
+  if (!in) {
+    vkdaiPrintConsoleString(L"Failed to open category mapping file %ls. Loading defaults.\n",
+                            fileName.c_str());
+    setDefaultCategoryClasses(table);
+    return;
+  }
+  if (readMappingFile(database, fileName, in, index) == 0) {
+    vkdaiPrintConsoleString(L"Category mapping file %ls sets the class of no category. Loading defaults.\n",
+                            fileName.c_str());
+    setDefaultCategoryClasses(table);
+  }
+}
+
+void collectChildCategories(const VkHvDatabase& database, std::int64_t parentId,
+                            VkArray<std::int64_t>& children) {
+  for (const VkHvBuiltInCategoryInfo& info : vkhvBuiltInCategories()) {
+    const VkSmartPtr<VkHvCategoryElem> category = builtInCategory(database, info.id);
+    if (category && category->getParentCategoryId().getHandle() == parentId) children.append(info.id);
+  }
+}
+
+}  // namespace WQ_IFCEXPORT

@@ -1,0 +1,66 @@
+#include "selection/exportability.h"
+
+#include "dai/vk_dai_model.h"
+#include "hv/vk_hv_group.h"
+#include "hv/vk_hv_mep.h"
+#include "hv/vk_hv_spatial.h"
+#include "module/export_context.h"
+#include "selection/class_names.h"
+#include "selection/element_class.h"
+
+namespace WQ_IFCEXPORT {
+
+namespace {
+
+constexpr int kExport = 1;
+constexpr int kDoNotExport = 2;
+constexpr int kDecideByClass = 3;
+
+bool isExcluded(const VkDAI::Entity* entity) {
+  return exportContext()->getExcludedTypes().count(entity) != 0;
+}
+
+}  // namespace
+
+int getExportToIfcSetting(const VkHvElement& element, const VkHvElement* type) {
+  int own = 0;
+  if (element.getParam(VkHv::BuiltInParameter::kIfcExportElement, own) == eOk && own != 0) return own;
+  int byType = 0;
+  if (!type || type->getParam(VkHv::BuiltInParameter::kIfcExportElementType, byType) != eOk)
+    return kDecideByClass;
+  return byType == kExport || byType == kDoNotExport ? byType : kDecideByClass;
+}
+
+int getElementExportability(const VkDAI::Model& model, const VkHvElement& element, bool openingsAdmitted) {
+  const VkHvElementPtr type = element.getTypeID().openAs<VkHvElement>();
+  const int setting = getExportToIfcSetting(element, type.get());
+  if (setting != kDecideByClass) return setting == kExport ? 1 : 0;
+  if (!isClassExportable(model, element, openingsAdmitted)) return 0;
+  const VkDAI::Entity* exportAs = getElementExportAsEntityType(&element, "IfcRoot").getEntity();
+  return exportAs && isExcluded(exportAs) ? 0 : 1;
+}
+
+bool isElementKindExportable(const VkDAI::Model& model, const VkHvElement& element, bool openingsAdmitted) {
+  return getElementExportability(model, element, openingsAdmitted) != 0;
+}
+
+bool isClassExportable(const VkDAI::Model& model, const VkHvElement& element, bool openingsAdmitted) {
+  VkHvObjectId category;
+  VkAnsiString className = getElementIfcClass(&model, element, category);
+  if (className.isEmpty()) {
+    if (element.isKindOf(VkHvAreaMeasureElem::desc()) || element.isKindOf(VkHvElementGroup::desc())) {
+      className = "IfcGroup";
+    } else if (element.isKindOf(VkHvRbsElectricalSystem::desc())) {
+      className = "IfcSystem";
+    } else {
+      return false;
+    }
+  }
+  if (className.iEquals("Default")) return true;
+  const EntityTypeInfo info = entityTypeInfoFromClassName(&model, className);
+  if (info.isNull()) return false;
+  if (info.getEntity() == model.getEntityDefinition("IfcOpeningElement") && !openingsAdmitted) return false;
+  return !isExcluded(info.getEntity() ? info.getEntity() : info.getTypeEntity());
+}
+
+}  // namespace WQ_IFCEXPORT

@@ -1,0 +1,26 @@
+#include "selection/per_level_instance_registry.h"
+
+namespace WQ_IFCEXPORT {
+
+void PerLevelInstanceRegistry::add(const VkDAIObjectId& instance, const VkHvObjectId& element,
+                                   const VkHvObjectId& level) {
+  VkArray<VkHvObjectId>::size_type index = 0;
+  if (m_levels.find(level, index)) {
+    m_maps.at(index).emplace(element, instance);
+    return;
+  }
+  m_maps.append(InstanceMap{{element, instance}});
+  m_levels.append(level);
+}
+
+void PerLevelInstanceRegistry::clear() {
+  m_maps.clear();
+  m_levels.clear();
+}
+
+PerLevelInstanceRegistry& getPerLevelInstanceRegistry() {
+  static PerLevelInstanceRegistry registry;
+  return registry;
+}
+
+}  // namespace WQ_IFCEXPORT

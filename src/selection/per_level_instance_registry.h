@@ -1,0 +1,35 @@
+#pragma once
+// PerLevelInstanceRegistry: the IFC instance made for each BIM element,
+// filed under the level it was exported on. Levels keep the index of their
+// first registration, which the opening export finds again through the
+// export-wide level order map; the null level id stands for elements that
+// are not level-specific. Emptied by resetCategoryState.
+
+#include <map>
+
+#include "dai/vk_dai_object_id.h"
+#include "hv/vk_hv_object_id.h"
+#include "kernel/vk_array.h"
+
+namespace WQ_IFCEXPORT {
+
+class PerLevelInstanceRegistry {
+ public:
+  using InstanceMap = std::map<VkHvObjectId, VkDAIObjectId>;
+
+  // Files the instance under the element on the level; an element already
+  // filed on that level keeps its first instance.
+  void add(const VkDAIObjectId& instance, const VkHvObjectId& element, const VkHvObjectId& level);
+  // The levels in order of first registration, and their maps at the same index.
+  const VkArray<VkHvObjectId>& levels() const { return m_levels; }
+  const VkArray<InstanceMap>& instanceMaps() const { return m_maps; }
+  void clear();
+
+ private:
+  VkArray<VkHvObjectId> m_levels;
+  VkArray<InstanceMap> m_maps;
+};
+
+PerLevelInstanceRegistry& getPerLevelInstanceRegistry();
+
+}  // namespace WQ_IFCEXPORT
