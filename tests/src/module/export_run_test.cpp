@@ -25,9 +25,12 @@ class ExportRunTest : public ::testing::Test {
     options().m_Database = m_database;
   }
   IfcProperties& options() { return m_exporter->options(); }
+  // An element whose export setting says "export", listed in ElementsToExport.
   VkSmartPtr<VkHvElement> addElement(VkHvHandle handle) {
     auto element = VkRxObjectImpl<VkHvElement>::createObject();
+    element->setParam(VkHv::BuiltInParameter::kIfcExportElement, 1);
     m_database->addElement(handle, element.get());
+    options().m_ElementsToExport.append(static_cast<std::uint64_t>(handle));
     return element;
   }
   // What one stream export printed.
@@ -67,13 +70,14 @@ TEST_F(ExportRunTest, ExcludedElementsAreSkippedExceptInAFamilyDocument) {
 
   m_database = VkHvDatabase::createObject(false);
   options().m_Database = m_database;
+  options().m_ElementsToExport.clear();
   addElement(6);
   EXPECT_NE(exportPrinting().find(L"Halvo ID 6\n"), std::wstring::npos);
 }
 
 TEST_F(ExportRunTest, AnElementListThatNamesNothingExportsNothingAndSaysSo) {
   addElement(5);
-  options().m_ElementsToExport = VkArray<std::uint64_t>{404};
+  options().m_ElementsToExport = VkArray<std::uint64_t>{404};  // 5 not listed
   const std::wstring printed = exportPrinting();
   EXPECT_EQ(m_lastResult, VkIfcExport::kSuccess);
   EXPECT_EQ(printed.find(L"Halvo ID"), std::wstring::npos);
@@ -86,7 +90,6 @@ TEST_F(ExportRunTest, AnElementListThatNamesNothingExportsNothingAndSaysSo) {
 TEST_F(ExportRunTest, TheSummaryNamesLevelOfDetailListsAndExcludedTypesByName) {
   addElement(5);
   options().m_LevelOfDetail = 0;
-  options().m_ElementsToExport = VkArray<std::uint64_t>{5};
   options().m_ExcludeList = VkArray<VkString>{L"IfcWindow", L"IfcDoor", L"IfcBeam", L"NoSuchType"};
   const std::wstring printed = exportPrinting();
   EXPECT_NE(printed.find(L"\tLevel of detail: Extra low\n\tExporting only next elements: \n\t\t5 \n"),
