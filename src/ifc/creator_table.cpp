@@ -1,6 +1,7 @@
 #include "ifc/creator_table.h"
 
 #include <algorithm>
+#include <bitset>
 
 #include "ifc/element_naming.h"
 #include "ifc/global_id_registry.h"
@@ -11,6 +12,8 @@ namespace WQ_IFCEXPORT::creator {
 namespace {
 
 using VkDAI::BaseType;
+
+constexpr std::size_t kMaxFields = 64;
 using VkDAI::ExplicitAttribute;
 
 [[noreturn]] void fail(VkResult code, const char* message, const VkString& what) {
@@ -563,20 +566,24 @@ VkIfcInstancePtr build(VkDAI::Model* model, const VkDAI::Entity* entity, const F
                        std::initializer_list<Arg> list) {
   const Args args(list.begin(), list.size());
   const Schemas schema = schemaOf(*model);
-  std::vector<const Field*> written;
-  written.reserve(fields.size());
-  for (const Field& field : fields) {
+  // Which fields to write, decided while checking (no allocation per instance).
+  std::bitset<kMaxFields> written;
+  if (fields.size() > kMaxFields) throw VkError(eInvalidArgument, L"a creator table has too many fields");
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const Field& field = fields[i];
     if (!(field.schemas & schema)) continue;
     runChecks(field, args, entity);
     if (!isWritten(field, args)) continue;
     const Arg* arg = argOf(field, args);
     if (arg && field.role == Field::kValue && !checkAgainstSchema(field, *arg, entity)) continue;
-    written.push_back(&field);
+    written.set(i);
   }
   if (!entity) return nullptr;
   VkIfcInstancePtr instance(model->createEntityInstance(entity).get());
   if (!instance) return nullptr;
-  for (const Field* field : written) writeField(*instance, *field, args);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (written.test(i)) writeField(*instance, fields[i], args);
+  }
   return instance;
 }
 
