@@ -1,17 +1,34 @@
-// Provided by the port and connection export (subsystem 9); until then only
-// the segment sets that the dispatcher fills are kept.
+// Provided by the port and connection export (subsystem 9); until then the
+// registries keep what the dispatcher and the final relations put in them.
 
 #include "exporters/connector_registries.h"
 
 namespace WQ_IFCEXPORT {
 
+VkDAIObjectId PortRegistry::findInstanceIdForBimId(const VkHvObjectId& element) const {
+  const auto found = m_instances.find(element);
+  return found == m_instances.end() ? VkDAIObjectId() : found->second;
+}
+
 void PortRegistry::clear() noexcept {
   m_ductAndPipe.clear();
   m_cableTrayAndConduit.clear();
+  m_instances.clear();
+  m_insulationHosts.clear();
+  m_cableCarriers.clear();
 }
 
-void ConnectionRegistry::clear() noexcept {}
-void registerElectricalSystem(ConnectionRegistry&, const VkHvObjectId&) {}
-void StairRampPartRegistry::clear() noexcept {}
+void ConnectionRegistry::clear() noexcept {
+  m_systemMembers.clear();
+  m_electricalSystems.clear();
+}
+
+void registerElectricalSystem(ConnectionRegistry& registry, const VkHvObjectId& systemId) {
+  registry.electricalSystems().try_emplace(systemId);
+}
+
+void StairRampPartRegistry::clear() noexcept {
+  m_entries.clear();
+}
 
 }  // namespace WQ_IFCEXPORT

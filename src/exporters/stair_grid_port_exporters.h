@@ -4,6 +4,8 @@
 // supports, the second exports them. Grids and ports are exported by their
 // own phases once every element has been met.
 
+#include "kernel/vk_string.h"
+
 class VkHvDatabase;
 class VkHvElement;
 class VkHvBaseRailing;
@@ -36,5 +38,8 @@ void exportGridGroups(VkDAI::Model& model, VkHvDatabase& database);
 void exportConnectorPorts(VkDAI::Model& model);
 bool isRamp(const VkHvElement& element);
 bool isStair(const VkHvElement& element);
+// The IfcStairTypeEnum and IfcRampTypeEnum literal of a shape text.
+VkAnsiString stairTypeFromShape(const VkAnsiString& shape);
+VkAnsiString rampTypeFromShape(const VkAnsiString& shape);
 
 }  // namespace WQ_IFCEXPORT

@@ -20,5 +20,11 @@ bool isRamp(const VkHvElement&) {
 bool isStair(const VkHvElement&) {
   return false;
 }
+VkAnsiString stairTypeFromShape(const VkAnsiString&) {
+  return "NOTDEFINED";
+}
+VkAnsiString rampTypeFromShape(const VkAnsiString&) {
+  return "NOTDEFINED";
+}
 
 }  // namespace WQ_IFCEXPORT

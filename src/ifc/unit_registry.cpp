@@ -47,8 +47,18 @@ void UnitRegistry::unscalePoint(const VkHvTypeId& spec, double& x, double& y, do
   z /= entry->scale;
 }
 
+void UnitRegistry::addNamedUnit(const VkAnsiString& name, const VkDAIObjectId& unit) {
+  if (m_byName.try_emplace(name, unit).second) m_unitTypes.insert(name);
+}
+
+VkDAIObjectId UnitRegistry::findNamedUnit(const VkAnsiString& name) const {
+  const auto found = m_byName.find(name);
+  return found == m_byName.end() ? VkDAIObjectId() : found->second;
+}
+
 void UnitRegistry::clear() {
   m_bySpec.clear();
+  m_byName.clear();
   m_unitTypes.clear();
 }
 

@@ -40,11 +40,17 @@ class UnitRegistry {
   // Names of units the set-up made ("CURRENCY" when it made a monetary unit).
   std::set<VkAnsiString>& unitTypes() { return m_unitTypes; }
   const std::set<VkAnsiString>& unitTypes() const { return m_unitTypes; }
+  // A unit known by name ("LUX", "CURRENCY", ...) rather than by spec type;
+  // the first registration of a name stays. The name joins unitTypes().
+  void addNamedUnit(const VkAnsiString& name, const VkDAIObjectId& unit);
+  // Null when no unit has the name.
+  VkDAIObjectId findNamedUnit(const VkAnsiString& name) const;
 
   void clear();
 
  private:
   std::set<VkAnsiString> m_unitTypes;
+  std::map<VkAnsiString, VkDAIObjectId> m_byName;
   std::map<VkHvTypeId, UnitEntry> m_bySpec;
 };
 

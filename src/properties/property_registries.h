@@ -5,6 +5,13 @@
 // The descriptions and caches are emptied by the export-wide reset; the
 // property calculators are not.
 
+#include <map>
+#include <set>
+
+#include "dai/vk_dai_object_id.h"
+#include "hv/vk_hv_object_id.h"
+#include "properties/classification_references.h"
+
 namespace WQ_IFCEXPORT {
 
 // One property-set or quantity-set description (its name, applicable
@@ -19,14 +26,32 @@ class PropertyValueCache {
   void clear() noexcept;
 };
 
+// The property sets made from one type's parameters and the occurrences that
+// share them; the flag marks sets already related to their objects.
+struct FlaggedIdSets {
+  bool flag = false;
+  std::set<VkDAIObjectId> propertySets;
+  std::set<VkDAIObjectId> relatedObjects;
+};
+
 class ParameterPropertySetMap {
  public:
+  // Type element id to its parameter property sets.
+  std::map<VkHvObjectId, FlaggedIdSets>& entries() { return m_entries; }
   void clear() noexcept;
+
+ private:
+  std::map<VkHvObjectId, FlaggedIdSets> m_entries;
 };
 
 class ClassificationManager {
  public:
+  // The associations collected while classification references were written.
+  PendingClassificationAssociations& getPendingAssociations() { return m_pending; }
   void clear() noexcept;
+
+ private:
+  PendingClassificationAssociations m_pending;
 };
 
 }  // namespace WQ_IFCEXPORT

@@ -1,0 +1,20 @@
+// Provided by the system classification of the port export (subsystem 9);
+// until then every system is of an undefined type and its members are the
+// elements it holds.
+#include "exporters/system_classification.h"
+
+#include "hv/vk_hv_mep.h"
+
+namespace WQ_IFCEXPORT {
+
+VkAnsiString getDistributionSystemEnum(VkDAI::Model*, const VkHvRbsSystem&) {
+  return "NOTDEFINED";
+}
+
+VkArray<VkHvObjectId> getSystemMemberIds(const VkHvRbsSystem& system) {
+  return system.getHeldElems();
+}
+
+void clearSystemClassificationMap() {}
+
+}  // namespace WQ_IFCEXPORT

@@ -1,0 +1,35 @@
+#include "structure/model_objects.h"
+
+#include "hv/vk_hv_database.h"
+#include "module/messages.h"
+
+namespace WQ_IFCEXPORT {
+
+namespace {
+
+// The object of the id, or null with a message when it does not open.
+VkRxObjectPtr openOrReport(const VkHvObjectId& id, const wchar_t* what) {
+  VkRxObjectPtr object;
+  if (id.openObject(object) == eOk) return object;
+  printMessage(L"The %ls %lld cannot be opened; the model is exported without it.\n", what,
+               static_cast<long long>(id.getHandle()));
+  return VkRxObjectPtr();
+}
+
+}  // namespace
+
+VkHvElementPtr openProjectInformation(const VkHvDatabase& database) {
+  return VkHvProjectInfo::getProjectInfoId(&database).openAs<VkHvElement>();
+}
+
+VkSmartPtr<VkHvGeoSite> openGeoSite(const VkHvDatabase& database, const VkHvObjectId& location) {
+  if (!VkHvGeoLocation::isGeoLocationAllowed(&database) || location.isNull()) return nullptr;
+  const VkRxObjectPtr object = openOrReport(location, L"geographic location");
+  if (!object) return nullptr;
+  const VkHvObjectId site = VkSmartPtr<VkHvInstance>(object.get())->getInstanceInfo().getSymbolId();
+  if (site.isNull()) return nullptr;
+  const VkRxObjectPtr siteObject = openOrReport(site, L"geographic site");
+  return siteObject ? VkSmartPtr<VkHvGeoSite>(siteObject.get()) : nullptr;
+}
+
+}  // namespace WQ_IFCEXPORT

@@ -1,0 +1,170 @@
+#include "src/structure/structure_run.h"
+
+#include <cstdarg>
+
+#include "dai/vk_ifc_file.h"
+#include "hv/vk_hv_model_reader.h"
+#include "ifc/instance_checks.h"
+#include "kernel/vk_format.h"
+#include "kernel/vk_rx_object_impl.h"
+#include "module/export_run.h"
+#include "module/export_state.h"
+#include "module/messages.h"
+#include "selection/category_state.h"
+#include "structure/final_relations.h"
+#include "structure/project_setup.h"
+
+namespace WQ_IFCEXPORT::testing {
+
+namespace {
+
+std::wstring& printedText() {
+  static std::wstring text;
+  return text;
+}
+
+int collect(const wchar_t* format, ...) {
+  va_list args;
+  va_start(args, format);
+  vkFormatAppendV(printedText(), format, args);
+  va_end(args);
+  return 0;
+}
+
+VkDAI::SchemaId schemaOf(int fileVersion) {
+  if (fileVersion == 11) return VkDAI::kIfc4x3;
+  return fileVersion >= 8 ? VkDAI::kIfc4 : VkDAI::kIfc2x3;
+}
+
+// Collects the messages of one phase.
+class Capture {
+ public:
+  Capture() { setMessageCallback(&collect); }
+  ~Capture() { setMessageCallback(nullptr); }
+  Capture(const Capture&) = delete;
+  Capture& operator=(const Capture&) = delete;
+};
+
+}  // namespace
+
+std::string modelText(const std::string& sections, const std::string& lengthUnit) {
+  return R"({"version": 1, "units": {"length": ")" + lengthUnit + R"("})" + sections + "}";
+}
+
+StructureRun::StructureRun(const std::string& model)
+    : m_exporter(VkRxObjectImpl<VkIfcExportImpl>::createObject()) {
+  m_exporter->setDatabase(vkhvReadModelText(model, L"test.json"));
+  m_exporter->options().m_Database = m_exporter->database();
+  printedText().clear();
+}
+
+StructureRun::~StructureRun() {
+  resetCategoryState();
+  resetExportState();
+}
+
+void StructureRun::setUp() {
+  const VkIfcFilePtr file =
+      VkIfcFile::createObject(VkDAI::Schema::get(schemaOf(m_exporter->options().m_FileVersion)));
+  m_exporter->setFileAndModel(file, file->getModel());
+  Capture capture;
+  setUpProject(*m_exporter);
+}
+
+void StructureRun::exportSpatialElements() {
+  Capture capture;
+  WQ_IFCEXPORT::exportSpatialElements(*m_exporter);
+}
+
+void StructureRun::createFinalRelations() {
+  Capture capture;
+  WQ_IFCEXPORT::createFinalRelations(*m_exporter);
+}
+
+void StructureRun::run() {
+  setUp();
+  exportSpatialElements();
+  {
+    Capture capture;
+    exportNonSpatialElements(*m_exporter);
+    exportCachedGroups(*m_exporter);
+  }
+  createFinalRelations();
+}
+
+const std::wstring& StructureRun::printed() const {
+  return printedText();
+}
+
+VkArray<VkDAIObjectId> StructureRun::instances(const char* entity) const {
+  const auto extent = model()->getEntityExtent_(entity, false);
+  return extent ? extent->getInstanceSet() : VkArray<VkDAIObjectId>();
+}
+
+VkDAIObjectId StructureRun::only(const char* entity) const {
+  const VkArray<VkDAIObjectId> all = instances(entity);
+  return all.size() == 1 ? all[0] : VkDAIObjectId();
+}
+
+VkIfcInstancePtr StructureRun::open(const VkDAIObjectId& id) const {
+  return openInstance(id);
+}
+
+std::string StructureRun::entityName(const VkDAIObjectId& id) const {
+  return open(id)->getInstanceType()->name().str();
+}
+
+std::string StructureRun::text(const VkDAIObjectId& id, const char* attribute) const {
+  const VkRxValue value = open(id)->getAttr(attribute);
+  if (const auto* text = value.as<VkAnsiString>()) return text->str();
+  if (const auto* literal = value.as<VkDAI::Enum>()) return literal->getTextValue().str();
+  return std::string();
+}
+
+double StructureRun::real(const VkDAIObjectId& id, const char* attribute) const {
+  double value = 0.0;
+  open(id)->getAttr(attribute).getValue(value);
+  return value;
+}
+
+bool StructureRun::isSet(const VkDAIObjectId& id, const char* attribute) const {
+  return open(id)->testAttr(attribute);
+}
+
+VkDAIObjectId StructureRun::ref(const VkDAIObjectId& id, const char* attribute) const {
+  VkDAIObjectId value;
+  open(id)->getAttr(attribute).getValue(value);
+  return value;
+}
+
+VkArray<VkDAIObjectId> StructureRun::refs(const VkDAIObjectId& id, const char* attribute) const {
+  VkArray<VkDAIObjectId> value;
+  open(id)->getAttr(attribute).getValue(value);
+  return value;
+}
+
+VkArray<double> StructureRun::reals(const VkDAIObjectId& id, const char* attribute) const {
+  VkArray<double> value;
+  open(id)->getAttr(attribute).getValue(value);
+  return value;
+}
+
+VkArray<int> StructureRun::ints(const VkDAIObjectId& id, const char* attribute) const {
+  VkArray<int> value;
+  open(id)->getAttr(attribute).getValue(value);
+  return value;
+}
+
+VkArray<std::string> StructureRun::texts(const VkDAIObjectId& id, const char* attribute) const {
+  VkArray<VkAnsiString> value;
+  open(id)->getAttr(attribute).getValue(value);
+  VkArray<std::string> result;
+  for (const VkAnsiString& text : value) result.append(text.str());
+  return result;
+}
+
+VkArray<double> StructureRun::coordinates(const VkDAIObjectId& point) const {
+  return reals(point, "Coordinates");
+}
+
+}  // namespace WQ_IFCEXPORT::testing
