@@ -1,8 +1,10 @@
 #pragma once
 // The built-in categories. Their numbers are -2000000 and below and are the
 // handles of their category elements in every database; the database makes
-// an element for each category of this table, and the model file may add
-// sub-categories (positive handles) and further built-ins by number.
+// an element for each category of this table, a few of them sub-categories
+// of another built-in one (stair runs and landings of stairs, top rails and
+// handrails of railings), and the model file may add sub-categories
+// (positive handles).
 
 #include <string_view>
 #include <vector>
@@ -69,8 +71,9 @@ bool contains(long long id);
 
 struct VkHvBuiltInCategoryInfo {
   VkHv::BuiltInCategory::Enum id;
-  const char* key;       // the model file's name, "WALLS"
-  const wchar_t* label;  // what users see, "Walls"
+  const char* key;                                                       // the model file's name, "WALLS"
+  const wchar_t* label;                                                  // what users see, "Walls"
+  VkHv::BuiltInCategory::Enum parent = VkHv::BuiltInCategory::kInvalid;  // kInvalid: top-level
 };
 
 // The categories every database has, ascending by number.

@@ -60,6 +60,9 @@ void VkHvDatabase::addBuiltIns() {
   for (const VkHvBuiltInCategoryInfo& c : vkhvBuiltInCategories()) {
     auto category = VkRxObjectImpl<VkHvCategoryElem>::createObject();
     category->setElementName(c.label);
+    // The parent may come later in the table: its entry is made now.
+    if (c.parent != VkHv::BuiltInCategory::kInvalid)
+      category->setParentCategoryId(getObjectId(c.parent, true));
     addElement(c.id, category.get());
   }
   for (const VkHvBuiltInParameterInfo& p : vkhvBuiltInParameters()) {
