@@ -71,7 +71,9 @@ void applyLine(const VkHvDatabase& database, std::int64_t id, const VkAnsiString
 void addDefaultPredefinedTypes(const VkHvDatabase& database) {
   CategoryPredefinedTypes& types = getCategoryPredefinedTypes();
   for (const CategoryPredefinedTypeRow& row : defaultCategoryPredefinedTypes()) {
-    types.emplace(CategoryKey(database.getObjectId(row.categoryId, false), -1), row.predefinedType);
+    // A category the database does not hold has no id to key it by.
+    const VkHvObjectId category = database.getObjectId(row.categoryId, false);
+    if (!category.isNull()) types.emplace(CategoryKey(category, -1), row.predefinedType);
   }
 }
 

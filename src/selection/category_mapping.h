@@ -3,8 +3,9 @@
 // category class table from the user's category mapping file, or from the
 // built-in table when there is no file name, no label utility (module
 // "WQ_ExLabelUtils" not loaded), the file cannot be opened or it sets the
-// class of no category; and it adds the built-in predefined types to the
-// export-wide predefined-type table.
+// class of no category; and it adds the built-in predefined types of the
+// categories the database holds to the export-wide predefined-type table,
+// keeping the keys already there.
 //
 // A file names built-in categories by the labels the label utility gives
 // them: a top-level category by its own label (empty second field), a
