@@ -135,6 +135,8 @@ VkSmartPtr<VkHvDatabase> readHostModel(const std::string& path) {
 
 WQ_IFCEXPORT::VkIfcExportPtr createHostExporter() {
   const IfcExportModulePtr module(vkrxDynamicLinker()->loadModule(L"WQ_IfcExport").get());
+  // The platform's label utilities: category mapping files name categories by their labels.
+  vkrxDynamicLinker()->loadModule(L"WQ_ExLabelUtils", true);
   return module->createExporter();
 }
 
