@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "hv/vk_hv_database.h"
 #include "hv/vk_hv_element.h"
+#include "hv/vk_hv_model_reader.h"
 #include "kernel/vk_rx_object_impl.h"
 #include "message_capture.h"
 #include "module/export_state.h"
@@ -203,7 +205,19 @@ TEST_F(ExporterTest, TheHeaderCarriesTheViewTheOptionsAndTheSchema) {
       << step;
 }
 
-TEST_F(ExporterTest, TwoExportsInARowWriteTheSameModel) {
+// The number of instances of each entity in a STEP text.
+std::map<std::string, int> entityCounts(const std::string& step) {
+  std::map<std::string, int> counts;
+  for (std::size_t at = step.find("\n#"); at != std::string::npos; at = step.find("\n#", at + 1)) {
+    const std::size_t name = step.find('=', at) + 1;
+    ++counts[step.substr(name, step.find('(', name) - name)];
+  }
+  return counts;
+}
+
+TEST_F(ExporterTest, TwoExportsInARowOfTheSampleHouseWriteTheSameModel) {
+  options().m_Database = vkhvReadModelFile(VkString::fromUtf8(VK_SOURCE_DIR "/samples/house.json"));
+  options().m_FileVersion = 9;
   const MessageCapture capture;
   auto dataSection = [](const std::string& step) { return step.substr(step.find("DATA;")); };
   const auto first = VkMemoryStreamBuf::createObject();
@@ -211,6 +225,10 @@ TEST_F(ExporterTest, TwoExportsInARowWriteTheSameModel) {
   ASSERT_EQ(m_exporter->exportToStream(first, false), VkIfcExport::kSuccess);
   EXPECT_TRUE(getIfcModel().isNull() && getDatabase().isNull());
   ASSERT_EQ(m_exporter->exportToStream(second, false), VkIfcExport::kSuccess);
+  const std::map<std::string, int> counts = entityCounts(first->data());
+  EXPECT_GT(counts.size(), 5u);
+  EXPECT_EQ(counts.at("IFCPROJECT"), 1);
+  EXPECT_EQ(counts, entityCounts(second->data()));
   EXPECT_EQ(dataSection(first->data()), dataSection(second->data()));
 }
 
