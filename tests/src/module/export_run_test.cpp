@@ -28,7 +28,9 @@ class ExportRunTest : public ::testing::Test {
   // An element whose export setting says "export", listed in ElementsToExport.
   VkSmartPtr<VkHvElement> addElement(VkHvHandle handle) {
     auto element = VkRxObjectImpl<VkHvElement>::createObject();
-    element->setParam(VkHv::BuiltInParameter::kIfcExportElement, 1);
+    VkHvParamValue exportIt;
+    exportIt.emplace<int>(1);
+    element->setParam(VkHv::BuiltInParameter::kIfcExportElement, std::move(exportIt));
     m_database->addElement(handle, element.get());
     options().m_ElementsToExport.append(static_cast<std::uint64_t>(handle));
     return element;
