@@ -67,12 +67,22 @@ void expectInOrder(const std::string& text, const std::string& what) {
 }
 
 // The STEP text with the time stamp of FILE_NAME (its second text) left out.
+// The file without what depends on the moment of the export: the header's
+// time stamp and the creation date of the owner history.
 std::string withoutTimeStamp(std::string step) {
   const std::size_t name = step.find("FILE_NAME('");
   if (name == std::string::npos) return step;
   const std::size_t stampStart = step.find("','", name + 11);  // names of the sample hold no quote
   const std::size_t stampEnd = stampStart == std::string::npos ? stampStart : step.find('\'', stampStart + 3);
   if (stampEnd != std::string::npos) step.erase(stampStart + 3, stampEnd - stampStart - 3);
+  for (std::size_t at = step.find("=IFCOWNERHISTORY("); at != std::string::npos;
+       at = step.find("=IFCOWNERHISTORY(", at + 1)) {
+    const std::size_t end = step.find(");", at);
+    const std::size_t lastComma = step.rfind(',', end);
+    if (end != std::string::npos && lastComma != std::string::npos && lastComma > at) {
+      step.erase(lastComma + 1, end - lastComma - 1);
+    }
+  }
   return step;
 }
 
