@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "dai/vk_dai_entity.h"
 #include "selection/category_entity_types.h"
 #include "selection/class_names.h"
+#include "selection/default_category_table.h"
 #include "src/selection/selection_test_run.h"
 
 using namespace WQ_IFCEXPORT;
@@ -57,6 +59,26 @@ TEST(ClassNames, RenamesBetweenIfc2x3AndIfc4AndTheFallbackToAProxy) {
     EXPECT_EQ(nameOf(info.getEntity()), c.entity) << c.className << " in schema " << c.schema;
     EXPECT_EQ(nameOf(info.getTypeEntity()), c.typeEntity) << c.className << " in schema " << c.schema;
     EXPECT_EQ(info.getPredefinedType(), VkAnsiString("NOTDEFINED")) << c.className;
+  }
+}
+
+TEST(ClassNames, TheBuiltInTextsThatNameNoEntityOfTheSchemaBecomeProxies) {
+  CategoryClassTable defaults;
+  setDefaultCategoryClasses(defaults);
+  const std::set<std::string> everywhere = {"IfcAssembly", "IfcOpening", "IfcReinforcementMesh"};
+  std::set<std::string> ifc2x3 = everywhere;
+  ifc2x3.insert({"IfcAudioVisualAppliance", "IfcGeographicElement", "IfcMedicalDevice"});
+  const std::pair<VkDAI::SchemaId, std::set<std::string>> cases[] = {
+      {VkDAI::kIfc2x3, ifc2x3}, {VkDAI::kIfc4, everywhere}, {VkDAI::kIfc4x3, everywhere}};
+  for (const auto& [schema, expected] : cases) {
+    SelectionTestRun run(schema);
+    std::set<std::string> proxies;
+    for (const auto& [category, text] : defaults) {
+      const EntityTypeInfo info = entityTypeInfoFromClassName(&run.model(), text);
+      if (text != "IfcBuildingElementProxy" && nameOf(info.getEntity()) == "IfcBuildingElementProxy")
+        proxies.insert(text.str());
+    }
+    EXPECT_EQ(proxies, expected) << "schema " << schema;
   }
 }
 
