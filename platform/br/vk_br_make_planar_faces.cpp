@@ -6,6 +6,7 @@
 
 #include "br/vk_br_builder.h"
 #include "br/vk_br_make.h"
+#include "br/vk_br_polygon_math.h"
 #include "br/vk_br_profile_sweep.h"
 #include "kernel/vk_error.h"
 
@@ -14,22 +15,6 @@ namespace {
 // Points of a face may miss their plane by this much relative to the solid's size.
 constexpr double kRelativeTolerance = 1e-6;
 
-// Newell's normal of a closed polygon: its length is twice the enclosed area,
-// its sense makes the polygon run counter-clockwise about it.
-VkGeVector3d newellNormal(const std::vector<VkGePoint3d>& points) {
-  VkGeVector3d n;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const VkGePoint3d& a = points[i];
-    const VkGePoint3d& b = points[(i + 1) % points.size()];
-    n += VkGeVector3d((a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y));
-  }
-  return n;
-}
-
-bool isFinite(const VkGePoint3d& p) {
-  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-}
-
 }  // namespace
 
 VkBrBrep vkBrMakeFromPlanarFaces(const VkArray<VkGePoint3d>& points,
@@ -37,7 +22,7 @@ VkBrBrep vkBrMakeFromPlanarFaces(const VkArray<VkGePoint3d>& points,
   const auto numPoints = static_cast<std::int32_t>(points.size());
   VkGeExtents3d box;
   for (std::int32_t i = 0; i < numPoints; ++i) {
-    if (!isFinite(points[i]))
+    if (!vkBrIsFinite(points[i]))
       vkBrRefuse(VkString().format(L"point %d has a coordinate that is not a finite number", i));
     box.addPoint(points[i]);
   }
@@ -65,7 +50,7 @@ VkBrBrep vkBrMakeFromPlanarFaces(const VkArray<VkGePoint3d>& points,
       }
       loopPoints.push_back(corners);
     }
-    const VkGeVector3d normal = newellNormal(loopPoints[0]);
+    const VkGeVector3d normal = vkBrNewellNormal(loopPoints[0]);
     if (normal.length() <= tol * tol)
       vkBrRefuse(VkString().format(L"face %d: the outer loop encloses no area", f));
     const VkGePlane plane(loopPoints[0][0], normal);
@@ -81,7 +66,8 @@ VkBrBrep vkBrMakeFromPlanarFaces(const VkArray<VkGePoint3d>& points,
     for (unsigned l = 0; l < loops.size(); ++l) {
       std::vector<std::int32_t> order(loops[l].begin(), loops[l].end());
       // Holes run the other way round than the outer loop.
-      if (l > 0 && newellNormal(loopPoints[l]).dot(normal) > 0.0) std::reverse(order.begin(), order.end());
+      if (l > 0 && vkBrNewellNormal(loopPoints[l]).dot(normal) > 0.0)
+        std::reverse(order.begin(), order.end());
       std::vector<VkBrEdgeUse> uses;
       for (std::size_t k = 0; k < order.size(); ++k) {
         const std::int32_t a = order[k], b = order[(k + 1) % order.size()];

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "br/vk_br_builder.h"
+#include "br/vk_br_polygon_math.h"
 #include "ge/vk_ge_circ_arc3d.h"
 #include "kernel/vk_error.h"
 
@@ -11,22 +12,6 @@ namespace {
 
 // Points of a profile may miss one another or their plane by this much relative to its size.
 constexpr double kRelativeTolerance = 1e-6;
-
-// Newell's normal of a closed polygon: its length is twice the enclosed area,
-// its sense makes the polygon run counter-clockwise about it.
-VkGeVector3d newellNormal(const std::vector<VkGePoint3d>& points) {
-  VkGeVector3d n;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const VkGePoint3d& a = points[i];
-    const VkGePoint3d& b = points[(i + 1) % points.size()];
-    n += VkGeVector3d((a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y));
-  }
-  return n;
-}
-
-bool isFinite(const VkGePoint3d& p) {
-  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-}
 
 VkGePoint3d startOf(const VkGeCurve3d& curve) {
   VkGePoint3d p;
@@ -52,7 +37,7 @@ void appendCheckedLoop(const VkBrProfileLoop& given, int l, VkBrProfile& profile
       vkBrRefuse(
           VkString().format(L"profile loop %d: curve %d is neither a line segment nor a circular arc", l, c));
     }
-    if (!isFinite(startOf(*curve)) || !isFinite(endOf(*curve))) {
+    if (!vkBrIsFinite(startOf(*curve)) || !vkBrIsFinite(endOf(*curve))) {
       vkBrRefuse(
           VkString().format(L"profile loop %d: curve %d has a coordinate that is not a finite number", l, c));
     }
@@ -112,7 +97,7 @@ VkBrProfile vkBrCheckedProfile(const VkArray<VkBrProfileLoop>& given) {
       }
     }
   }
-  const VkGeVector3d outerNormal = newellNormal(profile.samples[0]);
+  const VkGeVector3d outerNormal = vkBrNewellNormal(profile.samples[0]);
   if (outerNormal.length() <= profile.tol * profile.tol) vkBrRefuse(L"profile loop 0 encloses no area");
   profile.plane.set(profile.samples[0][0], outerNormal);
   for (std::size_t l = 0; l < profile.samples.size(); ++l) {
@@ -130,7 +115,7 @@ VkBrBrep vkBrSweepProfile(VkBrProfile& profile, const VkBrProfileSweep& sweep) {
   const VkGeVector3d up = sweep.up();
   std::vector<bool> turned(profile.loops.size());
   for (std::size_t l = 0; l < profile.loops.size(); ++l) {
-    const bool counterClockwise = newellNormal(profile.samples[l]).dot(up) > 0.0;
+    const bool counterClockwise = vkBrNewellNormal(profile.samples[l]).dot(up) > 0.0;
     turned[l] = counterClockwise != (l == 0);
     if (turned[l]) reverseLoop(profile.loops[l]);
   }
