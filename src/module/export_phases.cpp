@@ -2,7 +2,6 @@
 // the groups remembered while the elements were dispatched, the grids and
 // the connectors.
 
-#include <array>
 
 #include "exporters/stair_grid_port_exporters.h"
 #include "hv/vk_hv_filtered_element_collector.h"
@@ -53,24 +52,12 @@ VkGeExtents3d exportSectionBox() {
   return view3d->isSectionBoxActive() ? view3d->getSectionBox()->getExtents() : VkGeExtents3d();
 }
 
-std::array<double, 3> coordinates(const VkGePoint3d& p) {
-  return {p.x, p.y, p.z};
-}
-
-// True when the box is invalid, or the element's box comes within 0.01 (feet) of it.
+// True when the box is invalid, or the element's box comes within 0.01 (feet)
+// of it; an element without a box of its own lies outside a valid box.
 bool isInsideSectionBox(const VkGeExtents3d& box, const VkHvElement& element) {
   if (!box.isValidExtents()) return true;
-  constexpr double kTolerance = 0.01;
   const VkGeExtents3d elementBox = element.getBBox();
-  const auto boxMin = coordinates(box.minPoint()), boxMax = coordinates(box.maxPoint());
-  const auto elementMin = coordinates(elementBox.minPoint()), elementMax = coordinates(elementBox.maxPoint());
-  for (int axis = 0; axis < 3; ++axis) {
-    if (elementMin[axis] - kTolerance > boxMax[axis]) return false;
-  }
-  for (int axis = 0; axis < 3; ++axis) {
-    if (boxMin[axis] > elementMax[axis] + kTolerance) return false;
-  }
-  return true;
+  return elementBox.isValidExtents() && isWithinSectionBox(box, elementBox);
 }
 
 // Writes the site from the project information when no site surface made one.
