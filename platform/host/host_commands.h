@@ -13,3 +13,4 @@ void printHostUsage();
 int hostRun(const HostArgs& args);
 int hostExport(const HostArgs& args);
 int hostOptions(const HostArgs& args);
+int hostSummary(const HostArgs& args);

@@ -18,6 +18,8 @@ void printHostUsage() {
       "                               extension of option FileType; exit code: the export's result\n"
       "                               (0 written, 1 failed, 2 not written, 3 no database)\n"
       "  options                      list the export options with their kind and default\n"
+      "  summary MODEL                the model's element counts per class, its levels by\n"
+      "                               elevation and its extents (in feet)\n"
       "\n"
       "Modules are looked up as lib<MODULE>.so in the folder of vkhost, then in the\n"
       "folders of VK_MODULE_PATH (separated by ':').\n"

@@ -24,6 +24,7 @@ int dispatch(const HostArgs& all) {
   if (verb == "run") return hostRun(rest);
   if (verb == "export") return hostExport(rest);
   if (verb == "options") return hostOptions(rest);
+  if (verb == "summary") return hostSummary(rest);
   std::cerr << "vkhost: unknown verb " << verb << " (vkhost --help lists them)\n";
   return kExitUsage;
 }
