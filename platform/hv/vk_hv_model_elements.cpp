@@ -74,11 +74,27 @@ void instanceFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, 
   instance.setFlipped(entry.boolean("handFlipped", false), entry.boolean("facingFlipped", false));
 }
 
-void roomFields(VkHvModelReadContext&, const VkHvJsonCursor& entry, VkHvElement& element,
-                const VkHvModelElementLookup&) {
-  element.setParam(VkHv::BuiltInParameter::kRoomName, element.getElementName());
+void roomFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
+                const VkHvModelElementLookup& lookup) {
+  auto& room = static_cast<VkHvRoomElem&>(element);
+  room.setParam(VkHv::BuiltInParameter::kRoomName, room.getElementName());
   if (const auto number = entry.optional("number"))
-    element.setParam(VkHv::BuiltInParameter::kRoomNumber, number->wideText());
+    room.setParam(VkHv::BuiltInParameter::kRoomNumber, number->wideText());
+  room.setIsLocationless(entry.boolean("unplaced", false));
+  if (const auto scheme = entry.optional("areaScheme")) {
+    const VkHvObjectId id = context.refer(*scheme, {Kind::kElement});
+    if (!linked(lookup, id).isKindOf(VkHvAreaMeasureElem::desc())) scheme->fail("not an area scheme");
+    room.setAreaSpaceElemId(id);
+  }
+  if (const auto boundary = entry.optional("boundary")) {
+    for (std::size_t i = 0; i < boundary->size(); ++i) {
+      const VkHvJsonCursor loop = boundary->at(i);
+      VkHvRoomElem::Boundary segments;
+      for (std::size_t j = 0; j < loop.size(); ++j)
+        segments.append(VkHvRoomBoundarySegment(vkhvReadCurve(context, loop.at(j))));
+      room.addBoundary(segments);
+    }
+  }
 }
 
 void openingFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,

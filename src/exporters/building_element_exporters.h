@@ -6,6 +6,7 @@
 // IFC instances and registers them through the collector; errors are
 // VkError exceptions.
 
+#include "dai/vk_dai_object_id.h"
 #include "kernel/vk_string.h"
 
 class VkHvElement;
@@ -27,6 +28,7 @@ namespace WQ_IFCEXPORT {
 
 class ProductCollector;
 class EntityTypeInfo;
+class DeferredOpeningRegistry;
 struct ElementGeometry;
 
 void createWall(VkDAI::Model& model, const VkAnsiString& predefinedType, const VkHvElement& element,
@@ -63,6 +65,15 @@ bool exportGenericElement(VkDAI::Model& model, const VkHvElement& element, const
                           ProductCollector& collector);
 bool exportProxyElement(VkDAI::Model& model, const VkHvElement& element, const ElementGeometry& geometry,
                         ProductCollector& collector, const EntityTypeInfo& entityType);
+// The element as a product of its mapped class (IfcBuildingElementProxy for
+// an empty choice) with body, placement and type; null when the class is
+// excluded.
+VkDAIObjectId createProxyElement(VkDAI::Model& model, const VkHvElement& element,
+                                 const ElementGeometry& geometry, ProductCollector& collector,
+                                 const EntityTypeInfo& entityType);
+// The openings and fillings of doors and windows collected during the
+// export (IfcOpeningElement, IfcRelVoidsElement, IfcRelFillsElement).
+void exportOpenings(DeferredOpeningRegistry& openings, VkDAI::Model& model);
 // An element of the curtain-wall category (its panels and mullions are
 // exported by their curtain wall).
 bool isCurtainWallCategory(const VkHvElement& element);

@@ -37,6 +37,11 @@ bool exportProxyElement(VkDAI::Model&, const VkHvElement&, const ElementGeometry
                         const EntityTypeInfo&) {
   return false;
 }
+VkDAIObjectId createProxyElement(VkDAI::Model&, const VkHvElement&, const ElementGeometry&, ProductCollector&,
+                                 const EntityTypeInfo&) {
+  return VkDAIObjectId();
+}
+void exportOpenings(DeferredOpeningRegistry&, VkDAI::Model&) {}
 bool isCurtainWallCategory(const VkHvElement&) {
   return false;
 }

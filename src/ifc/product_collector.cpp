@@ -101,7 +101,8 @@ void ProductCollector::addProductOnLevel(const VkHvObjectId& element, const VkDA
 void ProductCollector::addSpace(const VkHvObjectId& element, const VkDAIObjectId& instance,
                                 const VkLevelInfoPtr& level, const ExtrusionDataPtr& extrusion, bool contain,
                                 const EntityTypeInfo* entityType) {
-  if (contain && level && m_containInLevel) level->addContainedElement(instance);
+  // Spaces are aggregated under their storey, not contained in it.
+  if (contain && level && m_containInLevel) level->addSecondaryElement(instance);
   addContained(element, instance, level != nullptr, extrusion, contain, NoLevelSet::kSpaces, entityType);
 }
 

@@ -72,8 +72,9 @@ class ProductCollector {
   void addProductOnLevel(const VkHvObjectId& element, const VkDAIObjectId& instance,
                          const ElementLevelReference& level, const ExtrusionDataPtr& extrusion, bool contain,
                          const EntityTypeInfo* entityType);
-  // As addProduct; without a level the space is listed among the spaces
-  // without a level.
+  // As addProduct, but a space is aggregated under its level's storey
+  // (the record's secondary elements); without a level it is listed among
+  // the spaces without a level.
   void addSpace(const VkHvObjectId& element, const VkDAIObjectId& instance, const VkLevelInfoPtr& level,
                 const ExtrusionDataPtr& extrusion, bool contain, const EntityTypeInfo* entityType);
   // An instance that stands for no element.

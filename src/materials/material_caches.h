@@ -4,7 +4,19 @@
 // presentation styles made per element handle. Each is emptied by the
 // export-wide reset.
 
+#include <map>
+#include <set>
+
+#include "dai/vk_dai_object_id.h"
+
+namespace VkDAI {
+class Model;
+}
+
 namespace WQ_IFCEXPORT {
+
+// A material definition (or usage) to the element instances associated with it.
+using MaterialElementSets = std::map<VkDAIObjectId, std::set<VkDAIObjectId>>;
 
 class MaterialNameCache {
  public:
@@ -13,12 +25,22 @@ class MaterialNameCache {
 
 class MaterialInstanceCache {
  public:
+  // Material instance to the element instances made with it.
+  MaterialElementSets& entries() { return m_entries; }
   void clear() noexcept;
+
+ private:
+  MaterialElementSets m_entries;
 };
 
 class MaterialUsageKeyCache {
  public:
+  // Layer-set or profile-set usage to the element instances that use it.
+  MaterialElementSets& usages() { return m_usages; }
   void clear() noexcept;
+
+ private:
+  MaterialElementSets m_usages;
 };
 
 class MaterialLayerSetCache {
@@ -30,5 +52,8 @@ class PresentationStyleCache {
  public:
   void clear() noexcept;
 };
+
+// The property sets of the exported materials.
+void exportMaterialPropertySets(VkDAI::Model& model);
 
 }  // namespace WQ_IFCEXPORT

@@ -13,6 +13,9 @@ namespace WQ_IFCEXPORT {
 // predefined type.
 EntityTypeInfo getElementEntityTypeAsProduct(VkDAI::Model& model, const VkHvElement& element,
                                              VkAnsiString& predefinedType);
+// The same constrained to an IfcObject subtype (groups, assemblies, systems).
+EntityTypeInfo getElementEntityTypeAsObject(VkDAI::Model& model, const VkHvElement& element,
+                                            VkAnsiString& predefinedType);
 // The entity is IfcDistributionElement or one of its subtypes.
 bool isDistributionElementEntity(const EntityTypeInfo& entityType);
 // A proxy mapping of a family instance that has connectors.

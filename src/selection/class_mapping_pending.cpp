@@ -10,4 +10,8 @@ EntityTypeInfo getElementEntityTypeAsProduct(VkDAI::Model&, const VkHvElement&, 
   return {};
 }
 
+EntityTypeInfo getElementEntityTypeAsObject(VkDAI::Model&, const VkHvElement&, VkAnsiString&) {
+  return {};
+}
+
 }  // namespace WQ_IFCEXPORT

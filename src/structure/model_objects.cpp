@@ -1,6 +1,7 @@
 #include "structure/model_objects.h"
 
 #include "hv/vk_hv_database.h"
+#include "module/export_context.h"
 #include "module/messages.h"
 
 namespace WQ_IFCEXPORT {
@@ -30,6 +31,18 @@ VkSmartPtr<VkHvGeoSite> openGeoSite(const VkHvDatabase& database, const VkHvObje
   if (site.isNull()) return nullptr;
   const VkRxObjectPtr siteObject = openOrReport(site, L"geographic site");
   return siteObject ? VkSmartPtr<VkHvGeoSite>(siteObject.get()) : nullptr;
+}
+
+bool isExcludedEntity(const VkDAI::Model& model, std::string_view entity) {
+  const VkDAI::Entity* definition = model.getEntityDefinition(entity);
+  return definition && exportContext()->getExcludedTypes().count(definition) > 0;
+}
+
+double getProjectBasePointElevation(const VkHvDatabase& database) {
+  const auto base = VkHvBasePoint::getProjectBasePointId(&database).openAs<VkHvElement>();
+  double elevation = 0.0;
+  if (base && base->getParam(VkHv::BuiltInParameter::kBasePointElevation, elevation) != eOk) elevation = 0.0;
+  return elevation;
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -1,7 +1,11 @@
 #pragma once
-// The objects of the database that several parts of the project structure
-// open: the project information element and the geo site of a location.
+// What several parts of the project structure look up: the project
+// information element, the geo site of a location, the project base point's
+// elevation, and whether the options exclude an entity.
 
+#include <string_view>
+
+#include "dai/vk_dai_model.h"
 #include "hv/vk_hv_element.h"
 #include "hv/vk_hv_project_info.h"
 
@@ -18,5 +22,11 @@ VkHvElementPtr openProjectInformation(const VkHvDatabase& database);
 // site cannot be opened (then with a message: the export goes on without).
 // Objects of another class throw VkError_NotThatKindOfClass.
 VkSmartPtr<VkHvGeoSite> openGeoSite(const VkHvDatabase& database, const VkHvObjectId& location);
+
+// True when option ExcludeList names the entity of the model's schema.
+bool isExcludedEntity(const VkDAI::Model& model, std::string_view entity);
+
+// The elevation of the project base point (internal units); 0 without one.
+double getProjectBasePointElevation(const VkHvDatabase& database);
 
 }  // namespace WQ_IFCEXPORT

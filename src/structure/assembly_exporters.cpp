@@ -1,0 +1,196 @@
+#include "structure/assembly_exporters.h"
+
+#include "exporters/stair_grid_port_exporters.h"
+#include "hv/vk_hv_group.h"
+#include "hv/vk_hv_spatial.h"
+#include "ifc/assembly_group_registries.h"
+#include "ifc/creators_elements.h"
+#include "ifc/creators_relationships.h"
+#include "ifc/element_instance_registry.h"
+#include "ifc/element_naming.h"
+#include "ifc/entity_factory.h"
+#include "ifc/global_id.h"
+#include "ifc/instance_readers.h"
+#include "ifc/product_collector.h"
+#include "ifc/snapped_geometry.h"
+#include "kernel/vk_error.h"
+#include "module/export_state.h"
+#include "properties/classification_references.h"
+#include "selection/class_mapping.h"
+#include "structure/container_override.h"
+#include "structure/element_placement.h"
+#include "structure/model_objects.h"
+#include "structure/placement_attributes.h"
+#include "structure/placement_matrices.h"
+#include "structure/spatial_exporters.h"
+
+namespace WQ_IFCEXPORT {
+
+namespace {
+
+VkDAI::CompressedGUID namedGuid(const char* prefix, const VkDAIObjectId& instance) {
+  return resolveGuidSource(makeNamedInstanceGuidSource(prefix, instance));
+}
+
+VkDAI::Enum literal(VkDAI::Model& model, const char* type, const char* text) {
+  VkDAI::Enum value = createEnumValue(&model, type);
+  value.setTextValue(text);
+  return value;
+}
+
+EntityTypeInfo entityOfClass(VkDAI::Model& model, const char* className, const VkAnsiString& predefinedType) {
+  EntityTypeInfo entityType;
+  entityType.setFromClassName(&model, className, predefinedType);
+  return entityType;
+}
+
+bool isEntity(const EntityTypeInfo& entityType, VkDAI::Model& model, const char* name) {
+  return entityType.getEntity() && entityType.getEntity() == model.getEntityDefinition(name);
+}
+
+// The system of an assembly, serving the facility; not contained in a storey.
+VkDAIObjectId exportAssemblySystem(VkDAI::Model& model, const VkHvElement& assembly) {
+  const VkDAIObjectId system =
+      createIfcSystem(&model, getElementGuid(&assembly), getOwnerHistory(),
+                      getElementDescriptiveName(&assembly), VkString(), getFamilyTypeName(&assembly));
+  exportClassifications(&model, assembly, system);
+  const VkDAIObjectId facility = getFacilityInstance();
+  if (!facility.isNull()) {
+    createIfcRelServicesBuildings(&model, namedGuid("IfcRelServicesBuildings", system), getOwnerHistory(),
+                                  VkString(), VkString(), system, {facility});
+  }
+  return system;
+}
+
+// The product of an assembly by its class: one of five building elements,
+// else an element assembly.
+VkDAIObjectId exportAssemblyProduct(VkDAI::Model& model, const VkHvElement& assembly,
+                                    const EntityTypeInfo& entityType, const VkAnsiString& predefinedType,
+                                    const VkDAIObjectId& placement) {
+  const VkDAI::CompressedGUID guid = getElementGuid(&assembly);
+  const VkDAIObjectId history = getOwnerHistory();
+  if (isEntity(entityType, model, "IfcCurtainWall")) {
+    return createIfcCurtainWall(&model, &assembly, guid, history, placement, {}, predefinedType);
+  }
+  if (isEntity(entityType, model, "IfcRamp")) {
+    return createIfcRamp(&model, &assembly, guid, history, placement, {}, rampTypeFromShape(predefinedType));
+  }
+  if (isEntity(entityType, model, "IfcRoof")) {
+    return createIfcRoof(&model, &assembly, guid, history, placement, {}, predefinedType);
+  }
+  if (isEntity(entityType, model, "IfcStair")) {
+    return createIfcStair(&model, &assembly, guid, history, placement, {},
+                          stairTypeFromShape(predefinedType));
+  }
+  if (isEntity(entityType, model, "IfcWall")) {
+    return createIfcWall(&model, &assembly, guid, history, placement, {}, VkString(predefinedType));
+  }
+  const VkDAI::Enum place = literal(model, "IfcAssemblyPlaceEnum", "NOTDEFINED");
+  return createIfcElementAssembly(&model, &assembly, guid, history, placement, {}, &place,
+                                  makeAssemblyTypeEnum(model, VkAnsiString(getFamilyTypeName(&assembly))));
+}
+
+}  // namespace
+
+VkDAI::Enum makeAssemblyTypeEnum(VkDAI::Model& model, const VkAnsiString& text) {
+  VkDAI::Enum value = createEnumValue(&model, "IfcElementAssemblyTypeEnum");
+  if (text.isEmpty() || !value.setTextValue(text.view())) {
+    value.setTextValue(text.isEmpty() ? "NOTDEFINED" : "USERDEFINED");
+  }
+  return value;
+}
+
+void exportAreaScheme(VkDAI::Model& model, const VkHvAreaMeasureElem& scheme, ProductCollector& collector) {
+  const AreaSchemeSpaces& schemes = getAreaSchemeSpaces();
+  const auto found = schemes.find(scheme.objectId());
+  if (found == schemes.end() || found->second.empty() || isExcludedEntity(model, "IfcGroup")) return;
+  const VkDAIObjectId group =
+      createIfcGroup(&model, getElementGuid(&scheme), getOwnerHistory(), scheme.getAreaElemName(),
+                     scheme.getAreaElemDescription(), getFamilyTypeName(&scheme));
+  const EntityTypeInfo entityType = entityOfClass(model, "IfcGroup", "NOTDEFINED");
+  collector.addElementInstance(scheme.objectId(), group, &entityType);
+  const VkArray<VkDAIObjectId> spaces(std::vector<VkDAIObjectId>(found->second.begin(), found->second.end()));
+  createIfcRelAssignsToGroup(&model, namedGuid("IfcRelAssignsToGroup", group), getOwnerHistory(), VkString(),
+                             VkString(), spaces, nullptr, group);
+}
+
+bool exportAssemblyInstance(VkDAI::Model& model, const VkHvAssemblyInstance& assembly,
+                            ProductCollector& collector) {
+  VkAnsiString predefinedType;
+  const EntityTypeInfo entityType = getElementEntityTypeAsObject(model, assembly, predefinedType);
+  VkDAIObjectId instance;
+  VkLevelInfoPtr level;
+  const bool isSystem =
+      entityType.getEntity() && entityType.getEntity() == model.getEntityDefinition("IfcSystem");
+  if (isSystem) {
+    instance = exportAssemblySystem(model, assembly);
+  } else {
+    VkDAIObjectId container;
+    const VkHvObjectId overrideLevel = getSpatialContainerOverride(assembly, container);
+    const ElementPlacement placement =
+        ElementPlacement::fromLevelOrContainer(&model, assembly, nullptr, nullptr, overrideLevel, container);
+    instance = exportAssemblyProduct(model, assembly, entityType, predefinedType, placement.placement);
+    level = placement.levelInfo;
+  }
+  if (instance.isNull()) return false;
+  collector.addProduct(assembly.objectId(), instance, level, nullptr, !isSystem, &entityType);
+  getAssemblyRegistry().setAssemblyInstance(assembly.objectId(), instance);
+  return true;
+}
+
+void exportBeamSystemAssembly(VkDAI::Model& model, const VkHvJoistSystem& beamSystem,
+                              ProductCollector& collector) {
+  exportElementAssembly(model, beamSystem, beamSystem.getHeldBeams(),
+                        literal(model, "IfcElementAssemblyTypeEnum", "BEAM_GRID"), collector);
+}
+
+void exportTrussAssembly(VkDAI::Model& model, const VkHvTrussElement& truss, ProductCollector& collector) {
+  exportElementAssembly(model, truss, truss.getMemberIds(),
+                        literal(model, "IfcElementAssemblyTypeEnum", "TRUSS"), collector);
+}
+
+void exportElementAssembly(VkDAI::Model& model, const VkHvElement& element,
+                           const VkArray<VkHvObjectId>& members, const VkDAI::Enum& predefinedType,
+                           ProductCollector& collector) {
+  std::set<VkDAIObjectId> parts;
+  for (const VkHvObjectId& member : members) {
+    const VkDAIObjectId part = member.isNull() ? VkDAIObjectId() : getExportedElementRegistry().find(member);
+    if (!part.isNull()) parts.insert(part);
+  }
+  if (parts.empty() || isExcludedEntity(model, "IfcElementAssembly")) return;
+  VkDAIObjectId container;
+  const VkHvObjectId overrideLevel = getSpatialContainerOverride(element, container);
+  const ElementPlacement placement =
+      ElementPlacement::fromLevelOrContainer(&model, element, nullptr, nullptr, overrideLevel, container);
+  const VkDAI::Enum place = literal(model, "IfcAssemblyPlaceEnum", "NOTDEFINED");
+  const VkDAIObjectId assembly =
+      createIfcElementAssembly(&model, &element, getElementGuid(&element), getOwnerHistory(),
+                               placement.placement, {}, &place, predefinedType);
+  const EntityTypeInfo entityType = entityOfClass(model, "IfcElementAssembly", predefinedType.getTextValue());
+  collector.addProduct(element.objectId(), assembly, placement.levelInfo, nullptr, true, &entityType);
+  createIfcRelAggregates(&model, getElementIndexedGuid(&element, 2), getOwnerHistory(), VkString(),
+                         VkString(), assembly,
+                         VkArray<VkDAIObjectId>(std::vector<VkDAIObjectId>(parts.begin(), parts.end())));
+  getAggregatedPartSet().insert(parts.begin(), parts.end());
+  placeAssemblyParts(model, placement.placement, parts);
+}
+
+void placeAssemblyParts(VkDAI::Model& model, const VkDAIObjectId& assemblyPlacement,
+                        const std::set<VkDAIObjectId>& parts) {
+  for (const VkDAIObjectId& part : parts) {
+    VkDAIObjectId partPlacement;
+    try {
+      partPlacement = getObjectPlacement(part);
+    } catch (const VkError&) {
+      continue;
+    }
+    if (partPlacement.isNull()) continue;
+    const VkGeMatrix3d relative = getPlacementMatrixRelativeTo(assemblyPlacement, partPlacement).inverse();
+    const VkGePoint3d origin = relative.getCsOrigin();
+    const VkGeVector3d axis = relative.getCsZAxis(), refDirection = relative.getCsXAxis();
+    setRelativePlacement(partPlacement, createPlacement3D(&model, &origin, &axis, &refDirection));
+    setPlacementRelTo(partPlacement, assemblyPlacement);
+  }
+}
+
+}  // namespace WQ_IFCEXPORT

@@ -1,0 +1,75 @@
+#include "structure/storey_containment.h"
+
+#include "ifc/assembly_group_registries.h"
+#include "ifc/creators_relationships.h"
+#include "ifc/global_id.h"
+#include "ifc/instance_checks.h"
+#include "ifc/product_collector.h"
+#include "module/export_state.h"
+#include "properties/property_set_writer.h"
+#include "structure/level_registry.h"
+#include "structure/model_objects.h"
+
+namespace WQ_IFCEXPORT {
+
+namespace {
+
+VkArray<VkDAIObjectId> ordered(const std::set<VkDAIObjectId>& ids) {
+  return VkArray<VkDAIObjectId>(std::vector<VkDAIObjectId>(ids.begin(), ids.end()));
+}
+
+bool isDecomposed(const VkDAIObjectId& id) {
+  const VkIfcInstancePtr instance = openInstance(id);
+  VkArray<VkDAIObjectId> relations;
+  return instance && instance->getAttr("Decomposes").getValue(relations) && !relations.isEmpty();
+}
+
+}  // namespace
+
+std::set<VkDAIObjectId> collectUncontainedInstances(const std::set<VkDAIObjectId>& candidates) {
+  const InstanceIdSet& parts = getAggregatedPartSet();
+  std::set<VkDAIObjectId> result;
+  for (const VkDAIObjectId& id : candidates) {
+    if (!parts.count(id) && !isDecomposed(id)) result.insert(id);
+  }
+  return result;
+}
+
+void createStoreyContainment(const VkHvDatabase& database, VkDAI::Model* model) {
+  LevelRegistry& levels = getLevelRegistry();
+  ContainmentRegistry& containment = getContainmentRegistry();
+  std::set<VkDAIObjectId> storeys;
+  EntityTypeInfo storeyType;
+  storeyType.setFromClassName(model, "IfcBuildingStorey", "");
+  for (const VkHvObjectId& levelId : levels.levelIds()) {
+    const VkLevelInfoPtr record = levels.findLevelInfo(levelId);
+    if (!record) continue;
+    const VkHvElementPtr level = levelId.openAs<VkHvElement>();
+    const std::set<VkDAIObjectId> aggregated = collectUncontainedInstances(record->getSecondaryElements());
+    const std::set<VkDAIObjectId> contained = collectUncontainedInstances(record->getContainedElements());
+    ProductCollector collector(false);
+    const VkDAIObjectId storey = record->getStoreyId();
+    if (storeys.insert(storey).second) {
+      collector.addProduct(levelId, storey, record, nullptr, false, &storeyType);
+      writePropertyAndQuantitySets(*model, level.get(), collector);
+    }
+    if (!aggregated.empty()) {
+      containment.setRelationGuid(storey, getElementIndexedGuid(level.get(), 2));
+      containment.addContainedInstances(storey, aggregated);
+    }
+    if (!contained.empty()) {
+      createIfcRelContainedInSpatialStructure(model, getElementIndexedGuid(level.get(), 1), getOwnerHistory(),
+                                              VkString(), VkString(), ordered(contained), storey);
+    }
+    collector.close();
+  }
+  levels.setStoreyCount(0);
+  if (storeys.empty()) return;
+  const VkDAIObjectId facility = getFacilityInstance();
+  const VkHvElementPtr info = openProjectInformation(database);
+  containment.setRelationGuid(facility, getElementIndexedGuid(info.get(), 3));
+  containment.addContainedInstances(facility, storeys);
+  levels.setStoreyCount(static_cast<int>(storeys.size()));
+}
+
+}  // namespace WQ_IFCEXPORT
