@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hv/vk_hv_database.h"
 #include "module/export_state.h"
 #include "src/structure/structure_run.h"
 #include "structure/level_registry.h"
@@ -244,6 +245,37 @@ TEST(PostalAddress, AProjectWithoutAddressWritesNone) {
   run.setUp();
   EXPECT_TRUE(run.buildingAddress().isNull());
   EXPECT_TRUE(run.instances("IfcPostalAddress").isEmpty());
+}
+
+TEST(LevelRegistry, ALevelRegisteredTwiceIsListedOnce) {
+  const auto database = VkHvDatabase::createObject();
+  const VkHvObjectId id = database->getObjectId(7, true);
+  LevelRegistry registry;
+  const VkLevelInfoPtr first = createLevelInfo({}, {}, 3.0, 0.0, 1.0);
+  registry.registerLevel(id, first, true);
+  registry.registerLevel(id, createLevelInfo({}, {}, 9.0, 0.0, 1.0), false);
+  EXPECT_EQ(registry.levelIds().size(), 1u);
+  EXPECT_EQ(registry.storeyLevelIds().size(), 1u);
+  EXPECT_EQ(registry.findLevelInfo(id), first);
+  EXPECT_DOUBLE_EQ(registry.getCachedLevelHeight(id), -1.0);
+}
+
+TEST(ProjectSetUp, AViewOrLocationThatDoesNotOpenIsSkippedWithAMessage) {
+  StructureRun run(
+      modelText(levels({level(1, 0)}) + R"(, "project": {"location": {"latitude": 10, "longitude": 20}})"));
+  run.options().m_FileVersion = 10;
+  VkHvDatabase& database = run.database();
+  const VkHvObjectId missing = database.getObjectId(999, true);
+  database.appInfo<VkHvLevelPlanViewTracking>(VkHv::ManagerType::kLevelPlanViewTracking)
+      ->addViewPlan(database.getObjectId(1, false), missing);
+  database.appInfo<VkHvUniqueElementsTracking>(VkHv::ManagerType::kUniqueElementsTracking)
+      ->setElementId(VkHv::UniqueElementType::kActiveLocation, missing);
+  run.setUp();
+  run.exportSpatialElements();
+  EXPECT_NE(run.printed().find(L"The view 999 cannot be opened"), std::wstring::npos);
+  EXPECT_NE(run.printed().find(L"The geographic location 999 cannot be opened"), std::wstring::npos);
+  EXPECT_FALSE(run.isSet(getSiteInstance(), "RefLatitude"));
+  EXPECT_EQ(run.instances("IfcBuildingStorey").size(), 1u);
 }
 
 }  // namespace
