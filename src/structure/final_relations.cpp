@@ -89,6 +89,11 @@ void deleteInstanceEverywhere(VkDAI::Model& model, const VkDAIObjectId& id) {
   for (auto& [reference, association] : getClassificationManager().getPendingAssociations()) {
     association.relatedInstances.erase(id);
   }
+  for (MaterialElementSets* sets :
+       {&getMaterialUsageKeyCache().usages(), &getMaterialInstanceCache().entries(),
+        &getMaterialAssociations(), &getTypeAssociations()}) {
+    for (auto& [key, instances] : *sets) instances.erase(id);
+  }
   model.deleteInstance(id);
 }
 
