@@ -338,10 +338,14 @@ class QuietXmlErrors {
 VkResult writeXmlFile(const WriteRequest& request, std::string& error) {
   AtomicFile file;
   if (!file.open(request.path, error)) return eFileOpenError;
-  file.closeStream();
   const QuietXmlErrors quiet;
-  xmlTextWriterPtr writer = xmlNewTextWriterFilename(file.tempPath().c_str(), 0);
+  // The writer writes through the temporary file's own stream, which the
+  // commit closes: a failure of the last bytes, written at the close, is
+  // then seen like any other.
+  xmlOutputBufferPtr output = xmlOutputBufferCreateFile(file.stream(), nullptr);
+  xmlTextWriterPtr writer = output ? xmlNewTextWriter(output) : nullptr;
   if (!writer) {
+    if (output) xmlOutputBufferClose(output);
     error = "cannot start the XML writer";
     return eFileWriteError;
   }
@@ -349,7 +353,7 @@ VkResult writeXmlFile(const WriteRequest& request, std::string& error) {
   xmlTextWriterSetIndentString(writer, BAD_CAST "  ");
   const bool written = XmlModelWriter(writer, request.model).write(request.header, request.defaults);
   const bool flushed = xmlTextWriterFlush(writer) >= 0;
-  xmlFreeTextWriter(writer);  // closes the file
+  xmlFreeTextWriter(writer);  // flushes the stream but leaves it open
   if (!written || !flushed) {
     error = "writing the XML failed";
     return eFileWriteError;

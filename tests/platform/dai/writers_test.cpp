@@ -177,6 +177,31 @@ TEST_P(Writers, AWriteFailingHalfWayKeepsTheOldFile) {
   }
 }
 
+// A write whose last bytes do not fit (the size limit one byte short of the
+// whole file) must fail too: the tail is written when the file is closed,
+// and a failure there is as much a failure as one half way.
+TEST_P(Writers, AWriteFailingAtItsLastBytesIsReported) {
+  for (const char* name : {"model.ifc", "model.ifcxml", "model.ifczip", "model.h5"}) {
+    const std::string target = path(name);
+    ASSERT_EQ(file->writeFile(VkString::fromUtf8(target)), eOk) << name;
+    const auto size = static_cast<rlim_t>(fs::file_size(target));
+    fs::remove(target);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{size - 1, size - 1};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      _exit(file->writeFile(VkString::fromUtf8(target)) == eFileWriteError ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name << " of " << size << " bytes";
+    EXPECT_TRUE(folderContents().empty()) << name;
+    fs::remove(target);
+  }
+}
+
 TEST_P(Writers, StreamsGetStepTextAndFailedStreamsAreReported) {
   auto stream = VkMemoryStreamBuf::createObject();
   ASSERT_EQ(file->writeFile(VkStreamBufPtr(stream.get())), eOk);
