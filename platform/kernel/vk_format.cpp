@@ -1,5 +1,6 @@
 #include "kernel/vk_format.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -27,24 +28,34 @@ class VaSource final : public ArgSource {
   ~VaSource() override { va_end(m_args); }
   std::int64_t nextSigned(Length len) override {
     switch (len) {
-      case Length::kLong: return va_arg(m_args, long);
+      case Length::kLong:
+        return va_arg(m_args, long);
       case Length::kLongLong:
-      case Length::kInt64: return va_arg(m_args, long long);
-      case Length::kMax: return va_arg(m_args, intmax_t);
+      case Length::kInt64:
+        return va_arg(m_args, long long);
+      case Length::kMax:
+        return va_arg(m_args, intmax_t);
       case Length::kSize:
-      case Length::kPtrDiff: return va_arg(m_args, ptrdiff_t);
-      default: return va_arg(m_args, int);
+      case Length::kPtrDiff:
+        return va_arg(m_args, ptrdiff_t);
+      default:
+        return va_arg(m_args, int);
     }
   }
   std::uint64_t nextUnsigned(Length len) override {
     switch (len) {
-      case Length::kLong: return va_arg(m_args, unsigned long);
+      case Length::kLong:
+        return va_arg(m_args, unsigned long);
       case Length::kLongLong:
-      case Length::kInt64: return va_arg(m_args, unsigned long long);
-      case Length::kMax: return va_arg(m_args, uintmax_t);
+      case Length::kInt64:
+        return va_arg(m_args, unsigned long long);
+      case Length::kMax:
+        return va_arg(m_args, uintmax_t);
       case Length::kSize:
-      case Length::kPtrDiff: return va_arg(m_args, size_t);
-      default: return va_arg(m_args, unsigned int);
+      case Length::kPtrDiff:
+        return va_arg(m_args, size_t);
+      default:
+        return va_arg(m_args, unsigned int);
     }
   }
   double nextReal(Length len) override {
@@ -75,10 +86,14 @@ class TypedSource final : public ArgSource {
     const VkFormatArg* a = next();
     if (!a) return 0;
     switch (a->kind) {
-      case VkFormatArg::kSigned: return a->i;
-      case VkFormatArg::kUnsigned: return static_cast<std::int64_t>(a->u);
-      case VkFormatArg::kReal: return static_cast<std::int64_t>(a->d);
-      default: return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(a->ptr));
+      case VkFormatArg::kSigned:
+        return a->i;
+      case VkFormatArg::kUnsigned:
+        return static_cast<std::int64_t>(a->u);
+      case VkFormatArg::kReal:
+        return static_cast<std::int64_t>(a->d);
+      default:
+        return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(a->ptr));
     }
   }
   std::uint64_t nextUnsigned(Length len) override { return static_cast<std::uint64_t>(nextSigned(len)); }
@@ -86,10 +101,14 @@ class TypedSource final : public ArgSource {
     const VkFormatArg* a = next();
     if (!a) return 0.0;
     switch (a->kind) {
-      case VkFormatArg::kReal: return a->d;
-      case VkFormatArg::kSigned: return static_cast<double>(a->i);
-      case VkFormatArg::kUnsigned: return static_cast<double>(a->u);
-      default: return 0.0;
+      case VkFormatArg::kReal:
+        return a->d;
+      case VkFormatArg::kSigned:
+        return static_cast<double>(a->i);
+      case VkFormatArg::kUnsigned:
+        return static_cast<double>(a->u);
+      default:
+        return 0.0;
     }
   }
   void nextText(const char*& narrow, const wchar_t*& wide, bool) override {
@@ -119,6 +138,21 @@ class TypedSource final : public ArgSource {
 template <class C>
 void appendAscii(std::basic_string<C>& out, const char* s, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) out.push_back(static_cast<C>(static_cast<unsigned char>(s[i])));
+}
+
+// One number formatted by the C library, however long the result.
+template <class C, class V>
+void appendPrintf(std::basic_string<C>& out, const std::string& spec, V value) {
+  char small[128];
+  const int n = std::snprintf(small, sizeof small, spec.c_str(), value);
+  if (n <= 0) return;
+  if (static_cast<std::size_t>(n) < sizeof small) {
+    appendAscii(out, small, static_cast<std::size_t>(n));
+    return;
+  }
+  std::string large(static_cast<std::size_t>(n) + 1, '\0');
+  std::snprintf(large.data(), large.size(), spec.c_str(), value);
+  appendAscii(out, large.data(), static_cast<std::size_t>(n));
 }
 
 template <class C>
@@ -153,6 +187,23 @@ std::basic_string<C> textOf(const char* narrow, const wchar_t* wide, int precisi
   return t;
 }
 
+// Widths and precisions are cut to a million characters, which no message
+// needs and no number overflows.
+constexpr std::int64_t kMaxCount = 1000000;
+
+int clampedCount(std::int64_t n) {
+  return static_cast<int>(std::min(n, kMaxCount));
+}
+
+// The decimal digits at p (moved past them); -1 when there are none.
+template <class C>
+int readCount(const C*& p) {
+  if (!(*p >= C('0') && *p <= C('9'))) return -1;
+  std::int64_t n = 0;
+  while (*p >= C('0') && *p <= C('9')) n = std::min(n * 10 + (*p++ - C('0')), kMaxCount);
+  return static_cast<int>(n);
+}
+
 template <class C>
 void formatWith(std::basic_string<C>& out, const C* fmt, ArgSource& src) {
   if (!fmt) return;
@@ -172,24 +223,26 @@ void formatWith(std::basic_string<C>& out, const C* fmt, ArgSource& src) {
     }
     int width = -1;
     if (*p == C('*')) {
-      width = static_cast<int>(src.nextSigned(Length::kNone));
-      if (width < 0) {
+      std::int64_t given = static_cast<int>(src.nextSigned(Length::kNone));
+      if (given < 0) {
         flags.push_back('-');
-        width = -width;
+        given = -given;
       }
+      width = clampedCount(given);
       ++p;
     } else {
-      while (*p >= C('0') && *p <= C('9')) width = (width < 0 ? 0 : width * 10) + (*p++ - C('0'));
+      width = readCount(p);
     }
     int precision = -1;
     if (*p == C('.')) {
       ++p;
-      precision = 0;
       if (*p == C('*')) {
-        precision = static_cast<int>(src.nextSigned(Length::kNone));
+        // A negative precision counts as none, as in C.
+        const std::int64_t given = static_cast<int>(src.nextSigned(Length::kNone));
+        precision = given < 0 ? -1 : clampedCount(given);
         ++p;
       } else {
-        while (*p >= C('0') && *p <= C('9')) precision = precision * 10 + (*p++ - C('0'));
+        precision = std::max(readCount(p), 0);
       }
     }
     Length len = Length::kNone;
@@ -212,8 +265,6 @@ void formatWith(std::basic_string<C>& out, const C* fmt, ArgSource& src) {
     std::string spec = "%" + flags;
     if (width >= 0) spec += std::to_string(width);
     if (precision >= 0) spec += "." + std::to_string(precision);
-    char buf[512];
-    int n = 0;
     switch (conv) {
       case C('d'):
       case C('i'): {
@@ -221,8 +272,8 @@ void formatWith(std::basic_string<C>& out, const C* fmt, ArgSource& src) {
         if (len == Length::kChar) v = static_cast<signed char>(v);
         if (len == Length::kShort) v = static_cast<short>(v);
         if (len == Length::kNone) v = static_cast<int>(v);
-        n = std::snprintf(buf, sizeof buf, (spec + "lld").c_str(), static_cast<long long>(v));
-        break;
+        appendPrintf(out, spec + "lld", static_cast<long long>(v));
+        continue;
       }
       case C('u'):
       case C('o'):
@@ -232,9 +283,8 @@ void formatWith(std::basic_string<C>& out, const C* fmt, ArgSource& src) {
         if (len == Length::kChar) v = static_cast<unsigned char>(v);
         if (len == Length::kShort) v = static_cast<unsigned short>(v);
         if (len == Length::kNone) v = static_cast<unsigned int>(v);
-        n = std::snprintf(buf, sizeof buf, (spec + "ll" + static_cast<char>(conv)).c_str(),
-                          static_cast<unsigned long long>(v));
-        break;
+        appendPrintf(out, spec + "ll" + static_cast<char>(conv), static_cast<unsigned long long>(v));
+        continue;
       }
       case C('f'):
       case C('F'):
@@ -244,13 +294,12 @@ void formatWith(std::basic_string<C>& out, const C* fmt, ArgSource& src) {
       case C('G'):
       case C('a'):
       case C('A'): {
-        const double v = src.nextReal(len);
-        n = std::snprintf(buf, sizeof buf, (spec + static_cast<char>(conv)).c_str(), v);
-        break;
+        appendPrintf(out, spec + static_cast<char>(conv), src.nextReal(len));
+        continue;
       }
       case C('p'):
-        n = std::snprintf(buf, sizeof buf, (spec + "p").c_str(), src.nextPointer());
-        break;
+        appendPrintf(out, spec + "p", src.nextPointer());
+        continue;
       case C('c'): {
         const auto code = static_cast<char32_t>(src.nextUnsigned(len));
         std::basic_string<C> one;
@@ -276,7 +325,6 @@ void formatWith(std::basic_string<C>& out, const C* fmt, ArgSource& src) {
         if (!*p) return;
         continue;
     }
-    if (n > 0) appendAscii(out, buf, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof buf - 1));
   }
 }
 
@@ -306,7 +354,8 @@ void vkFormatAppendC(std::string& out, const char* format, ...) {
   va_end(args);
 }
 
-void vkFormatAppendTyped(std::wstring& out, const wchar_t* format, const VkFormatArg* args, std::size_t count) {
+void vkFormatAppendTyped(std::wstring& out, const wchar_t* format, const VkFormatArg* args,
+                         std::size_t count) {
   TypedSource src(args, count);
   formatWith(out, format, src);
 }

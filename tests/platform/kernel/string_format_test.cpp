@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 
 #include "kernel/vk_string.h"
 
@@ -50,6 +53,22 @@ TEST(VkStringFormat, MismatchedArgumentsConvertInsteadOfReadingGarbage) {
   EXPECT_EQ(VkString().format(L"%f", 3), VkString(L"3.000000"));
 }
 
+TEST(VkStringFormat, LongNumbersAreKeptWhole) {
+  EXPECT_EQ(VkString().format(L"%600d", 7), VkString(std::wstring(599, L' ') + L"7"));
+  char expected[400];
+  std::snprintf(expected, sizeof expected, "%.2f", 1e300);
+  EXPECT_EQ(VkAnsiString().format("%.2f", 1e300), VkAnsiString(expected));
+  EXPECT_EQ(std::strlen(expected), 304u);  // 301 digits, the point and two decimals
+  EXPECT_EQ(VkString().format(L"%-*d|", 700, 1).length(), 701u);
+}
+
+TEST(VkStringFormat, AbsurdWidthsAreCutInsteadOfOverflowing) {
+  EXPECT_EQ(VkString().format(L"%99999999999999999999d", 1).length(), 1000000u);
+  EXPECT_EQ(VkString().format(L"%*d", INT_MIN, 1).length(), 1000000u);    // left-aligned, as C reads it
+  EXPECT_EQ(VkString().format(L"%.*f", -3, 0.5), VkString(L"0.500000"));  // a negative precision is none
+  EXPECT_EQ(VkString().format(L"%.f", 2.5), VkString(L"2"));
+}
+
 TEST(VkStringFormat, NarrowFormatsTakeWideTexts) {
   EXPECT_EQ(VkAnsiString().format("%ls=%s", L"k\u00e4se", "v"), VkAnsiString("k\xc3\xa4se=v"));
 }
@@ -62,7 +81,9 @@ TEST(VkStringConversion, Utf8RoundTripKeepsEveryCharacter) {
 }
 
 TEST(VkStringConversion, MalformedUtf8BecomesReplacementCharacters) {
-  EXPECT_EQ(VkString::fromUtf8("a\xff" "b"), VkString(L"a\ufffdb"));
+  EXPECT_EQ(VkString::fromUtf8("a\xff"
+                               "b"),
+            VkString(L"a\ufffdb"));
   EXPECT_EQ(VkString::fromUtf8("\xe6\x97"), VkString(L"\ufffd\ufffd"));  // cut-off sequence
   EXPECT_EQ(VkString::fromUtf8("\xc0\xaf"), VkString(L"\ufffd\ufffd"));  // over-long '/'
 }
