@@ -1,32 +1,43 @@
 // The sample house exported in every schema opens without a finding in the
-// independent IFC checkers (skipped where they are not installed).
+// independent IFC checkers (skipped where they are not installed), and a
+// second export writes the same file but for the moment of the export.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include "e2e_folder.h"
+#include "e2e/e2e_folder.h"
+#include "e2e/export_moment.h"
+#include "e2e/ifc_checkers.h"
 #include "support/run_process.h"
 
 namespace {
 
-class HouseInCheckers : public ::testing::TestWithParam<const char*> {};
+class HouseInCheckers : public ::testing::TestWithParam<const char*> {
+ protected:
+  // The path of the STEP file written.
+  std::string exportHouse(const std::string& name) {
+    const std::string target = m_folder / (name + "-" + GetParam());
+    const ProcessResult r =
+        runProgram("vkhost", {"export", samplePath("house.json"), "--option",
+                              std::string("FileVersion=") + GetParam(), "--output", target});
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    return target + ".ifc";
+  }
+
+  E2eFolder m_folder;
+};
 
 TEST_P(HouseInCheckers, FindNothing) {
-  const std::string tools = IFC_TOOLS_DIR;
-  if (access((tools + "/ifc-check-all.sh").c_str(), X_OK) != 0)
-    GTEST_SKIP() << "no IFC checkers at " << tools;
-  const E2eFolder folder;
-  const std::string target = folder / (std::string("house-") + GetParam());
-  const ProcessResult r =
-      runProgram("vkhost", {"export", samplePath("house.json"), "--option",
-                            std::string("FileVersion=") + GetParam(), "--output", target});
-  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
-  const std::string log = folder / "checks.txt";
-  const int rc = std::system((tools + "/ifc-check-all.sh '" + target + ".ifc' >'" + log + "' 2>&1").c_str());
-  const int code = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  if (code == 77) GTEST_SKIP() << "IFC checkers not available here (run ../shared/tools/setup.sh)";
-  EXPECT_EQ(code, 0) << "IFC checkers found problems:\n" << readFile(log);
+  expectCheckersFindNothing(exportHouse("house"));
+}
+
+TEST_P(HouseInCheckers, TwoExportsWriteTheSameFileButForTheirMoment) {
+  const std::string first = readFile(exportHouse("first"));
+  const std::string second = readFile(exportHouse("second"));
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(withoutMomentOfExport(first), withoutMomentOfExport(second));
+  // What is left out is only the moment: the texts around it stay.
+  EXPECT_NE(withoutMomentOfExport(first).find("FILE_NAME('WQ Sample House','',"), std::string::npos);
+  EXPECT_NE(withoutMomentOfExport(first).find(",.NOCHANGE.,$,$,$,);"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(FileVersions, HouseInCheckers, ::testing::Values("4", "9", "10", "11"));

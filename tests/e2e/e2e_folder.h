@@ -13,8 +13,7 @@ class E2eFolder {
  public:
   E2eFolder()
       : m_path(std::filesystem::temp_directory_path() /
-               ("wq-e2e-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+               ("wq-e2e-" + std::to_string(::getpid()) + "-" + testName())) {
     std::filesystem::remove_all(m_path);
     std::filesystem::create_directories(m_path);
   }
@@ -25,6 +24,16 @@ class E2eFolder {
   std::string operator/(const std::string& name) const { return (m_path / name).string(); }
 
  private:
+  // The running test's name as one path component: a parameterised test's
+  // name ("FindNothing/0") holds a '/'.
+  static std::string testName() {
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name) {
+      if (c == '/') c = '-';
+    }
+    return name;
+  }
+
   std::filesystem::path m_path;
 };
 

@@ -1,9 +1,15 @@
+// vkhost exports of the sample house: every version in every format, the
+// interactive command against the export verb, and the exports that write
+// nothing.
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 
-#include "e2e_folder.h"
+#include "e2e/e2e_folder.h"
+#include "e2e/export_moment.h"
+#include "e2e/ifc_checkers.h"
 #include "support/run_process.h"
 
 namespace {
@@ -66,26 +72,6 @@ void expectInOrder(const std::string& text, const std::string& what) {
   }
 }
 
-// The STEP text with the time stamp of FILE_NAME (its second text) left out.
-// The file without what depends on the moment of the export: the header's
-// time stamp and the creation date of the owner history.
-std::string withoutTimeStamp(std::string step) {
-  const std::size_t name = step.find("FILE_NAME('");
-  if (name == std::string::npos) return step;
-  const std::size_t stampStart = step.find("','", name + 11);  // names of the sample hold no quote
-  const std::size_t stampEnd = stampStart == std::string::npos ? stampStart : step.find('\'', stampStart + 3);
-  if (stampEnd != std::string::npos) step.erase(stampStart + 3, stampEnd - stampStart - 3);
-  for (std::size_t at = step.find("=IFCOWNERHISTORY("); at != std::string::npos;
-       at = step.find("=IFCOWNERHISTORY(", at + 1)) {
-    const std::size_t end = step.find(");", at);
-    const std::size_t lastComma = step.rfind(',', end);
-    if (end != std::string::npos && lastComma != std::string::npos && lastComma > at) {
-      step.erase(lastComma + 1, end - lastComma - 1);
-    }
-  }
-  return step;
-}
-
 TEST(ExportE2e, TheSampleHouseExportsInEveryVersionAndFormat) {
   const E2eFolder folder;
   for (const Version& v : kVersions) {
@@ -107,6 +93,7 @@ TEST(ExportE2e, TheSampleHouseExportsInEveryVersionAndFormat) {
             << what;
         EXPECT_NE(written.find(std::string("FILE_SCHEMA(('") + v.schema + "'));"), std::string::npos) << what;
         EXPECT_NE(written.find("FILE_NAME('WQ Sample House',"), std::string::npos) << what;
+        expectCheckersFindNothing(target + f.extension);
       }
     }
   }
@@ -128,8 +115,9 @@ TEST(ExportE2e, TheCommandWritesWhatTheExportVerbWrites) {
   ASSERT_EQ(verb.exitCode, 0) << verb.out << verb.err;
   const std::string commandFile = readFile(byCommand);
   ASSERT_FALSE(commandFile.empty());
-  EXPECT_NE(withoutTimeStamp(commandFile).find("FILE_NAME('WQ Sample House','',"), std::string::npos);
-  EXPECT_EQ(withoutTimeStamp(commandFile), withoutTimeStamp(readFile(byVerb + ".ifc")));
+  EXPECT_NE(withoutMomentOfExport(commandFile).find("FILE_NAME('WQ Sample House','',"), std::string::npos);
+  EXPECT_EQ(withoutMomentOfExport(commandFile), withoutMomentOfExport(readFile(byVerb + ".ifc")));
+  expectCheckersFindNothing(byCommand);
 }
 
 TEST(ExportE2e, TheCommandWithoutAFileNameDoesNothing) {

@@ -10,7 +10,8 @@
 
 #include "dai/vk_dai_instance.h"
 #include "dai/vk_dai_step_reader.h"
-#include "e2e_folder.h"
+#include "e2e/e2e_folder.h"
+#include "e2e/ifc_checkers.h"
 #include "support/run_process.h"
 
 namespace {
@@ -141,6 +142,7 @@ TEST_P(HouseStructure, ProjectSiteBuildingStoreysAndSpacesEachOnce) {
   const Export second = exportHouse(folder, "second", {std::string("FileVersion=") + GetParam()});
   ASSERT_EQ(second.result.exitCode, 0);
   EXPECT_EQ(model.globalIds(), WrittenModel(second.path).globalIds());
+  expectCheckersFindNothing(first.path);
 }
 
 INSTANTIATE_TEST_SUITE_P(FileVersions, HouseStructure, ::testing::Values("4", "9", "10", "11"));
@@ -155,6 +157,7 @@ TEST(HouseStructure, AMillimetreProjectWritesMillimetresAndAPrecisionOfATenth) {
   EXPECT_EQ(model.text(length, "Prefix"), "MILLI");
   EXPECT_EQ(model.text(length, "Name"), "METRE");
   EXPECT_DOUBLE_EQ(model.real(model.all("IfcGeometricRepresentationContext")[0], "Precision"), 0.1);
+  expectCheckersFindNothing(written.path);
 }
 
 TEST(HouseStructure, GeoreferencingIsWrittenFromIfc4On) {
@@ -175,6 +178,8 @@ TEST(HouseStructure, GeoreferencingIsWrittenFromIfc4On) {
   const std::string step = readFile(ifc2x3.path);
   EXPECT_EQ(step.find("IFCPROJECTEDCRS"), std::string::npos);
   EXPECT_EQ(step.find("IFCMAPCONVERSION"), std::string::npos);
+  expectCheckersFindNothing(ifc4.path);
+  expectCheckersFindNothing(ifc2x3.path);
 }
 
 TEST(HouseStructure, TheSetUpAndTheFinalRelationsSayWhatTheyDoInOrder) {
@@ -192,6 +197,7 @@ TEST(HouseStructure, TheSetUpAndTheFinalRelationsSayWhatTheyDoInOrder) {
     at = found + 1;
   }
   EXPECT_EQ(written.result.out.find("Exporting materials property sets...\n"), std::string::npos);
+  expectCheckersFindNothing(written.path);
 }
 
 }  // namespace

@@ -5,18 +5,15 @@
 // second run must give the same GlobalIds.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "dai/vk_dai_values.h"
 #include "dai/vk_ifc_file.h"
+#include "e2e/e2e_folder.h"
+#include "e2e/ifc_checkers.h"
 #include "hv/vk_hv_family.h"
 #include "ifc/creators_elements.h"
 #include "ifc/creators_geometry.h"
@@ -238,13 +235,6 @@ std::vector<std::string> globalIdsOf(VkDAI::Model& model) {
   return ids;
 }
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class ProjectEndToEnd : public ::testing::TestWithParam<VkDAI::SchemaId> {
  protected:
   static SampleBuilding& building() {
@@ -254,8 +244,7 @@ class ProjectEndToEnd : public ::testing::TestWithParam<VkDAI::SchemaId> {
 };
 
 TEST_P(ProjectEndToEnd, WritesAValidFileWithUniqueStableGlobalIds) {
-  const std::string dir = std::filesystem::temp_directory_path() / ("wq-ifc-e2e-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
+  const E2eFolder folder;
   std::vector<std::string> firstRun;
   std::string path;
   for (int run = 0; run < 2; ++run) {
@@ -268,7 +257,7 @@ TEST_P(ProjectEndToEnd, WritesAValidFileWithUniqueStableGlobalIds) {
     EXPECT_EQ(ids.size(), 14u);
     if (run == 0) {
       firstRun = ids;
-      path = dir + "/project-" + builder.file().getModel()->underlyingSchemaName().str() + ".ifc";
+      path = folder / ("project-" + builder.file().getModel()->underlyingSchemaName().str() + ".ifc");
       ASSERT_EQ(builder.file().writeFile(VkString::fromUtf8(path)), eOk)
           << builder.file().lastError().toUtf8();
     } else {
@@ -276,16 +265,7 @@ TEST_P(ProjectEndToEnd, WritesAValidFileWithUniqueStableGlobalIds) {
     }
   }
 
-  const std::string tools = IFC_TOOLS_DIR;
-  if (access((tools + "/ifc-check-all.sh").c_str(), X_OK) != 0)
-    GTEST_SKIP() << "no IFC checkers at " << tools;
-  const std::string log = path + ".checks.txt";
-  const int rc =
-      std::system((tools + "/ifc-check-all.sh --strict '" + path + "' >'" + log + "' 2>&1").c_str());
-  const int code = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  if (code == 77) GTEST_SKIP() << "IFC checkers not available here (run ../shared/tools/setup.sh)";
-  EXPECT_EQ(code, 0) << "IFC checkers found problems in " << path << ":\n" << readFile(log);
-  if (code == 0) std::filesystem::remove_all(dir);
+  expectCheckersFindNothing(path);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSchemas, ProjectEndToEnd,

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "e2e/export_moment.h"
 #include "hv/vk_hv_database.h"
 #include "hv/vk_hv_element.h"
 #include "hv/vk_hv_model_reader.h"
@@ -219,7 +220,6 @@ TEST_F(ExporterTest, TwoExportsInARowOfTheSampleHouseWriteTheSameModel) {
   options().m_Database = vkhvReadModelFile(VkString::fromUtf8(VK_SOURCE_DIR "/samples/house.json"));
   options().m_FileVersion = 9;
   const MessageCapture capture;
-  auto dataSection = [](const std::string& step) { return step.substr(step.find("DATA;")); };
   const auto first = VkMemoryStreamBuf::createObject();
   const auto second = VkMemoryStreamBuf::createObject();
   ASSERT_EQ(m_exporter->exportToStream(first, false), VkIfcExport::kSuccess);
@@ -229,7 +229,7 @@ TEST_F(ExporterTest, TwoExportsInARowOfTheSampleHouseWriteTheSameModel) {
   EXPECT_GT(counts.size(), 5u);
   EXPECT_EQ(counts.at("IFCPROJECT"), 1);
   EXPECT_EQ(counts, entityCounts(second->data()));
-  EXPECT_EQ(dataSection(first->data()), dataSection(second->data()));
+  EXPECT_EQ(withoutMomentOfExport(first->data()), withoutMomentOfExport(second->data()));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "e2e/e2e_folder.h"
+#include "e2e/ifc_checkers.h"
 #include "src/selection/mapping_file_text.h"
 #include "support/run_process.h"
 
@@ -48,6 +49,7 @@ class SelectionE2e : public ::testing::Test {
     args.push_back(m_folder / "out");
     const ProcessResult result = runProgram("vkhost", args);
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    expectCheckersFindNothing(m_folder / "out.ifc");
     return {idsBetween(result.out, "Exporting spatial elements...\n", "Exporting non spatial elements...\n"),
             idsBetween(result.out, "Exporting non spatial elements...\n", "Exporting cached railings...\n"),
             result.out};
