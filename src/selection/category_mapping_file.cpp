@@ -108,7 +108,7 @@ bool CategoryMappingFileReader::readLine(std::u16string& line) {
 bool CategoryMappingFileReader::next(CategoryMappingLine& entry) {
   std::u16string line;
   while (readLine(line)) {
-    if (line.front() == kComment) continue;
+    if (line.empty() || line.front() == kComment) continue;
     std::array<std::size_t, 4> tabs{};
     std::size_t found = 0;
     for (std::size_t i = 0; i < line.size() && found < tabs.size(); ++i) {

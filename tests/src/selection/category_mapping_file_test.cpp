@@ -68,6 +68,15 @@ TEST(CategoryMappingFile, LinesShortOfFieldsCommentsAndEmptyFieldsArePassedOver)
                                                   "7:Floors||IfcSlab", "8:Ramps||IfcRamp "}));
 }
 
+TEST(CategoryMappingFile, EmptyLinesArePassedOverAndKeepTheirNumbers) {
+  for (const char16_t* text : {u"\nWalls\t\tIfcWall\t\t\n\n\nRoofs\t\tIfcRoof\t\t\n\n",
+                               u"\r\nWalls\t\tIfcWall\t\t\r\n\n\r\nRoofs\t\tIfcRoof\t\t\r\n"}) {
+    const Read read = readText(text);
+    EXPECT_EQ(read.lines, (std::vector<std::string>{"2:Walls||IfcWall", "5:Roofs||IfcRoof"}));
+    EXPECT_EQ(read.end, End::kEndOfInput);
+  }
+}
+
 TEST(CategoryMappingFile, ALineOfTheLimitIsReadAndALongerOneEndsTheReading) {
   const auto padded = [](std::u16string line, std::size_t units) {
     line.resize(units, u'x');
