@@ -98,6 +98,7 @@ VkGePoint2d VkHvModelReadContext::point2(const VkHvJsonCursor& value) const {
 VkGeVector3d VkHvModelReadContext::direction(const VkHvJsonCursor& value) const {
   if (value.size() != 3) value.fail("expected 3 coordinates, found " + std::to_string(value.size()));
   const VkGeVector3d v(value.at(0).number(), value.at(1).number(), value.at(2).number());
+  if (!std::isfinite(v.length())) value.fail("a direction too long to be made a unit vector");
   if (v.isZeroLength()) value.fail("a direction of zero length");
   return v;
 }
@@ -154,7 +155,10 @@ double VkHvModelReadContext::measure(const VkHvTypeId& spec, const VkHvJsonCurso
 
 VkHvHandle VkHvModelReadContext::declare(const VkHvJsonCursor& id, Kind kind) {
   const long long handle = id.integer();
-  if (handle <= 0) id.fail("ids are positive integers");
+  // The reader numbers the objects it makes itself after the largest id.
+  if (handle <= 0 || handle > kVkHvMaxModelId) {
+    id.fail("ids are positive integers up to " + std::to_string(kVkHvMaxModelId));
+  }
   const auto [it, added] = m_ids.emplace(handle, Declared{kind, id.path()});
   if (!added)
     id.fail("duplicate id " + std::to_string(handle) + " (first declared at " + it->second.path + ")");

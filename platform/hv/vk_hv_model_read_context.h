@@ -15,6 +15,10 @@
 #include "hv/vk_hv_json_cursor.h"
 #include "hv/vk_hv_param.h"
 
+// The largest id a file may declare (2^53 - 1, the largest integer every
+// JSON tool reads exactly).
+inline constexpr long long kVkHvMaxModelId = (1LL << 53) - 1;
+
 class VkHvModelReadContext {
  public:
   enum class Kind {
@@ -54,7 +58,7 @@ class VkHvModelReadContext {
   double measure(const VkHvTypeId& spec, const VkHvJsonCursor& value) const;
 
   // Records an id the file declares; fails on the id's path when it is not
-  // a positive integer or was declared before.
+  // a positive integer up to kVkHvMaxModelId or was declared before.
   VkHvHandle declare(const VkHvJsonCursor& id, Kind kind);
   // The id of an object of one of the kinds, given as an integer.
   VkHvObjectId refer(const VkHvJsonCursor& value, std::initializer_list<Kind> kinds) const;

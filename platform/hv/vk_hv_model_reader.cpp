@@ -1,5 +1,6 @@
 #include "hv/vk_hv_model_reader.h"
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -709,6 +710,10 @@ VkSmartPtr<VkHvDatabase> vkhvReadModelText(const std::string& text, const VkStri
 }
 
 VkSmartPtr<VkHvDatabase> vkhvReadModelFile(const VkString& path) {
+  std::error_code ec;
+  // A folder opens like a file but reads as nothing.
+  if (std::filesystem::is_directory(path.toUtf8(), ec))
+    throw VkError(eFileOpenError, L"Cannot open the model file " + path + L": it is a folder");
   std::ifstream in(path.toUtf8(), std::ios::binary);
   if (!in) throw VkError(eFileOpenError, L"Cannot open the model file " + path);
   std::ostringstream text;

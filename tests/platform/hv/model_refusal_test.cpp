@@ -102,6 +102,25 @@ const Refusal kRefusals[] = {
      "{" + kUnits +
          R"(, "categories": [{"id": 5, "name": "A", "parent": 6}, {"id": 6, "name": "B", "parent": 5}]})",
      "categories[0].parent: the category is its own ancestor"},
+    {"id beyond the range of ids", "{" + kUnits + R"(, "levels": [{"id": 9223372036854775807, "name": "L0",
+       "elevation": 0}]})",
+     "levels[0].id: ids are positive integers up to 9007199254740991"},
+    {"id not positive", "{" + kUnits + R"(, "levels": [{"id": 0, "name": "L0", "elevation": 0}]})",
+     "levels[0].id: ids are positive integers"},
+    {"direction too long for a unit vector",
+     withElement(
+         R"({"id": 10, "class": "floor", "geometry": [{"kind": "extrusion", "direction": [1e308, 1e308, 1],
+       "loops": [[[0, 0], [1, 0], [1, 1], [0, 0]]], "depth": 1}]})"),
+     "elements[0].geometry[0].direction: a direction too long to be made a unit vector"},
+    {"profile axis too long for a unit vector",
+     withElement(
+         R"({"id": 10, "class": "floor", "geometry": [{"kind": "extrusion", "xAxis": [1e308, 1e308, 0],
+       "loops": [[[0, 0], [1, 0], [1, 1], [0, 0]]], "depth": 1}]})"),
+     "elements[0].geometry[0].xAxis: a direction too long to be made a unit vector"},
+    {"NaN is no JSON number", withLoop("[[0, 0], [NaN, 0], [1, 1], [0, 0]]"),
+     "elements[0].geometry[0].loops[0][1][0]: not a JSON text"},
+    {"infinite point coordinate", withLoop("[[0, 0], [1e999, 0], [1, 1], [0, 0]]"),
+     "elements[0].geometry[0].loops[0][1][0]: a number that is not finite (1e999)"},
     {"not an array", "{" + kUnits + R"(, "levels": {"id": 1}})",
      "levels: expected an array, found an object"},
     {"not JSON", "{\"version\": 1,", "not a JSON text"},
@@ -128,6 +147,18 @@ TEST(HvModelRefusals, AFileThatCannotBeOpenedIsAFileError) {
   } catch (const VkError& e) {
     EXPECT_EQ(e.code(), eFileOpenError);
     EXPECT_NE(e.description().toUtf8().find("/nonexistent/model.json"), std::string::npos);
+  }
+}
+
+TEST(HvModelRefusals, AFolderIsAFileErrorNamingIt) {
+  const std::string folder = ::testing::TempDir();
+  try {
+    vkhvReadModelFile(VkString::fromUtf8(folder));
+    FAIL() << "read a folder";
+  } catch (const VkError& e) {
+    EXPECT_EQ(e.code(), eFileOpenError);
+    EXPECT_NE(e.description().toUtf8().find(folder + ": it is a folder"), std::string::npos)
+        << e.description().toUtf8();
   }
 }
 
