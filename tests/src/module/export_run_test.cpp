@@ -5,6 +5,7 @@
 
 #include "hv/vk_hv_database.h"
 #include "hv/vk_hv_element.h"
+#include "hv/vk_hv_spatial.h"
 #include "kernel/vk_rx_module.h"
 #include "kernel/vk_rx_object_impl.h"
 #include "message_capture.h"
@@ -27,12 +28,18 @@ class ExportRunTest : public ::testing::Test {
   IfcProperties& options() { return m_exporter->options(); }
   // An element whose export setting says "export", listed in ElementsToExport.
   VkSmartPtr<VkHvElement> addElement(VkHvHandle handle) {
-    auto element = VkRxObjectImpl<VkHvElement>::createObject();
+    const auto element = addExportable<VkHvElement>(handle);
+    options().m_ElementsToExport.append(static_cast<std::uint64_t>(handle));
+    return element;
+  }
+  // An element of the class whose export setting says "export".
+  template <class T>
+  VkSmartPtr<T> addExportable(VkHvHandle handle) {
+    auto element = VkRxObjectImpl<T>::createObject();
     VkHvParamValue exportIt;
     exportIt.emplace<int>(1);
     element->setParam(VkHv::BuiltInParameter::kIfcExportElement, std::move(exportIt));
     m_database->addElement(handle, element.get());
-    options().m_ElementsToExport.append(static_cast<std::uint64_t>(handle));
     return element;
   }
   // What one stream export printed.
@@ -60,6 +67,19 @@ TEST_F(ExportRunTest, EveryElementIsPrintedAndAnElementErrorEndsOnlyThatElement)
       printed.find(L"Exporting non spatial elements...\n\tHalvo ID 5\n\tHalvo ID 4294967303\nWQ_IfcExport "
                    L"Error exporting element ID 4294967303: Object of class VkHvElement can't be cast to "
                    L"VkHvDBView\n\tHalvo ID 9\nExporting cached railings"),
+      std::wstring::npos)
+      << VkString(printed).toUtf8();
+}
+
+TEST_F(ExportRunTest, AnErrorOfTheExporterIsPrintedWithTheElementAndTheRunGoesOn) {
+  // The room's exporter fails: its type is no type element.
+  addExportable<VkHvRoomElem>(5)->setTypeId(addExportable<VkHvElement>(6)->objectId());
+  addExportable<VkHvRoomElem>(7);
+  const std::wstring printed = exportPrinting();
+  EXPECT_EQ(m_lastResult, VkIfcExport::kSuccess);
+  EXPECT_NE(
+      printed.find(L"Exporting spatial elements...\n\tHalvo ID 5\nWQ_IfcExport Error exporting element ID 5: "
+                   L"Object of class VkHvElement can't be cast to VkHvSymbol\n\tHalvo ID 7\n"),
       std::wstring::npos)
       << VkString(printed).toUtf8();
 }
