@@ -2,50 +2,14 @@
 
 #include <charconv>
 
+#include "kernel/vk_string.h"
+
 namespace VkDAI::detail {
 
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr char kHex[] = "0123456789ABCDEF";
-
-}  // namespace
-
-char32_t nextCodePoint(std::string_view s, std::size_t& i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char c = byte(i);
-  int extra;
-  char32_t cp;
-  char32_t minimum;
-  if (c < 0x80) {
-    ++i;
-    return c;
-  } else if ((c & 0xE0) == 0xC0) {
-    extra = 1, cp = c & 0x1F, minimum = 0x80;
-  } else if ((c & 0xF0) == 0xE0) {
-    extra = 2, cp = c & 0x0F, minimum = 0x800;
-  } else if ((c & 0xF8) == 0xF0) {
-    extra = 3, cp = c & 0x07, minimum = 0x10000;
-  } else {
-    ++i;
-    return kReplacement;
-  }
-  for (int k = 1; k <= extra; ++k) {
-    if (i + k >= s.size() || (byte(i + k) & 0xC0) != 0x80) {
-      ++i;
-      return kReplacement;
-    }
-    cp = (cp << 6) | (byte(i + k) & 0x3F);
-  }
-  if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    ++i;
-    return kReplacement;
-  }
-  i += extra + 1;
-  return cp;
-}
-
-namespace {
 
 void appendHex(TextOut& out, char32_t value, int digits) {
   char buf[8];
@@ -75,24 +39,6 @@ bool readHex(std::string_view s, std::size_t at, int digits, char32_t& value) {
 }
 
 }  // namespace
-
-void appendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
 
 void appendReal(TextOut& out, double value) {
   char buf[40];
@@ -138,7 +84,7 @@ void appendStepString(TextOut& out, std::string_view s) {
       ++i;
       continue;
     }
-    const char32_t cp = nextCodePoint(s, i);
+    const char32_t cp = vkNextCodePoint(s, i);
     if (cp < 0x10000) {
       switchTo(Mode::kX2);
       appendHex(out, cp, 4);
@@ -156,19 +102,19 @@ bool decodeStepString(std::string_view s, std::string& utf8, const char*& error)
   char32_t pendingHigh = 0;  // a high surrogate waiting for its low half
   const auto emit16 = [&](char32_t unit) {
     if (unit >= 0xD800 && unit <= 0xDBFF) {
-      if (pendingHigh) appendUtf8(utf8, kReplacement);
+      if (pendingHigh) vkAppendUtf8(utf8, kReplacement);
       pendingHigh = unit;
       return;
     }
     if (unit >= 0xDC00 && unit <= 0xDFFF) {
-      appendUtf8(utf8,
-                 pendingHigh ? 0x10000 + ((pendingHigh - 0xD800) << 10) + (unit - 0xDC00) : kReplacement);
+      vkAppendUtf8(utf8,
+                   pendingHigh ? 0x10000 + ((pendingHigh - 0xD800) << 10) + (unit - 0xDC00) : kReplacement);
       pendingHigh = 0;
       return;
     }
-    if (pendingHigh) appendUtf8(utf8, kReplacement);
+    if (pendingHigh) vkAppendUtf8(utf8, kReplacement);
     pendingHigh = 0;
-    appendUtf8(utf8, unit);
+    vkAppendUtf8(utf8, unit);
   };
   for (std::size_t i = 0; i < s.size();) {
     const char c = s[i];
@@ -187,9 +133,9 @@ bool decodeStepString(std::string_view s, std::string& utf8, const char*& error)
         // Raw bytes are not allowed in STEP, but files have them: keep valid
         // UTF-8, read anything else as ISO 8859-1.
         std::size_t j = i;
-        nextCodePoint(s, j);
+        vkNextCodePoint(s, j);
         if (j == i + 1) {
-          appendUtf8(utf8, b);
+          vkAppendUtf8(utf8, b);
           ++i;
         } else {
           utf8.append(s.substr(i, j - i));
@@ -214,12 +160,12 @@ bool decodeStepString(std::string_view s, std::string& utf8, const char*& error)
         if (digits == 4) {
           emit16(v);
         } else {
-          appendUtf8(utf8, v <= 0x10FFFF && (v < 0xD800 || v > 0xDFFF) ? v : kReplacement);
+          vkAppendUtf8(utf8, v <= 0x10FFFF && (v < 0xD800 || v > 0xDFFF) ? v : kReplacement);
         }
         i += static_cast<std::size_t>(digits);
       }
       i += 4;
-      if (pendingHigh) appendUtf8(utf8, kReplacement);
+      if (pendingHigh) vkAppendUtf8(utf8, kReplacement);
       pendingHigh = 0;
     } else if (rest.starts_with("\\X\\")) {
       char32_t v;
@@ -227,10 +173,10 @@ bool decodeStepString(std::string_view s, std::string& utf8, const char*& error)
         error = "malformed \\X\\ escape";
         return false;
       }
-      appendUtf8(utf8, v);
+      vkAppendUtf8(utf8, v);
       i += 5;
     } else if (rest.starts_with("\\S\\") && rest.size() >= 4) {
-      appendUtf8(utf8, static_cast<unsigned char>(rest[3]) + 0x80u);
+      vkAppendUtf8(utf8, static_cast<unsigned char>(rest[3]) + 0x80u);
       i += 4;
     } else if (rest.size() >= 4 && rest[1] == 'P' && rest[3] == '\\' && rest[2] >= 'A' && rest[2] <= 'I') {
       i += 4;  // code page switch; \S\ is read as ISO 8859-1 in every page

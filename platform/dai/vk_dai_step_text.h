@@ -23,10 +23,4 @@ void appendStepString(TextOut& out, std::string_view utf8);
 // switches \Px\, and raw UTF-8; false with a reason for a broken escape.
 bool decodeStepString(std::string_view raw, std::string& utf8, const char*& error);
 
-// Appends a code point as UTF-8.
-void appendUtf8(std::string& out, char32_t cp);
-// Reads the UTF-8 sequence at s[i] and moves i past it; an invalid sequence
-// gives U+FFFD and moves one byte.
-char32_t nextCodePoint(std::string_view s, std::size_t& i);
-
 }  // namespace VkDAI::detail

@@ -15,6 +15,7 @@
 #include "dai/vk_dai_model_store.h"
 #include "dai/vk_dai_step_text.h"
 #include "dai/vk_dai_text.h"
+#include "kernel/vk_string.h"
 
 namespace VkDAI::detail {
 
@@ -49,9 +50,9 @@ std::string xmlText(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
-    char32_t cp = nextCodePoint(utf8, i);
+    char32_t cp = vkNextCodePoint(utf8, i);
     if ((cp < 0x20 && cp != '\t' && cp != '\n' && cp != '\r') || cp == 0xFFFE || cp == 0xFFFF) cp = 0xFFFD;
-    appendUtf8(out, cp);
+    vkAppendUtf8(out, cp);
   }
   return out;
 }

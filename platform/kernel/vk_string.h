@@ -66,7 +66,9 @@ class VkStringT {
 
   friend bool operator==(const Derived& a, const Derived& b) { return a.m_text == b.m_text; }
   friend bool operator==(const Derived& a, const CharT* b) { return a.view() == View(b ? b : View()); }
-  friend std::strong_ordering operator<=>(const Derived& a, const Derived& b) { return a.m_text <=> b.m_text; }
+  friend std::strong_ordering operator<=>(const Derived& a, const Derived& b) {
+    return a.m_text <=> b.m_text;
+  }
 
   Derived& operator+=(View s) {
     m_text.append(s);
@@ -189,6 +191,14 @@ class VkAnsiString : public VkStringT<VkAnsiString, char> {
 
 std::string vkUtf8FromWide(std::wstring_view s);
 std::wstring vkWideFromUtf8(std::string_view s);
+
+// The code point of the UTF-8 sequence at s[i], moving i past it; an invalid
+// sequence (cut off, over-long, a surrogate, beyond U+10FFFF) gives U+FFFD
+// and moves one byte.
+char32_t vkNextCodePoint(std::string_view s, std::size_t& i);
+// Appends a code point as UTF-8; a surrogate or a value beyond U+10FFFF
+// becomes U+FFFD.
+void vkAppendUtf8(std::string& out, char32_t cp);
 
 // Texts format through their characters.
 template <class S>
