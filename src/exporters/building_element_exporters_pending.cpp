@@ -1,4 +1,4 @@
-// Provided by the building element exporters (subsystem 8); they export
+// Pending: provided by subsystem 8 (building element exporters); they export
 // nothing until then.
 
 #include "exporters/building_element_exporters.h"

@@ -1,4 +1,6 @@
-// Provided by the port and connection export (subsystem 9); until then the
+// The connector registries as far as this run fills them: the port and
+// connection export of subsystem 9 (stairs, ramps, railings, grids, ports
+// and annotations) is pending and will add to them; until then the
 // registries keep what the dispatcher and the final relations put in them.
 
 #include "exporters/connector_registries.h"

@@ -1,5 +1,6 @@
-// Provided by the building element exporters (subsystem 8); the registries
-// other than the element instance sets hold nothing until then.
+// The exporter registries as far as this run fills them: the element
+// instance sets are kept; the registries marked pending are provided by
+// subsystem 8 (building element exporters) and hold nothing until then.
 
 #include "exporters/exporter_registries.h"
 
@@ -18,8 +19,12 @@ void setElementInstance(ElementInstanceSets& sets, const VkHvObjectId& element,
                         const VkDAIObjectId& instance) {
   sets.m_instances.insert_or_assign(element, instance);
 }
+
+// Pending: subsystem 8 (building element exporters).
 void DeferredOpeningRegistry::clear() noexcept {}
+// Pending: subsystem 8 (building element exporters).
 void FamilyTypeDataCache::clear() noexcept {}
+// Pending: subsystem 8 (building element exporters).
 void CoveringArrays::clear() noexcept {}
 
 }  // namespace WQ_IFCEXPORT

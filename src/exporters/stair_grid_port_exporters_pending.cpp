@@ -1,5 +1,5 @@
-// Provided by the stair, ramp, railing, grid, port and annotation exporters
-// (subsystem 9); they export nothing until then.
+// Pending: provided by subsystem 9 (stairs, ramps, railings, grids, ports and
+// annotations); they export nothing until then.
 
 #include "exporters/stair_grid_port_exporters.h"
 

@@ -1,5 +1,5 @@
-// Provided by the geometry analysis (subsystem 5); until then the database's
-// default options (fine detail, no view).
+// Pending: provided by subsystem 5 (geometry analysis and profiles); until
+// then the database's default options (fine detail, no view).
 
 #include "geometry/geometry_options.h"
 

@@ -1,4 +1,5 @@
-// Provided by the classification subsystem; until it lands no
+// Pending: provided by the classification references of subsystem 10
+// (property and quantity set definitions and classification); until then no
 // classification reference is written.
 #include "properties/classification_references.h"
 

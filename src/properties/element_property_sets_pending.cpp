@@ -1,4 +1,5 @@
-// Provided by the property values subsystem; until it lands no property set is written.
+// Pending: provided by the property-set writer of subsystem 11 (property
+// values and calculated properties); until then no property set is written.
 #include "properties/element_property_sets.h"
 
 namespace WQ_IFCEXPORT {

@@ -1,5 +1,5 @@
-// Provided by the property values (subsystem 11); until then no element
-// counts as external.
+// Pending: provided by subsystem 11 (property values and calculated
+// properties); until then no element counts as external.
 #include "properties/external_element.h"
 
 namespace WQ_IFCEXPORT {

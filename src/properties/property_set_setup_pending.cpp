@@ -1,5 +1,6 @@
-// Provided by the property-set definitions subsystem; until it lands no
-// description is registered.
+// Pending: provided by subsystem 10 (property and quantity set definitions
+// and classification); until then no description is registered and no
+// user-defined property-set file is read.
 #include "properties/property_set_setup.h"
 
 namespace WQ_IFCEXPORT {

@@ -1,5 +1,5 @@
-// Provided by the property and quantity set definitions (subsystem 10);
-// writes nothing until then.
+// Pending: provided by subsystem 10 (property and quantity set definitions
+// and classification); writes nothing until then.
 
 #include "properties/property_set_writer.h"
 

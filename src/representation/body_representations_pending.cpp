@@ -1,5 +1,6 @@
-// Provided by the body representations (subsystem 6); until then only the
-// swept-solid representation of items that are built already is made.
+// Pending: provided by subsystem 6 (body representations and tessellation);
+// until then only the swept-solid representation of items that are built
+// already is made.
 #include "representation/body_representations.h"
 
 #include "representation/shape_representation.h"

@@ -1,5 +1,6 @@
-// Provided by the class assignment of single elements (the entity, type
-// entity and predefined type of an element); until then no element has a
+// Pending: provided by the class assignment of single elements in the second
+// half of subsystem 4 (element selection and IFC class mapping): the entity,
+// type entity and predefined type of an element. Until then no element has a
 // mapping.
 
 #include "selection/class_mapping.h"
