@@ -13,10 +13,10 @@
 //
 // Values read come back as: VkDAIObjectId, int (std::int64_t beyond 32 bits),
 // double, bool, VkDAI::Logical, VkAnsiString (UTF-8; binaries as their hex
-// digits), VkDAI::Enum, VkDAI::TypedValue, VkArray of ids, doubles, ints or
-// texts, nested VkArrays of doubles or ints, and VkArray<VkRxValue> for mixed
-// lists. An unset attribute reads as an empty value, an inverse attribute as
-// a VkArray<VkDAIObjectId>.
+// digits), VkDAI::Enum, VkDAI::TypedValue, VkArray of ids, doubles, ints
+// (std::int64_t when an item is beyond 32 bits) or texts, nested VkArrays of
+// doubles or ints, and VkArray<VkRxValue> for mixed lists. An unset attribute reads as an empty value, an
+// inverse attribute as a VkArray<VkDAIObjectId>.
 
 #include <string_view>
 

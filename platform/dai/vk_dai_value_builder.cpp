@@ -16,9 +16,10 @@ using AcceptedTypes =
     TypeList<VkDAIObjectId, double, float, int, unsigned, long, long long, bool, Logical, VkAnsiString,
              VkString, std::string, std::wstring, const char*, const wchar_t*, CompressedGUID, Enum,
              TypedValue, VkArray<VkDAIObjectId>, VkArray<double>, VkArray<int>, VkArray<long long>,
-             VkArray<bool>, VkArray<VkAnsiString>, VkArray<VkString>, VkArray<VkRxValue>, VkArray<Enum>,
-             VkArray<TypedValue>, VkArray<CompressedGUID>, VkArray<VkArray<double>>, VkArray<VkArray<int>>,
-             VkArray<VkArray<VkDAIObjectId>>, VkArray<VkArray<VkRxValue>>>;
+             VkArray<std::int64_t>, VkArray<bool>, VkArray<VkAnsiString>, VkArray<VkString>,
+             VkArray<VkRxValue>, VkArray<Enum>, VkArray<TypedValue>, VkArray<CompressedGUID>,
+             VkArray<VkArray<double>>, VkArray<VkArray<int>>, VkArray<VkArray<VkDAIObjectId>>,
+             VkArray<VkArray<VkRxValue>>>;
 
 template <class F, class... Ts>
 bool visitHeld(TypeList<Ts...>, const VkRxValue& value, F&& f) {

@@ -19,7 +19,11 @@ const BaseType* elementTypeOf(const BaseType* declared) {
 }
 
 // The element form an aggregate reads as.
-enum class ItemForm { kIds, kReals, kIntegers, kTexts, kRealLists, kIntegerLists, kMixed };
+enum class ItemForm { kIds, kReals, kIntegers, kWideIntegers, kTexts, kRealLists, kIntegerLists, kMixed };
+
+bool fitsInt(std::int64_t i) {
+  return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();
+}
 
 ItemForm formOfDeclared(const BaseType* element) {
   if (!element) return ItemForm::kMixed;
@@ -61,7 +65,12 @@ bool allItems(const Value& v, ValueKind a, ValueKind b) {
 
 ItemForm formOfItems(const Value& v) {
   if (allItems(v, ValueKind::kRef, ValueKind::kRef)) return ItemForm::kIds;
-  if (allItems(v, ValueKind::kInteger, ValueKind::kInteger)) return ItemForm::kIntegers;
+  if (allItems(v, ValueKind::kInteger, ValueKind::kInteger)) {
+    for (std::uint32_t i = 0; i < v.count; ++i) {
+      if (!fitsInt(v.items[i].integer)) return ItemForm::kWideIntegers;
+    }
+    return ItemForm::kIntegers;
+  }
   if (allItems(v, ValueKind::kReal, ValueKind::kInteger)) return ItemForm::kReals;
   if (allItems(v, ValueKind::kString, ValueKind::kString)) return ItemForm::kTexts;
   if (allItems(v, ValueKind::kAggregate, ValueKind::kAggregate)) {
@@ -97,6 +106,8 @@ VkRxValue aggregateToRx(Model& model, const Value& v, const BaseType* declared) 
       return collect<double>(v, realOf);
     case ItemForm::kIntegers:
       return collect<int>(v, [](const Value& i) { return static_cast<int>(i.integer); });
+    case ItemForm::kWideIntegers:
+      return collect<std::int64_t>(v, [](const Value& i) { return i.integer; });
     case ItemForm::kTexts:
       return collect<VkAnsiString>(v, [](const Value& i) { return VkAnsiString(i.textView()); });
     case ItemForm::kRealLists:
@@ -137,9 +148,7 @@ VkRxValue toRxValue(Model& model, const Value& v, const BaseType* declared) {
     case ValueKind::kDerived:
       return VkRxValue();
     case ValueKind::kInteger:
-      if (v.integer >= std::numeric_limits<int>::min() && v.integer <= std::numeric_limits<int>::max()) {
-        return static_cast<int>(v.integer);
-      }
+      if (fitsInt(v.integer)) return static_cast<int>(v.integer);
       return static_cast<std::int64_t>(v.integer);
     case ValueKind::kReal:
       return v.real;

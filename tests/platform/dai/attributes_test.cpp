@@ -197,6 +197,16 @@ TEST_F(Attributes, ReadBackInTheirForms) {
   EXPECT_TRUE(nominal.getValue(area));
   EXPECT_EQ(area, 1.5);
 
+  // Integers beyond 32 bits keep their value in lists too.
+  const VkArray<std::int64_t> big{5000000000, -2};
+  const VkDAIObjectId curve = add(*m, "IfcBSplineCurveWithKnots", {{"KnotMultiplicities", big}});
+  const VkRxValue multiplicities =
+      VkSmartPtr<VkIfcInstance>(curve.openObject())->getAttr("KnotMultiplicities");
+  ASSERT_TRUE(multiplicities.holds<VkArray<std::int64_t>>()) << multiplicities.type().name();
+  EXPECT_EQ(*multiplicities.as<VkArray<std::int64_t>>(), big);
+  const VkDAIObjectId copy = add(*m, "IfcBSplineCurveWithKnots", {{"KnotMultiplicities", multiplicities}});
+  EXPECT_EQ(test::recordOf(*file, copy), "IFCBSPLINECURVEWITHKNOTS($,$,$,$,$,(5000000000,-2),$,$)");
+
   const VkDAIObjectId polyline = add(*m, "IfcPolyline", {{"Points", VkArray<VkDAIObjectId>{point, point}}});
   VkArray<VkDAIObjectId> points;
   ASSERT_TRUE(VkSmartPtr<VkIfcInstance>(polyline.openObject())->getAttr("Points").getValue(points));
