@@ -22,6 +22,11 @@ void setExportContext(ExportContext context) {
 void ExportContext::releaseRunData() noexcept {
   m_excludedTypes.clear();
   m_definitions.reset();
+  m_exportView = nullptr;
+  m_activeViewId = VkHvObjectId();
+  m_phaseId = VkHvObjectId();
+  m_elementsToExport = VkArray<VkHvObjectId>();
+  m_elementsToExclude = VkArray<VkHvObjectId>();
 }
 
 void releaseExportContextRunData() noexcept {

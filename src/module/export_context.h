@@ -140,8 +140,10 @@ class ExportContext {
   VkString getFacilityPredefinedType() const { return m_facilityPredefinedType; }
 
   // Drops what the record holds of one run's objects: the excluded entity
-  // definitions (they belong to the run's model) and the definition store.
-  // Everything else keeps the last run's values until the next resolution.
+  // definitions (they belong to the run's model), the definition store, and
+  // the export view, the phase and the element ids (they point into the
+  // run's database, which may be gone before the next run). The other
+  // settings keep the last run's values until the next resolution.
   void releaseRunData() noexcept;
 
  private:

@@ -191,4 +191,29 @@ TEST_F(ExportContextTest, ExcludedTypesAreEntitiesOfTheModelsSchemaAndLeaveWithT
   EXPECT_EQ(c.getLevelOfDetail(), 2);  // the other settings stay until the next run
 }
 
+TEST_F(ExportContextTest, TheResetLetsGoOfTheObjectsOfTheRunsDatabase) {
+  const auto view = add<VkHvDBView3d>(20);
+  add<VkHvPhase>(30);
+  add<VkHvElement>(10);
+  m_options->m_VisibleOnly = true;
+  m_options->m_FilterViewId = 20;
+  m_options->m_Phase = 30;
+  m_options->m_ElementsToExport = VkArray<std::uint64_t>{10};
+  m_options->m_ElementsToExclude = VkArray<std::uint64_t>{10};
+  const long unheld = view->numRefs();
+  setExportContext(resolve());
+  const ExportContext& c = *exportContext();
+  EXPECT_EQ(c.getExportView().get(), view.get());
+  EXPECT_GT(view->numRefs(), unheld);
+
+  resetExportState();
+  // Nothing of the database is held or pointed to once the run is over.
+  EXPECT_EQ(view->numRefs(), unheld);
+  EXPECT_TRUE(c.getExportView().isNull());
+  EXPECT_TRUE(c.getPhaseId().isNull());
+  EXPECT_TRUE(c.getElementsToExport().isEmpty());
+  EXPECT_TRUE(c.getElementsToExclude().isEmpty());
+  EXPECT_TRUE(c.hasElementList());  // a setting: it stays until the next run
+}
+
 }  // namespace
