@@ -83,7 +83,13 @@ TEST(ExportE2e, TheSampleHouseExportsInEveryVersionAndFormat) {
                                 std::string("FileVersion=") + v.fileVersion, "--option",
                                 std::string("FileType=") + f.fileType, "--output", target});
       ASSERT_EQ(r.exitCode, 0) << what << "\n" << r.out << r.err;
-      EXPECT_NE(r.out.find(std::string("\tTarget schema: ") + v.schema + "\n"), std::string::npos) << what;
+      // The option summary of the default options and the sample's last phase.
+      EXPECT_NE(r.out.find(std::string("\tTarget schema: ") + v.schema +
+                           "\n\tLevel of detail: Medium\n\tPhase to export: New Construction [41]\n\tNot "
+                           "exporting bounding box representations.\n\tNot exporting annotations.\n\n"),
+                std::string::npos)
+          << what << "\n"
+          << r.out;
       expectInOrder(r.out, what);
       EXPECT_NE(r.out.find("vkhost export: wrote " + target + f.extension + "\n"), std::string::npos) << what;
       const std::string written = readFile(target + f.extension);

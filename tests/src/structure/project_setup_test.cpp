@@ -235,8 +235,7 @@ TEST(PostalAddress, AnAddressOfTheOptionsIsWrittenOnlyWhereItIsAttached) {
     run.setUp();
     const VkDAIObjectId address = run.buildingAddress();
     EXPECT_EQ(run.text(address, "Purpose"), "SITE");
-    EXPECT_FALSE(run.isSet(address, "UserDefinedPurpose") &&
-                 !run.text(address, "UserDefinedPurpose").empty());
+    EXPECT_EQ(run.text(address, "UserDefinedPurpose"), "");  // the option's text is not written
   }
 }
 
