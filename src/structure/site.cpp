@@ -21,6 +21,7 @@
 #include "kernel/vk_error.h"
 #include "module/export_context.h"
 #include "module/export_state.h"
+#include "module/messages.h"
 #include "representation/body_representations.h"
 #include "selection/class_mapping.h"
 #include "structure/model_objects.h"
@@ -49,6 +50,12 @@ void addToSiteBody(VkDAI::Model* model, const VkHvElement& surface, const Elemen
     const VkResult result = openInstance(shape)->putAttr(VkIfc::kRepresentations, representations);
     if (result != eOk) throw VkError(result);
   }
+}
+
+// A latitude (limit 90) or longitude (limit 180) in degrees that a place on
+// earth can have.
+bool isGeographicAngle(double degrees, double limit) {
+  return std::isfinite(degrees) && std::fabs(degrees) <= limit;
 }
 
 // The site's placement for the project-origin choice; at the origin without
@@ -91,8 +98,17 @@ void createSite(const VkHvDatabase& database, VkDAI::Model* model, const VkHvEle
   double elevation = 0.0;
   VkArray<int> latitude, longitude;
   if (geoSite) {
-    latitude = compoundPlaneAngle(geoSite->getLatitude() * kDegreesPerRadian, !context.isIfc2x2());
-    longitude = compoundPlaneAngle(geoSite->getLongitude() * kDegreesPerRadian, !context.isIfc2x2());
+    const double latitudeDegrees = geoSite->getLatitude() * kDegreesPerRadian;
+    const double longitudeDegrees = geoSite->getLongitude() * kDegreesPerRadian;
+    if (isGeographicAngle(latitudeDegrees, 90.0) && isGeographicAngle(longitudeDegrees, 180.0)) {
+      latitude = compoundPlaneAngle(latitudeDegrees, !context.isIfc2x2());
+      longitude = compoundPlaneAngle(longitudeDegrees, !context.isIfc2x2());
+    } else {
+      printMessage(
+          L"The geographic location %lld lies at latitude %g and longitude %g, where no place on "
+          L"earth lies; the site is written without them.\n",
+          static_cast<long long>(geoSite->objectId().getHandle()), latitudeDegrees, longitudeDegrees);
+    }
     if (!context.includesSiteElevation()) elevation = getProjectBasePointElevation(database);
   }
   const VkDAIObjectId placement = sitePlacement(model, database, geoSite != nullptr);

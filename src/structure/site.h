@@ -20,9 +20,12 @@ class ProductCollector;
 void createSite(const VkHvDatabase& database, VkDAI::Model* model, const VkHvElement* surface,
                 const ElementGeometry& geometry, ProductCollector& collector);
 
-// An angle in degrees as degrees, minutes, seconds and (when asked)
-// millionths of a second, from the nearest whole microsecond, so that every
-// part has the angle's sign.
+// An angle in degrees (at most 360 either way) as degrees, minutes, seconds
+// and (when asked) millionths of a second, from the nearest whole
+// microsecond, so that every part has the angle's sign. The site writes the
+// latitude and longitude of its geographic location this way; a location
+// beyond -90 to 90 degrees of latitude or -180 to 180 of longitude is
+// reported and left out.
 VkArray<int> compoundPlaneAngle(double degrees, bool withMillionths);
 
 }  // namespace WQ_IFCEXPORT

@@ -62,6 +62,26 @@ TEST(Site, CarriesTheGeographicReferenceOfTheActiveLocation) {
   EXPECT_EQ(run.instances("IfcSite").size(), 1u);
 }
 
+TEST(Site, ALocationNoPlaceOnEarthHasIsReportedAndLeftOut) {
+  for (const char* place : {R"("latitude": 1e300, "longitude": 7.5)", R"("latitude": 90.5, "longitude": 7.5)",
+                            R"("latitude": 52.5, "longitude": -180.5)"}) {
+    SiteRun run(std::string(R"(, "project": {"location": {"placeName": "Nowhere", )") + place + "}}");
+    run.setUp();
+    run.exportSpatialElements();
+    EXPECT_FALSE(run.isSet(run.site(), "RefLatitude")) << place;
+    EXPECT_FALSE(run.isSet(run.site(), "RefLongitude")) << place;
+    EXPECT_NE(run.printed().find(L"where no place on earth lies; the site is written without them.\n"),
+              std::wstring::npos)
+        << place;
+  }
+  // The poles and the date line are places.
+  SiteRun run(R"(, "project": {"location": {"placeName": "Pole", "latitude": -90, "longitude": 180}})");
+  run.setUp();
+  run.exportSpatialElements();
+  EXPECT_EQ(run.ints(run.site(), "RefLatitude"), VkArray<int>({-90, 0, 0, 0}));
+  EXPECT_EQ(run.ints(run.site(), "RefLongitude"), VkArray<int>({180, 0, 0, 0}));
+}
+
 TEST(Site, WithoutLocationIsAtTheOriginWithoutReference) {
   SiteRun run(R"(, "project": {"name": "P"})");
   run.setUp();
