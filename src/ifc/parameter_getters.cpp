@@ -1,6 +1,8 @@
 #include "ifc/parameter_getters.h"
 
+#include <climits>
 #include <cwchar>
+#include <type_traits>
 
 #include "hv/vk_hv_family.h"
 
@@ -15,8 +17,17 @@ const VkHvParamDef* definitionOf(const VkHvParamElemPtr& parameter) {
   return parameter ? parameter->getParamDef() : nullptr;
 }
 
+// The real as an int, truncated toward zero; false for a real beyond the
+// range of an int, which has no int value.
+bool truncateToInt(double real, int& value) {
+  if (!(real > INT_MIN - 1.0 && real < INT_MAX + 1.0)) return false;
+  value = static_cast<int>(real);
+  return true;
+}
+
 // Reads the parameter's value as a number of type N (int or double) by its
-// storage type; false when the storage is not numeric or the read fails.
+// storage type; false when the storage is not numeric, the read fails or the
+// number is beyond the range of N.
 template <class N>
 bool readNumber(const VkHvElement& element, const VkHvParamElemPtr& parameter, N& value) {
   const VkHvParamDef* def = definitionOf(parameter);
@@ -32,14 +43,20 @@ bool readNumber(const VkHvElement& element, const VkHvParamElemPtr& parameter, N
     case VkHv::StorageType::kDouble: {
       double stored = 0.0;
       if (element.getParam(id, stored) != eOk) return false;
-      value = static_cast<N>(stored);  // truncates toward zero for int
-      return true;
+      if constexpr (std::is_same_v<N, int>) {
+        return truncateToInt(stored, value);
+      } else {
+        value = stored;
+        return true;
+      }
     }
     case VkHv::StorageType::kString: {
       VkString stored;
       if (element.getParam(id, stored) != eOk) return false;
       if constexpr (std::is_same_v<N, int>) {
-        value = static_cast<int>(std::wcstol(stored.c_str(), nullptr, 10));
+        const long number = std::wcstol(stored.c_str(), nullptr, 10);
+        if (number < INT_MIN || number > INT_MAX) return false;
+        value = static_cast<int>(number);
       } else {
         value = std::wcstod(stored.c_str(), nullptr);
       }

@@ -8,7 +8,8 @@
 // A stored value converts to the type asked for: an integer reads as a real,
 // a real as an integer truncated toward zero, a text through wcstod or wcstol
 // (a text that is no number still finds the parameter, with the value the
-// conversion gives). Other kinds of storage are not found as numbers.
+// conversion gives). A number beyond the range of an int is not found as an
+// int; other kinds of storage are not found as numbers.
 //
 // Type fallback: the type is the element named by getTypeID; with a type the
 // getters also try the name on the type, then the name with "[Type]"

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "hv/vk_hv_family.h"
 #include "ifc/parameter_by_id.h"
 #include "ifc/parameter_getters.h"
@@ -128,6 +131,21 @@ TEST_F(ParameterLookupTest, NumbersConvertByStorageType) {
     EXPECT_TRUE(getParameterAsDouble(wall.get(), caption, d));
     EXPECT_EQ(i, c.asInt);
     EXPECT_DOUBLE_EQ(d, c.asDouble);
+  }
+  // A number beyond the range of an int has no int value; as a real it reads.
+  for (const auto& [stored, storage] :
+       {std::pair<VkHvParamValue, S::Enum>{1e12, S::kDouble},
+        std::pair<VkHvParamValue, S::Enum>{-3e9, S::kDouble},
+        std::pair<VkHvParamValue, S::Enum>{VkString(L"99999999999"), S::kString}}) {
+    const VkString caption = VkString::formatted(L"Value%d", index++);
+    wall->setParam(model.addParameter(caption, storage).getHandle(), stored);
+    dropElementParameterCache(wall.get());
+    int i = -1;
+    double d = 0.0;
+    EXPECT_FALSE(getParameterAsInt(wall.get(), caption, i)) << caption.toUtf8();
+    EXPECT_EQ(i, 0);
+    EXPECT_TRUE(getParameterAsDouble(wall.get(), caption, d)) << caption.toUtf8();
+    EXPECT_GT(std::fabs(d), 2e9);
   }
   // An element-id parameter is no number; a missing value is no read.
   const VkHvObjectId ref = model.addParameter(L"Host", S::kElementId);
