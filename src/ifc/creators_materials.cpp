@@ -3,16 +3,13 @@
 #include <cmath>
 
 #include "ifc/creator_table.h"
+#include "ifc/instance_id_list.h"
 
 namespace WQ_IFCEXPORT {
 namespace {
 
 using namespace VkIfc;
 using namespace creator;
-
-VkArray<VkDAIObjectId> inIdOrder(const std::set<VkDAIObjectId>& ids) {
-  return VkArray<VkDAIObjectId>(std::vector<VkDAIObjectId>(ids.begin(), ids.end()));
-}
 
 }  // namespace
 
@@ -118,7 +115,7 @@ VkDAIObjectId createIfcMaterialProperties(VkDAI::Model* model, const VkDAIObject
                                {val(0, kProperties), val(2, kName).ifNotEmpty(),
                                 val(1, kDescription).ifNotEmpty(), val(3, kMaterial)}};
   if (schemaOf(*model) == kIfc2x3) return VkDAIObjectId();
-  return create(model, spec, {inIdOrder(properties), description, name, material});
+  return create(model, spec, {toIdList(properties), description, name, material});
 }
 
 VkDAIObjectId createIfcExtendedMaterialProperties(VkDAI::Model* model, const VkDAIObjectId& material,
@@ -128,7 +125,7 @@ VkDAIObjectId createIfcExtendedMaterialProperties(VkDAI::Model* model, const VkD
       kIfcExtendedMaterialProperties,
       {val(0, kExtendedProperties), val(2, kName), val(1, kDescription).ifNotEmpty(), val(3, kMaterial)}};
   if (schemaOf(*model) != kIfc2x3 || name.isEmpty()) return VkDAIObjectId();
-  return create(model, spec, {inIdOrder(properties), description, name, material});
+  return create(model, spec, {toIdList(properties), description, name, material});
 }
 
 }  // namespace WQ_IFCEXPORT

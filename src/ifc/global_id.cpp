@@ -91,6 +91,10 @@ VkDAI::CompressedGUID getElementIndexedGuid(const VkHvElement* element, std::int
   return resolveGuidSource(makeIndexedGuidSource(element, index));
 }
 
+VkDAI::CompressedGUID getNamedInstanceGuid(const VkAnsiString& text, const VkDAIObjectId& instance) {
+  return resolveGuidSource(makeNamedInstanceGuidSource(text, instance));
+}
+
 VkDAI::CompressedGUID resolveGuidSource(const GuidSource& source) {
   switch (source.kind) {
     case kNameBasedGuid:

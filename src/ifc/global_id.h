@@ -56,6 +56,9 @@ VkDAI::CompressedGUID getProjectInfoGuid(const VkHvDatabase* db, std::int32_t se
 // The site element's "IfcSiteGUID", else getProjectInfoGuid(db, kSiteGuid).
 VkDAI::CompressedGUID getSiteGuid(const VkHvDatabase* db, const VkHvElement* site);
 
+// The GlobalId of makeNamedInstanceGuidSource, resolved.
+VkDAI::CompressedGUID getNamedInstanceGuid(const VkAnsiString& text, const VkDAIObjectId& instance);
+
 // Kind 1: the MD5 of the text; kind 2: the GlobalId stored; otherwise the
 // run's next GlobalId.
 VkDAI::CompressedGUID resolveGuidSource(const GuidSource& source);

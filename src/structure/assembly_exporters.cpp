@@ -10,6 +10,7 @@
 #include "ifc/element_naming.h"
 #include "ifc/entity_factory.h"
 #include "ifc/global_id.h"
+#include "ifc/instance_id_list.h"
 #include "ifc/instance_readers.h"
 #include "ifc/product_collector.h"
 #include "ifc/snapped_geometry.h"
@@ -27,10 +28,6 @@
 namespace WQ_IFCEXPORT {
 
 namespace {
-
-VkDAI::CompressedGUID namedGuid(const char* prefix, const VkDAIObjectId& instance) {
-  return resolveGuidSource(makeNamedInstanceGuidSource(prefix, instance));
-}
 
 VkDAI::Enum literal(VkDAI::Model& model, const char* type, const char* text) {
   VkDAI::Enum value = createEnumValue(&model, type);
@@ -56,8 +53,8 @@ VkDAIObjectId exportAssemblySystem(VkDAI::Model& model, const VkHvElement& assem
   exportClassifications(&model, assembly, system);
   const VkDAIObjectId facility = getFacilityInstance();
   if (!facility.isNull()) {
-    createIfcRelServicesBuildings(&model, namedGuid("IfcRelServicesBuildings", system), getOwnerHistory(),
-                                  VkString(), VkString(), system, {facility});
+    createIfcRelServicesBuildings(&model, getNamedInstanceGuid("IfcRelServicesBuildings", system),
+                                  getOwnerHistory(), VkString(), VkString(), system, {facility});
   }
   return system;
 }
@@ -109,9 +106,9 @@ void exportAreaScheme(VkDAI::Model& model, const VkHvAreaMeasureElem& scheme, Pr
                      scheme.getAreaElemDescription(), getFamilyTypeName(&scheme));
   const EntityTypeInfo entityType = entityOfClass(model, "IfcGroup", "NOTDEFINED");
   collector.addElementInstance(scheme.objectId(), group, &entityType);
-  const VkArray<VkDAIObjectId> spaces(std::vector<VkDAIObjectId>(found->second.begin(), found->second.end()));
-  createIfcRelAssignsToGroup(&model, namedGuid("IfcRelAssignsToGroup", group), getOwnerHistory(), VkString(),
-                             VkString(), spaces, nullptr, group);
+  const VkArray<VkDAIObjectId> spaces = toIdList(found->second);
+  createIfcRelAssignsToGroup(&model, getNamedInstanceGuid("IfcRelAssignsToGroup", group), getOwnerHistory(),
+                             VkString(), VkString(), spaces, nullptr, group);
 }
 
 bool exportAssemblyInstance(VkDAI::Model& model, const VkHvAssemblyInstance& assembly,
@@ -169,8 +166,7 @@ void exportElementAssembly(VkDAI::Model& model, const VkHvElement& element,
   const EntityTypeInfo entityType = entityOfClass(model, "IfcElementAssembly", predefinedType.getTextValue());
   collector.addProduct(element.objectId(), assembly, placement.levelInfo, nullptr, true, &entityType);
   createIfcRelAggregates(&model, getElementIndexedGuid(&element, 2), getOwnerHistory(), VkString(),
-                         VkString(), assembly,
-                         VkArray<VkDAIObjectId>(std::vector<VkDAIObjectId>(parts.begin(), parts.end())));
+                         VkString(), assembly, toIdList(parts));
   getAggregatedPartSet().insert(parts.begin(), parts.end());
   placeAssemblyParts(model, placement.placement, parts);
 }

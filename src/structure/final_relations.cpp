@@ -20,6 +20,7 @@
 #include "ifc/element_instance_registry.h"
 #include "ifc/global_id.h"
 #include "ifc/instance_checks.h"
+#include "ifc/instance_id_list.h"
 #include "ifc/instance_readers.h"
 #include "ifc/instance_utilities.h"
 #include "ifc/product_collector.h"
@@ -49,14 +50,6 @@ namespace WQ_IFCEXPORT {
 namespace {
 
 using IdSet = std::set<VkDAIObjectId>;
-
-VkArray<VkDAIObjectId> ordered(const IdSet& ids) {
-  return VkArray<VkDAIObjectId>(std::vector<VkDAIObjectId>(ids.begin(), ids.end()));
-}
-
-VkDAI::CompressedGUID namedGuid(const char* prefix, const VkDAIObjectId& instance) {
-  return resolveGuidSource(makeNamedInstanceGuidSource(prefix, instance));
-}
 
 bool isExactly(const VkDAIObjectId& id, VkIfc::EntityId entity) {
   const VkIfcInstancePtr instance = openInstance(id);
@@ -152,7 +145,7 @@ class FinalRelations {
       const VkDAIObjectId host = ports.findInstanceIdForBimId(hostId);
       const auto found = coverings.find(hostId);
       if (host.isNull() || found == coverings.end()) continue;
-      const VkDAI::CompressedGUID guid = namedGuid("IfcRelCoversBldgElements", host);
+      const VkDAI::CompressedGUID guid = getNamedInstanceGuid("IfcRelCoversBldgElements", host);
       if (exportContext()->isIfc4()) {
         createIfcRelAggregates(&m_model, guid, m_ownerHistory, VkString(), VkString(), host, found->second);
       } else {
@@ -216,10 +209,10 @@ class FinalRelations {
       if (parts.empty()) continue;
       const VkDAI::CompressedGUID guid = elementPartGuid(assemblyId, 1);
       if (isInstanceKindOf(assembly, VkIfc::kIfcSystem)) {
-        createIfcRelAssignsToGroup(&m_model, guid, m_ownerHistory, VkString(), VkString(), ordered(parts),
+        createIfcRelAssignsToGroup(&m_model, guid, m_ownerHistory, VkString(), VkString(), toIdList(parts),
                                    nullptr, assembly);
       } else {
-        aggregateInstances(&m_model, guid, assembly, ordered(parts));
+        aggregateInstances(&m_model, guid, assembly, toIdList(parts));
         placeAssemblyParts(m_model, getObjectPlacement(assembly), parts);
       }
       aggregatedParts.insert(parts.begin(), parts.end());
@@ -240,11 +233,11 @@ class FinalRelations {
         continue;
       }
       if (entityType.getEntity() == m_model.getEntityDefinition("IfcFurniture")) {
-        createIfcRelAggregates(&m_model, namedGuid("IfcRelAssignsToGroup", group), m_ownerHistory, VkString(),
-                               VkString(), group, ordered(members));
+        createIfcRelAggregates(&m_model, getNamedInstanceGuid("IfcRelAssignsToGroup", group), m_ownerHistory,
+                               VkString(), VkString(), group, toIdList(members));
       } else {
         createIfcRelAssignsToGroup(&m_model, elementPartGuid(groupId, 1), m_ownerHistory, VkString(),
-                                   VkString(), ordered(members), nullptr, group);
+                                   VkString(), toIdList(members), nullptr, group);
       }
     }
   }
@@ -274,7 +267,7 @@ class FinalRelations {
     if (instances.empty() || container.isNull()) return;
     createIfcRelContainedInSpatialStructure(
         &m_model, elementPartGuid(m_info ? m_info->objectId() : VkHvObjectId(), part), m_ownerHistory,
-        VkString(), VkString(), ordered(instances), container);
+        VkString(), VkString(), toIdList(instances), container);
   }
 
   void containProductsWithoutStorey() {
@@ -309,7 +302,7 @@ class FinalRelations {
     const ContainmentRegistry& containment = getContainmentRegistry();
     for (const auto& [container, contained] : containment.contained()) {
       if (contained.empty()) continue;
-      aggregateInstances(&m_model, containment.getRelationGuid(container), container, ordered(contained));
+      aggregateInstances(&m_model, containment.getRelationGuid(container), container, toIdList(contained));
     }
   }
 
@@ -323,7 +316,7 @@ class FinalRelations {
   // One association per material and first element; the material is part of
   // the hashed text, so two materials of one element get two GlobalIds.
   void associateMaterial(const VkDAIObjectId& material, const IdSet& instances) {
-    const VkArray<VkDAIObjectId> related = ordered(instances);
+    const VkArray<VkDAIObjectId> related = toIdList(instances);
     const VkAnsiString text = getGlobalIdString(related[0]) +
                               VkAnsiString::formatted(":%lld", static_cast<long long>(material.getHandle()));
     createIfcRelAssociatesMaterial(
@@ -349,8 +342,8 @@ class FinalRelations {
     for (const auto& [type, occurrences] : getTypeAssociations()) {
       if (occurrences.empty()) continue;
       try {
-        createIfcRelDefinesByType(&m_model, namedGuid("IfcRelDefinesByType", type), m_ownerHistory,
-                                  VkString(), VkString(), ordered(occurrences), type);
+        createIfcRelDefinesByType(&m_model, getNamedInstanceGuid("IfcRelDefinesByType", type), m_ownerHistory,
+                                  VkString(), VkString(), toIdList(occurrences), type);
       } catch (const VkError& error) {
         const VkIfcInstancePtr typeObject = openInstance(type);
         for (const VkDAIObjectId& occurrence : occurrences) {
@@ -368,7 +361,7 @@ class FinalRelations {
       if (sets.flag || sets.relatedObjects.empty()) continue;
       for (const VkDAIObjectId& propertySet : sets.propertySets) {
         createPropertyRelationIfAny(&m_model, generateGuid(), m_ownerHistory, VkString(), VkString(),
-                                    ordered(sets.relatedObjects), propertySet);
+                                    toIdList(sets.relatedObjects), propertySet);
       }
     }
   }
@@ -377,7 +370,7 @@ class FinalRelations {
     for (const auto& [reference, association] : getClassificationManager().getPendingAssociations()) {
       if (reference.isNull() || association.relatedInstances.empty()) continue;
       createIfcRelAssociatesClassification(&m_model, association.globalId, m_ownerHistory, association.name,
-                                           VkString(), ordered(association.relatedInstances), reference);
+                                           VkString(), toIdList(association.relatedInstances), reference);
     }
   }
 

@@ -4,6 +4,7 @@
 #include "ifc/creators_relationships.h"
 #include "ifc/global_id.h"
 #include "ifc/instance_checks.h"
+#include "ifc/instance_id_list.h"
 #include "ifc/product_collector.h"
 #include "module/export_state.h"
 #include "properties/property_set_writer.h"
@@ -13,10 +14,6 @@
 namespace WQ_IFCEXPORT {
 
 namespace {
-
-VkArray<VkDAIObjectId> ordered(const std::set<VkDAIObjectId>& ids) {
-  return VkArray<VkDAIObjectId>(std::vector<VkDAIObjectId>(ids.begin(), ids.end()));
-}
 
 bool isDecomposed(const VkDAIObjectId& id) {
   const VkIfcInstancePtr instance = openInstance(id);
@@ -59,7 +56,7 @@ void createStoreyContainment(const VkHvDatabase& database, VkDAI::Model* model) 
     }
     if (!contained.empty()) {
       createIfcRelContainedInSpatialStructure(model, getElementIndexedGuid(level.get(), 1), getOwnerHistory(),
-                                              VkString(), VkString(), ordered(contained), storey);
+                                              VkString(), VkString(), toIdList(contained), storey);
     }
     collector.close();
   }

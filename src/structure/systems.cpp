@@ -9,6 +9,7 @@
 #include "ifc/element_naming.h"
 #include "ifc/entity_factory.h"
 #include "ifc/global_id.h"
+#include "ifc/instance_id_list.h"
 #include "ifc/parameter_getters.h"
 #include "ifc/product_collector.h"
 #include "module/export_context.h"
@@ -25,10 +26,6 @@ struct CircuitGroup {
   VkAnsiString predefinedType;
   std::set<VkDAIObjectId> circuits;
 };
-
-VkArray<VkDAIObjectId> ordered(const std::set<VkDAIObjectId>& ids) {
-  return VkArray<VkDAIObjectId>(std::vector<VkDAIObjectId>(ids.begin(), ids.end()));
-}
 
 // Product members are typed only by the IFC2X3 views that are not the
 // coordination view.
@@ -49,9 +46,9 @@ class GroupAssignment {
       createIfcRelServicesBuildings(m_model, generateGuid(), getOwnerHistory(), VkString(), VkString(),
                                     system, {facility});
     }
-    createIfcRelAssignsToGroup(
-        m_model, resolveGuidSource(makeNamedInstanceGuidSource("IfcRelAssignsToGroup", system)),
-        getOwnerHistory(), VkString(), VkString(), members, m_type.isSet() ? &m_type : nullptr, system);
+    createIfcRelAssignsToGroup(m_model, getNamedInstanceGuid("IfcRelAssignsToGroup", system),
+                               getOwnerHistory(), VkString(), VkString(), members,
+                               m_type.isSet() ? &m_type : nullptr, system);
   }
 
  private:
@@ -120,8 +117,8 @@ void exportCircuitGroups(VkDAI::Model* model, const std::map<VkString, CircuitGr
       createIfcRelServicesBuildings(model, generateGuid(), getOwnerHistory(), VkString(), VkString(), system,
                                     {facility});
     }
-    createIfcRelAggregates(model, resolveGuidSource(makeNamedInstanceGuidSource("IfcRelAggregates", system)),
-                           getOwnerHistory(), VkString(), VkString(), system, ordered(group.circuits));
+    createIfcRelAggregates(model, getNamedInstanceGuid("IfcRelAggregates", system), getOwnerHistory(),
+                           VkString(), VkString(), system, toIdList(group.circuits));
   }
 }
 
@@ -176,7 +173,7 @@ void exportParameterSystems(VkDAI::Model* model, const std::set<VkHvObjectId>& c
             ? createIfcSystem(model, guid, getOwnerHistory(), name, VkString(), VkString())
             : createIfcDistributionSystem(model, guid, getOwnerHistory(), name, VkString(), VkString(),
                                           VkString(), "NOTDEFINED");
-    if (!system.isNull()) assignment.write(system, ordered(instances), facility);
+    if (!system.isNull()) assignment.write(system, toIdList(instances), facility);
   }
 }
 
