@@ -22,7 +22,6 @@ void* Arena::allocate(std::size_t bytes, std::size_t align) {
     } catch (const std::bad_alloc&) {
       throw VkError(eOutOfMemory);
     }
-    m_reserved += size;
     std::byte* chunk = m_chunks.back().get();
     const std::size_t chunkPad = (align - reinterpret_cast<std::uintptr_t>(chunk) % align) % align;
     if (size != kChunkSize) return chunk + chunkPad;

@@ -22,8 +22,6 @@ class Arena {
   Value* allocateValues(std::size_t count);
   // A copy of the bytes (not zero-terminated).
   const char* copyText(std::string_view text);
-  // Bytes taken from the system so far.
-  std::size_t bytesReserved() const { return m_reserved; }
 
  private:
   void* allocate(std::size_t bytes, std::size_t align);
@@ -31,7 +29,6 @@ class Arena {
   std::vector<std::unique_ptr<std::byte[]>> m_chunks;
   std::byte* m_next = nullptr;
   std::size_t m_left = 0;
-  std::size_t m_reserved = 0;
 };
 
 }  // namespace VkDAI::detail

@@ -2,6 +2,7 @@
 
 #include "host/host_commands.h"
 #include "host/host_exporter.h"
+#include "host/host_option_text.h"
 #include "kernel/vk_error.h"
 
 namespace {
