@@ -150,6 +150,29 @@ TEST_P(Writers, FailedWritesLeaveNoFileAndReturnAnError) {
   EXPECT_EQ(folderContents(), std::vector<std::string>{"not-a-folder"});
 }
 
+// A folder without write permission: the temporary file cannot be made, so
+// nothing is written and an old file stays. (Root writes anywhere, so the
+// test needs another user.)
+TEST_P(Writers, AFolderThatCannotBeWrittenGetsNothing) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write into any folder";
+  const std::string locked = path("locked");
+  fs::create_directory(locked);
+  std::FILE* f = std::fopen((locked + "/model.ifc").c_str(), "w");
+  std::fputs("old content", f);
+  std::fclose(f);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  for (const char* name : {"model.ifc", "model.ifcxml", "model.ifczip", "model.h5"}) {
+    const std::string target = locked + "/" + name;
+    EXPECT_EQ(file->writeFile(VkString::fromUtf8(target)), eFileOpenError) << target;
+    EXPECT_NE(file->lastError().toUtf8().find(target), std::string::npos) << file->lastError().toUtf8();
+  }
+  fs::permissions(locked, fs::perms::owner_all);
+  EXPECT_EQ(test::readFileText(locked + "/model.ifc"), "old content");
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(locked)) left.push_back(e.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"model.ifc"});
+}
+
 // A write that fails half way (here: the file size limit) keeps the old file
 // and leaves no temporary one. Run in a child so the limit stays there.
 TEST_P(Writers, AWriteFailingHalfWayKeepsTheOldFile) {
