@@ -149,7 +149,8 @@ class EarClipper {
     const double d1 = cross(bx - ax, by - ay, x - ax, y - ay);
     const double d2 = cross(cx - bx, cy - by, x - bx, y - by);
     const double d3 = cross(ax - cx, ay - cy, x - cx, y - cy);
-    const bool hasNeg = d1 < 0.0 || d2 < 0.0 || d3<0.0, hasPos = d1> 0.0 || d2 > 0.0 || d3 > 0.0;
+    const bool hasNeg = d1 < 0.0 || d2 < 0.0 || d3 < 0.0;
+    const bool hasPos = d1 > 0.0 || d2 > 0.0 || d3 > 0.0;
     return !(hasNeg && hasPos);
   }
 

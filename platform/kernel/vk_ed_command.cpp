@@ -20,8 +20,8 @@ class CommandStack : public VkEdCommandStack {
   void addCommand(VkEdCommand* command) override {
     if (!command) throw VkError(eNullObjectPointer);
     if (find(command->groupName(), command->globalName()) != m_commands.end()) {
-      throw VkError(eDuplicateKey, L"Command already registered: " + command->groupName() + L"." +
-                                       command->globalName());
+      throw VkError(eDuplicateKey,
+                    L"Command already registered: " + command->groupName() + L"." + command->globalName());
     }
     m_commands.emplace_back(command);
   }

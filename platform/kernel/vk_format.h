@@ -34,7 +34,8 @@ void vkFormatAppendV(std::wstring& out, const wchar_t* format, va_list args);
 void vkFormatAppendV(std::string& out, const char* format, va_list args);
 void vkFormatAppendC(std::wstring& out, const wchar_t* format, ...);
 void vkFormatAppendC(std::string& out, const char* format, ...);
-void vkFormatAppendTyped(std::wstring& out, const wchar_t* format, const VkFormatArg* args, std::size_t count);
+void vkFormatAppendTyped(std::wstring& out, const wchar_t* format, const VkFormatArg* args,
+                         std::size_t count);
 void vkFormatAppendTyped(std::string& out, const char* format, const VkFormatArg* args, std::size_t count);
 
 // How one argument becomes a VkFormatArg. Numbers, enums and pointers are

@@ -1,8 +1,12 @@
 #include "kernel/vk_perf_timer.h"
 
-VkPerfTimerBase* VkPerfTimerBase::createTiming() { return new VkPerfTimerBase(); }
+VkPerfTimerBase* VkPerfTimerBase::createTiming() {
+  return new VkPerfTimerBase();
+}
 
-void VkPerfTimerBase::destroyTiming(VkPerfTimerBase* timer) { delete timer; }
+void VkPerfTimerBase::destroyTiming(VkPerfTimerBase* timer) {
+  delete timer;
+}
 
 void VkPerfTimerBase::start() {
   m_start = Clock::now();

@@ -83,7 +83,8 @@ class Dictionary : public VkRxDictionary {
 
 class DictionaryIterator : public VkRxDictionaryIterator {
  public:
-  explicit DictionaryIterator(const Dictionary* dict) : m_dict(const_cast<Dictionary*>(dict)), m_id(dict->nextLive(0)) {}
+  explicit DictionaryIterator(const Dictionary* dict)
+      : m_dict(const_cast<Dictionary*>(dict)), m_id(dict->nextLive(0)) {}
   bool done() const override { return m_id >= m_dict->capacityIds(); }
   bool next() override {
     if (done()) return false;
@@ -105,4 +106,6 @@ VkRxDictionaryIteratorPtr Dictionary::newIterator() const {
 
 }  // namespace
 
-VkRxDictionaryPtr vkrxCreateRxDictionary() { return VkRxObjectImpl<Dictionary, VkRxDictionary>::createObject(); }
+VkRxDictionaryPtr vkrxCreateRxDictionary() {
+  return VkRxObjectImpl<Dictionary, VkRxDictionary>::createObject();
+}

@@ -116,13 +116,13 @@ class DynamicLinker : public VkRxDynamicLinker {
       if (!std::filesystem::is_regular_file(path, ec)) continue;
       void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
       if (!library) {
-        throw VkError(eModuleNotFound, VkString::formatted(L"Module %ls could not be loaded from %s: %s", name,
-                                                           path.c_str(), dlerror()));
+        throw VkError(eModuleNotFound, VkString::formatted(L"Module %ls could not be loaded from %s: %s",
+                                                           name, path.c_str(), dlerror()));
       }
       return start(name, library, path);
     }
-    throw VkError(eModuleNotFound,
-                  VkString::formatted(L"Module %ls not found (looked for %s in: %ls)", name, fileName, searched));
+    throw VkError(eModuleNotFound, VkString::formatted(L"Module %ls not found (looked for %s in: %ls)", name,
+                                                       fileName, searched));
   }
 
   VkRxModulePtr start(const VkString& name, void* library, const std::filesystem::path& path) {
@@ -130,15 +130,16 @@ class DynamicLinker : public VkRxDynamicLinker {
     auto version = reinterpret_cast<VkRxGetAPIVersionFn>(dlsym(library, "vkrxGetAPIVersion"));
     if (!create || !version) {
       dlclose(library);
-      throw VkError(eModuleNotFound, VkString::formatted(L"%s is not a module: it lacks the module entry points",
-                                                         path.c_str()));
+      throw VkError(
+          eModuleNotFound,
+          VkString::formatted(L"%s is not a module: it lacks the module entry points", path.c_str()));
     }
     int v[4] = {0, 0, 0, 0};
     version(&v[0], &v[1], &v[2], &v[3]);
     if (v[0] != kVkApiVersion[0]) {
       dlclose(library);
-      throw VkError(eModuleNotFound, VkString::formatted(L"Module %ls is built for API %d.%d.%d.%d, not %d.x", name,
-                                                         v[0], v[1], v[2], v[3], kVkApiVersion[0]));
+      throw VkError(eModuleNotFound, VkString::formatted(L"Module %ls is built for API %d.%d.%d.%d, not %d.x",
+                                                         name, v[0], v[1], v[2], v[3], kVkApiVersion[0]));
     }
     void* handle = library;
     VkRxModulePtr module(create(&handle));

@@ -43,23 +43,23 @@ class VkRxModuleImpl : public T {
   VkRxModuleImpl** m_processWidePointer;
 };
 
-#define VK_RX_IMPLEMENT_MODULE(ModuleClass)                                                     \
-  namespace {                                                                                   \
-  VkRxModuleImpl<ModuleClass>* g_moduleObject = nullptr;                                        \
-  }                                                                                             \
-  extern "C" __attribute__((visibility("default"))) VkRxModule* vkrxCreateModuleObject(        \
-      void** systemHandle) {                                                                    \
-    if (!g_moduleObject) {                                                                      \
-      g_moduleObject = new VkRxModuleImpl<ModuleClass>(*systemHandle, &g_moduleObject);         \
-      *systemHandle = nullptr;                                                                  \
-    }                                                                                           \
-    return g_moduleObject;                                                                      \
-  }                                                                                             \
-  extern "C" __attribute__((visibility("default"))) int vkrxGetAPIVersion(int* major, int* minor, \
+#define VK_RX_IMPLEMENT_MODULE(ModuleClass)                                                            \
+  namespace {                                                                                          \
+  VkRxModuleImpl<ModuleClass>* g_moduleObject = nullptr;                                               \
+  }                                                                                                    \
+  extern "C" __attribute__((visibility("default"))) VkRxModule* vkrxCreateModuleObject(                \
+      void** systemHandle) {                                                                           \
+    if (!g_moduleObject) {                                                                             \
+      g_moduleObject = new VkRxModuleImpl<ModuleClass>(*systemHandle, &g_moduleObject);                \
+      *systemHandle = nullptr;                                                                         \
+    }                                                                                                  \
+    return g_moduleObject;                                                                             \
+  }                                                                                                    \
+  extern "C" __attribute__((visibility("default"))) int vkrxGetAPIVersion(int* major, int* minor,      \
                                                                           int* build, int* revision) { \
-    *major = kVkApiVersion[0];                                                                  \
-    *minor = kVkApiVersion[1];                                                                  \
-    *build = kVkApiVersion[2];                                                                  \
-    *revision = kVkApiVersion[3];                                                               \
-    return 0;                                                                                   \
+    *major = kVkApiVersion[0];                                                                         \
+    *minor = kVkApiVersion[1];                                                                         \
+    *build = kVkApiVersion[2];                                                                         \
+    *revision = kVkApiVersion[3];                                                                      \
+    return 0;                                                                                          \
   }

@@ -53,7 +53,9 @@ const VkRxClass* VkRxObject::desc() {
   return &cls;
 }
 
-const VkRxClass* VkRxObject::isA() const { return desc(); }
+const VkRxClass* VkRxObject::isA() const {
+  return desc();
+}
 
 VkRxObject* VkRxObject::queryX(const VkRxClass* cls) const {
   if (!isA()->isDerivedFrom(cls)) return nullptr;
@@ -68,9 +70,13 @@ VkRxObject* VkRxObject::x(const VkRxClass* cls) const {
   return result;
 }
 
-VkRxObjectPtr VkRxObject::clone() const { throw VkError(eNotImplemented); }
+VkRxObjectPtr VkRxObject::clone() const {
+  throw VkError(eNotImplemented);
+}
 
-void VkRxObject::copyFrom(const VkRxObject*) { throw VkError(eNotImplemented); }
+void VkRxObject::copyFrom(const VkRxObject*) {
+  throw VkError(eNotImplemented);
+}
 
 void vkThrowNotThatKindOfClass(const VkRxObject* object, const VkRxClass* expected) {
   throw VkError_NotThatKindOfClass(object ? object->isA() : nullptr, expected);

@@ -86,16 +86,17 @@ class VkRxObject {
   /* The object as this class, or null when it is of another kind. */ \
   static VkSmartPtr<ClassName> cast(const VkRxObject* object)
 
-#define VK_RX_DEFINE_MEMBERS_CTOR(ClassName, ParentName, Ctor)                 \
-  const VkRxClass* ClassName::desc() {                                         \
-    static const VkRxClass cls(L"" #ClassName, ParentName::desc(), Ctor);      \
-    return &cls;                                                               \
-  }                                                                            \
-  const VkRxClass* ClassName::isA() const { return desc(); }                   \
-  [[maybe_unused]] VkSmartPtr<ClassName> ClassName::cast(const VkRxObject* object) { \
-    return VkSmartPtr<ClassName>(                                              \
-        object ? static_cast<ClassName*>(object->queryX(ClassName::desc())) : nullptr, \
-        kVkRxObjAttach);                                                       \
+#define VK_RX_DEFINE_MEMBERS_CTOR(ClassName, ParentName, Ctor)                                          \
+  const VkRxClass* ClassName::desc() {                                                                  \
+    static const VkRxClass cls(L"" #ClassName, ParentName::desc(), Ctor);                               \
+    return &cls;                                                                                        \
+  }                                                                                                     \
+  const VkRxClass* ClassName::isA() const {                                                             \
+    return desc();                                                                                      \
+  }                                                                                                     \
+  [[maybe_unused]] VkSmartPtr<ClassName> ClassName::cast(const VkRxObject* object) {                    \
+    return VkSmartPtr<ClassName>(                                                                       \
+        object ? static_cast<ClassName*>(object->queryX(ClassName::desc())) : nullptr, kVkRxObjAttach); \
   }
 
 #define VK_RX_DEFINE_MEMBERS(ClassName, ParentName) VK_RX_DEFINE_MEMBERS_CTOR(ClassName, ParentName, nullptr)

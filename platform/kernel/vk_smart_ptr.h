@@ -39,7 +39,8 @@ class VkSmartPtr {
     }
   }
   // Casts any object to T; throws when it is not a T. Null stays null.
-  template <class U, class = std::enable_if_t<!std::is_convertible_v<U*, T*> && std::is_base_of_v<VkRxObject, U>>>
+  template <class U,
+            class = std::enable_if_t<!std::is_convertible_v<U*, T*> && std::is_base_of_v<VkRxObject, U>>>
   explicit VkSmartPtr(const U* object) {
     assign(object);
   }

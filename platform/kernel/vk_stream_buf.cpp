@@ -24,7 +24,9 @@ VkSmartPtr<VkFileStreamBuf> VkFileStreamBuf::open(const std::string& path) {
   return VkRxObjectImpl<VkFileStreamBuf>::createObject(f);
 }
 
-VkFileStreamBuf::~VkFileStreamBuf() { close(); }
+VkFileStreamBuf::~VkFileStreamBuf() {
+  close();
+}
 
 bool VkFileStreamBuf::putBytes(const void* data, std::size_t size) {
   if (!m_good || !m_file) return false;

@@ -4,10 +4,10 @@
 #include "kernel/vk_rx_object_impl.h"
 
 const wchar_t* VkVariant::typeName(Type type) {
-  static const wchar_t* const kNames[] = {L"Void",   L"Bool",       L"Int8",        L"UInt8",      L"Int16",
-                                          L"UInt16", L"Int32",      L"UInt32",      L"Int64",      L"UInt64",
-                                          L"Double", L"String",     L"AnsiString",  L"RxObject",   L"UInt64Array",
-                                          L"StringArray", L"DoubleArray"};
+  static const wchar_t* const kNames[] = {
+      L"Void",       L"Bool",     L"Int8",        L"UInt8",       L"Int16",      L"UInt16",
+      L"Int32",      L"UInt32",   L"Int64",       L"UInt64",      L"Double",     L"String",
+      L"AnsiString", L"RxObject", L"UInt64Array", L"StringArray", L"DoubleArray"};
   return static_cast<unsigned>(type) < std::size(kNames) ? kNames[type] : L"?";
 }
 
@@ -18,4 +18,6 @@ void VkVariant::throwMismatch(Type wanted) const {
 
 VK_RX_DEFINE_MEMBERS(VkRxVariant, VkRxObject)
 
-VkSmartPtr<VkRxVariant> VkRxVariant::createObject() { return VkRxObjectImpl<VkRxVariant>::createObject(); }
+VkSmartPtr<VkRxVariant> VkRxVariant::createObject() {
+  return VkRxObjectImpl<VkRxVariant>::createObject();
+}

@@ -78,10 +78,10 @@ class VkVariant {
   bool isNumeric() const { return varType() >= kBool && varType() <= kDouble; }
 
  private:
-  using Value = std::variant<std::monostate, bool, std::int8_t, std::uint8_t, std::int16_t, std::uint16_t,
-                             std::int32_t, std::uint32_t, std::int64_t, std::uint64_t, double, VkString,
-                             VkAnsiString, VkRxObjectPtr, VkArray<std::uint64_t>, VkArray<VkString>,
-                             VkArray<double>>;
+  using Value =
+      std::variant<std::monostate, bool, std::int8_t, std::uint8_t, std::int16_t, std::uint16_t, std::int32_t,
+                   std::uint32_t, std::int64_t, std::uint64_t, double, VkString, VkAnsiString, VkRxObjectPtr,
+                   VkArray<std::uint64_t>, VkArray<VkString>, VkArray<double>>;
 
   template <Type T, class V>
   VkVariant& set(V&& v) {

@@ -5,7 +5,8 @@
 namespace {
 
 TEST(VkhostRun, AnswersACommandsQuestionsFromAPipe) {
-  const ProcessResult r = runProgram("vkhost", {"run", "--load", "VkTestModule", "TestAsk"}, "Ann \u00c9\nforty\n42\n");
+  const ProcessResult r =
+      runProgram("vkhost", {"run", "--load", "VkTestModule", "TestAsk"}, "Ann \u00c9\nforty\n42\n");
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_NE(r.out.find("Your name:"), std::string::npos);
   EXPECT_NE(r.out.find("\"forty\" is not an integer"), std::string::npos);  // asked again
@@ -26,7 +27,9 @@ struct BadInvocation {
 
 TEST(VkhostRun, BadInvocationsSayWhatIsWrong) {
   const BadInvocation cases[] = {
-      {{"run", "--load", "NoSuchModule", "X"}, 1, "Module NoSuchModule not found (looked for libNoSuchModule.so in: "},
+      {{"run", "--load", "NoSuchModule", "X"},
+       1,
+       "Module NoSuchModule not found (looked for libNoSuchModule.so in: "},
       {{"run", "--load", "VkTestModule", "NoSuchCommand"}, 1, "no command named NoSuchCommand is registered"},
       {{"run", "--load"}, 2, "--load needs a module name"},
       {{"run"}, 2, "which command?"},
