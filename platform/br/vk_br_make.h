@@ -9,7 +9,8 @@
 // must be parallel to the direction (its side face is then a cylinder). Faces come in the order: bottom (the
 // profile), top, then the side faces loop by loop and curve by curve. Bad input throws VkError(eInvalidInput)
 // naming the loop and curve and what is wrong (not closed, fewer than 3 corners or arcs, not in one plane,
-// zero depth or a direction in the plane, a curve of another kind).
+// an outer loop enclosing no area, a hole reaching outside it, zero depth or a direction in the plane, a
+// curve of another kind).
 //
 // vkBrMakeRevolution: the solid swept by plane profile loops (as above)
 // turned about the axis through axisPoint along axisDirection by angle
@@ -36,6 +37,9 @@ using VkBrProfileLoop = VkArray<VkSharedPtr<VkGeCurve3d>>;
 
 VkBrBrep vkBrMakeExtrusion(const VkArray<VkBrProfileLoop>& loops, const VkGeVector3d& direction,
                            double depth);
+// The checks of vkBrMakeExtrusion alone, without building the solid: throws
+// what vkBrMakeExtrusion would throw.
+void vkBrCheckExtrusion(const VkArray<VkBrProfileLoop>& loops, const VkGeVector3d& direction, double depth);
 
 VkBrBrep vkBrMakeRevolution(const VkArray<VkBrProfileLoop>& loops, const VkGePoint3d& axisPoint,
                             const VkGeVector3d& axisDirection, double angle);

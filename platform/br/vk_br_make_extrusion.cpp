@@ -32,31 +32,48 @@ class Extrusion : public VkBrProfileSweep {
   VkGeVector3d m_up;
 };
 
-}  // namespace
+// The profile and the offset of an extrusion, checked.
+struct CheckedExtrusion {
+  VkBrProfile profile;
+  VkGeVector3d offset;
+  VkGeVector3d up;
+};
 
-VkBrBrep vkBrMakeExtrusion(const VkArray<VkBrProfileLoop>& loops, const VkGeVector3d& direction,
-                           double depth) {
+CheckedExtrusion checkExtrusion(const VkArray<VkBrProfileLoop>& loops, const VkGeVector3d& direction,
+                                double depth) {
   if (!std::isfinite(depth) || depth == 0.0)
     vkBrRefuse(L"the extrusion depth must be a finite number other than 0");
   if (!std::isfinite(direction.x) || !std::isfinite(direction.y) || !std::isfinite(direction.z) ||
       direction.isZeroLength()) {
     vkBrRefuse(L"the extrusion direction must be a finite vector that is not zero");
   }
-  VkBrProfile profile = vkBrCheckedProfile(loops);
-  const VkGeVector3d offset = direction.normal() * depth;
-  const double rise = offset.normal().dot(profile.plane.normal());
+  CheckedExtrusion checked{vkBrCheckedProfile(loops), direction.normal() * depth, {}};
+  const VkBrProfile& profile = checked.profile;
+  const double rise = checked.offset.normal().dot(profile.plane.normal());
   if (std::fabs(rise) <= 1e-9) vkBrRefuse(L"the extrusion direction lies in the profile plane");
   for (std::size_t l = 0; l < profile.loops.size(); ++l) {
     for (std::size_t c = 0; c < profile.loops[l].size(); ++c) {
       const VkGeCurve3d& curve = *profile.loops[l][c];
       if (curve.type() == VkGe::kCircArc3d && !static_cast<const VkGeCircArc3d&>(curve).normal().isParallelTo(
-                                                  offset, VkGeTol(profile.tol, 1e-9))) {
+                                                  checked.offset, VkGeTol(profile.tol, 1e-9))) {
         vkBrRefuse(
             VkString().format(L"profile loop %d: arc %d is not perpendicular to the extrusion direction",
                               static_cast<int>(l), static_cast<int>(c)));
       }
     }
   }
-  return vkBrSweepProfile(profile,
-                          Extrusion(offset, rise > 0.0 ? profile.plane.normal() : -profile.plane.normal()));
+  checked.up = rise > 0.0 ? profile.plane.normal() : -profile.plane.normal();
+  return checked;
+}
+
+}  // namespace
+
+void vkBrCheckExtrusion(const VkArray<VkBrProfileLoop>& loops, const VkGeVector3d& direction, double depth) {
+  checkExtrusion(loops, direction, depth);
+}
+
+VkBrBrep vkBrMakeExtrusion(const VkArray<VkBrProfileLoop>& loops, const VkGeVector3d& direction,
+                           double depth) {
+  CheckedExtrusion checked = checkExtrusion(loops, direction, depth);
+  return vkBrSweepProfile(checked.profile, Extrusion(checked.offset, checked.up));
 }

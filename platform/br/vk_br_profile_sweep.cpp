@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numbers>
 
 #include "br/vk_br_builder.h"
 #include "br/vk_br_polygon_math.h"
@@ -54,9 +56,13 @@ void appendCheckedLoop(const VkBrProfileLoop& given, int l, VkBrProfile& profile
     } else {
       curves.emplace_back(curve->copy());
     }
-    VkArray<VkGePoint3d> points;
-    curve->appendSamplePoints(nullptr, 0.0, points);
-    for (unsigned i = 0; i + 1 < points.size(); ++i) samples.push_back(points[i]);
+    if (isArc) {
+      VkArray<VkGePoint3d> points;
+      curve->appendSamplePoints(nullptr, 0.0, points);
+      for (unsigned i = 0; i + 1 < points.size(); ++i) samples.push_back(points[i]);
+    } else {
+      samples.push_back(startOf(*curve));  // a line's samples are its ends
+    }
   }
   if (given.size() < 3 && !hasArc) {
     vkBrRefuse(VkString().format(L"profile loop %d: fewer than 3 points (%d curves and no arc)", l,
@@ -64,6 +70,54 @@ void appendCheckedLoop(const VkBrProfileLoop& given, int l, VkBrProfile& profile
   }
   profile.loops.push_back(std::move(curves));
   profile.samples.push_back(std::move(samples));
+}
+
+// Even-odd test of a point against a closed polygon.
+bool insidePolygon(const std::vector<VkGePoint2d>& polygon, const VkGePoint2d& p) {
+  bool inside = false;
+  for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+    const VkGePoint2d &a = polygon[i], &b = polygon[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+  }
+  return inside;
+}
+
+double distanceToPolygon(const std::vector<VkGePoint2d>& polygon, const VkGePoint2d& p) {
+  double best = std::numeric_limits<double>::infinity();
+  for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+    const double dx = polygon[i].x - polygon[j].x, dy = polygon[i].y - polygon[j].y;
+    const double lengthSqrd = dx * dx + dy * dy;
+    const double t =
+        lengthSqrd > 0.0
+            ? std::clamp(((p.x - polygon[j].x) * dx + (p.y - polygon[j].y) * dy) / lengthSqrd, 0.0, 1.0)
+            : 0.0;
+    best = std::min(best, std::hypot(p.x - (polygon[j].x + t * dx), p.y - (polygon[j].y + t * dy)));
+  }
+  return best;
+}
+
+// A hole that reaches outside the outer loop would be subtracted from area it
+// does not cut. The outer loop is judged by its samples, whose chords cut
+// inside an arc by at most the sagitta of a 10 degree step: points outside
+// by less than that count as inside.
+void refuseHolesOutside(const VkBrProfile& profile) {
+  if (profile.loops.size() < 2) return;
+  double slack = profile.tol;
+  for (const auto& curve : profile.loops[0]) {
+    if (curve->type() != VkGe::kCircArc3d) continue;
+    const double radius = static_cast<const VkGeCircArc3d&>(*curve).radius();
+    slack = std::max(slack, profile.tol + radius * (1.0 - std::cos(std::numbers::pi / 36.0)));
+  }
+  std::vector<VkGePoint2d> outer;
+  for (const VkGePoint3d& p : profile.samples[0]) outer.push_back(profile.plane.paramOf(p));
+  for (std::size_t l = 1; l < profile.samples.size(); ++l) {
+    for (const VkGePoint3d& point : profile.samples[l]) {
+      const VkGePoint2d p = profile.plane.paramOf(point);
+      if (!insidePolygon(outer, p) && distanceToPolygon(outer, p) > slack) {
+        vkBrRefuse(VkString().format(L"profile loop %d reaches outside the outer loop", static_cast<int>(l)));
+      }
+    }
+  }
 }
 
 void reverseLoop(std::vector<std::unique_ptr<VkGeCurve3d>>& loop) {
@@ -108,6 +162,7 @@ VkBrProfile vkBrCheckedProfile(const VkArray<VkBrProfileLoop>& given) {
       }
     }
   }
+  refuseHolesOutside(profile);
   return profile;
 }
 

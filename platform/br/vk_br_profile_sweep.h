@@ -3,7 +3,8 @@
 // line segments and circular arcs, and the solid swept by moving it.
 //
 // vkBrCheckedProfile copies and checks the loops (kinds of curves, finite
-// coordinates, closure, one plane, enough corners) and refuses bad ones with
+// coordinates, closure, one plane, enough corners, an outer loop that
+// encloses an area, holes inside it) and refuses bad ones with
 // VkError(eInvalidInput) naming the loop and curve. A whole circle becomes two
 // half circles, so that every side face has two straight edges.
 //

@@ -26,6 +26,17 @@ CurvePtr arc(const VkHvJsonCursor& where, const VkGePoint3d& start, const VkGePo
   }
 }
 
+// Runs a check of the solid makers; a refusal is the value's, with the
+// maker's reason ("profile loop 1 reaches outside the outer loop").
+template <class Check>
+void checkOn(const VkHvJsonCursor& where, Check check) {
+  try {
+    check();
+  } catch (const VkError& e) {
+    where.fail(e.description().toUtf8());
+  }
+}
+
 // A chain of points and arcs: [p, p, {"arcThrough": p, "to": p}, ...]. The
 // points are read by toPoint; corners counts the points given (an arc gives
 // two).
@@ -101,6 +112,8 @@ VkHvGeometrySourcePtr readExtrusion(const VkHvModelReadContext& context, const V
       d->fail("a profile with arcs needs a direction square to it");
   }
   const double depth = context.positiveLength(item["depth"]);
+  // A profile the solid cannot be made of is refused here rather than at export.
+  checkOn(item["loops"], [&] { vkBrCheckExtrusion(loops, direction, depth); });
   return VkRxObjectImpl<VkHvExtrusionSource, VkHvGeometrySource>::createObject(std::move(loops), direction,
                                                                                depth);
 }
@@ -109,6 +122,7 @@ VkHvGeometrySourcePtr readSweep(const VkHvModelReadContext& context, const VkHvJ
   bool hasArcs = false;
   VkArray<VkBrProfileLoop> profile = readLoops(context, item["profile"], VkGeMatrix3d::kIdentity, hasArcs);
   if (hasArcs) item["profile"].fail("a swept profile is made of straight edges");
+  checkOn(item["profile"], [&] { vkBrCheckExtrusion(profile, VkGeVector3d::kZAxis, 1.0); });
   const VkHvJsonCursor path = item["path"];
   VkGePoint3d first, last;
   int corners = 0;
@@ -163,11 +177,7 @@ VkHvGeometrySourcePtr readBrep(const VkHvModelReadContext& context, const VkHvJs
   }
   // Faces are checked by building the solid once: a face off its plane or an
   // edge used twice in one direction is refused here, not at export.
-  try {
-    vkBrMakeFromPlanarFaces(points, result);
-  } catch (const VkError& e) {
-    faces.fail(e.description().toUtf8());
-  }
+  checkOn(faces, [&] { vkBrMakeFromPlanarFaces(points, result); });
   return VkRxObjectImpl<VkHvPlanarBrepSource, VkHvGeometrySource>::createObject(std::move(points),
                                                                                 std::move(result));
 }

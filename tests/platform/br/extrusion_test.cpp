@@ -203,12 +203,49 @@ TEST(vkBrMakeExtrusion, BadProfilesAreRefusedWithWhereAndWhy) {
        1.0,
        "curve 0 is neither a line segment nor a circular arc"},
       {"no loops", {}, {0, 0, 1}, 1.0, "at least one profile loop"},
+      {"points on one line",
+       {polygonLoop({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}})},
+       {0, 0, 1},
+       1.0,
+       "profile loop 0 encloses no area"},
+      {"a bow tie",
+       {polygonLoop({{0, 0, 0}, {2, 2, 0}, {2, 0, 0}, {0, 2, 0}})},
+       {0, 0, 1},
+       1.0,
+       "profile loop 0 encloses no area"},
+      {"hole beside the outer loop",
+       {square, rectangleLoop(5, 5, 6, 6)},
+       {0, 0, 1},
+       1.0,
+       "profile loop 1 reaches outside the outer loop"},
+      {"hole across the outer loop's edge",
+       {square, rectangleLoop(0.5, 0.2, 1.5, 0.8)},
+       {0, 0, 1},
+       1.0,
+       "profile loop 1 reaches outside the outer loop"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string message = errorOf([&] { vkBrMakeExtrusion(c.loops, c.direction, c.depth); });
     EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    // The checks alone refuse alike.
+    EXPECT_EQ(errorOf([&] { vkBrCheckExtrusion(c.loops, c.direction, c.depth); }), message);
   }
+}
+
+TEST(vkBrMakeExtrusion, HolesCloseToTheOuterLoopAreKept) {
+  const double c = std::sqrt(0.5);
+  // A round slab of radius 5 with a square hole whose corners come within
+  // 1 mm of the circle, where the circle's samples cut inside it by more.
+  const VkBrProfileLoop circle{VkSharedPtr<VkGeCurve3d>(new VkGeCircArc3d({0, 0, 0}, {0, 0, 1}, 5.0))};
+  const double h = (5.0 - 0.001) * c;
+  const VkBrBrep slab =
+      vkBrMakeExtrusion(VkArray<VkBrProfileLoop>{circle, rectangleLoop(-h, -h, h, h)}, {0, 0, 1}, 0.2);
+  EXPECT_NEAR(volumeOf(slab), (kPi * 25.0 - 4 * h * h) * 0.2, 1e-9);
+  // A hole that touches a straight outer edge is inside too.
+  const VkBrBrep notched = vkBrMakeExtrusion(
+      VkArray<VkBrProfileLoop>{rectangleLoop(0, 0, 4, 4), rectangleLoop(0, 1, 1, 2)}, {0, 0, 1}, 1.0);
+  EXPECT_NEAR(volumeOf(notched), 15.0, 1e-9);
 }
 
 }  // namespace
