@@ -196,6 +196,12 @@ long long VkHvJsonCursor::integer() const {
   return m_value->get<long long>();
 }
 
+int VkHvJsonCursor::integer(int low, int high) const {
+  const long long v = integer();
+  if (v < low || v > high) fail("must be from " + std::to_string(low) + " to " + std::to_string(high));
+  return static_cast<int>(v);
+}
+
 bool VkHvJsonCursor::boolean() const {
   if (!m_value->is_boolean()) failKind("a boolean");
   return m_value->get<bool>();

@@ -46,6 +46,8 @@ class VkHvJsonCursor {
   VkString wideText() const;
   double number() const;  // finite
   long long integer() const;
+  // An integer from low to high; fails "must be from <low> to <high>" otherwise.
+  int integer(int low, int high) const;
   bool boolean() const;
 
   // Reads of optional members with a default.

@@ -1,5 +1,6 @@
 #include "hv/vk_hv_model_elements.h"
 
+#include <limits>
 #include <string_view>
 
 #include "hv/vk_hv_annotation.h"
@@ -17,6 +18,8 @@
 namespace {
 using Kind = VkHvModelReadContext::Kind;
 namespace C = VkHv::BuiltInCategory;
+constexpr int kMinInt = std::numeric_limits<int>::min();
+constexpr int kMaxInt = std::numeric_limits<int>::max();
 using Fields = void (*)(VkHvModelReadContext&, const VkHvJsonCursor&, VkHvElement&,
                         const VkHvModelElementLookup&);
 
@@ -39,7 +42,7 @@ void wallFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHv
                 const VkHvModelElementLookup& lookup) {
   auto& wall = static_cast<VkHvVWall&>(element);
   wall.setWallStructuralUsage(
-      static_cast<int>(entry.has("structuralUsage") ? entry["structuralUsage"].integer() : 0));
+      entry.has("structuralUsage") ? entry["structuralUsage"].integer(kMinInt, kMaxInt) : 0);
   wall.setIsFlipped(entry.boolean("flipped", false));
   if (const auto line = entry.optional("locationLine")) {
     wall.setLocationCurve(vkhvReadCurve(context, *line)->copy());
@@ -105,9 +108,7 @@ void openingFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, V
 void stairsFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
                   const VkHvModelElementLookup&) {
   auto& stairs = static_cast<VkHvStairsElement&>(element);
-  const long long risers = entry["risers"].integer();
-  if (risers <= 0) entry["risers"].fail("must be positive");
-  stairs.setRisers(static_cast<int>(risers), context.positiveLength(entry["riserHeight"]),
+  stairs.setRisers(entry["risers"].integer(1, kMaxInt), context.positiveLength(entry["riserHeight"]),
                    context.positiveLength(entry["treadDepth"]));
   if (const auto top = entry.optional("multistoryTopLevel")) {
     stairs.setMultistoryUpToLevelId(context.refer(*top, {Kind::kLevel}));
@@ -122,11 +123,10 @@ void stairsPartFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry
   const VkHvObjectId stairsId = context.refer(stairsCursor, {Kind::kElement});
   auto* stairs = VkHvStairsElement::cast(lookup(stairsId)).get();
   if (!stairs) stairsCursor.fail("not a stairs element");
-  const long long baseRiser = entry.has("baseRiser") ? entry["baseRiser"].integer() : 0;
-  part.setStairs(stairsId, static_cast<int>(baseRiser), context.length(entry["bottom"]),
-                 context.length(entry["top"]));
+  const int baseRiser = entry.has("baseRiser") ? entry["baseRiser"].integer(kMinInt, kMaxInt) : 0;
+  part.setStairs(stairsId, baseRiser, context.length(entry["bottom"]), context.length(entry["top"]));
   if (auto* run = VkHvStairsRun::cast(&element).get()) {
-    run->setRun(context.positiveLength(entry["width"]), static_cast<int>(entry["topRiser"].integer()));
+    run->setRun(context.positiveLength(entry["width"]), entry["topRiser"].integer(kMinInt, kMaxInt));
   }
   stairs->addRunOrLanding(part.objectId());
 }
@@ -195,9 +195,9 @@ void memberFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, Vk
 
 void textFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
                 const VkHvModelElementLookup&) {
-  const long long align = entry.has("align") ? entry["align"].integer() : 0;
+  const int align = entry.has("align") ? entry["align"].integer(kMinInt, kMaxInt) : 0;
   static_cast<VkHvTextElement&>(element).setText(entry["text"].wideText(), context.length(entry["width"]),
-                                                 context.length(entry["height"]), static_cast<int>(align));
+                                                 context.length(entry["height"]), align);
 }
 
 void areaSchemeFields(VkHvModelReadContext&, const VkHvJsonCursor& entry, VkHvElement& element,

@@ -209,11 +209,7 @@ VkHvParamValue VkHvModelReadContext::parameterValue(const VkHvJsonCursor& value,
   switch (def.getStorageType()) {
     case VkHv::StorageType::kInteger: {
       if (value.json().is_boolean()) return value.boolean() ? 1 : 0;
-      const long long v = value.integer();
-      if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
-        value.fail("integer out of range");
-      }
-      return static_cast<int>(v);
+      return value.integer(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     }
     case VkHv::StorageType::kDouble:
       return measure(def.getSpecTypeId(), value);

@@ -300,22 +300,14 @@ class ModelReader {
     if (const auto color = entry.optional("color")) {
       if (color->size() != 3) color->fail("expected [red, green, blue]");
       std::uint8_t rgb[3];
-      for (std::size_t i = 0; i < 3; ++i)
-        rgb[i] = static_cast<std::uint8_t>(boundedInteger(color->at(i), 0, 255));
+      for (std::size_t i = 0; i < 3; ++i) rgb[i] = static_cast<std::uint8_t>(color->at(i).integer(0, 255));
       appearance.setColor(VkHvCmColor(rgb[0], rgb[1], rgb[2]));
     }
-    if (const auto t = entry.optional("transparency")) appearance.setTransparency(boundedInteger(*t, 0, 100));
-    if (const auto s = entry.optional("shininess")) appearance.setShininess(boundedInteger(*s, 0, 128));
-    if (const auto s = entry.optional("smoothness")) appearance.setSmoothness(boundedInteger(*s, 0, 100));
+    if (const auto t = entry.optional("transparency")) appearance.setTransparency(t->integer(0, 100));
+    if (const auto s = entry.optional("shininess")) appearance.setShininess(s->integer(0, 128));
+    if (const auto s = entry.optional("smoothness")) appearance.setSmoothness(s->integer(0, 100));
     appearance.setCategory(entry.wideText("materialCategory", VkString()));
     appearance.setMaterialClass(entry.wideText("materialClass", VkString()));
-  }
-
-  static int boundedInteger(const VkHvJsonCursor& value, int low, int high) {
-    const long long v = value.integer();
-    if (v < low || v > high)
-      value.fail("must be from " + std::to_string(low) + " to " + std::to_string(high));
-    return static_cast<int>(v);
   }
 
   void readLevel(const VkHvJsonCursor& entry) {
