@@ -19,6 +19,17 @@ TEST(VkhostRun, EndOfInputCancelsTheCommandWithoutACrash) {
   EXPECT_NE(r.err.find("Input ended"), std::string::npos) << r.err;
 }
 
+TEST(VkhostRun, ACommandWorksOnTheModelFilesDatabase) {
+  const std::string model = std::string(VK_SOURCE_DIR) + "/samples/one-wall.json";
+  const ProcessResult with =
+      runProgram("vkhost", {"run", "--load", "VkTestModule", "TestDatabase", "--model", model});
+  EXPECT_EQ(with.exitCode, 0) << with.err;
+  EXPECT_NE(with.out.find("database: VkHvDatabase\n"), std::string::npos) << with.out;
+  const ProcessResult without = runProgram("vkhost", {"run", "--load", "VkTestModule", "TestDatabase"});
+  EXPECT_EQ(without.exitCode, 0) << without.err;
+  EXPECT_NE(without.out.find("database: none\n"), std::string::npos) << without.out;
+}
+
 struct BadInvocation {
   std::vector<std::string> args;
   int exitCode;

@@ -1,5 +1,6 @@
 // A module for the tests of the dynamic linker and the host: it registers the
-// command "TestAsk", which asks two questions, and counts how often it was
+// command "TestAsk", which asks two questions, and "TestDatabase", which says
+// of which class the database it was given is; it counts how often it was
 // started and stopped.
 
 #include "kernel/vk_ed_command.h"
@@ -23,19 +24,34 @@ class TestAskCommand : public VkEdCommand {
   }
 };
 
+class TestDatabaseCommand : public VkEdCommand {
+ public:
+  const VkString groupName() const override { return L"TESTS"; }
+  const VkString globalName() const override { return L"TestDatabase"; }
+  void execute(VkEdCommandContext* context) override {
+    const VkRxObject* database = context->baseDatabase();
+    context->userIO()->putString(L"database: " + (database ? database->isA()->name() : VkString(L"none")) +
+                                 L"\n");
+  }
+};
+
 class TestModule : public VkRxModule {
  public:
   void initApp() override {
     ++g_initCount;
-    vkedRegCmds()->addCommand(&m_command);
+    vkedRegCmds()->addCommand(&m_ask);
+    vkedRegCmds()->addCommand(&m_database);
   }
   void uninitApp() override {
     ++g_uninitCount;
-    vkedRegCmds()->removeCmd(m_command.groupName(), m_command.globalName());
+    for (const VkEdCommand* command :
+         {static_cast<VkEdCommand*>(&m_ask), static_cast<VkEdCommand*>(&m_database)})
+      vkedRegCmds()->removeCmd(command->groupName(), command->globalName());
   }
 
  private:
-  VkStaticRxObject<TestAskCommand> m_command;
+  VkStaticRxObject<TestAskCommand> m_ask;
+  VkStaticRxObject<TestDatabaseCommand> m_database;
 };
 
 }  // namespace
