@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 
 #include "kernel/vk_error.h"
@@ -39,7 +40,13 @@ struct LoadedModule {
 
 class DynamicLinker : public VkRxDynamicLinker {
  public:
-  ~DynamicLinker() override { unloadAll(); }
+  // At the process's end nobody is left to hear of a module that fails to stop.
+  ~DynamicLinker() override {
+    try {
+      unloadAll();
+    } catch (...) {
+    }
+  }
 
   VkRxModulePtr loadModule(const VkString& name, bool silent) override {
     if (VkRxModulePtr m = getModule(name)) return m;
@@ -77,11 +84,19 @@ class DynamicLinker : public VkRxDynamicLinker {
   }
 
   void unloadAll() override {
+    // A module that fails to stop does not keep the others loaded; the
+    // first failure is passed on once all had their turn.
+    std::exception_ptr failure;
     while (!m_modules.empty()) {
       LoadedModule m = std::move(m_modules.back());
       m_modules.pop_back();
-      stop(m);
+      try {
+        stop(m);
+      } catch (...) {
+        if (!failure) failure = std::current_exception();
+      }
     }
+    if (failure) std::rethrow_exception(failure);
   }
 
   std::vector<VkString> searchFolders() const override {
@@ -160,6 +175,8 @@ class DynamicLinker : public VkRxDynamicLinker {
     return module;
   }
 
+  // A module whose uninitApp throws stays in memory (its objects may still
+  // be in use), but is no longer listed as loaded.
   static void stop(LoadedModule& m) {
     m.module->uninitApp();
     // The module object is destroyed by the module itself; the linker's

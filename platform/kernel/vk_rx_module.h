@@ -54,6 +54,9 @@ class VkRxDynamicLinker : public VkRxObject {
   virtual VkRxModulePtr getModule(const VkString& name) const = 0;
   // Names of the loaded modules in loading order.
   virtual std::vector<VkString> loadedModules() const = 0;
+  // Unloads every module, the last loaded first. A module whose uninitApp
+  // throws is left in memory but unlisted; the others are still unloaded and
+  // the first failure is thrown at the end.
   virtual void unloadAll() = 0;
   // The folders searched for a module, in order.
   virtual std::vector<VkString> searchFolders() const = 0;

@@ -40,6 +40,30 @@ TEST(VkRxDynamicLinker, LoadsByNameStartsOnceAndStopsAtUnload) {
   dlclose(pinned);
 }
 
+TEST(VkRxDynamicLinker, AModuleThatFailsToStopKeepsNoOtherLoaded) {
+  VkRxDynamicLinker* linker = vkrxDynamicLinker();
+  ASSERT_TRUE(linker->loadModule(L"WQ_ExportUtils"));
+  ASSERT_TRUE(linker->loadModule(L"VkTestModule"));  // stopped first, being the last loaded
+  void* library =
+      dlopen(linker->getModule(L"VkTestModule")->moduleName().toUtf8().c_str(), RTLD_NOW | RTLD_NOLOAD);
+  ASSERT_NE(library, nullptr);
+  const auto refuse = reinterpret_cast<void (*)(bool)>(dlsym(library, "vkTestModuleRefuseToStop"));
+  ASSERT_NE(refuse, nullptr);
+  refuse(true);
+  try {
+    linker->unloadAll();
+    FAIL() << "the refusal was not passed on";
+  } catch (const VkError& e) {
+    EXPECT_NE(e.description().find(L"refuses to stop"), VkString::kNotFound);
+  }
+  EXPECT_TRUE(linker->loadedModules().empty());
+  refuse(false);
+  // It can be loaded and stopped again.
+  ASSERT_TRUE(linker->loadModule(L"VkTestModule"));
+  EXPECT_TRUE(linker->unloadModule(L"VkTestModule"));
+  dlclose(library);
+}
+
 TEST(VkRxDynamicLinker, AMissingModuleNamesItselfAndTheFoldersSearched) {
   try {
     vkrxDynamicLinker()->loadModule(L"NoSuchModule");

@@ -1,7 +1,7 @@
 // A module for the tests of the dynamic linker and the host: it registers the
 // command "TestAsk", which asks two questions, and "TestDatabase", which says
 // of which class the database it was given is; it counts how often it was
-// started and stopped.
+// started and stopped, and can be told to fail when it is stopped.
 
 #include "kernel/vk_ed_command.h"
 #include "kernel/vk_rx_module_impl.h"
@@ -11,6 +11,7 @@ namespace {
 
 int g_initCount = 0;
 int g_uninitCount = 0;
+bool g_refuseToStop = false;
 
 class TestAskCommand : public VkEdCommand {
  public:
@@ -47,6 +48,7 @@ class TestModule : public VkRxModule {
     for (const VkEdCommand* command :
          {static_cast<VkEdCommand*>(&m_ask), static_cast<VkEdCommand*>(&m_database)})
       vkedRegCmds()->removeCmd(command->groupName(), command->globalName());
+    if (g_refuseToStop) throw VkError(eNotApplicable, L"VkTestModule refuses to stop");
   }
 
  private:
@@ -61,4 +63,8 @@ VK_RX_IMPLEMENT_MODULE(TestModule)
 extern "C" __attribute__((visibility("default"))) void vkTestModuleCounts(int* init, int* uninit) {
   *init = g_initCount;
   *uninit = g_uninitCount;
+}
+
+extern "C" __attribute__((visibility("default"))) void vkTestModuleRefuseToStop(bool refuse) {
+  g_refuseToStop = refuse;
 }
