@@ -1,12 +1,74 @@
 #include "hv/vk_hv_spatial.h"
 
+#include <cmath>
+
+#include "br/vk_br_polygon_math.h"
 #include "kernel/vk_rx_object_impl.h"
 
-VK_RX_DEFINE_MEMBERS(VkHvCurveLoop, VkRxObject);
+namespace {
+VkRxObjectPtr newCurveLoop() {
+  return VkRxObjectImpl<VkHvCurveLoop, VkRxObject>::createObject();
+}
+}  // namespace
+
+VK_RX_DEFINE_MEMBERS_CTOR(VkHvCurveLoop, VkRxObject, newCurveLoop);
 VK_RX_DEFINE_MEMBERS(VkHvRoomElem, VkHvElement);
 VK_RX_DEFINE_MEMBERS(VkHvAreaMeasureElem, VkHvElement);
 VK_RX_DEFINE_MEMBERS(VkHvZoneElement, VkHvElement);
 VK_RX_DEFINE_MEMBERS(VkHvSiteSurface, VkHvHostObj);
+
+VkSmartPtr<VkHvCurveLoop> VkHvCurveLoop::create() {
+  return VkSmartPtr<VkHvCurveLoop>(desc()->create());
+}
+
+bool VkHvCurveLoop::append(const VkHvGCurve& curve) {
+  VkGePoint3d start, end, loopEnd;
+  const VkGeCurve3d* ge = curve.geCurve();
+  if (!ge || !ge->hasStartPoint(start) || !ge->hasEndPoint(end)) return false;
+  if (!m_curves.isEmpty() && !(m_curves.last()->hasEndPoint(loopEnd) && loopEnd.isEqualTo(start)))
+    return false;
+  m_curves.append(VkSharedPtr<VkGeCurve3d>(ge->copy()));
+  return true;
+}
+
+std::unique_ptr<VkHvCurveLoop::CurveIterator> VkHvCurveLoop::GetCurveLoopIterator() const {
+  VkArray<VkHvGCurvePtr> nodes;
+  for (const auto& curve : m_curves) nodes.append(VkHvGCurve::create(curve->copy()));
+  return std::make_unique<VkHvArrayIterator<VkHvGCurvePtr>>(nodes);
+}
+
+bool VkHvCurveLoop::getIsOpen() const {
+  VkGePoint3d first, last;
+  return m_curves.isEmpty() || !m_curves.first()->hasStartPoint(first) ||
+         !m_curves.last()->hasEndPoint(last) || !first.isEqualTo(last);
+}
+
+VkResult VkHvCurveLoop::getPlane(VkSmartPtr<VkHvPlane>& plane) const {
+  std::vector<VkGePoint3d> points;
+  for (const auto& curve : m_curves) {
+    VkArray<VkGePoint3d> samples;
+    curve->appendSamplePoints(nullptr, 0.0, samples);
+    for (const VkGePoint3d& p : samples) {
+      if (points.empty() || !points.back().isEqualTo(p)) points.push_back(p);
+    }
+  }
+  const VkGeVector3d normal = vkBrNewellNormal(points).normal();
+  if (points.size() < 3 || !normal.isUnitLength()) return eNotApplicable;
+  const VkGePoint3d& origin = points.front();
+  VkGeVector3d xAxis;
+  for (const VkGePoint3d& p : points) {
+    if (std::fabs((p - origin).dot(normal)) > VkGeContext::gTol.equalPoint()) return eNotApplicable;
+    const VkGeVector3d chord = p - origin;
+    if (xAxis.isZeroLength()) xAxis = chord - normal * chord.dot(normal);
+  }
+  xAxis.normalize();
+  plane = VkHvPlane::createObject(origin, xAxis, normal.cross(xAxis));
+  return eOk;
+}
+
+void VkHvCurveLoop::getExtents(VkGeExtents3d& extents) const {
+  for (const auto& curve : m_curves) extents.addExt(curve->getExtents());
+}
 
 VkResult VkHvCurveLoop::makeCurveLoop(const Curves& curves, VkSmartPtr<VkHvCurveLoop>& loop) {
   if (curves.isEmpty()) return eInvalidInput;

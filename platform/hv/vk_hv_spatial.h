@@ -2,22 +2,47 @@
 // Spatial elements: rooms (named and numbered through the ROOM_NAME and
 // ROOM_NUMBER parameters), area schemes, zones of rooms, and site surfaces.
 
+#include <memory>
+
 #include "ge/vk_ge_curve3d.h"
+#include "hv/vk_hv_gcurve.h"
 #include "hv/vk_hv_host_obj.h"
+#include "hv/vk_hv_iterator.h"
+#include "hv/vk_hv_surface.h"
 #include "kernel/vk_array.h"
 #include "kernel/vk_shared_ptr.h"
 
-// A closed chain of curves, each starting where the one before ends (within
-// the global tolerance) and the last ending where the first starts.
+// A chain of bounded curves, each starting where the one before ends (within
+// the global tolerance); closed when the last ends where the first starts.
 class VkHvCurveLoop : public VkRxObject {
   VK_RX_DECLARE_MEMBERS(VkHvCurveLoop);
 
  public:
   using Curves = VkArray<VkSharedPtr<VkGeCurve3d>>;
+  using CurveIterator = VkHvIterator<VkHvGCurvePtr>;
+  // A new empty loop, made through the class's descriptor.
+  static VkSmartPtr<VkHvCurveLoop> create();
   // eOk and the loop when the curves close; eInvalidInput (loop unchanged)
   // when they are empty, unbounded or do not join.
   static VkResult makeCurveLoop(const Curves& curves, VkSmartPtr<VkHvCurveLoop>& loop);
   const Curves& curves() const { return m_curves; }
+
+  // Appends a copy of the curve when it is bounded and starts where the
+  // loop ends (any bounded curve for an empty loop); false, loop unchanged,
+  // otherwise.
+  bool append(const VkHvGCurve& curve);
+  // Curve nodes of copies of the loop's curves, in order.
+  std::unique_ptr<CurveIterator> GetCurveLoopIterator() const;
+  // True for an empty loop and for one whose last curve does not end where
+  // the first starts.
+  bool getIsOpen() const;
+  // The plane of the loop: origin at the first curve's start, normal such
+  // that the loop runs counter-clockwise seen from its tip, X axis along the
+  // first chord of the loop. eNotApplicable when the curves span no plane or
+  // leave it by more than the global tolerance.
+  VkResult getPlane(VkSmartPtr<VkHvPlane>& plane) const;
+  // Adds the box of the loop's curves (model coordinates) to extents.
+  virtual void getExtents(VkGeExtents3d& extents) const;
 
  private:
   Curves m_curves;

@@ -25,7 +25,7 @@ VkGeVector3d turned(const VkGeMatrix3d& turn, const VkGePoint3d& point) {
 
 }  // namespace
 
-VkGeMatrix3d getSiteTransform(const VkHvDatabase& database) {
+VkGeMatrix3d computeSiteTransform(const VkHvDatabase& database) {
   const auto base = VkHvBasePoint::getProjectBasePointId(&database).openAs<VkHvBasePoint>();
   const auto survey = VkHvBasePoint::getSurveyPointId(&database).openAs<VkHvBasePoint>();
   if (!VkHvGeoLocation::isGeoLocationAllowed(&database) || !base || !survey) return VkGeMatrix3d();

@@ -15,7 +15,8 @@ namespace WQ_IFCEXPORT {
 // survey point (R, less R applied to the survey point), 2 the base point
 // (less its position), 3 internal (identity), 4 the base point to true north
 // (R, less R applied to the base point), 5 internal to true north (R). The
-// identity without geo location or without both points.
-VkGeMatrix3d getSiteTransform(const VkHvDatabase& database);
+// identity without an active geo location of a geo site or without both
+// points. Geo objects of the wrong class throw VkError_NotThatKindOfClass.
+VkGeMatrix3d computeSiteTransform(const VkHvDatabase& database);
 
 }  // namespace WQ_IFCEXPORT

@@ -61,7 +61,7 @@ bool isGeographicAngle(double degrees, double limit) {
 // The site's placement for the project-origin choice; at the origin without
 // a geographic site.
 VkDAIObjectId sitePlacement(VkDAI::Model* model, const VkHvDatabase& database, bool placed) {
-  const VkGeMatrix3d transform = placed ? getSiteTransform(database) : VkGeMatrix3d();
+  const VkGeMatrix3d transform = placed ? computeSiteTransform(database) : VkGeMatrix3d();
   if (transform.isEqualTo(VkGeMatrix3d()))
     return createLocalPlacement(model, VkDAIObjectId(), VkDAIObjectId());
   VkGePoint3d origin = transform.getCsOrigin();

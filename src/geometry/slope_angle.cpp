@@ -1,0 +1,24 @@
+#include "geometry/slope_angle.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "hv/vk_hv_type_id.h"
+#include "ifc/unit_registry.h"
+#include "module/export_state.h"
+
+namespace WQ_IFCEXPORT {
+
+double clampedAsin(double x) {
+  if (x >= 1.0 && x - 1.0 <= 1e-10) return std::numbers::pi / 2.0;
+  if (x <= -1.0 && -x - 1.0 <= 1e-10) return -std::numbers::pi / 2.0;
+  return std::asin(x);
+}
+
+double slopeAngleFromDirection(const VkGeVector3d& direction, int loopKind) {
+  const double z = std::fabs(direction.z);
+  const double angle = clampedAsin(loopKind == 2 ? 1.0 - z : z);
+  return getUnitRegistry().scaleByUnit(VkHvSpecTypeId::kAngle, angle);
+}
+
+}  // namespace WQ_IFCEXPORT
