@@ -10,5 +10,8 @@ if [ "$sanitize" = ON ]; then default_dir="$root/build-asan"; else default_dir="
 build_dir=${VK_BUILD_DIR:-$default_dir}
 
 "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$build_dir" -G Ninja -DVK_SANITIZE="$sanitize" >/dev/null
+# The sanitizer build is for the tests; the benchmarks measure the plain one.
+bench=ON
+[ "$sanitize" = ON ] && bench=OFF
+cmake -S "$root" -B "$build_dir" -G Ninja -DVK_SANITIZE="$sanitize" -DVK_BUILD_BENCH="$bench" >/dev/null
 cmake --build "$build_dir" -j "$(nproc)"
