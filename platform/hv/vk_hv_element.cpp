@@ -7,6 +7,7 @@
 #include "hv/vk_hv_gnode.h"
 #include "hv/vk_hv_gstyle.h"
 #include "hv/vk_hv_param.h"
+#include "hv/vk_hv_view.h"
 #include "kernel/vk_rx_object_impl.h"
 
 VK_RX_DEFINE_MEMBERS(VkHvObject, VkRxObject);
@@ -30,24 +31,37 @@ VkHvElement::VkHvElement() = default;
 VkHvElement::~VkHvElement() = default;
 
 namespace {
-// The projection style of the element's category; null when it has none.
-VkHvObjectId categoryStyle(const VkHvElement& element) {
-  const VkHvDatabase* db = element.getDatabase();
-  const VkHvObjectId& category = element.getHeaderCategoryId();
+// The projection style of a category; null when it has none.
+VkHvObjectId categoryStyle(const VkHvDatabase* db, const VkHvObjectId& category) {
   if (!db || category.isNull()) return VkHvObjectId::kNull;
   const auto tracking =
       VkHvCategoryTracking::cast(db->getAppInfo(VkHv::ManagerType::kCategoryTracking, false).get());
   return tracking ? tracking->getGStyleId(category.getHandle(), VkHvGStyleElem::kProjection)
                   : VkHvObjectId::kNull;
 }
+
+// Whether the options ask for the geometry as a plan view shows it.
+bool requestsPlanView(const VkHvGeometryOptions& options) {
+  const auto view = options.getDbViewId().openAs<VkHvDBView>();
+  return view && (view->getViewType() == VkHv::ViewType::kFloorPlan ||
+                  view->getViewType() == VkHv::ViewType::kCeilingPlan);
+}
 }  // namespace
 
-VkSmartPtr<VkHvGElement> VkHvElement::getGeometry(const VkHvGeometryOptions&) const {
+VkSmartPtr<VkHvGElement> VkHvElement::getGeometry(const VkHvGeometryOptions& options) const {
   if (m_geometry.isEmpty()) return nullptr;
   auto root = VkRxObjectImpl<VkHvGElement>::createObject();
-  for (const auto& source : m_geometry) source->build(*root);
-  const VkHvObjectId style = categoryStyle(*this);
-  for (const VkHvGNodePtr& node : root->nodes()) node->info().setGStyleElemId(style);
+  const VkHvObjectId style = categoryStyle(getDatabase(), getHeaderCategoryId());
+  const bool inPlan = requestsPlanView(options);
+  for (const auto& source : m_geometry) {
+    if (!source->isShownAt(options.getDetailLevel()) || (source->isPlanViewOnly() && !inPlan)) continue;
+    const unsigned first = root->nodes().size();
+    source->build(*root);
+    const VkHvObjectId sourceStyle =
+        source->subcategory().isNull() ? style : categoryStyle(getDatabase(), source->subcategory());
+    for (unsigned i = first; i < root->nodes().size(); ++i)
+      root->nodes()[i]->info().setGStyleElemId(sourceStyle);
+  }
   return root;
 }
 

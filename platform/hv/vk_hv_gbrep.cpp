@@ -94,7 +94,9 @@ VkSmartPtr<VkHvGEdgeLoop> VkHvGFace::getFirstLoop() const {
 VkArray<VkHvFacePtr> VkHvGBrep::getFaces() const {
   VkArray<VkHvFacePtr> faces(static_cast<unsigned int>(m_brep.numFaces()));
   for (int i = 0; i < m_brep.numFaces(); ++i) {
-    faces.append(VkRxObjectImpl<VkHvFace>::createObject(m_brep.face(i), m_material));
+    VkHvFacePtr face = VkRxObjectImpl<VkHvFace>::createObject(m_brep.face(i), m_material);
+    face->info() = *getGInfo();
+    faces.append(face);
   }
   return faces;
 }

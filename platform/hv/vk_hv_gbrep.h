@@ -113,7 +113,8 @@ class VkHvGBrep : public VkHvGNode {
   // The B-rep and the material its faces are drawn with (null for none).
   explicit VkHvGBrep(const VkBrBrep& brep, const VkHvObjectId& material = VkHvObjectId::kNull)
       : m_brep(brep), m_material(material) {}
-  // The faces in the B-rep's order.
+  // The faces in the B-rep's order, drawn as the node is (its visibility
+  // and graphics style).
   VkArray<VkHvFacePtr> getFaces() const;
   VkArray<VkSmartPtr<VkHvGEdge>> getEdges() const;
   const VkHvObjectId& getMaterialId() const { return m_material; }

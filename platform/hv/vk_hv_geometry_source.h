@@ -21,9 +21,24 @@ class VkHvGeometrySource : public VkRxObject {
   // The material the item's faces are drawn with; null for none.
   const VkHvObjectId& material() const { return m_material; }
   void setMaterial(const VkHvObjectId& material) { m_material = material; }
+  // The sub-category the item is drawn with; null: the element's category.
+  const VkHvObjectId& subcategory() const { return m_subcategory; }
+  void setSubcategory(const VkHvObjectId& category) { m_subcategory = category; }
+  // Whether the item is drawn at a detail level (VkHv::DetailLevel); an item
+  // restricted to none is drawn at every level.
+  bool isShownAt(int detailLevel) const {
+    return m_detailLevels == 0 || (m_detailLevels & (1u << detailLevel)) != 0;
+  }
+  void showAt(int detailLevel) { m_detailLevels |= 1u << detailLevel; }
+  // Symbolic items (a door's swing) are drawn only in plan views.
+  bool isPlanViewOnly() const { return m_planViewOnly; }
+  void setPlanViewOnly(bool planOnly) { m_planViewOnly = planOnly; }
 
  private:
   VkHvObjectId m_material;
+  VkHvObjectId m_subcategory;
+  unsigned m_detailLevels = 0;
+  bool m_planViewOnly = false;
 };
 using VkHvGeometrySourcePtr = VkSmartPtr<VkHvGeometrySource>;
 

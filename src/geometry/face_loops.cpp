@@ -1,0 +1,171 @@
+#include "geometry/face_loops.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <set>
+
+#include "hv/vk_hv_type_id.h"
+#include "ifc/unit_registry.h"
+#include "kernel/vk_error.h"
+#include "module/export_state.h"
+
+namespace WQ_IFCEXPORT {
+
+namespace {
+
+// One edge of a loop as the loop runs over it.
+struct LoopEdge {
+  VkSmartPtr<VkHvGEdge> edge;
+  int faceIndex = -1;
+  bool reversed = false;
+};
+
+// Calls visit for each edge of the loop in loop order, on the loop's face,
+// until visit answers false. An element that is no edge throws
+// VkError_NotThatKindOfClass; an edge met twice on the same side (a seam
+// used by one face twice) ends the walk instead of running round for ever.
+template <class Visit>
+void walkLoopEdges(const VkHvGEdgeLoop& loop, const VkHvFace* face, Visit visit) {
+  std::set<std::pair<std::int32_t, int>> seen;
+  for (VkHvGEdgeBasePtr element = loop.getNext(); element && !element->isLoop();) {
+    LoopEdge step;
+    step.edge = VkSmartPtr<VkHvGEdge>(element);
+    step.faceIndex = step.edge->getFaceIndex(face);
+    step.reversed = step.edge->isFlipped() != (step.faceIndex == 1);
+    if (!seen.insert({step.edge->brEdge().index(), step.faceIndex}).second) return;
+    if (!visit(step) || step.faceIndex < 0) return;
+    element = step.edge->getNextInLoop(step.faceIndex);
+  }
+}
+
+// Chains the curves into the loop: each pass takes the first curve that
+// continues it, as it is or reversed; curves that never continue it stay out.
+void chainCurves(VkArray<VkHvGCurvePtr> pending, VkHvCurveLoop& loop) {
+  const unsigned passes = pending.size();
+  for (unsigned pass = 0; pass < passes; ++pass) {
+    for (unsigned i = 0; i < pending.size(); ++i) {
+      if (loop.append(*pending[i]) || loop.append(*pending[i]->createReversed())) {
+        pending.removeAt(i);
+        break;
+      }
+    }
+  }
+}
+
+VkSmartPtr<VkHvCurveLoop> edgeLoopCurves(const VkHvGEdgeLoop& edgeLoop, const VkHvFace* face) {
+  VkArray<VkHvGCurvePtr> pending;
+  walkLoopEdges(edgeLoop, face, [&](const LoopEdge& step) {
+    VkSharedPtr<VkGeCurve3d> curve;
+    if (step.edge->getGeCurve(curve) == eOk && curve) pending.append(VkHvGCurve::create(curve->copy()));
+    return true;
+  });
+  VkSmartPtr<VkHvCurveLoop> loop = VkHvCurveLoop::create();
+  chainCurves(pending, *loop);
+  return loop;
+}
+
+// The (u, v) of a point of the face.
+VkGePoint2d surfaceParam(const VkGeSurface& surface, const VkGePoint3d& point) {
+  return surface.paramOf(point);
+}
+
+// The loop's points in surface parameters: with interior points, those of
+// each edge in traversal order and then its end; without, the ends only.
+// False when an edge does not lie on the loop's face.
+bool loopParams(const VkHvGEdgeLoop& loop, bool withInterior, VkArray<VkGePoint2d>& params) {
+  const VkHvFacePtr face = loop.getFace();
+  const VkSmartPtr<VkHvSurface> surface = face ? face->getSurface() : nullptr;
+  if (!surface || !surface->getGeSurface()) return false;
+  const VkGeSurface& geSurface = *surface->getGeSurface();
+  bool onFace = true;
+  walkLoopEdges(loop, face.get(), [&](const LoopEdge& step) {
+    if (step.faceIndex < 0) return onFace = false;
+    if (withInterior) {
+      VkArray<VkGePoint3d> interior;
+      step.edge->getInteriorEdgeGePnts(interior);
+      if (step.reversed) interior.reverse();
+      for (const VkGePoint3d& p : interior) params.append(surfaceParam(geSurface, p));
+    }
+    params.append(surfaceParam(geSurface, step.edge->getFirstAndLastEdgeGePnt(!step.reversed)));
+    return true;
+  });
+  return onFace;
+}
+
+// The angle the polygon turns about q: +-2 pi inside, 0 outside.
+double windingAngle(const VkArray<VkGePoint2d>& polygon, const VkGePoint2d& q) {
+  if (polygon.isEmpty()) throw VkError_InvalidIndex();
+  double sum = 0.0;
+  for (unsigned i = 0; i < polygon.size(); ++i) {
+    const VkGePoint2d& p0 = polygon[i];
+    const VkGePoint2d& p1 = polygon[(i + 1) % polygon.size()];
+    const double ax = p0.x - q.x, ay = p0.y - q.y, bx = p1.x - q.x, by = p1.y - q.y;
+    sum += std::atan2(ax * by - ay * bx, ax * bx + ay * by);
+  }
+  return sum;
+}
+
+}  // namespace
+
+unsigned getFaceCurveLoops(const VkHvFace* face, VkArray<VkSmartPtr<VkHvCurveLoop>>& loops) {
+  loops.clear();
+  if (!face) return 0;
+  for (VkSmartPtr<VkHvGEdgeLoop> edgeLoop = face->getFirstLoop(); edgeLoop;
+       edgeLoop = edgeLoop->getNextLoop())
+    loops.append(edgeLoopCurves(*edgeLoop, face));
+  return loops.size();
+}
+
+bool isEdgeLoopInsideLoop(const VkHvGEdgeLoop& inner, const VkHvGEdgeLoop& outer) {
+  VkArray<VkGePoint2d> polygon, vertices;
+  if (!loopParams(outer, true, polygon) || !loopParams(inner, false, vertices)) return false;
+  constexpr double kFullTurn = 2.0 * std::numbers::pi;
+  for (const VkGePoint2d& q : vertices) {
+    const double w = windingAngle(polygon, q);
+    if (std::fabs(w - kFullTurn) > 1e-10 && std::fabs(w + kFullTurn) > 1e-10) return false;
+  }
+  return true;
+}
+
+VkGeVector3d getFaceNormalAt(const VkHvFace* face, const VkGePoint2d& uv) {
+  const VkSmartPtr<VkHvSurface> surface = face ? face->getSurface() : nullptr;
+  if (!surface || !surface->getGeSurface()) return VkGeVector3d();
+  VkArray<VkGeVector3d> derivatives;
+  VkGeVector3d normal;
+  surface->getGeSurface()->evalPoint(uv, 1, derivatives, normal);
+  // A face that runs against its surface faces the other way.
+  return face->brFace().isReversed() ? -normal : normal;
+}
+
+double getFaceSlopeAngle(const VkHvFace* face, VkGeVector3d& axis) {
+  const VkGeVector3d normal = getFaceNormalAt(face, VkGePoint2d(0.0, 0.0));
+  axis.normalize();
+  const double cosine = std::clamp(normal.dot(axis), -1.0, 1.0);
+  return getUnitRegistry().scaleByUnit(VkHvSpecTypeId::kAngle, std::numbers::pi / 2.0 - std::acos(cosine));
+}
+
+VkSmartPtr<VkHvFace> findLargestFaceFacingAxis(const VkSmartPtr<VkHvGNode>& node, const VkGeVector3d& axis) {
+  const auto solid = VkHvGeometry::cast(node.get());
+  if (!solid) return nullptr;
+  const double axisComponents[3] = {axis.x, axis.y, axis.z};
+  VkSmartPtr<VkHvFace> largest;
+  double largestArea = 0.0;
+  for (const VkHvFacePtr& face : solid->getFaces()) {
+    const VkGeVector3d n = getFaceNormalAt(face.get(), VkGePoint2d(0.0, 0.0));
+    const double normalComponents[3] = {n.x, n.y, n.z};
+    bool facing = false;
+    for (int i = 0; i < 3; ++i) {
+      facing = facing || (std::fabs(axisComponents[i] - 1.0) <= 1e-10 && normalComponents[i] > 0.0) ||
+               (std::fabs(axisComponents[i] + 1.0) <= 1e-10 && normalComponents[i] < 0.0);
+    }
+    double area = 0.0;
+    if (facing && solid->computeAreaOfFace(face.get(), area) == eOk && area > largestArea) {
+      largest = face;
+      largestArea = area;
+    }
+  }
+  return largest;
+}
+
+}  // namespace WQ_IFCEXPORT

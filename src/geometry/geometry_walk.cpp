@@ -1,0 +1,116 @@
+#include "geometry/geometry_walk.h"
+
+#include "geometry/geometry_options.h"
+#include "kernel/vk_error.h"
+
+namespace WQ_IFCEXPORT {
+
+namespace {
+
+template <class T>
+bool isExactly(const VkHvGNode& node) {
+  return node.isA() == T::desc();
+}
+
+void appendGroupNodes(const VkHvGGroup& group, VkArray<VkHvGNodePtr>& nodes) {
+  for (auto it = group.newGNodeIterator(); !it->done(); it->step()) {
+    const VkHvGNodePtr node = it->current();
+    if (!node) continue;
+    if (isExactly<VkHvGFilter>(*node)) {
+      appendGroupNodes(static_cast<const VkHvGGroup&>(*node), nodes);
+    } else {
+      nodes.append(node);
+    }
+  }
+}
+
+// The instance's symbol geometry under fresh options of the run; null when
+// the symbol does not open or has no geometry. A symbol that is no element
+// throws VkError_NotThatKindOfClass.
+VkHvGElementPtr instanceGeometry(const VkHvGInstance& instance) {
+  const VkRxObjectPtr symbol = instance.getInstanceInfo()->getSymbolId().openObject();
+  if (symbol && !symbol->isKindOf(VkHvElement::desc()))
+    throw VkError_NotThatKindOfClass(symbol->isA(), VkHvElement::desc());
+  return instance.getGeometry(makeGeometryOptions());
+}
+
+bool hasVisibleActiveFace(const VkHvGeometry& solid) {
+  for (const VkHvFacePtr& face : solid.getFaces()) {
+    if (face->isActive() && face->getGInfo()->getVisibility() == 0) return true;
+  }
+  return false;
+}
+
+void walkSolidsAndMeshes(const PlacedGroup& root, SolidsAndMeshes& result) {
+  if (!root.node) return;
+  for (const VkHvGNodePtr& node : listGroupNodes(*root.node)) {
+    if (isExactly<VkHvGeometry>(*node)) {
+      if (hasVisibleActiveFace(static_cast<const VkHvGeometry&>(*node)))
+        result.appendSolid({VkSmartPtr<VkHvGeometry>(node), root.transform});
+    } else if (isExactly<VkHvGPolyMesh>(*node)) {
+      result.appendMesh({VkSmartPtr<VkHvGPolyMesh>(node), root.transform});
+    } else if (isExactly<VkHvGInstance>(*node)) {
+      const auto& instance = static_cast<const VkHvGInstance&>(*node);
+      const VkHvGElementPtr geometry = instanceGeometry(instance);
+      if (geometry)
+        walkSolidsAndMeshes({geometry, root.transform * instance.getInstanceInfo()->getTrf()}, result);
+    }
+  }
+}
+
+void walkCurveNodes(const VkHvGGroup& group, VkArray<VkHvGCurvePtr>& curves) {
+  for (const VkHvGNodePtr& node : listGroupNodes(group)) {
+    if (isExactly<VkHvGElement>(*node)) {
+      walkCurveNodes(static_cast<const VkHvGGroup&>(*node), curves);
+    } else if (isExactly<VkHvGInstance>(*node)) {
+      const VkHvGElementPtr geometry = instanceGeometry(static_cast<const VkHvGInstance&>(*node));
+      if (geometry) walkCurveNodes(*geometry, curves);
+    } else if (node->isKindOf(VkHvGCurve::desc())) {
+      curves.append(VkHvGCurvePtr(node));
+    }
+  }
+}
+
+}  // namespace
+
+VkArray<VkHvGNodePtr> listGroupNodes(const VkHvGGroup& group) {
+  VkArray<VkHvGNodePtr> nodes;
+  appendGroupNodes(group, nodes);
+  return nodes;
+}
+
+SolidsAndMeshes collectSolidsAndMeshes(const PlacedGroup& root) {
+  SolidsAndMeshes result;
+  walkSolidsAndMeshes(root, result);
+  return result;
+}
+
+SolidsAndMeshes getElementSolidsAndMeshes(const VkSmartPtr<VkHvElement>& element) {
+  if (!element) return {};
+  return collectSolidsAndMeshes({element->getGeometry(makeGeometryOptions()), VkGeMatrix3d()});
+}
+
+VkSmartPtr<VkHvGInstance> findSingleGeometryInstance(const VkSmartPtr<VkHvGElement>& geometry) {
+  if (!geometry) return nullptr;
+  VkSmartPtr<VkHvGInstance> found;
+  for (const VkHvGNodePtr& node : listGroupNodes(*geometry)) {
+    if (isExactly<VkHvGInstance>(*node)) {
+      if (found) return nullptr;
+      found = VkSmartPtr<VkHvGInstance>(node);
+    } else if (isExactly<VkHvGeometry>(*node)) {
+      double volume = 0.0;
+      if (static_cast<const VkHvGeometry&>(*node).computeVolume(volume) != eOk) return nullptr;
+    } else {
+      return nullptr;
+    }
+  }
+  return found;
+}
+
+VkArray<VkHvGCurvePtr> collectCurveNodes(const PlacedGroup& root) {
+  VkArray<VkHvGCurvePtr> curves;
+  if (root.node) walkCurveNodes(*root.node, curves);
+  return curves;
+}
+
+}  // namespace WQ_IFCEXPORT

@@ -1,0 +1,215 @@
+// Lengths in export units, the tolerant point order, plane projections, loop
+// sizes, polygon areas, slope angles, curve questions and colour fractions.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <numbers>
+
+#include "ge/vk_ge_circ_arc3d.h"
+#include "ge/vk_ge_ellip_arc3d.h"
+#include "ge/vk_ge_linear_ent3d.h"
+#include "ge/vk_ge_polyline3d.h"
+#include "geometry/colour_fractions.h"
+#include "geometry/curve_helpers.h"
+#include "geometry/export_length.h"
+#include "geometry/loop_measures.h"
+#include "geometry/plane_matrices.h"
+#include "geometry/slope_angle.h"
+#include "geometry/tolerant_point_less.h"
+#include "hv/vk_hv_spatial.h"
+#include "hv/vk_hv_type_id.h"
+#include "ifc/unit_registry.h"
+#include "module/export_state.h"
+#include "src/geometry/geometry_run.h"
+
+namespace WQ_IFCEXPORT::testing {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+TEST(TolerantPointLessTest, PointsWithinTheToleranceOnEveryAxisAreOneKey) {
+  struct Case {
+    VkGePoint3d a, b;
+    bool aLess, bLess;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, {0.0005, 0, 0}, false, false},
+      {{0, 0, 0}, {kVertexMergeTolerance, 0, 0}, false, false},
+      {{0, 0, 0}, {0.0006, 0, 0}, true, false},
+      {{0, 0.001, 5}, {0.0004, 0.002, 1}, true, false},  // X equal within the tolerance, Y decides
+      {{1, 0, 0.0002}, {1, 0, -0.0003}, false, false},
+      {{5, -3, 0}, {5, -3, -1}, false, true},
+  };
+  const TolerantPointLess less;
+  for (const Case& c : cases) {
+    EXPECT_EQ(less(c.a, c.b), c.aLess) << c.a.x << " " << c.a.y << " " << c.a.z;
+    EXPECT_EQ(less(c.b, c.a), c.bLess) << c.b.x << " " << c.b.y << " " << c.b.z;
+  }
+}
+
+TEST(TolerantPointLessTest, AMapOfVerticesMergesClosePointsAndFindsThemAgain) {
+  std::map<VkGePoint3d, int, TolerantPointLess> vertices;
+  vertices.emplace(VkGePoint3d(0, 0, 0), 0);
+  vertices.emplace(VkGePoint3d(0.0005, -0.0005, 0.0002), 1);
+  vertices.emplace(VkGePoint3d(1, 0, 0), 2);
+  ASSERT_EQ(vertices.size(), 2u);
+  EXPECT_EQ(vertices.at(VkGePoint3d(0.0004, 0.0003, -0.0002)), 0);
+  EXPECT_EQ(vertices.at(VkGePoint3d(1.0005, 0, 0)), 2);
+  EXPECT_EQ(vertices.count(VkGePoint3d(0.5, 0, 0)), 0u);
+}
+
+TEST(ExportLengthTest, ScaleAndOffsetOfTheLengthUnitOrUnchanged) {
+  GeometryRun run;
+  EXPECT_DOUBLE_EQ(toExportLength(2.5), 2.5);
+  getUnitRegistry().addUnit(VkHvSpecTypeId::kLength, {}, 0.3048, 0.1);
+  EXPECT_DOUBLE_EQ(toExportLength(2.5), 2.5 * 0.3048 + 0.1);
+}
+
+TEST(PlaneProjectionTest, PointsAlongTheDirectionIntoThePlane) {
+  // The plane x = 2 with axes Y and Z.
+  const VkGeMatrix3d plane = VkGeMatrix3d().setCoordSystem(VkGePoint3d(2, 0, 0), VkGeVector3d::kYAxis,
+                                                           VkGeVector3d::kZAxis, VkGeVector3d::kXAxis);
+  const VkGePoint2d square = projectPointToPlane2D(plane, VkGeVector3d(1, 0, 0), VkGePoint3d(7, 3, 4));
+  EXPECT_DOUBLE_EQ(square.x, 3.0);
+  EXPECT_DOUBLE_EQ(square.y, 4.0);
+  // Slanted: from (0, 0, 0) along (1, 1, 0) the plane is met at (2, 2, 0).
+  const VkGePoint2d slanted = projectPointToPlane2D(plane, VkGeVector3d(1, 1, 0), VkGePoint3d(0, 0, 0));
+  EXPECT_DOUBLE_EQ(slanted.x, 2.0);
+  EXPECT_DOUBLE_EQ(slanted.y, 0.0);
+  // A direction in the plane leaves the point's own x and y.
+  const VkGePoint2d inPlane = projectPointToPlane2D(plane, VkGeVector3d(0, 1, 1), VkGePoint3d(7, 3, 4));
+  EXPECT_DOUBLE_EQ(inPlane.x, 7.0);
+  EXPECT_DOUBLE_EQ(inPlane.y, 3.0);
+}
+
+TEST(PlaneProjectionTest, PlanarFaceMatrixIsTheFaceSurfaceFrame) {
+  const auto solid = boxSolid(VkGePoint3d(1, 2, 3), 4, 5, 6);
+  const VkArray<VkHvFacePtr> faces = solid->getFaces();
+  for (const VkHvFacePtr& face : faces) {
+    const VkGeMatrix3d m = getPlanarFaceMatrix(face.get());
+    const VkGeVector3d z = m.getCsZAxis();
+    EXPECT_NEAR(z.length(), 1.0, 1e-12);
+    // The frame's origin lies on the face's plane.
+    VkGePoint3d onPlane;
+    double distance = 1.0;
+    face->getSurface()->projectPntToSurf(m.getCsOrigin(), onPlane, distance);
+    EXPECT_NEAR(distance, 0.0, 1e-9);
+  }
+  EXPECT_TRUE(getPlanarFaceMatrix(nullptr) == VkGeMatrix3d::kIdentity);
+}
+
+VkSmartPtr<VkHvCurveLoop> rectangleLoop(const VkGePoint3d& origin, const VkGeVector3d& u,
+                                        const VkGeVector3d& v) {
+  const VkGePoint3d corners[4] = {origin, origin + u, origin + u + v, origin + v};
+  VkHvCurveLoop::Curves curves;
+  for (int i = 0; i < 4; ++i)
+    curves.append(VkSharedPtr<VkGeCurve3d>(new VkGeLineSeg3d(corners[i], corners[(i + 1) % 4])));
+  VkSmartPtr<VkHvCurveLoop> loop;
+  EXPECT_EQ(VkHvCurveLoop::makeCurveLoop(curves, loop), eOk);
+  return loop;
+}
+
+TEST(LoopMeasuresTest, SidesOfHorizontalAndVerticalLoops) {
+  struct Case {
+    const char* name;
+    VkGeVector3d u, v;
+    double first, second;
+  };
+  const Case cases[] = {
+      {"horizontal", {3, 0, 0}, {0, 2, 0}, 3, 2},
+      {"vertical along X", {3, 0, 0}, {0, 0, 2}, 3, 2},
+      {"vertical along Y", {0, 3, 0}, {0, 0, 2}, 2, 3},
+  };
+  for (const Case& c : cases) {
+    const auto loop = rectangleLoop(VkGePoint3d(1, 1, 1), c.u, c.v);
+    double first = -1, second = -1;
+    EXPECT_TRUE(getCurveLoopDimensions(*loop, first, second)) << c.name;
+    EXPECT_DOUBLE_EQ(first, c.first) << c.name;
+    EXPECT_DOUBLE_EQ(second, c.second) << c.name;
+  }
+}
+
+TEST(LoopMeasuresTest, ALoopWithoutAPlaneHasNoDimensions) {
+  VkSmartPtr<VkHvCurveLoop> loop = VkHvCurveLoop::create();
+  ASSERT_TRUE(loop->append(*lineNode(VkGePoint3d(0, 0, 0), VkGePoint3d(4, 0, 0))));
+  double first = -1, second = -1;
+  EXPECT_FALSE(getCurveLoopDimensions(*loop, first, second));
+  EXPECT_EQ(first, 0.0);
+  EXPECT_EQ(second, 0.0);
+}
+
+TEST(LoopMeasuresTest, SignedPolygonAreaAboutTheNormal) {
+  const VkGeVector3d up(0, 0, 1);
+  const VkArray<VkGePoint3d> square = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+  EXPECT_NEAR(polygonAreaAroundPoint(square, up, square[0]), 1.0, 1e-12);
+  VkArray<VkGePoint3d> clockwise = square;
+  clockwise.reverse();
+  EXPECT_NEAR(polygonAreaAroundPoint(clockwise, up, clockwise[0]), -1.0, 1e-12);
+  // An L of area 3 measured from a point outside it, in a plane off the origin.
+  const VkArray<VkGePoint3d> ell = {{0, 0, 5}, {2, 0, 5}, {2, 1, 5}, {1, 1, 5}, {1, 2, 5}, {0, 2, 5}};
+  EXPECT_NEAR(polygonAreaAroundPoint(ell, up, VkGePoint3d(7, -3, 5)), 3.0, 1e-12);
+  EXPECT_EQ(polygonAreaAroundPoint({}, up, VkGePoint3d()), 0.0);
+}
+
+TEST(SlopeAngleTest, AsinClampsJustBeyondOneAndConvertsToTheAngleUnit) {
+  EXPECT_DOUBLE_EQ(clampedAsin(1 + 1e-11), kPi / 2);
+  EXPECT_DOUBLE_EQ(clampedAsin(-1 - 1e-11), -kPi / 2);
+  EXPECT_DOUBLE_EQ(clampedAsin(0.5), std::asin(0.5));
+  GeometryRun run;
+  EXPECT_DOUBLE_EQ(slopeAngleFromDirection(VkGeVector3d(0, 0, 1), 3), kPi / 2);
+  EXPECT_DOUBLE_EQ(slopeAngleFromDirection(VkGeVector3d(0, 0, -1), 2), 0.0);
+  const VkGeVector3d tilted = VkGeVector3d(1, 0, 1).normal();
+  EXPECT_NEAR(slopeAngleFromDirection(tilted, 3), kPi / 4, 1e-12);
+  getUnitRegistry().addUnit(VkHvSpecTypeId::kAngle, {}, 180.0 / kPi, 0.0);
+  EXPECT_NEAR(slopeAngleFromDirection(tilted, 1), 45.0, 1e-9);
+}
+
+TEST(CurveHelpersTest, LinesAndArcsAreTold) {
+  const VkGeLineSeg3d segment(VkGePoint3d(0, 0, 0), VkGePoint3d(1, 0, 0));
+  const VkGeLine3d line(VkGePoint3d(0, 0, 0), VkGeVector3d(0, 1, 0));
+  const VkGeCircArc3d circle(VkGePoint3d(0, 0, 0), VkGeVector3d(0, 0, 1), 2.0);
+  const VkGeEllipArc3d ellipse(VkGePoint3d(), VkGeVector3d(1, 0, 0), VkGeVector3d(0, 1, 0), 3, 1);
+  const VkGePolyline3d polyline(VkArray<VkGePoint3d>{VkGePoint3d(0, 0, 0), VkGePoint3d(1, 1, 0)});
+  EXPECT_TRUE(isLineOrArcCurve(segment));
+  EXPECT_TRUE(isLineOrArcCurve(line));
+  EXPECT_TRUE(isLineOrArcCurve(circle));
+  EXPECT_TRUE(isLineOrArcCurve(ellipse));
+  EXPECT_FALSE(isLineOrArcCurve(polyline));
+}
+
+TEST(CurveHelpersTest, StartPointAndDirection) {
+  VkGeInterval interval;
+  VkGeVector3d direction;
+  VkGePoint3d start;
+  // A quarter arc from (2, 0) about Z: the tangent is +Y, its X exactly 0.
+  const VkGeCircArc3d arc(VkGePoint3d(0, 0, 0), VkGeVector3d(0, 0, 1), VkGeVector3d(1, 0, 0), 2.0, 0.0,
+                          kPi / 2);
+  getCurveStartPointAndDirection(arc, interval, direction, start);
+  EXPECT_TRUE(start.isEqualTo(VkGePoint3d(2, 0, 0)));
+  EXPECT_EQ(direction.x, 0.0);
+  EXPECT_DOUBLE_EQ(direction.y, 1.0);
+  EXPECT_DOUBLE_EQ(interval.upperBound(), kPi / 2);
+  // An ellipse gives its major axis.
+  const VkGeEllipArc3d ellipse(VkGePoint3d(1, 1, 0), VkGeVector3d(0, 1, 0), VkGeVector3d(-1, 0, 0), 3, 1);
+  getCurveStartPointAndDirection(ellipse, interval, direction, start);
+  EXPECT_TRUE(direction.isEqualTo(VkGeVector3d(0, 1, 0)));
+  EXPECT_TRUE(start.isEqualTo(VkGePoint3d(1, 4, 0)));
+  const VkGeLineSeg3d segment(VkGePoint3d(0, 0, 0), VkGePoint3d(0, 0, 5));
+  std::unique_ptr<VkGeCurve3d> moved(copyTranslatedCurve(segment, VkGeVector3d(1, 2, 3)));
+  VkGePoint3d movedEnd;
+  ASSERT_TRUE(moved->hasEndPoint(movedEnd));
+  EXPECT_TRUE(movedEnd.isEqualTo(VkGePoint3d(1, 2, 8)));
+  EXPECT_TRUE(segment.endPoint().isEqualTo(VkGePoint3d(0, 0, 5)));
+}
+
+TEST(ColourFractionsTest, BytesFromHighToLow) {
+  double first = 0, second = 0, third = 0;
+  colourToRgbFractions(0xAAFF8000u, first, second, third);
+  EXPECT_DOUBLE_EQ(first, 1.0);
+  EXPECT_DOUBLE_EQ(second, 128 / 255.0);
+  EXPECT_DOUBLE_EQ(third, 0.0);
+}
+
+}  // namespace
+}  // namespace WQ_IFCEXPORT::testing
