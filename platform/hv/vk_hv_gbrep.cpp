@@ -91,6 +91,18 @@ VkSmartPtr<VkHvGEdgeLoop> VkHvGFace::getFirstLoop() const {
   return m_face.numLoops() > 0 ? VkRxObjectImpl<VkHvGEdgeLoop>::createObject(m_face.loop(0)) : nullptr;
 }
 
+bool VkHvFace::isRevolved() const {
+  switch (m_face.surfaceType()) {
+    case VkGe::kCylinder:
+    case VkGe::kCone:
+    case VkGe::kSphere:
+    case VkGe::kTorus:
+      return true;
+    default:
+      return false;
+  }
+}
+
 VkArray<VkHvFacePtr> VkHvGBrep::getFaces() const {
   VkArray<VkHvFacePtr> faces(static_cast<unsigned int>(m_brep.numFaces()));
   for (int i = 0; i < m_brep.numFaces(); ++i) {

@@ -100,6 +100,8 @@ class VkHvFace : public VkHvGFace {
   // Faces of solids are always active (drawn).
   bool isActive() const { return true; }
   bool isPlanar() const { return m_face.isPlanar(); }
+  // The surface is turned about an axis (a cylinder, cone, sphere or torus).
+  bool isRevolved() const;
   VkSmartPtr<VkHvSurface> getSurface() const { return VkHvSurface::create(m_face.getSurface()); }
   // The box of the face's boundary in the surface's (u, v).
   VkResult getEnvelope(VkGeExtents2d& envelope) const { return m_face.getEnvelope(envelope); }

@@ -10,6 +10,8 @@ VK_RX_DEFINE_MEMBERS(VkHvGArc, VkHvGCurve);
 VK_RX_DEFINE_MEMBERS(VkHvGEllipse, VkHvGCurve);
 VK_RX_DEFINE_MEMBERS(VkHvGPolyLine, VkHvGCurve);
 VK_RX_DEFINE_MEMBERS(VkHvGNurbSpline, VkHvGCurve);
+VK_RX_DEFINE_MEMBERS(VkHvGHermiteSpline, VkHvGCurve);
+VK_RX_DEFINE_MEMBERS(VkHvGPolyCurve, VkHvGCurve);
 VK_RX_DEFINE_MEMBERS(VkHvGPoint, VkHvGNode);
 
 VkHvGCurvePtr VkHvGCurve::create(VkGeCurve3d* curve) {
@@ -103,6 +105,16 @@ double VkHvGArc::getRadius() const {
 VkGeVector3d VkHvGArc::getNormal() const {
   const auto* arc = dynamic_cast<const VkGeCircArc3d*>(m_curve.get());
   return arc ? arc->normal() : VkGeVector3d::kZAxis;
+}
+
+VkGeVector3d VkHvGArc::getXDirection() const {
+  const auto* arc = dynamic_cast<const VkGeCircArc3d*>(m_curve.get());
+  return arc ? arc->refVec() : VkGeVector3d::kXAxis;
+}
+
+VkGeVector3d VkHvGArc::getYDirection() const {
+  const auto* arc = dynamic_cast<const VkGeCircArc3d*>(m_curve.get());
+  return arc ? arc->normal().cross(arc->refVec()) : VkGeVector3d::kYAxis;
 }
 
 void VkHvGPoint::addToExtents(VkGeExtents3d& box, const VkGeMatrix3d& placement) const {

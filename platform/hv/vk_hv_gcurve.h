@@ -58,6 +58,9 @@ class VkHvGArc : public VkHvGCurve {
   VkGePoint3d getCenter() const;
   double getRadius() const;
   VkGeVector3d getNormal() const;
+  // The directions of angle 0 and of a quarter turn about the normal.
+  VkGeVector3d getXDirection() const;
+  VkGeVector3d getYDirection() const;
 };
 
 #define VK_HV_DECLARE_CURVE_CLASS(Name)                                \
@@ -71,6 +74,9 @@ class VkHvGArc : public VkHvGCurve {
 VK_HV_DECLARE_CURVE_CLASS(VkHvGEllipse);
 VK_HV_DECLARE_CURVE_CLASS(VkHvGPolyLine);
 VK_HV_DECLARE_CURVE_CLASS(VkHvGNurbSpline);
+VK_HV_DECLARE_CURVE_CLASS(VkHvGHermiteSpline);
+// A chain of curves drawn as one.
+VK_HV_DECLARE_CURVE_CLASS(VkHvGPolyCurve);
 
 // A point of the geometry (a reference point).
 class VkHvGPoint : public VkHvGNode {

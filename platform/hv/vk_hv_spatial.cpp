@@ -70,6 +70,90 @@ void VkHvCurveLoop::getExtents(VkGeExtents3d& extents) const {
   for (const auto& curve : m_curves) extents.addExt(curve->getExtents());
 }
 
+namespace {
+// The loop as a polygon through the samples of its curves.
+std::vector<VkGePoint3d> loopPolygon(const VkHvCurveLoop::Curves& curves) {
+  std::vector<VkGePoint3d> points;
+  for (const auto& curve : curves) {
+    VkArray<VkGePoint3d> samples;
+    curve->appendSamplePoints(nullptr, 0.0, samples);
+    for (const VkGePoint3d& p : samples) {
+      if (points.empty() || !points.back().isEqualTo(p)) points.push_back(p);
+    }
+  }
+  if (points.size() > 1 && points.front().isEqualTo(points.back())) points.pop_back();
+  return points;
+}
+}  // namespace
+
+VkArray<VkHvGCurvePtr> VkHvCurveLoop::getCurves() const {
+  VkArray<VkHvGCurvePtr> nodes;
+  for (const auto& curve : m_curves) {
+    VkHvGCurvePtr node = VkHvGCurve::create(curve->copy());
+    node->info().setCurveBounded(!curve->isClosed());
+    nodes.append(node);
+  }
+  return nodes;
+}
+
+VkResult VkHvCurveLoop::getArrayOfGeCurves(Curves& curves) const {
+  curves.clear();
+  for (const auto& curve : m_curves) curves.append(VkSharedPtr<VkGeCurve3d>(curve->copy()));
+  return eOk;
+}
+
+VkArray<VkGePoint3d> VkHvCurveLoop::getCurveLoopVtx() const {
+  VkArray<VkGePoint3d> vertices;
+  for (const auto& curve : m_curves) {
+    VkGePoint3d start;
+    if (curve->hasStartPoint(start)) vertices.append(start);
+  }
+  return vertices;
+}
+
+double VkHvCurveLoop::getExactLength() const {
+  double length = 0.0;
+  for (const auto& curve : m_curves) length += curve->length();
+  return length;
+}
+
+VkResult VkHvCurveLoop::isCCW(const VkGeVector3d& normal, bool& ccw) const {
+  if (getIsOpen()) return eNotApplicable;
+  // Twice the area the loop encloses across normal, signed by its sense.
+  const double area = vkBrNewellNormal(loopPolygon(m_curves)).dot(normal.normal());
+  if (std::fabs(area) <= VkGeContext::gTol.equalPoint()) return eNotApplicable;
+  ccw = area > 0.0;
+  return eOk;
+}
+
+void VkHvCurveLoop::flip() {
+  Curves reversed;
+  for (std::size_t i = m_curves.size(); i-- > 0;) {
+    VkGeCurve3d* curve = m_curves[i]->copy();
+    curve->reverseParam();
+    reversed.append(VkSharedPtr<VkGeCurve3d>(curve));
+  }
+  m_curves = reversed;
+}
+
+bool VkHvCurveLoop::isRectangular() const {
+  if (m_curves.size() != 4 || getIsOpen()) return false;
+  VkGeVector3d sides[4];
+  for (int i = 0; i < 4; ++i) {
+    VkGePoint3d start, end;
+    if (m_curves[i]->type() != VkGe::kLineSeg3d || !m_curves[i]->hasStartPoint(start) ||
+        !m_curves[i]->hasEndPoint(end)) {
+      return false;
+    }
+    sides[i] = end - start;
+  }
+  const VkGeVector3d normal = sides[0].cross(sides[1]);
+  for (int i = 0; i < 4; ++i) {
+    if (!sides[i].isPerpendicularTo(sides[(i + 1) % 4]) || !sides[i].isPerpendicularTo(normal)) return false;
+  }
+  return true;
+}
+
 VkResult VkHvCurveLoop::makeCurveLoop(const Curves& curves, VkSmartPtr<VkHvCurveLoop>& loop) {
   if (curves.isEmpty()) return eInvalidInput;
   VkGePoint3d first, previousEnd;

@@ -44,6 +44,25 @@ class VkHvCurveLoop : public VkRxObject {
   // Adds the box of the loop's curves (model coordinates) to extents.
   virtual void getExtents(VkGeExtents3d& extents) const;
 
+  unsigned numCurves() const { return m_curves.size(); }
+  // Curve nodes of copies of the curves, in order; a curve closed on itself
+  // (a whole circle or ellipse) is marked unbounded.
+  VkArray<VkHvGCurvePtr> getCurves() const;
+  // Copies of the curves, in order; eOk.
+  VkResult getArrayOfGeCurves(Curves& curves) const;
+  // The start point of each curve, in order.
+  VkArray<VkGePoint3d> getCurveLoopVtx() const;
+  // The summed length of the curves.
+  double getExactLength() const;
+  // Whether the closed loop runs counter-clockwise seen from the tip of
+  // normal; eNotApplicable for an open loop or one that encloses no area
+  // across normal.
+  VkResult isCCW(const VkGeVector3d& normal, bool& ccw) const;
+  // Runs the loop the other way: the curves in reverse order, each reversed.
+  void flip();
+  // Closed, four line segments, each square to the next, in one plane.
+  bool isRectangular() const;
+
  private:
   Curves m_curves;
 };

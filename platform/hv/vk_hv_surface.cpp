@@ -1,13 +1,18 @@
 #include "hv/vk_hv_surface.h"
 
+#include "ge/vk_ge_revolution_surfaces.h"
 #include "kernel/vk_rx_object_impl.h"
 
 VK_RX_DEFINE_MEMBERS(VkHvSurface, VkHvObject);
 VK_RX_DEFINE_MEMBERS(VkHvPlane, VkHvSurface);
+VK_RX_DEFINE_MEMBERS(VkHvSurfRev, VkHvSurface);
 
 VkSmartPtr<VkHvSurface> VkHvSurface::create(const VkSharedPtr<VkGeSurface>& surface) {
   if (surface && surface->isKindOf(VkGe::kPlanarEnt)) {
     return VkRxObjectImpl<VkHvPlane, VkHvSurface>::createObject(surface);
+  }
+  if (dynamic_cast<const VkGeRevolutionSurface*>(surface.get())) {
+    return VkRxObjectImpl<VkHvSurfRev, VkHvSurface>::createObject(surface);
   }
   return VkRxObjectImpl<VkHvSurface>::createObject(surface);
 }
@@ -43,4 +48,8 @@ VkGeVector3d VkHvPlane::getYVector() const {
   VkGeVector3d x, y;
   plane().get(origin, x, y);
   return y;
+}
+
+VkGeVector3d VkHvSurfRev::axis() const {
+  return static_cast<const VkGeRevolutionSurface&>(*m_surface).axis();
 }

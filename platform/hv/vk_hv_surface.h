@@ -11,7 +11,8 @@ class VkHvSurface : public VkHvObject {
   VK_RX_DECLARE_MEMBERS(VkHvSurface);
 
  public:
-  // A surface node of the right kind for the surface (a VkHvPlane for planes).
+  // A surface node of the right kind for the surface (a VkHvPlane for
+  // planes, a VkHvSurfRev for surfaces of revolution).
   static VkSmartPtr<VkHvSurface> create(const VkSharedPtr<VkGeSurface>& surface);
 
   const VkGeSurface* getGeSurface() const { return m_surface.get(); }
@@ -22,6 +23,22 @@ class VkHvSurface : public VkHvObject {
  protected:
   explicit VkHvSurface(VkSharedPtr<VkGeSurface> surface) : m_surface(std::move(surface)) {}
   VkSharedPtr<VkGeSurface> m_surface;
+};
+
+// A surface turned about an axis (cylinder, cone, sphere, torus). The axis
+// comes split into its parts along the model's X, Y and Z axes, so that the
+// three vectors add up to the axis.
+class VkHvSurfRev : public VkHvSurface {
+  VK_RX_DECLARE_MEMBERS(VkHvSurfRev);
+
+ public:
+  explicit VkHvSurfRev(VkSharedPtr<VkGeSurface> surface) : VkHvSurface(std::move(surface)) {}
+  VkGeVector3d getXVec() const { return {axis().x, 0.0, 0.0}; }
+  VkGeVector3d getYVec() const { return {0.0, axis().y, 0.0}; }
+  VkGeVector3d getZVec() const { return {0.0, 0.0, axis().z}; }
+
+ private:
+  VkGeVector3d axis() const;
 };
 
 class VkHvPlane : public VkHvSurface {

@@ -2,12 +2,17 @@
 
 #include <cmath>
 
+#include "geometry/curve_loop_profiles.h"
+#include "geometry/ifc_curves.h"
+#include "hv/vk_hv_element.h"
 #include "hv/vk_hv_type_id.h"
 #include "ifc/creators_geometry.h"
 #include "ifc/creators_profiles.h"
+#include "ifc/instance_checks.h"
 #include "ifc/snapped_geometry.h"
 #include "ifc/transform_stack.h"
 #include "ifc/unit_registry.h"
+#include "module/export_context.h"
 #include "module/export_state.h"
 
 namespace WQ_IFCEXPORT {
@@ -15,58 +20,118 @@ namespace WQ_IFCEXPORT {
 namespace {
 
 constexpr double kZero = 1e-10;
-// Chords of arcs stay within this distance of the curve (internal units).
-constexpr double kChordTolerance = 0.01;
 
-// The closed polyline of the loop in the frame's XY coordinates, in export units.
-VkDAIObjectId profileCurve(VkDAI::Model* model, const VkHvCurveLoop& loop, const VkGeMatrix3d& toFrame) {
-  const double scale = getUnitRegistry().getScale(VkHvSpecTypeId::kLength);
-  VkArray<VkGePoint3d> samples;
-  for (const VkSharedPtr<VkGeCurve3d>& curve : loop.curves()) {
-    VkArray<VkGePoint3d> points;
-    curve->appendSamplePoints(nullptr, kChordTolerance, points);
-    // Each piece ends where the next begins: its last point is left to the next.
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) samples.append(points[i]);
-  }
-  VkArray<VkDAIObjectId> points;
-  for (VkGePoint3d p : samples) {
-    p.transformBy(toFrame);
-    points.append(getOrCreatePoint2D(model, VkGePoint2d(p.x * scale, p.y * scale)));
-  }
-  if (!points.isEmpty()) points.append(points[0]);
-  return createIfcPolyline(model, points);
+void takeTypeNameIfEmpty(const VkHvElement* element, VkString& name) {
+  if (!element || !name.isEmpty()) return;
+  const VkString typeName = element->getTypeName();
+  if (!typeName.isEmpty()) name = typeName;
+}
+
+// The extruded area solid of a profile lying in the plane of matrix: its
+// position is the plane's frame, its direction given in that frame.
+VkDAIObjectId extrudeProfile(VkDAI::Model* model, const VkDAIObjectId& profile, const VkGeMatrix3d& matrix,
+                             const VkGeVector3d& direction, double depthAlongDirection) {
+  const VkGeVector3d xAxis = matrix.getCsXAxis();
+  const VkGeVector3d yAxis = matrix.getCsYAxis();
+  const VkGeVector3d zAxis = matrix.getCsZAxis();
+  const VkGePoint3d origin = TransformStack::transformPoint(matrix.getCsOrigin());
+  const VkGeVector3d axis = TransformStack::transformVector(zAxis);
+  const VkGeVector3d refDirection = TransformStack::transformVector(xAxis);
+  const VkDAIObjectId position = createPlacement3DStrict(model, &origin, &axis, &refDirection);
+  const VkDAIObjectId extruded = getOrCreateDirection3D(
+      model, VkGeVector3d(xAxis.dot(direction), yAxis.dot(direction), zAxis.dot(direction)));
+  return createIfcExtrudedAreaSolid(model, profile, position, extruded, depthAlongDirection);
+}
+
+// |Z . direction|: how much of the direction crosses the plane of matrix.
+double crossingFactor(const VkGeMatrix3d& matrix, const VkGeVector3d& direction) {
+  return std::fabs(matrix.getCsZAxis().dot(direction));
 }
 
 }  // namespace
 
-VkDAIObjectId buildExtrusionFromCurveLoops(VkDAI::Model* model, const VkString& profileName,
-                                           const VkArray<VkSmartPtr<VkHvCurveLoop>>& loops,
-                                           const VkGeMatrix3d& placement, const VkGeVector3d& direction,
-                                           double depth) {
+VkDAIObjectId buildCompositeExtrusion(VkDAI::Model* model, const VkHvElement* element,
+                                      const ExtrusionProfileData& profile, VkString& name) {
+  const VkGeVector3d direction = profile.getDirection();
+  VkArray<CurveLoopArray> groups;
+  profile.getLoopGroups(groups);
+  if (groups.size() >= 2) {
+    return buildCompositeProfileExtrusion(model, element, groups, name, direction, profile.getDepth());
+  }
+  const CurveLoopArray loops = groups.isEmpty() ? profile.getLoops() : groups[0];
+  if (loops.isEmpty()) return VkDAIObjectId();
+  VkGeMatrix3d matrix;
+  if (!computeLoopsPlaneMatrix(loops, direction, matrix)) return VkDAIObjectId();
+  takeTypeNameIfEmpty(element, name);
+  return buildExtrusionFromCurveLoops(model, name, loops, matrix, direction, profile.getDepth());
+}
+
+VkDAIObjectId buildExtrusionFromCurveLoops(VkDAI::Model* model, const VkString& name,
+                                           const CurveLoopArray& loops, const VkGeMatrix3d& matrix,
+                                           const VkGeVector3d& direction, double depth) {
   if (std::fabs(depth) <= kZero || loops.isEmpty()) return VkDAIObjectId();
-  const VkGeVector3d normal = placement.getCsZAxis();
-  if (std::fabs(direction.normal().dot(normal.normal())) <= kZero) return VkDAIObjectId();
+  const double crossing = crossingFactor(matrix, direction);
+  if (crossing <= kZero) return VkDAIObjectId();
+  const VkDAIObjectId profile = buildProfileFromCurveLoops(model, name, loops, matrix, direction);
+  if (profile.isNull()) return VkDAIObjectId();
+  return extrudeProfile(model, profile, matrix, direction, depth / crossing);
+}
 
-  // Loops in model coordinates at the frame's height 0 are carried into
-  // place by the placement; in the frame they keep their XY coordinates.
-  VkGeMatrix3d toFrame;
-  toFrame.setCoordSystem(VkGePoint3d::kOrigin, placement.getCsXAxis(), placement.getCsYAxis(), normal)
-      .invert();
-  const VkDAIObjectId outer = profileCurve(model, *loops[0], toFrame);
-  VkArray<VkDAIObjectId> inner;
-  for (std::size_t i = 1; i < loops.size(); ++i) inner.append(profileCurve(model, *loops[i], toFrame));
-  const VkDAIObjectId profile =
-      inner.isEmpty() ? createIfcArbitraryClosedProfileDef(model, L"AREA", profileName, outer)
-                      : createIfcArbitraryProfileDefWithVoids(model, L"AREA", profileName, outer, inner);
+VkDAIObjectId buildCompositeProfileExtrusion(VkDAI::Model* model, const VkHvElement* element,
+                                             const VkArray<CurveLoopArray>& groups, VkString& name,
+                                             const VkGeVector3d& direction, double depth) {
+  if (std::fabs(depth) <= kZero) return VkDAIObjectId();
+  takeTypeNameIfEmpty(element, name);
+  bool hasBase = false;
+  VkGeMatrix3d base;
+  double depthAlongDirection = depth;
+  VkArray<VkDAIObjectId> profiles;
+  for (const CurveLoopArray& group : groups) {
+    VkGeMatrix3d plane;
+    if (!computeLoopsPlaneMatrix(group, direction, plane)) continue;
+    if (!hasBase) {
+      // Every group is written in the plane of the first one that has a plane.
+      base = plane;
+      hasBase = true;
+      const double crossing = crossingFactor(base, direction);
+      if (crossing <= kZero) return VkDAIObjectId();
+      depthAlongDirection = depth / crossing;
+    }
+    const VkDAIObjectId profile = buildProfileFromCurveLoops(model, name, group, base, direction);
+    if (profile.isNull()) return VkDAIObjectId();
+    profiles.append(profile);
+  }
+  if (profiles.isEmpty()) return VkDAIObjectId();
+  const VkDAIObjectId composite = createIfcCompositeProfileDef(model, L"AREA", name, profiles);
+  if (composite.isNull()) return VkDAIObjectId();
+  return extrudeProfile(model, composite, base, direction, depthAlongDirection);
+}
 
-  const VkGePoint3d origin = TransformStack::transformPoint(placement.getCsOrigin());
-  const VkGeVector3d axis = TransformStack::transformVector(normal);
-  const VkGeVector3d refDirection = TransformStack::transformVector(placement.getCsXAxis());
-  const VkDAIObjectId position = createPlacement3DStrict(model, &origin, &axis, &refDirection);
-  VkGeVector3d local = direction.normal();
-  local.transformBy(toFrame);
-  const double length = getUnitRegistry().scaleByUnit(VkHvSpecTypeId::kLength, std::fabs(depth));
-  return createIfcExtrudedAreaSolid(model, profile, position, getOrCreateDirection3D(model, local), length);
+VkDAIObjectId buildSurfaceOfLinearExtrusion(VkDAI::Model* model, const VkGeCurve3d& curve,
+                                            const VkGeMatrix3d& matrix, double depth, double offset,
+                                            VkDAIObjectId& curveId) {
+  curveId = VkDAIObjectId();
+  const VkGeVector3d zAxis = matrix.getCsZAxis();
+  const ExportContext* context = exportContext();
+  VkDAIObjectId written;
+  if (context && context->isIfc4ReferenceView()) {
+    written = createIfcIndexedPolyCurveFromCurve(model, &curve, matrix, zAxis);
+  } else {
+    CurvePointCache cache;
+    written = createIfcCurveFromGeCurve(model, curve, &cache);
+  }
+  // The swept curve of an open profile must be a bounded curve.
+  if (!isInstanceKindOf(written, VkIfc::kIfcBoundedCurve)) return VkDAIObjectId();
+  curveId = written;
+  const VkDAIObjectId sweptCurve = createIfcArbitraryOpenProfileDef(model, L"CURVE", VkString(), written);
+  VkGePoint3d start;
+  curve.hasStartPoint(start);
+  double x = 0.0, y = 0.0, z = start.z - offset;
+  getUnitRegistry().scalePoint(VkHvSpecTypeId::kLength, x, y, z);
+  const VkDAIObjectId location = getOrCreatePoint3D(model, VkGePoint3d(x, y, z));
+  const VkDAIObjectId position = createIfcAxis2Placement3D(model, location, VkDAIObjectId(), VkDAIObjectId());
+  return createIfcSurfaceOfLinearExtrusion(model, sweptCurve, position, getOrCreateDirection3D(model, zAxis),
+                                           depth);
 }
 
 }  // namespace WQ_IFCEXPORT

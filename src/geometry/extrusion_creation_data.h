@@ -3,14 +3,15 @@
 // builder, the placement code and the quantity calculators: what the
 // exporter allows (the axes the search may try, a vertical offset of the
 // body), the element's local placement, and what the body builder measured
-// (values in export units). Always made by makeExtrusionCreationData and
-// passed by shared pointer.
+// (values in export units), and the cut loops of the element's openings.
+// Always made by makeExtrusionCreationData and passed by shared pointer.
 
 #include <cstdint>
 #include <memory>
 
 #include "dai/vk_dai_object_id.h"
 #include "ge/vk_ge_vector3d.h"
+#include "geometry/extrusion_profile_data.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -58,6 +59,11 @@ class IFCExtrusionCreationData {
   const VkGeVector3d& getExtrusionDirection() const { return m_extrusionDirection; }
   void setExtrusionDirection(const VkGeVector3d& direction) { m_extrusionDirection = direction; }
 
+  // One record per opening of the element, in the order they were added.
+  void addOpening(const ExtrusionProfileData& opening) { m_openings.append(opening); }
+  const VkArray<ExtrusionProfileData>& getOpenings() const { return m_openings; }
+  void clearOpenings() { m_openings.clear(); }
+
  private:
   double m_scaledHeight = 0.0;
   double m_scaledLength = 0.0;
@@ -74,6 +80,7 @@ class IFCExtrusionCreationData {
   double m_scaledArea = 0.0;
   bool m_forceNewPlacement = false;
   VkDAIObjectId m_localPlacement;
+  VkArray<ExtrusionProfileData> m_openings;
 };
 
 using ExtrusionDataPtr = std::shared_ptr<IFCExtrusionCreationData>;

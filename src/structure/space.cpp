@@ -59,9 +59,8 @@ VkDAIObjectId boundaryBody(VkDAI::Model* model, const VkHvRoomElem& room, const 
                            double height, const ElementGeometry& geometry) {
   const double base = (levelInfo ? levelInfo->getElevation() : 0.0) + parameter(room, P::kRoomLowerOffset);
   const VkGeMatrix3d profilePlace = VkGeMatrix3d().setToTranslation(VkGeVector3d(0.0, 0.0, base));
-  const VkDAIObjectId solid = buildExtrusionFromCurveLoops(
-      model, VkString(), getRoomBoundaryLoops(room), profilePlace, VkGeVector3d::kZAxis,
-      getUnitRegistry().unscaleByUnit(VkHvSpecTypeId::kLength, height));
+  const VkDAIObjectId solid = buildExtrusionFromCurveLoops(model, VkString(), getRoomBoundaryLoops(room),
+                                                           profilePlace, VkGeVector3d::kZAxis, height);
   if (solid.isNull()) return VkDAIObjectId();
   VkArray<VkDAIObjectId> representations{createBodySweptSolidRepresentation(
       model, room, room.getHeaderCategoryId(), findNamedInstance(L"Body"), {solid})};

@@ -1,0 +1,6 @@
+# The extrusion, profile and sweep sources of the geometry folder.
+target_sources(wq_geometry PRIVATE
+  brep_extrusion.cpp
+  curve_loop_profiles.cpp
+  extrusion_profile_data.cpp
+  loop_tree.cpp)

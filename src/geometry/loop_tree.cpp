@@ -1,0 +1,82 @@
+#include "geometry/loop_tree.h"
+
+#include "geometry/face_loops.h"
+
+namespace WQ_IFCEXPORT {
+
+namespace {
+
+VkArray<VkSmartPtr<VkHvGEdgeLoop>> faceLoops(const VkHvGFace& face) {
+  VkArray<VkSmartPtr<VkHvGEdgeLoop>> loops;
+  for (VkSmartPtr<VkHvGEdgeLoop> loop = face.getFirstLoop(); loop; loop = loop->getNextLoop())
+    loops.append(loop);
+  return loops;
+}
+
+}  // namespace
+
+LoopTree buildLoopTree(const VkHvGFace& face) {
+  const VkArray<VkSmartPtr<VkHvGEdgeLoop>> loops = faceLoops(face);
+  VkArray<LoopNestingRecord> records;
+  for (std::uint32_t a = 0; a < loops.size(); ++a) {
+    LoopNestingRecord record;
+    record.loopIndex = a;
+    for (std::uint32_t b = 0; b < loops.size(); ++b) {
+      if (b == a) continue;
+      if (isEdgeLoopInsideLoop(*loops[a], *loops[b])) {
+        record.containedBy.append(b);
+      } else if (isEdgeLoopInsideLoop(*loops[b], *loops[a])) {
+        record.contains.append(b);
+      }
+    }
+    records.append(record);
+  }
+  return buildLoopTreeFromRecords(records);
+}
+
+LoopTree buildLoopTreeFromRecords(const VkArray<LoopNestingRecord>& records) {
+  LoopTree roots;
+  VkArray<LoopNestingRecord> pending;
+  for (const LoopNestingRecord& record : records) {
+    if (record.containedBy.isEmpty()) {
+      roots.append(LoopTreeNode{record.loopIndex, {}});
+    } else {
+      pending.append(record);
+    }
+  }
+  // A loop inside k others sits at depth k: its containers are all placed
+  // by the time its pass comes. A loop whose chain of containers breaks
+  // (containment reported inconsistently) is never placed, and the passes
+  // end once no loop can be deeper than the number of loops.
+  for (std::uint32_t depth = 1; !pending.isEmpty() && depth <= records.size(); ++depth) {
+    VkArray<LoopNestingRecord> stillPending;
+    for (const LoopNestingRecord& record : pending) {
+      bool placed = false;
+      if (record.containedBy.size() == depth) {
+        for (LoopTreeNode& root : roots) {
+          if (record.containedBy.contains(root.loopIndex)) {
+            placed = insertLoopIntoTree(root, record);
+            break;
+          }
+        }
+      }
+      if (!placed) stillPending.append(record);
+    }
+    pending = stillPending;
+  }
+  return roots;
+}
+
+bool insertLoopIntoTree(LoopTreeNode& node, LoopNestingRecord record) {
+  record.containedBy.remove(node.loopIndex);
+  if (record.containedBy.isEmpty()) {
+    node.children.append(LoopTreeNode{record.loopIndex, {}});
+    return true;
+  }
+  for (LoopTreeNode& child : node.children) {
+    if (record.containedBy.contains(child.loopIndex) && insertLoopIntoTree(child, record)) return true;
+  }
+  return false;
+}
+
+}  // namespace WQ_IFCEXPORT
