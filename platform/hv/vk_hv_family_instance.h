@@ -37,6 +37,10 @@ class VkHvFamilyInstance : public VkHvInstance {
   bool getFlippedX() const { return m_flippedX; }
   bool getFlippedY() const { return m_flippedY; }
   bool getInvisible() const { return m_invisible; }
+  // The structural role of the family: 0 none, 1 beam, 2 brace, 3 column,
+  // 4 footing.
+  int getBaseStructType() const { return m_structType; }
+  void setBaseStructType(int type) { m_structType = type; }
   void setHostId(const VkHvObjectId& id) { m_host = id; }
   void setSuperInstanceId(const VkHvObjectId& id) { m_superInstance = id; }
   void setFlipped(bool x, bool y) {
@@ -52,4 +56,5 @@ class VkHvFamilyInstance : public VkHvInstance {
   VkHvConnectorManagerPtr m_connectors;
   VkHvObjectId m_host, m_superInstance;
   bool m_flippedX = false, m_flippedY = false, m_invisible = false;
+  int m_structType = 0;
 };

@@ -39,6 +39,20 @@ const VkDAI::Entity* resolveOrReplace(const VkDAI::Model& model, std::string_vie
 
 }  // namespace
 
+EntityTypeInfo EntityTypeInfo::fromNames(const VkDAI::Model* model, const VkString& entityName,
+                                         const VkString& typeName, const VkAnsiString& predefinedType) {
+  EntityTypeInfo info(nullptr, nullptr, predefinedType, model);
+  if (!model) return info;
+  info.m_entity = model->getEntityDefinition(VkAnsiString(entityName, kVkCpUtf8).view());
+  info.m_typeEntity = model->getEntityDefinition(VkAnsiString(typeName, kVkCpUtf8).view());
+  if (!info.m_typeEntity) info.m_typeEntity = model->getEntityDefinition("Any");
+  return info;
+}
+
+bool EntityTypeInfo::isPredefinedTypeUndefined() const {
+  return m_predefinedType.isEmpty() || m_predefinedType.iEquals("NOTDEFINED");
+}
+
 void EntityTypeInfo::setFromClassName(const VkDAI::Model* model, const VkAnsiString& className,
                                       const VkAnsiString& predefinedType) {
   if (!model) return;

@@ -30,11 +30,21 @@ class EntityTypeInfo {
         m_predefinedType(std::move(predefinedType)),
         m_model(model) {}
 
+  // The entity and the type entity of the two names exactly as the schema
+  // spells them (any case; an unknown entity name gives none, an unknown
+  // type name the schema's "Any"), with the predefined type as given: an
+  // empty text stays empty. For pairings no class name describes, such as
+  // an IFC2X3 footing typed by IfcTypeProduct.
+  static EntityTypeInfo fromNames(const VkDAI::Model* model, const VkString& entityName,
+                                  const VkString& typeName, const VkAnsiString& predefinedType);
+
   const VkDAI::Entity* getEntity() const { return m_entity; }
   const VkDAI::Entity* getTypeEntity() const { return m_typeEntity; }
   VkAnsiString getPredefinedType() const { return m_predefinedType; }
   const VkDAI::Model* getModel() const { return m_model; }
   bool isNull() const { return m_entity == nullptr; }
+  // Empty or "NOTDEFINED" (any case).
+  bool isPredefinedTypeUndefined() const;
 
   void setEntity(const VkDAI::Entity* entity) { m_entity = entity; }
   void setTypeEntity(const VkDAI::Entity* typeEntity) { m_typeEntity = typeEntity; }

@@ -1,0 +1,117 @@
+#include "selection/class_mapping.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "dai/vk_dai_model.h"
+#include "hv/vk_hv_element.h"
+#include "ifc/assembly_group_registries.h"
+#include "module/export_context.h"
+#include "module/export_state.h"
+#include "selection/category_entity_types.h"
+#include "selection/class_names.h"
+#include "selection/element_class.h"
+#include "selection/entity_type_rules.h"
+
+namespace WQ_IFCEXPORT {
+
+namespace {
+
+// The groups whose record is being worked out, outermost first: a group that
+// is (through others) a member of itself ends the climb instead of recursing
+// without end.
+using GroupChain = std::vector<VkHvObjectId>;
+
+EntityTypeInfo resolveElementEntityType(VkDAI::Model& model, const VkHvElement& element,
+                                        std::string_view baseEntityName, VkAnsiString& predefinedType,
+                                        GroupChain& chain);
+
+// The record of the element's group, worked out once and kept in the group
+// registry; null when the element is in no group.
+EntityTypeInfo groupEntityType(VkDAI::Model& model, const VkHvObjectId& groupId, GroupChain& chain) {
+  GroupRegistry& groups = getGroupRegistry();
+  if (const GroupEntry* entry = groups.find(groupId); entry && entry->getEntityType().getEntity()) {
+    return entry->getEntityType();
+  }
+  if (std::find(chain.begin(), chain.end(), groupId) != chain.end()) return EntityTypeInfo();
+  const VkHvElementPtr group = groupId.openAs<VkHvElement>();
+  if (!group) return EntityTypeInfo();
+  chain.push_back(groupId);
+  VkAnsiString groupPredefinedType;
+  const EntityTypeInfo info =
+      resolveElementEntityType(model, *group, "IfcObject", groupPredefinedType, chain);
+  chain.pop_back();
+  groups.setGroupEntityType(groupId, info);
+  return info;
+}
+
+// Members of a group exported as furniture are parts of a furniture system.
+EntityTypeInfo getGroupFurnitureEntityType(VkDAI::Model& model, const VkHvElement& element,
+                                           GroupChain& chain) {
+  const VkHvObjectId& groupId = element.getGroupId();
+  if (groupId.isNull()) return EntityTypeInfo();
+  const VkDAI::Entity* groupEntity = groupEntityType(model, groupId, chain).getEntity();
+  const VkDAI::Entity* furniture = model.getEntityDefinition("IfcFurniture");
+  if (!furniture || groupEntity != furniture) return EntityTypeInfo();
+  EntityTypeInfo info;
+  info.setFromClassName(&model, "IfcSystemFurnitureElement", "NOTDEFINED");
+  return info;
+}
+
+bool isExcluded(const EntityTypeInfo& info) {
+  return info.getEntity() && exportContext()->getExcludedTypes().contains(info.getEntity());
+}
+
+EntityTypeInfo resolveElementEntityType(VkDAI::Model& model, const VkHvElement& element,
+                                        std::string_view baseEntityName, VkAnsiString& predefinedType,
+                                        GroupChain& chain) {
+  predefinedType = VkAnsiString();
+  VkHvObjectId categoryId;
+  const VkAnsiString className = getElementIfcClass(&model, element, categoryId);
+  if (categoryId.isNull()) return EntityTypeInfo();
+
+  EntityTypeInfo info = getGroupFurnitureEntityType(model, element, chain);
+  if (info.isNull()) info = getElementExportAsEntityType(&element, baseEntityName);
+  if (info.isNull() && !className.isEmpty()) {
+    predefinedType = getElementPredefinedType(&model, &element);
+    if (!className.iEquals("Default")) {
+      info = entityTypeInfoFromClassName(&model, className);
+      info.setPredefinedType(predefinedType);
+    }
+  }
+  if (info.isNull()) {
+    info = getCategoryEntityTypeInfo(&model, categoryId);
+    if (predefinedType.isEmpty()) predefinedType = info.getPredefinedType();
+  }
+  if (isExcluded(info)) return EntityTypeInfo();
+  info = adjustProxyByStructuralType(model, element, info);
+  // The structural entity is excluded as much as a mapped one would be.
+  if (isExcluded(info)) return EntityTypeInfo();
+
+  const VkString parameter = getPredefinedTypeParameter(element, nullptr);
+  if (!parameter.isEmpty()) predefinedType = VkAnsiString(parameter, kVkCpUtf8);
+  if (!predefinedType.isEmpty()) info.setPredefinedType(predefinedType);
+  predefinedType = info.getPredefinedType();
+  if (predefinedType.isEmpty()) predefinedType = "NOTDEFINED";
+  return info;
+}
+
+}  // namespace
+
+EntityTypeInfo getElementEntityType(VkDAI::Model& model, const VkHvElement& element,
+                                    std::string_view baseEntityName, VkAnsiString& predefinedType) {
+  GroupChain chain;
+  return resolveElementEntityType(model, element, baseEntityName, predefinedType, chain);
+}
+
+EntityTypeInfo getElementEntityTypeAsProduct(VkDAI::Model& model, const VkHvElement& element,
+                                             VkAnsiString& predefinedType) {
+  return getElementEntityType(model, element, "IfcProduct", predefinedType);
+}
+
+EntityTypeInfo getElementEntityTypeAsObject(VkDAI::Model& model, const VkHvElement& element,
+                                            VkAnsiString& predefinedType) {
+  return getElementEntityType(model, element, "IfcObject", predefinedType);
+}
+
+}  // namespace WQ_IFCEXPORT
