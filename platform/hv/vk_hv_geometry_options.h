@@ -12,8 +12,17 @@ class VkHvGeometryOptions {
   void setDetailLevel(int level) { m_detailLevel = level; }
   const VkHvObjectId& getDbViewId() const { return m_view; }
   void setDbView(const VkHvObjectId& viewId) { m_view = viewId; }
+  // Whether references (faces and edges that can be pointed at) and objects
+  // not visible in the view are asked for; the database gives the same
+  // geometry either way.
+  bool getComputeReferences() const { return m_computeReferences; }
+  void setComputeReferences(bool compute) { m_computeReferences = compute; }
+  bool getIncludeNonVisibleObjects() const { return m_includeNonVisible; }
+  void setIncludeNonVisibleObjects(bool include) { m_includeNonVisible = include; }
 
  private:
   int m_detailLevel = 3;
   VkHvObjectId m_view;
+  bool m_computeReferences = false;
+  bool m_includeNonVisible = false;
 };

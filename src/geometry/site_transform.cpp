@@ -26,9 +26,12 @@ VkGeVector3d turned(const VkGeMatrix3d& turn, const VkGePoint3d& point) {
 }  // namespace
 
 VkGeMatrix3d computeSiteTransform(const VkHvDatabase& database) {
+  if (!VkHvGeoLocation::isGeoLocationAllowed(&database)) return VkGeMatrix3d();
+  const auto location = VkHvGeoLocation::getActiveLocationId(&database).openAs<VkHvGeoLocation>();
+  if (!location || !location->getInstanceInfo().getSymbolId().openAs<VkHvGeoSite>()) return VkGeMatrix3d();
   const auto base = VkHvBasePoint::getProjectBasePointId(&database).openAs<VkHvBasePoint>();
   const auto survey = VkHvBasePoint::getSurveyPointId(&database).openAs<VkHvBasePoint>();
-  if (!VkHvGeoLocation::isGeoLocationAllowed(&database) || !base || !survey) return VkGeMatrix3d();
+  if (!base || !survey) return VkGeMatrix3d();
   ProjectPosition a, b;
   getBasePointProjectPositions(database, survey->getPosition(), base->getPosition(), a, b);
   const VkGeMatrix3d turn = VkGeMatrix3d().setToRotation(b.angle, VkGeVector3d::kZAxis);
