@@ -74,8 +74,8 @@ VkGeExtents3d VkHvElement::getBBox() const {
   return m_bbox;
 }
 
-void VkHvElement::addGeometry(VkHvGeometrySource* source) {
-  m_geometry.append(VkSmartPtr<VkHvGeometrySource>(source));
+void VkHvElement::addGeometry(const VkSmartPtr<VkHvGeometrySource>& source) {
+  m_geometry.append(source);
   m_bboxKnown = false;
 }
 

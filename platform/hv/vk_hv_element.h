@@ -100,7 +100,7 @@ class VkHvElement : public VkHvObject {
   // placed; invalid for an element without geometry. Kept after the first call.
   VkGeExtents3d getBBox() const;
   const VkArray<VkSmartPtr<VkHvGeometrySource>>& geometrySources() const { return m_geometry; }
-  void addGeometry(VkHvGeometrySource* source);
+  void addGeometry(const VkSmartPtr<VkHvGeometrySource>& source);
 
   // Building the element (the model reader and tests).
   void setElementName(const VkString& name) { m_name = name; }

@@ -153,7 +153,7 @@ void curveFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkH
   auto& curve = static_cast<VkHvCurveElem&>(element);
   const auto geCurve = vkhvReadCurve(context, entry["curve"]);
   curve.setCurve(geCurve->copy());
-  curve.addGeometry(VkRxObjectImpl<VkHvCurveSource, VkHvGeometrySource>::createObject(geCurve).get());
+  curve.addGeometry(VkRxObjectImpl<VkHvCurveSource, VkHvGeometrySource>::createObject(geCurve));
 }
 
 void insulationFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
@@ -292,7 +292,7 @@ void vkhvReadCommonFields(VkHvModelReadContext& context, const VkHvJsonCursor& e
     for (std::size_t i = 0; i < geometry->size(); ++i) {
       VkHvGeometrySourcePtr source = vkhvReadGeometryItem(context, geometry->at(i));
       if (source->material().isNull()) source->setMaterial(defaultMaterial);
-      element.addGeometry(source.get());
+      element.addGeometry(source);
     }
   }
 }

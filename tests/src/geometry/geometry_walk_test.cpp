@@ -22,25 +22,20 @@ VkSmartPtr<VkHvGPolyMesh> triangleMesh() {
 
 // A box item of the symbol, [0, 1]^3 moved by offset, drawn at the detail
 // levels given (every level when none).
-VkHvGeometrySource* boxItem(const VkGeVector3d& offset, std::initializer_list<int> levels = {}) {
+VkHvGeometrySourcePtr boxItem(const VkGeVector3d& offset, std::initializer_list<int> levels = {}) {
   const VkGePoint3d o = VkGePoint3d() + offset;
   VkArray<VkGePoint3d> points = {o, o + VkGeVector3d(1, 0, 0), o + VkGeVector3d(1, 1, 0),
                                  o + VkGeVector3d(0, 1, 0)};
   for (unsigned i = 0; i < 4; ++i) points.append(points[i] + VkGeVector3d(0, 0, 1));
   const VkArray<VkArray<VkArray<std::int32_t>>> faces = {{{0, 3, 2, 1}}, {{4, 5, 6, 7}}, {{0, 1, 5, 4}},
                                                          {{1, 2, 6, 5}}, {{2, 3, 7, 6}}, {{3, 0, 4, 7}}};
-  auto* source = new VkRxObjectImpl<VkHvPlanarBrepSource>(points, faces);
+  auto source = VkRxObjectImpl<VkHvPlanarBrepSource>::createObject(points, faces);
   for (int level : levels) source->showAt(level);
   return source;
 }
 
-VkHvGeometrySource* instanceItem(const VkHvObjectId& symbol, const VkGeMatrix3d& transform) {
-  return new VkRxObjectImpl<VkHvInstanceSource>(symbol, transform);
-}
-
-template <class T>
-VkSmartPtr<T> adopt(T* object) {
-  return VkSmartPtr<T>(object, kVkRxObjAttach);
+VkHvGeometrySourcePtr instanceItem(const VkHvObjectId& symbol, const VkGeMatrix3d& transform) {
+  return VkRxObjectImpl<VkHvInstanceSource>::createObject(symbol, transform);
 }
 
 TEST(GeometryWalkTest, SolidsAndMeshesThroughFiltersInWalkOrderWithoutEnteringBareGroups) {
@@ -152,7 +147,7 @@ TEST(SingleInstanceTest, OneInstanceBesideMeasurableSolidsOnly) {
 TEST(CurveNodesTest, CurvesOfNestedGroupsAndInstancesAsStored) {
   GeometryRun run;
   auto symbol = run.hv().add<VkHvFamilySymbol>(L"swing");
-  symbol->addGeometry(new VkRxObjectImpl<VkHvCurveSource>(
+  symbol->addGeometry(VkRxObjectImpl<VkHvCurveSource>::createObject(
       VkSharedPtr<VkGeCurve3d>(new VkGeLineSeg3d(VkGePoint3d(0, 0, 0), VkGePoint3d(0, 3, 0)))));
   const auto direct = lineNode({0, 0, 0}, {1, 0, 0});
   const auto inGroup = lineNode({0, 0, 0}, {2, 0, 0});

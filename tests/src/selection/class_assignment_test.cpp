@@ -375,7 +375,7 @@ class SubcategoryClassTest : public ClassAssignmentTest {
           VkArray<VkGePoint3d>{VkGePoint3d(0, 0, 0), VkGePoint3d(1, 0, 0), VkGePoint3d(0, 1, 0)},
           VkArray<VkArray<std::int32_t>>{{0, 1, 2}});
       mesh->setSubcategory(subcategory);
-      element->addGeometry(mesh.get());
+      element->addGeometry(mesh);
     }
     return element;
   }

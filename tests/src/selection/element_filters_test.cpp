@@ -47,7 +47,7 @@ void giveBox(VkHvElement& element, const VkGeExtents3d& extents) {
   const VkGePoint3d& b = extents.maxPoint();
   auto mesh = VkRxObjectImpl<VkHvMeshSource>::createObject(
       VkArray<VkGePoint3d>{a, b, VkGePoint3d(a.x, b.y, a.z)}, VkArray<VkArray<std::int32_t>>{{0, 1, 2}});
-  element.addGeometry(mesh.get());
+  element.addGeometry(mesh);
 }
 
 struct SectionBoxCase {
