@@ -3,4 +3,5 @@ target_sources(wq_geometry PRIVATE
   brep_extrusion.cpp
   curve_loop_profiles.cpp
   extrusion_profile_data.cpp
-  loop_tree.cpp)
+  loop_tree.cpp
+  swept_solid_analyzer.cpp)

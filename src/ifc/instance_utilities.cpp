@@ -105,7 +105,8 @@ VkDAIObjectId copyProductDefinitionShape(VkDAI::Model* model, const VkDAIObjectI
       continue;
     }
     representations.append(
-        makeShapeRepresentation(model, readIdAttribute(*representation, VkIfc::kContextOfItems),
+        makeShapeRepresentation(model, nullptr, VkHvObjectId(),
+                                readIdAttribute(*representation, VkIfc::kContextOfItems),
                                 readTextAttribute(*representation, VkIfc::kRepresentationIdentifier),
                                 readTextAttribute(*representation, VkIfc::kRepresentationType),
                                 readIdListAttribute(*representation, VkIfc::kItems)));

@@ -18,9 +18,6 @@ void MaterialUsageKeyCache::clear() noexcept {
 // Pending: subsystem 7 (materials and styles).
 void MaterialLayerSetCache::clear() noexcept {}
 // Pending: subsystem 7 (materials and styles).
-void PresentationStyleCache::clear() noexcept {}
-
-// Pending: subsystem 7 (materials and styles).
 void exportMaterialPropertySets(VkDAI::Model&) {}
 
 }  // namespace WQ_IFCEXPORT

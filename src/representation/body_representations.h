@@ -29,10 +29,6 @@ VkDAIObjectId createProductDefinitionShapeWithPlacementFlag(VkDAI::Model* model,
                                                             const BodyExportOptions& options,
                                                             IFCExtrusionCreationData* extrusionData,
                                                             bool adjustPlacement);
-// A "Body" "SweptSolid" shape representation of the items in the context.
-VkDAIObjectId createBodySweptSolidRepresentation(VkDAI::Model* model, const VkHvElement& element,
-                                                 const VkHvObjectId& category, const VkDAIObjectId& context,
-                                                 const VkArray<VkDAIObjectId>& items);
 // The bounding-box representation of the geometry; null unless bounding
 // boxes are exported.
 VkDAIObjectId createBoundingBoxRepresentation(VkDAI::Model* model, const ElementGeometry& geometry,

@@ -14,12 +14,6 @@ VkDAIObjectId createProductDefinitionShapeWithPlacementFlag(VkDAI::Model*, const
   return VkDAIObjectId();
 }
 
-VkDAIObjectId createBodySweptSolidRepresentation(VkDAI::Model* model, const VkHvElement&, const VkHvObjectId&,
-                                                 const VkDAIObjectId& context,
-                                                 const VkArray<VkDAIObjectId>& items) {
-  return makeShapeRepresentation(model, context, L"Body", L"SweptSolid", items);
-}
-
 VkDAIObjectId createBoundingBoxRepresentation(VkDAI::Model*, const ElementGeometry&, const VkGeMatrix3d&) {
   return VkDAIObjectId();
 }

@@ -18,6 +18,7 @@
 #include "module/export_state.h"
 #include "properties/external_element.h"
 #include "representation/body_representations.h"
+#include "representation/shape_representation.h"
 #include "selection/category_state.h"
 #include "structure/container_override.h"
 #include "structure/element_placement.h"
@@ -63,7 +64,7 @@ VkDAIObjectId boundaryBody(VkDAI::Model* model, const VkHvRoomElem& room, const 
                                                            profilePlace, VkGeVector3d::kZAxis, height);
   if (solid.isNull()) return VkDAIObjectId();
   VkArray<VkDAIObjectId> representations{createBodySweptSolidRepresentation(
-      model, room, room.getHeaderCategoryId(), findNamedInstance(L"Body"), {solid})};
+      model, &room, room.getHeaderCategoryId(), findNamedInstance(L"Body"), {solid})};
   const VkDAIObjectId box = createBoundingBoxRepresentation(model, geometry, VkGeMatrix3d());
   if (!box.isNull()) representations.append(box);
   return createIfcProductDefinitionShape(model, VkString(), VkString(), representations);

@@ -1,0 +1,200 @@
+#include "representation/faceted_face_lists.h"
+
+#include <map>
+
+#include "geometry/face_loops.h"
+#include "geometry/geometry_walk.h"
+#include "geometry/poly_mesh_points.h"
+#include "geometry/tolerant_point_less.h"
+#include "ifc/creators_topology.h"
+#include "ifc/snapped_geometry.h"
+#include "ifc/transform_stack.h"
+#include "kernel/vk_error.h"
+#include "representation/face_mesh_request.h"
+#include "representation/node_transform_push.h"
+
+namespace WQ_IFCEXPORT {
+
+namespace {
+
+// The IfcCartesianPoint of each vertex of one solid or mesh, keyed by the
+// vertex as the geometry gives it.
+class PointCache {
+ public:
+  explicit PointCache(VkDAI::Model* model) : m_model(model) {}
+
+  VkDAIObjectId idOf(const VkGePoint3d& vertex) {
+    const auto [it, isNew] = m_points.try_emplace(vertex);
+    if (isNew) it->second = getOrCreatePoint3D(m_model, TransformStack::transformPoint(vertex));
+    return it->second;
+  }
+
+ private:
+  VkDAI::Model* m_model;
+  std::map<VkGePoint3d, VkDAIObjectId, TolerantPointLess> m_points;
+};
+
+bool isClass(const VkHvGNode* node, const VkRxClass* cls) {
+  return node && node->isA() == cls;
+}
+
+// The loop's points from edge end to edge end, each edge taken in the
+// loop's direction; false when an edge does not border the face.
+bool loopPoints(const VkHvFace& face, const VkHvGEdgeLoop& loop, PointCache& points, VkArray<VkDAIObjectId>& ids) {
+  for (VkHvGEdgeBasePtr item = loop.getNext(); item && !item->isLoop();) {
+    const VkSmartPtr<VkHvGEdge> edge(item.get());
+    const int side = edge->getFaceIndex(&face);
+    if (side < 0) return false;
+    VkGePoint3d first, last;
+    edge->getFirstAndLastEdgeGePnts(first, last);
+    VkArray<VkGePoint3d> interior;
+    edge->getInteriorEdgeGePnts(interior);
+    const bool backwards = (side == 1) != edge->isFlipped();
+    VkArray<VkGePoint3d> run{backwards ? last : first};
+    for (std::size_t i = 0; i < interior.size(); ++i) run.append(interior[backwards ? interior.size() - 1 - i : i]);
+    // The edge's last point is the next edge's first.
+    for (const VkGePoint3d& p : run) ids.append(points.idOf(p));
+    item = edge->getNextInLoop(side);
+  }
+  return true;
+}
+
+// The index of the face's outer loop: the last loop that lies inside none of
+// the loops before it.
+std::size_t outerLoopIndex(const VkArray<VkSmartPtr<VkHvGEdgeLoop>>& loops) {
+  std::size_t outer = 0;
+  for (std::size_t k = 0; k < loops.size(); ++k) {
+    bool inside = false;
+    for (std::size_t j = 0; j < k && !inside; ++j) inside = isEdgeLoopInsideLoop(*loops[k], *loops[j]);
+    if (!inside) outer = k;
+  }
+  return outer;
+}
+
+// The IfcFace of a planar face, appended to faces when it has a bound; false
+// when an edge does not border the face.
+bool planarFace(VkDAI::Model* model, const VkHvFace& face, PointCache& points, FaceList& faces) {
+  VkArray<VkSmartPtr<VkHvGEdgeLoop>> loops;
+  for (VkSmartPtr<VkHvGEdgeLoop> loop = face.getFirstLoop(); loop; loop = loop->getNextLoop()) loops.append(loop);
+  const std::size_t outer = outerLoopIndex(loops);
+  VkArray<VkDAIObjectId> bounds;
+  for (std::size_t k = 0; k < loops.size(); ++k) {
+    VkArray<VkDAIObjectId> ids;
+    if (!loopPoints(face, *loops[k], points, ids)) return false;
+    if (ids.size() < 3) continue;
+    const VkDAIObjectId polyLoop = createIfcPolyLoop(model, ids);
+    bounds.append(k == outer ? createIfcFaceOuterBound(model, polyLoop, true) : createIfcFaceBound(model, polyLoop, true));
+  }
+  if (!bounds.isEmpty()) faces.append(createIfcFace(model, bounds));
+  return true;
+}
+
+// One triangle face per triangle of the active faces' meshes, as one list
+// (appended also when empty).
+void appendTriangleFaces(VkDAI::Model* model, const PlacedSolid& solid, FaceLists& faceLists) {
+  const NodeTransformPush push(solid.transform);
+  PointCache points(model);
+  FaceList faces;
+  for (const VkHvFacePtr& face : solid.node->getFaces()) {
+    if (!face->isActive()) continue;
+    GeMesh::VkGeTrMesh mesh;
+    if (meshFaceAtRunDetail(*solid.node, face.get(), mesh) != eOk) continue;
+    for (const GeMesh::VkGeTr& triangle : mesh.triangles()) {
+      faces.append(createPolyLoopFace(model, {points.idOf(mesh.vertices()[triangle.tr[0]]),
+                                              points.idOf(mesh.vertices()[triangle.tr[1]]),
+                                              points.idOf(mesh.vertices()[triangle.tr[2]])}));
+    }
+  }
+  faceLists.append(faces);
+}
+
+// One face per facet of the mesh, as one list (appended also when empty);
+// nothing when the mesh cannot be read.
+void appendMeshFaces(VkDAI::Model* model, const PlacedMesh& mesh, FaceLists& faceLists) {
+  const NodeTransformPush push(mesh.transform);
+  VkArray<VkGePoint3d> vertices;
+  MeshFacets facets;
+  if (!getPolyMeshPointsAndFacets(*mesh.node, vertices, facets)) return;
+  PointCache points(model);
+  FaceList faces;
+  for (const VkArray<std::int32_t>& facet : facets) {
+    VkArray<VkDAIObjectId> ids;
+    for (const std::int32_t index : facet) {
+      if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) throw VkError_InvalidIndex();
+      ids.append(points.idOf(vertices[index]));
+    }
+    faces.append(createPolyLoopFace(model, ids));
+  }
+  faceLists.append(faces);
+}
+
+void appendSolidFaces(VkDAI::Model* model, const PlacedSolid& solid, FaceLists& faceLists) {
+  if (!createPlanarFaceLoops(model, solid, faceLists)) appendTriangleFaces(model, solid, faceLists);
+}
+
+}  // namespace
+
+bool createPlanarFaceLoops(VkDAI::Model* model, const PlacedSolid& solid, FaceLists& faceLists) {
+  const VkArray<VkHvFacePtr> faces = solid.node->getFaces();
+  for (const VkHvFacePtr& face : faces) {
+    if (!face->isPlanar()) return false;
+  }
+  const NodeTransformPush push(solid.transform);
+  PointCache points(model);
+  FaceList list;
+  for (const VkHvFacePtr& face : faces) {
+    if (!planarFace(model, *face, points, list)) return false;
+  }
+  if (!list.isEmpty()) faceLists.append(list);
+  return true;
+}
+
+bool meshBrepFaces(VkDAI::Model* model, FaceLists& faceLists, const PlacedNode& node) {
+  if (!node.node || !node.node->isKindOf(VkHvGeometry::desc())) return false;
+  appendSolidFaces(model, node.castToGeometry(), faceLists);
+  return true;
+}
+
+FaceLists createFaceSets(VkDAI::Model* model, const PlacedNode& node) {
+  FaceLists faceLists;
+  if (isClass(node.node.get(), VkHvGPolyMesh::desc())) {
+    appendMeshFaces(model, node.castToPolyMesh(), faceLists);
+  } else if (isClass(node.node.get(), VkHvGeometry::desc())) {
+    appendSolidFaces(model, node.castToGeometry(), faceLists);
+  } else if (isClass(node.node.get(), VkHvGElement::desc())) {
+    for (const PlacedMesh& mesh : collectSolidsAndMeshes(node.cast<VkHvGElement>()).meshes())
+      appendMeshFaces(model, mesh, faceLists);
+  }
+  return faceLists;
+}
+
+bool isPolyMeshClosed(const VkHvGPolyMesh* mesh) {
+  VkArray<VkGePoint3d> points;
+  MeshFacets facets;
+  if (!mesh || !getPolyMeshPointsAndFacets(*mesh, points, facets) || facets.size() < 4) return false;
+  // Each vertex's directed edges still waiting for their reverse edge.
+  std::map<std::int32_t, VkArray<std::int32_t>> open;
+  int unmatched = 0;
+  for (const VkArray<std::int32_t>& facet : facets) {
+    if (facet.size() < 3) throw VkError_InvalidIndex();
+    for (int k = 0; k < 3; ++k) {
+      const std::int32_t a = facet[k], b = facet[(k + 1) % 3];
+      if (open[b].remove(a)) {
+        --unmatched;
+      } else if (open[a].contains(b)) {
+        return false;
+      } else {
+        open[a].append(b);
+        ++unmatched;
+      }
+    }
+  }
+  return unmatched == 0;
+}
+
+VkDAIObjectId createPolyLoopFace(VkDAI::Model* model, VkArray<VkDAIObjectId> points) {
+  const VkDAIObjectId loop = createIfcPolyLoop(model, points);
+  return createIfcFace(model, {createIfcFaceOuterBound(model, loop, true)});
+}
+
+}  // namespace WQ_IFCEXPORT

@@ -1,0 +1,171 @@
+#include "representation/polygonal_face_sets.h"
+
+#include <cmath>
+#include <map>
+
+#include "geometry/face_loops.h"
+#include "geometry/loop_measures.h"
+#include "geometry/tolerant_point_less.h"
+#include "ifc/creators_geometry.h"
+#include "ifc/creators_topology.h"
+#include "ifc/transform_stack.h"
+#include "representation/face_colours.h"
+#include "representation/node_transform_push.h"
+
+namespace WQ_IFCEXPORT {
+
+namespace {
+
+using PointNumbers = VkArray<int>;
+
+bool isStraight(VkGe::EntityId type) {
+  return type == VkGe::kLine3d || type == VkGe::kLinearEnt3d || type == VkGe::kLineSeg3d;
+}
+
+// The solid's points, numbered from 1 in order of first appearance; points
+// within the merge tolerance are one.
+class PointTable {
+ public:
+  int numberOf(const VkGePoint3d& vertex) {
+    const auto [it, isNew] = m_numbers.try_emplace(vertex, static_cast<int>(m_points.size()) + 1);
+    if (isNew) m_points.append(vertex);
+    return it->second;
+  }
+  const VkArray<VkGePoint3d>& points() const { return m_points; }
+
+ private:
+  std::map<VkGePoint3d, int, TolerantPointLess> m_numbers;
+  VkArray<VkGePoint3d> m_points;
+};
+
+// The faces of the solid as loops of point numbers; false when an edge is
+// not straight or a face has no loop.
+struct FaceLoops {
+  VkArray<VkArray<PointNumbers>> faces;
+  VkArray<std::size_t> outer;
+  bool closed = true;
+};
+
+// The loop's point numbers: each edge's end in the loop's direction; false
+// for an edge that is not straight.
+bool loopNumbers(const VkHvFace& face, const VkHvGEdgeLoop& loop, PointTable& table, FaceLoops& out,
+                 PointNumbers& numbers) {
+  for (VkHvGEdgeBasePtr item = loop.getNext(); item && !item->isLoop();) {
+    const VkSmartPtr<VkHvGEdge> edge(item.get());
+    if (!isStraight(edge->getCurveType())) return false;
+    if (!edge->getFacesItem(0) || !edge->getFacesItem(1)) out.closed = false;
+    const int side = edge->getFaceIndex(&face) != 0 ? 1 : 0;
+    VkGePoint3d ends[2];
+    ends[side] = edge->getFirstAndLastEdgeGePnt(false);
+    ends[1 - side] = edge->getFirstAndLastEdgeGePnt(true);
+    if (edge->isFlipped()) std::swap(ends[0], ends[1]);
+    numbers.append(table.numberOf(ends[1]));
+    item = edge->getNextInLoop(side);
+  }
+  return true;
+}
+
+// The loop of the largest absolute area about the face's normal; the first of
+// equals, the first loop when every area is 0.
+std::size_t largestLoop(const VkHvFace& face, const VkArray<PointNumbers>& loops, const PointTable& table) {
+  const VkGeVector3d normal = getFaceNormalAt(&face, VkGePoint2d(0.0, 0.0));
+  std::size_t largest = 0;
+  double largestArea = 0.0;
+  for (std::size_t k = 0; k < loops.size(); ++k) {
+    VkArray<VkGePoint3d> points;
+    for (const int number : loops[k]) points.append(table.points()[number - 1]);
+    const double area = std::fabs(polygonAreaAroundPoint(points, normal, points.first()));
+    if (area > largestArea) {
+      largest = k;
+      largestArea = area;
+    }
+  }
+  return largest;
+}
+
+bool readFaceLoops(const VkArray<VkHvFacePtr>& faces, PointTable& table, FaceLoops& out) {
+  for (const VkHvFacePtr& face : faces) {
+    VkArray<PointNumbers> loops;
+    for (VkSmartPtr<VkHvGEdgeLoop> loop = face->getFirstLoop(); loop; loop = loop->getNextLoop()) {
+      PointNumbers numbers;
+      if (!loopNumbers(*face, *loop, table, out, numbers)) return false;
+      loops.append(numbers);
+    }
+    if (loops.isEmpty()) return false;
+    out.outer.append(largestLoop(*face, loops, table));
+    out.faces.append(loops);
+  }
+  return true;
+}
+
+VkDAIObjectId indexedFace(VkDAI::Model* model, const VkArray<PointNumbers>& loops, std::size_t outer) {
+  if (loops.size() == 1) return createIfcIndexedPolygonalFace(model, loops[0]);
+  VkArray<PointNumbers> holes;
+  for (std::size_t k = 0; k < loops.size(); ++k) {
+    if (k != outer) holes.append(loops[k]);
+  }
+  return createIfcIndexedPolygonalFaceWithVoids(model, loops[outer], holes);
+}
+
+PointNumbers plusOne(const VertexLoop& loop) {
+  PointNumbers numbers;
+  for (const std::int32_t vertex : loop) numbers.append(vertex + 1);
+  return numbers;
+}
+
+}  // namespace
+
+VkDAIObjectId createPlanarFacePolygonalFaceSet(VkDAI::Model* model, const PlacedSolid& solid,
+                                               const VkDAIObjectId& colourList, double opacity) {
+  VkArray<VkHvFacePtr> faces;
+  for (const VkHvFacePtr& face : solid.node->getFaces()) {
+    if (!face->isActive()) continue;
+    if (!face->isPlanar()) return VkDAIObjectId();
+    faces.append(face);
+  }
+  const NodeTransformPush push(solid.transform);
+  PointTable table;
+  FaceLoops loops;
+  if (!readFaceLoops(faces, table, loops)) return VkDAIObjectId();
+  VkArray<VkDAIObjectId> faceIds;
+  for (std::size_t f = 0; f < loops.faces.size(); ++f) faceIds.append(indexedFace(model, loops.faces[f], loops.outer[f]));
+  VkArray<VkArray<double>> points;
+  for (const VkGePoint3d& vertex : table.points()) {
+    const VkGePoint3d p = TransformStack::transformPoint(vertex);
+    points.append({p.x, p.y, p.z});
+  }
+  if (faceIds.isEmpty() || points.isEmpty()) return VkDAIObjectId();
+  return writePolygonalFaceSet(model, faceIds, points, loops.closed, colourList, opacity);
+}
+
+VkArray<VkDAIObjectId> createPolygonalFaces(VkDAI::Model* model, TessellationMesh& mesh) {
+  if (!processTriangleMesh(mesh, true)) {
+    TessellationMesh::reset(mesh);
+    processTriangleMesh(mesh, false);
+  }
+  VkArray<VkDAIObjectId> faces;
+  for (unsigned polygon = 0; polygon < mesh.polygonCount(); ++polygon) {
+    const VkArray<VertexLoop> holes = mesh.polygonHoleLoops(polygon);
+    const PointNumbers outer = plusOne(mesh.polygonOuterLoop(polygon));
+    if (holes.isEmpty()) {
+      faces.append(createIfcIndexedPolygonalFace(model, outer));
+      continue;
+    }
+    VkArray<PointNumbers> inner;
+    for (const VertexLoop& hole : holes) inner.append(plusOne(hole));
+    faces.append(createIfcIndexedPolygonalFaceWithVoids(model, outer, inner));
+  }
+  return faces;
+}
+
+VkDAIObjectId writePolygonalFaceSet(VkDAI::Model* model, const VkArray<VkDAIObjectId>& faces,
+                                    const VkArray<VkArray<double>>& points, bool closed,
+                                    const VkDAIObjectId& colourList, double opacity) {
+  if (faces.isEmpty()) return VkDAIObjectId();
+  const VkDAIObjectId coordinates = createIfcCartesianPointList3D(model, points);
+  const VkDAIObjectId set = createIfcPolygonalFaceSet(model, coordinates, closed, faces);
+  attachIndexedColourMap(model, set, static_cast<std::uint32_t>(faces.size()), colourList, opacity);
+  return set;
+}
+
+}  // namespace WQ_IFCEXPORT

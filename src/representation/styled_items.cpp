@@ -1,0 +1,82 @@
+#include "representation/styled_items.h"
+
+#include "dai/vk_dai_values.h"
+#include "ifc/creators_presentation.h"
+#include "ifc/instance_checks.h"
+#include "materials/material_caches.h"
+#include "materials/surface_styles.h"
+#include "module/export_context.h"
+#include "module/export_state.h"
+#include "representation/rx_value_ids.h"
+#include "selection/category_state.h"
+
+namespace WQ_IFCEXPORT {
+
+namespace {
+
+using namespace VkIfc;
+
+// The kinds of items a surface style applies to.
+constexpr EntityId kStyledKinds[] = {kIfcSolidModel, kIfcFaceBasedSurfaceModel, kIfcShellBasedSurfaceModel,
+                                     kIfcSurface, kIfcTessellatedItem};
+
+// The styled item that already styles the item, or null.
+VkDAIObjectId existingStyledItem(const VkIfcInstance& item) {
+  VkArray<VkDAIObjectId> styledBy;
+  rxValueToIdArray(item.getAttrCaseInsensitive("StyledByItem"), styledBy);
+  for (const VkDAIObjectId& styled : styledBy) {
+    if (isInstanceKindOf(styled, kIfcStyledItem)) return styled;
+  }
+  return VkDAIObjectId();
+}
+
+void appendStyle(const VkDAIObjectId& styledItem, const VkDAIObjectId& style) {
+  const VkIfcInstancePtr instance = openInstance(styledItem);
+  VkArray<VkDAIObjectId> styles;
+  rxValueToIdArray(instance->getAttrCaseInsensitive("Styles"), styles);
+  styles.append(style);
+  const VkResult result = instance->putAttrCaseInsensitive("Styles", styles);
+  if (result != eOk) throw VkError(result, L"the styles of a styled item refuse a style assignment");
+}
+
+}  // namespace
+
+void assignStyledItem(VkDAI::Model* model, bool noStyles, const VkDAIObjectId& item, const VkHvObjectId& material) {
+  const ExportContext& context = *exportContext();
+  if (noStyles || item.isNull() || context.isIfc2x2()) return;
+  const VkIfcInstancePtr instance = openInstance(item);
+  if (!instance || !isInstanceKindOfAny(item, EntityKinds(kStyledKinds))) return;
+  const VkHvObjectId key = material.isNull() ? getLastMaterialId() : material;
+  if (key.isNull()) return;
+  PresentationStyleCache& cache = getPresentationStyleCache();
+  VkDAIObjectId style = findStyleInstance(cache, key);
+  if (style.isNull()) {
+    const VkDAIObjectId surfaceStyle = exportSurfaceStyle(model, key);
+    if (surfaceStyle.isNull()) return;
+    if (!context.isBeforeIfc4()) {
+      createIfcStyledItem(model, item, {surfaceStyle}, VkString());
+      return;
+    }
+    style = createIfcPresentationStyleAssignment(model, {surfaceStyle});
+    addStyleInstance(cache, key, style);
+  }
+  const VkDAIObjectId styled = existingStyledItem(*instance);
+  if (styled.isNull()) {
+    createIfcStyledItem(model, item, {style}, VkString());
+  } else {
+    appendStyle(styled, style);
+  }
+}
+
+VkDAIObjectId assignCurveStyle(VkDAI::Model* model, const VkDAIObjectId& item, std::optional<double> width,
+                               const VkDAIObjectId& colour) {
+  const ExportContext& context = *exportContext();
+  if (item.isNull() || context.isIfc4ReferenceView()) return VkDAIObjectId();
+  const VkRxValue curveWidth =
+      width ? VkRxValue(VkDAI::TypedValue("IfcPositiveLengthMeasure", *width)) : VkRxValue();
+  VkDAIObjectId style = createIfcCurveStyle(model, VkString(), VkDAIObjectId(), curveWidth, colour);
+  if (context.isBeforeIfc4()) style = createIfcPresentationStyleAssignment(model, {style});
+  return createIfcStyledItem(model, item, {style}, VkString());
+}
+
+}  // namespace WQ_IFCEXPORT

@@ -1,0 +1,9 @@
+# The extrusion, profile and sweep tests of the geometry folder.
+vk_test(extrusion_tests
+  SOURCES
+    ../ifc/ifc_test_model.cpp
+    geometry_run.cpp
+    extrusion_shapes.cpp
+    extrusion_records_test.cpp
+    brep_extrusion_test.cpp
+  DEPS wq_core)
