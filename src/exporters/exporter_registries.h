@@ -7,6 +7,7 @@
 #include <map>
 
 #include "dai/vk_dai_object_id.h"
+#include "exporters/deferred_opening_registry.h"
 #include "hv/vk_hv_object_id.h"
 
 namespace WQ_IFCEXPORT {
@@ -27,11 +28,6 @@ class ElementInstanceSets {
 // Records the instance under the element, replacing an earlier one.
 void setElementInstance(ElementInstanceSets& sets, const VkHvObjectId& element,
                         const VkDAIObjectId& instance);
-
-class DeferredOpeningRegistry {
- public:
-  void clear() noexcept;
-};
 
 class FamilyTypeDataCache {
  public:

@@ -21,8 +21,6 @@ void setElementInstance(ElementInstanceSets& sets, const VkHvObjectId& element,
 }
 
 // Pending: subsystem 8 (building element exporters).
-void DeferredOpeningRegistry::clear() noexcept {}
-// Pending: subsystem 8 (building element exporters).
 void FamilyTypeDataCache::clear() noexcept {}
 // Pending: subsystem 8 (building element exporters).
 void CoveringArrays::clear() noexcept {}
