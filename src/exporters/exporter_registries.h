@@ -5,10 +5,14 @@
 // covering export. Each is emptied by the export-wide reset.
 
 #include <map>
+#include <string>
+#include <tuple>
 
 #include "dai/vk_dai_object_id.h"
 #include "exporters/deferred_opening_registry.h"
+#include "geometry/type_object_record.h"
 #include "hv/vk_hv_object_id.h"
+#include "selection/entity_type_info.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -29,9 +33,23 @@ class ElementInstanceSets {
 void setElementInstance(ElementInstanceSets& sets, const VkHvObjectId& element,
                         const VkDAIObjectId& instance);
 
+// The type objects already exported, so that every occurrence of one type
+// shares its type object and representation maps. Keyed by the type element,
+// a caller's flag (a door's facing), the type entity and the predefined type
+// (byte-equal, case-sensitive).
 class FamilyTypeDataCache {
  public:
+  // A copy of the stored record; a default record (no ids) when absent.
+  TypeObjectRecord find(const VkHvObjectId& typeElement, bool flag, const EntityTypeInfo& entityType) const;
+  // The first record stored under a key stays.
+  void insert(const VkHvObjectId& typeElement, bool flag, const EntityTypeInfo& entityType,
+              const TypeObjectRecord& record);
   void clear() noexcept;
+
+ private:
+  using Key = std::tuple<VkHvObjectId, bool, const VkDAI::Entity*, std::string>;
+  static Key makeKey(const VkHvObjectId& typeElement, bool flag, const EntityTypeInfo& entityType);
+  std::map<Key, TypeObjectRecord> m_records;
 };
 
 class CoveringArrays {

@@ -20,8 +20,27 @@ void setElementInstance(ElementInstanceSets& sets, const VkHvObjectId& element,
   sets.m_instances.insert_or_assign(element, instance);
 }
 
-// Pending: subsystem 8 (building element exporters).
-void FamilyTypeDataCache::clear() noexcept {}
+FamilyTypeDataCache::Key FamilyTypeDataCache::makeKey(const VkHvObjectId& typeElement, bool flag,
+                                                      const EntityTypeInfo& entityType) {
+  const VkAnsiString predefinedType = entityType.getPredefinedType();
+  return {typeElement, flag, entityType.getTypeEntity(),
+          std::string(predefinedType.c_str(), predefinedType.length())};
+}
+
+TypeObjectRecord FamilyTypeDataCache::find(const VkHvObjectId& typeElement, bool flag,
+                                           const EntityTypeInfo& entityType) const {
+  const auto found = m_records.find(makeKey(typeElement, flag, entityType));
+  return found == m_records.end() ? TypeObjectRecord() : found->second;
+}
+
+void FamilyTypeDataCache::insert(const VkHvObjectId& typeElement, bool flag, const EntityTypeInfo& entityType,
+                                 const TypeObjectRecord& record) {
+  m_records.emplace(makeKey(typeElement, flag, entityType), record);
+}
+
+void FamilyTypeDataCache::clear() noexcept {
+  m_records.clear();
+}
 // Pending: subsystem 8 (building element exporters).
 void CoveringArrays::clear() noexcept {}
 
