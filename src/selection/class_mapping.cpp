@@ -71,7 +71,7 @@ EntityTypeInfo resolveElementEntityType(VkDAI::Model& model, const VkHvElement& 
   if (categoryId.isNull()) return EntityTypeInfo();
 
   EntityTypeInfo info = getGroupFurnitureEntityType(model, element, chain);
-  if (info.isNull()) info = getElementExportAsEntityType(&element, baseEntityName);
+  if (info.isNull()) info = getExportAsEntityType(&element, baseEntityName);
   if (info.isNull() && !className.isEmpty()) {
     predefinedType = getElementPredefinedType(&model, &element);
     if (!className.iEquals("Default")) {

@@ -82,8 +82,6 @@ bool getElementCategoryIfcClassForSubCode(const VkDAI::Model*, const VkHvElement
 }
 
 void splitExportAsValue(const VkAnsiString& text, VkAnsiString& className, VkAnsiString& predefinedType) {
-  className = text;
-  predefinedType = VkAnsiString();
   VkAnsiString pieces[2];
   int found = 0;
   for (int start = 0; found < 2 && start <= static_cast<int>(text.length());) {
@@ -94,12 +92,13 @@ void splitExportAsValue(const VkAnsiString& text, VkAnsiString& className, VkAns
     if (!piece.isEmpty()) pieces[found++] = piece;
     start = end + 1;
   }
-  if (found < 2) return;
+  // A lone class is trimmed as a pair's is: " IfcWall" and "IfcWall." name
+  // IfcWall, not a class no schema holds (which would become a proxy).
   className = pieces[0];
   predefinedType = pieces[1];
 }
 
-EntityTypeInfo getElementExportAsEntityType(const VkHvElement* element, std::string_view baseEntityName) {
+EntityTypeInfo getExportAsEntityType(const VkHvElement* element, std::string_view baseEntityName) {
   if (!element) return EntityTypeInfo();
   const VkAnsiString text(exportAsText(*element));
   if (text.isEmpty()) return EntityTypeInfo();

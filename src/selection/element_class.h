@@ -44,10 +44,10 @@ bool getElementCategoryIfcClassForSubCode(const VkDAI::Model* model, const VkHvE
                                           const VkHvObjectId& categoryId, std::int32_t subCode,
                                           VkAnsiString& className);
 
-// Splits an export-as text: "IfcWall.STANDARD" gives the class IfcWall and
-// the predefined type STANDARD (each piece trimmed of blanks; pieces after
-// the second are ignored). A text without two non-empty pieces is the class
-// whole, with an empty predefined type.
+// Splits an export-as text at its dots: "IfcWall.STANDARD" gives the class
+// IfcWall and the predefined type STANDARD. Pieces are trimmed of blanks,
+// empty ones skipped and those after the second ignored; a text of one piece
+// is the class alone, with an empty predefined type.
 void splitExportAsValue(const VkAnsiString& text, VkAnsiString& className, VkAnsiString& predefinedType);
 
 // The entity the element's export-as text names, resolved in the run's model
@@ -55,6 +55,6 @@ void splitExportAsValue(const VkAnsiString& text, VkAnsiString& className, VkAns
 // predefined-type part is set even on the null record. An element reads its
 // own text, a type (VkHvSymbol) its type text; an element with an empty text
 // takes its type's. The null record for no element or no text.
-EntityTypeInfo getElementExportAsEntityType(const VkHvElement* element, std::string_view baseEntityName);
+EntityTypeInfo getExportAsEntityType(const VkHvElement* element, std::string_view baseEntityName);
 
 }  // namespace WQ_IFCEXPORT

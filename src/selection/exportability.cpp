@@ -36,7 +36,7 @@ int getElementExportability(const VkDAI::Model& model, const VkHvElement& elemen
   const int setting = getExportToIfcSetting(element, type.get());
   if (setting != kDecideByClass) return setting == kExport ? 1 : 0;
   if (!isClassExportable(model, element, openingsAdmitted)) return 0;
-  const VkDAI::Entity* exportAs = getElementExportAsEntityType(&element, "IfcRoot").getEntity();
+  const VkDAI::Entity* exportAs = getExportAsEntityType(&element, "IfcRoot").getEntity();
   return exportAs && isExcluded(exportAs) ? 0 : 1;
 }
 

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "dai/vk_dai_entity.h"
+#include "dai/vk_dai_schema.h"
 #include "ifc/creators_elements.h"
 #include "ifc/element_instance_registry.h"
 #include "ifc/element_naming.h"
@@ -90,8 +91,13 @@ VkDAIObjectId createElementForEntity(const EntityTypeInfo& info, VkDAI::Model& m
       localPlacement = plateOverridePlacement;
       inAssembly = true;
     }
-    product =
-        creator->create(&model, &element, guid, ownerHistory, localPlacement, representation, predefinedType);
+    // The dedicated creators write no PredefinedType into an IFC4X3 model,
+    // which has the attribute: there the generic creator writes it.
+    product = model.underlyingSchema()->schemaId() == VkDAI::kIfc4x3
+                  ? createGenericElement(info, &model, &element, guid, ownerHistory, localPlacement,
+                                         representation, predefinedType)
+                  : creator->create(&model, &element, guid, ownerHistory, localPlacement, representation,
+                                    predefinedType);
     if (creator->entity == kIfcMember && product.isValid()) {
       getExportedElementRegistry().set(element.objectId(), product, &info);
     }
@@ -115,8 +121,11 @@ VkDAIObjectId createTypeObjectForEntity(VkDAI::Model& model, const EntityTypeInf
   VkDAIObjectId typeObject;
   try {
     if (isOneOf(info.getEntity(), kUntypedEntities)) return typeObject;
-    const VkString tag =
-        isOneOf(info.getEntity(), kTaggedTypeEntities) ? getElementHandleText(element) : VkString();
+    // Without an element the type keeps the Tag of its type element rather
+    // than the text "NULL".
+    const VkString tag = element && isOneOf(info.getEntity(), kTaggedTypeEntities)
+                             ? getElementHandleText(element)
+                             : VkString();
     if (!guid.isValid()) guid = getElementGuid(typeElement);
     typeObject = createTypeObjectByEntity(model, info, predefinedType, propertySets, representationMaps,
                                           typeElement, guid);

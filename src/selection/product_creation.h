@@ -20,9 +20,11 @@ class ElementPlacement;
 // placement's level unless the element is a part of an assembly (the
 // assembly is contained for it). A valid plateOverridePlacement places an
 // IfcPlate instead, which then is not contained either. Beams, columns and
-// members without predefined type get BEAM, COLUMN and BRACE; a member is
-// registered with its record among the exported elements. Null (nothing made,
-// nothing registered) for the null record. The creators' errors pass.
+// members without predefined type get BEAM, COLUMN and BRACE, which every
+// schema after IFC2X3 writes; a member is registered with its record among
+// the exported elements. Every other entity is written with the record's
+// predefined type where its schema takes it. Null (nothing made, nothing
+// registered) for the null record. The creators' errors pass.
 VkDAIObjectId createElementForEntity(const EntityTypeInfo& info, VkDAI::Model& model,
                                      const VkHvElement& element, ProductCollector& collector,
                                      const ElementPlacement& placement, const ExtrusionDataPtr& extrusionData,
@@ -32,8 +34,9 @@ VkDAIObjectId createElementForEntity(const EntityTypeInfo& info, VkDAI::Model& m
 
 // The type object of the record's type entity for typeElement. Spatial
 // elements, systems, zones, groups and grids get none. Furniture, member and
-// plate types carry the exported element's handle as Tag. An invalid guid is
-// replaced by the type element's GlobalId, which the caller sees. A footing
+// plate types carry the exported element's handle as Tag (when an element is
+// given). An invalid guid is replaced by the type element's GlobalId, which
+// the caller sees. A footing
 // without type entity is typed by IfcTypeProduct before IFC4 and by
 // IfcFootingType later (predefinedType). Never throws: a failure gives what
 // was made so far (null when the type object was not made).

@@ -89,7 +89,10 @@ TEST_F(CategoryStateTest, TheResetEmptiesEveryRegisterButTheDeferredElement) {
   table()[kWalls] = "IfcWall";
   setGlobalOrigin(instance(1));
   setGlobalOrigin2D(instance(2));
+  setAxisDirections3D(true, {instance(5), instance(4), instance(3)});
   setAxisDirections3D(true, {instance(3), instance(4), instance(5)});
+  EXPECT_EQ(getAxisDirections3D(true), (VkArray<VkDAIObjectId>{instance(3), instance(4), instance(5)}))
+      << "a second call replaces the list";
   setAxisDirections2D(false, {instance(6), instance(7)});
   setAnnotationContext(instance(8));
   registerNamedInstance(instance(9), L"Axis");

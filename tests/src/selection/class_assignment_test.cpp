@@ -140,6 +140,41 @@ TEST_F(ClassAssignmentTest, TheSourcesOfTheClassInTheirOrderOfPrecedence) {
   }
 }
 
+struct SplitCase {
+  const char* text;
+  const char* className;
+  const char* predefinedType;
+};
+
+TEST(ExportAsText, SplitsIntoATrimmedClassAndPredefinedType) {
+  const SplitCase cases[] = {
+      {"IfcWall.STANDARD", "IfcWall", "STANDARD"},
+      {" IfcBeam . JOIST ", "IfcBeam", "JOIST"},
+      {"IfcWall", "IfcWall", ""},
+      {"IfcSlab.FLOOR.EXTRA", "IfcSlab", "FLOOR"},
+      {"IfcSlab..FLOOR", "IfcSlab", "FLOOR"},
+      // A lone class is trimmed like a pair's, so that it still names its
+      // entity instead of a class no schema holds.
+      {" IfcWall ", "IfcWall", ""},
+      {"IfcWall.", "IfcWall", ""},
+      {".", "", ""},
+  };
+  for (const SplitCase& c : cases) {
+    VkAnsiString className = "unset", predefinedType = "unset";
+    splitExportAsValue(c.text, className, predefinedType);
+    EXPECT_EQ(className.str(), c.className) << '"' << c.text << '"';
+    EXPECT_EQ(predefinedType.str(), c.predefinedType) << '"' << c.text << '"';
+  }
+}
+
+TEST_F(ClassAssignmentTest, AnExportAsClassWithATrailingDotIsThatClassNotAProxy) {
+  auto element = m_run.add(mappedCategory("IfcCovering"));
+  element->setParam(VkHv::BuiltInParameter::kIfcExportElementAs, VkString(L"IfcColumn."));
+  const Answer got = classify(*element);
+  EXPECT_EQ(got.entity, "IfcColumn");
+  EXPECT_EQ(got.predefinedType, "NOTDEFINED");
+}
+
 TEST_F(ClassAssignmentTest, AnElementWithoutHeaderCategoryHasNoClassWhateverItsParametersSay) {
   auto element = m_run.add();
   element->setParam(VkHv::BuiltInParameter::kIfcExportElementAs, VkString(L"IfcWall.STANDARD"));

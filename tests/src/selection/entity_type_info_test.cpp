@@ -130,6 +130,17 @@ TEST(EntityTypeInfoSchemas, FromNamesLooksBothNamesUpExactly) {
   EXPECT_TRUE(EntityTypeInfo::fromNames(nullptr, L"IfcWall", L"IfcWallType", "").isNull());
 }
 
+TEST(EntityTypeInfoSchemas, WithoutModelAClassNameChangesNothing) {
+  SelectionTestRun run(VkDAI::kIfc4);
+  EntityTypeInfo info;
+  info.setFromClassName(&run.model(), "IfcWall", "STANDARD");
+  info.setFromClassName(nullptr, "IfcSlab", "FLOOR");
+  EXPECT_EQ(nameOf(info.getEntity()), "IfcWall");
+  EXPECT_EQ(nameOf(info.getTypeEntity()), "IfcWallType");
+  EXPECT_EQ(info.getPredefinedType(), VkAnsiString("STANDARD"));
+  EXPECT_EQ(info.getModel(), &run.model());
+}
+
 TEST(EntityTypeInfoSchemas, APredefinedTypeIsUndefinedWhenEmptyOrNotDefined) {
   SelectionTestRun run(VkDAI::kIfc4);
   EntityTypeInfo info;

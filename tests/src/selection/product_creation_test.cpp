@@ -42,11 +42,20 @@ TEST(ProductCreation, EachEntityIsWrittenWithThePredefinedTypeItsSchemaTakes) {
       {4, "IfcRailing", "HANDRAIL", "PredefinedType", "HANDRAIL"},
       {9, "IfcCurtainWall", "", "PredefinedType", ""},
       {4, "IfcBeam", "", "PredefinedType", ""},
+      // IFC4X3 has the attribute too, and keeps the record's value.
+      {11, "IfcBeam", "JOIST", "PredefinedType", "JOIST"},
+      {11, "IfcColumn", "", "PredefinedType", "COLUMN"},
+      {11, "IfcMember", "", "PredefinedType", "BRACE"},
+      {11, "IfcPlate", "CURTAIN_PANEL", "PredefinedType", "CURTAIN_PANEL"},
+      {11, "IfcRailing", "HANDRAIL", "PredefinedType", "HANDRAIL"},
+      {11, "IfcCurtainWall", "", "PredefinedType", ""},
       // Every other entity writes the record's predefined type in every schema.
       {9, "IfcSlab", "FLOOR", "PredefinedType", "FLOOR"},
       {4, "IfcSlab", "FLOOR", "PredefinedType", "FLOOR"},
       {11, "IfcWall", "PARAPET", "PredefinedType", "PARAPET"},
       {10, "IfcSanitaryTerminal", "WASHHANDBASIN", "PredefinedType", "WASHHANDBASIN"},
+      {11, "IfcSanitaryTerminal", "WASHHANDBASIN", "PredefinedType", "WASHHANDBASIN"},
+      {8, "IfcCovering", "CEILING", "PredefinedType", "CEILING"},
       {9, "IfcFlowTerminal", "NOTDEFINED", "PredefinedType", ""},
       {4, "IfcRoof", "FLAT_ROOF", "ShapeType", "FLAT_ROOF"},
       {9, "IfcBuildingElementProxy", "NOTDEFINED", "PredefinedType", "NOTDEFINED"},
@@ -60,7 +69,8 @@ TEST(ProductCreation, EachEntityIsWrittenWithThePredefinedTypeItsSchemaTakes) {
     const std::string what = std::string(c.className) + " " + c.predefinedType + " in FileVersion " +
                              std::to_string(c.fileVersion);
     ProductTestRun run(c.fileVersion);
-    const VkDAIObjectId product = run.createProduct(run.entityType(c.className, c.predefinedType), *run.add());
+    const VkDAIObjectId product =
+        run.createProduct(run.entityType(c.className, c.predefinedType), *run.add());
     ASSERT_TRUE(product.isValid()) << what;
     EXPECT_EQ(run.entityName(product), c.className) << what;
     EXPECT_EQ(run.text(product, c.attribute), c.written) << what;
@@ -83,7 +93,8 @@ TEST(ProductCreation, PartsOfAnAssemblyAndPlatesPlacedByTheirHostAreNotContained
   const VkDAIObjectId panel = run.createProduct(run.entityType("IfcPlate", ""), *run.add(), hostPlacement);
   EXPECT_EQ(getObjectPlacement(panel), hostPlacement);
   EXPECT_FALSE(run.isContainedInLevel(panel));
-  const VkDAIObjectId freePlate = run.createProduct(run.entityType("IfcPlate", ""), *run.add(), VkDAIObjectId());
+  const VkDAIObjectId freePlate =
+      run.createProduct(run.entityType("IfcPlate", ""), *run.add(), VkDAIObjectId());
   EXPECT_TRUE(run.isContainedInLevel(freePlate));
   EXPECT_NE(getObjectPlacement(freePlate), hostPlacement);
 }
@@ -98,7 +109,9 @@ TEST(ProductCreation, MembersAreRegisteredWithTheirRecordAndTheNullRecordMakesNo
   EXPECT_EQ(getExportedElementRegistry().find(brace->objectId()), member);
 
   auto nothing = run.add();
-  const auto elements = [&] { return run.model()->getEntityExtent_("IfcElement", true)->getInstanceSet().size(); };
+  const auto elements = [&] {
+    return run.model()->getEntityExtent_("IfcElement", true)->getInstanceSet().size();
+  };
   const unsigned before = elements();
   EXPECT_TRUE(run.createProduct(EntityTypeInfo(), *nothing).isNull());
   EXPECT_EQ(elements(), before);
@@ -132,8 +145,8 @@ TEST(TypeObjectCreation, TheTypeEntityOfTheRecordIsMadeExceptForSpatialAndGroupE
     const EntityTypeInfo info = EntityTypeInfo::fromNames(run.model(), c.entity, c.typeEntity, "PAD_FOOTING");
     auto type = run.add<VkHvFamilySymbol>();
     VkDAI::CompressedGUID guid = getElementGuid(type.get());
-    const VkDAIObjectId made =
-        createTypeObjectForEntity(*run.model(), info, "PAD_FOOTING", {}, {}, run.add().get(), type.get(), guid);
+    const VkDAIObjectId made = createTypeObjectForEntity(*run.model(), info, "PAD_FOOTING", {}, {},
+                                                         run.add().get(), type.get(), guid);
     const std::string what = VkString(c.entity).toUtf8() + " in FileVersion " + std::to_string(c.fileVersion);
     EXPECT_EQ(made.isNull() ? "" : run.entityName(made), c.made) << what;
     if (std::string(c.made) == "IfcFootingType") {
@@ -154,14 +167,20 @@ TEST(TypeObjectCreation, FurnitureMemberAndPlateTypesCarryTheHandleOfTheirElemen
     const bool tagged = run.text(made, "Tag") == getElementHandleText(element.get()).toUtf8();
     EXPECT_EQ(tagged, std::string(className) != "IfcWall") << className;
   }
+  VkDAI::CompressedGUID guid = generateGuid();
+  const VkDAIObjectId withoutElement = createTypeObjectForEntity(
+      *run.model(), run.entityType("IfcMember", ""), "", {}, {}, nullptr, type.get(), guid);
+  ASSERT_FALSE(withoutElement.isNull());
+  EXPECT_EQ(run.text(withoutElement, "Tag"), getElementHandleText(type.get()).toUtf8())
+      << "without element the type keeps its own Tag instead of the text NULL";
 }
 
 TEST(TypeObjectCreation, AnInvalidGlobalIdIsReplacedByTheTypeElementsAndTheCallerSeesIt) {
   ProductTestRun run(9);
   auto type = run.add<VkHvFamilySymbol>();
   VkDAI::CompressedGUID guid("not a GlobalId");
-  const VkDAIObjectId made = createTypeObjectForEntity(*run.model(), run.entityType("IfcWall", ""), "", {}, {},
-                                                       run.add().get(), type.get(), guid);
+  const VkDAIObjectId made = createTypeObjectForEntity(*run.model(), run.entityType("IfcWall", ""), "", {},
+                                                       {}, run.add().get(), type.get(), guid);
   EXPECT_EQ(guid, getElementGuid(type.get()));
   EXPECT_EQ(getGlobalIdString(made).view(), guid.view());
 }
@@ -174,7 +193,8 @@ TEST(TypeObjectCreation, AFailureGivesNoTypeObjectInsteadOfAnError) {
   const EntityTypeInfo foreign = other.entityType("IfcWall", "");
   VkDAI::CompressedGUID guid = generateGuid();
   VkDAIObjectId made;
-  EXPECT_NO_THROW(made = createTypeObjectForEntity(*run.model(), foreign, "", {}, {}, nullptr, nullptr, guid));
+  EXPECT_NO_THROW(made =
+                      createTypeObjectForEntity(*run.model(), foreign, "", {}, {}, nullptr, nullptr, guid));
   EXPECT_TRUE(made.isNull());
 }
 
@@ -217,8 +237,8 @@ TEST(TypeObjectGuids, AGlobalIdTakenByAnotherInstanceIsNotWrittenTwice) {
   ProductTestRun run(9);
   auto type = run.add<VkHvFamilySymbol>();
   VkDAI::CompressedGUID guid = generateGuid();
-  const VkDAIObjectId made = createTypeObjectForEntity(*run.model(), run.entityType("IfcWall", ""), "", {}, {},
-                                                       nullptr, type.get(), guid);
+  const VkDAIObjectId made = createTypeObjectForEntity(*run.model(), run.entityType("IfcWall", ""), "", {},
+                                                       {}, nullptr, type.get(), guid);
   // The GlobalId of a product, asked for a type object that no other type
   // object took.
   const VkDAIObjectId product = run.createProduct(run.entityType("IfcWall", ""), *run.add());
