@@ -36,26 +36,6 @@ bool isReferenceView() {
   return context && context->isIfc4ReferenceView();
 }
 
-// The loop as a closed 2D polyline in the plane. The polyline writer leaves
-// the IFC4 Reference View out; a profile there keeps its polyline outline
-// (an indexed poly curve would be the view's own form, but not every reader
-// meshes profiles of those).
-VkDAIObjectId profileOutline(VkDAI::Model* model, const VkHvCurveLoop& loop, const VkGeMatrix3d& matrix,
-                             const VkGeVector3d& direction) {
-  if (!isReferenceView()) return createIfcPolylineFromCurveLoop(model, loop, matrix, direction);
-  VkArray<VkGePoint2d> points;
-  for (const VkHvGCurvePtr& curve : loop.getCurves()) {
-    if (!appendCurvePoints2D(*curve, matrix, direction, points)) return VkDAIObjectId();
-  }
-  if (points.size() < 2) return VkDAIObjectId();
-  const bool closed = !loop.getIsOpen();
-  if (closed) points.removeLast();
-  VkArray<VkDAIObjectId> ids;
-  for (const VkGePoint2d& point : points) ids.append(getOrCreatePoint2D(model, point));
-  if (closed) ids.append(VkDAIObjectId(ids.first()));
-  return createIfcPolyline(model, ids);
-}
-
 // The arbitrary profile: outer loop counter-clockwise about the plane's
 // normal, holes clockwise, each a closed 2D polyline in the plane.
 VkDAIObjectId buildArbitraryProfile(VkDAI::Model* model, const VkString& name, const CurveLoopArray& loops,
@@ -71,11 +51,11 @@ VkDAIObjectId buildArbitraryProfile(VkDAI::Model* model, const VkString& name, c
     }
     if (outer.isNull()) {
       if (!ccw) loop->flip();
-      outer = profileOutline(model, *loop, matrix, direction);
+      outer = createIfcPolylineFromCurveLoop(model, *loop, matrix, direction);
       if (outer.isNull()) return VkDAIObjectId();
     } else {
       if (ccw) loop->flip();
-      const VkDAIObjectId curve = profileOutline(model, *loop, matrix, direction);
+      const VkDAIObjectId curve = createIfcPolylineFromCurveLoop(model, *loop, matrix, direction);
       if (!curve.isNull()) inner.append(curve);
     }
   }

@@ -85,6 +85,18 @@ bool edgesCongruent(const VkHvGEdge& first, const VkHvGEdge& second) {
   return std::fabs(ra - rb) <= kZero;
 }
 
+// Each face's box lies in its own plane's parameters, whose origin and axes
+// differ between the two caps of a sweep (their normals point opposite ways):
+// only the boxes' sizes can be compared, in either order of the axes.
+bool sameEnvelopeSize(const VkGeExtents2d& a, const VkGeExtents2d& b) {
+  const double tol = VkGeContext::gTol.equalPoint();
+  const VkGeVector2d sizeA = a.maxPoint() - a.minPoint();
+  const VkGeVector2d sizeB = b.maxPoint() - b.minPoint();
+  const auto near = [tol](double p, double q) { return std::fabs(p - q) <= tol; };
+  return (near(sizeA.x, sizeB.x) && near(sizeA.y, sizeB.y)) ||
+         (near(sizeA.x, sizeB.y) && near(sizeA.y, sizeB.x));
+}
+
 bool capFacesMatch(const VkHvGeometry& brep, const VkHvFace& a, const VkHvFace& b) {
   bool okA = false, okB = false;
   const double areaA = faceArea(brep, a, okA);
@@ -92,7 +104,7 @@ bool capFacesMatch(const VkHvGeometry& brep, const VkHvFace& a, const VkHvFace& 
   if (!okA || !okB || std::fabs(areaA - areaB) > kZero) return false;
   VkGeExtents2d envelopeA, envelopeB;
   if (a.getEnvelope(envelopeA) != eOk || b.getEnvelope(envelopeB) != eOk) return false;
-  if (!envelopeA.isEqualTo(envelopeB)) return false;
+  if (!sameEnvelopeSize(envelopeA, envelopeB)) return false;
   const VkArray<EdgePtr> edgesA = faceEdges(a);
   const VkArray<EdgePtr> edgesB = faceEdges(b);
   if (edgesA.size() != edgesB.size()) return false;
@@ -117,7 +129,8 @@ bool pointsMatch(const VkGePoint3d& a, const VkGePoint3d& b) {
 }
 
 // The edges of lateral face N that join the ends of its two cap edges.
-VkArray<EdgePtr> findConnectingEdges(const VkHvFace& lateral, const VkHvGEdge& capEdgeF, const VkHvGEdge& capEdgeG) {
+VkArray<EdgePtr> findConnectingEdges(const VkHvFace& lateral, const VkHvGEdge& capEdgeF,
+                                     const VkHvGEdge& capEdgeG) {
   VkArray<EdgePtr> connecting;
   const CurvePtr a = edgeCurveOnFace(capEdgeF, lateral);
   const CurvePtr b = edgeCurveOnFace(capEdgeG, lateral);
@@ -175,7 +188,8 @@ bool connectingEdgesAreCopies(const VkArray<LateralFace>& laterals) {
     const CurvePtr a = edgeCurveOnFace(*lateral.connecting[0], *lateral.face);
     const CurvePtr b = edgeCurveOnFace(*lateral.connecting[1], *lateral.face);
     VkGePoint3d aStart, bEnd;
-    if (!a || !b || !a->hasStartPoint(aStart) || !b->hasEndPoint(bEnd) || a->type() != b->type()) return false;
+    if (!a || !b || !a->hasStartPoint(aStart) || !b->hasEndPoint(bEnd) || a->type() != b->type())
+      return false;
     const VkGeVector3d d = bEnd - aStart;
     std::unique_ptr<VkGeCurve3d> copy;
     if (a->type() == VkGe::kLineSeg3d) {
@@ -202,7 +216,8 @@ VkArray<LateralFace> matchCaps(const Adjacency& adjacentF, const VkHvFace& g) {
   for (const auto& [index, neighbour] : adjacentF) {
     const EdgePtr& edgeG = adjacentG.at(index).edge;
     if (!edgesCongruent(*neighbour.edge, *edgeG)) return {};
-    laterals.append(LateralFace{neighbour.face, findConnectingEdges(*neighbour.face, *neighbour.edge, *edgeG)});
+    laterals.append(
+        LateralFace{neighbour.face, findConnectingEdges(*neighbour.face, *neighbour.edge, *edgeG)});
     if (laterals.last().connecting.size() < 2) return {};
   }
   if (!connectingEdgesAreCopies(laterals)) return {};
@@ -271,7 +286,8 @@ bool firstEdgePoint(const VkHvFace& face, VkGePoint3d& point) {
 
 }  // namespace
 
-SweptSolidAnalyzerPtr tryAnalyzeSweptSolid(VkDAI::Model*, const VkHvGeometryPtr& brep, const VkGeVector3d* direction,
+SweptSolidAnalyzerPtr tryAnalyzeSweptSolid(VkDAI::Model*, const VkHvGeometryPtr& brep,
+                                           const VkGeVector3d* direction,
                                            const VkSmartPtr<VkRxObject>& path) {
   SweptSolidAnalyzerPtr analyzer;
   try {
@@ -293,8 +309,9 @@ SweptSolidAnalyzerPtr analyzeSweptSolid(const VkHvGeometryPtr& brep, const VkGeV
   return analyzeSweptSolidFromFaces(faces, direction, *brep);
 }
 
-SweptSolidAnalyzerPtr analyzeSweptSolidAlongPath(const VkArray<VkHvFacePtr>& faces, const VkGeVector3d* direction,
-                                                 const VkHvGeometry& brep, const VkHvGCurve& path) {
+SweptSolidAnalyzerPtr analyzeSweptSolidAlongPath(const VkArray<VkHvFacePtr>& faces,
+                                                 const VkGeVector3d* direction, const VkHvGeometry& brep,
+                                                 const VkHvGCurve& path) {
   if (!direction) return nullptr;
   CurvePtr curve;
   if (path.getGeCurve(curve, kConversionTol) != eOk || !curve) return nullptr;
@@ -338,8 +355,8 @@ SweptSolidAnalyzerPtr analyzeSweptSolidAlongPath(const VkArray<VkHvFacePtr>& fac
   return std::make_shared<SimpleSweptSolidAnalyzer>(profile, curve, *direction, VkArray<VkHvFacePtr>());
 }
 
-SweptSolidAnalyzerPtr analyzeSweptSolidFromFaces(const VkArray<VkHvFacePtr>& faces, const VkGeVector3d* direction,
-                                                 const VkHvGeometry& brep) {
+SweptSolidAnalyzerPtr analyzeSweptSolidFromFaces(const VkArray<VkHvFacePtr>& faces,
+                                                 const VkGeVector3d* direction, const VkHvGeometry& brep) {
   if (faces.size() < 3) return nullptr;
   VkGeVector3d sweepDirection = direction ? *direction : VkGeVector3d();
   if (!direction && !revolutionAxis(faces, sweepDirection)) return nullptr;
@@ -391,7 +408,8 @@ SweptSolidAnalyzerPtr analyzeSweptSolidFromFaces(const VkArray<VkHvFacePtr>& fac
   const VkArray<VkHvFacePtr> adjacent = collectAdjacentFaces({capF, capG});
   VkArray<VkHvFacePtr> unmatched;
   for (const VkHvFacePtr& face : faces) {
-    if (!sameFace(*face, *capF) && !sameFace(*face, *capG) && !containsFace(adjacent, *face)) unmatched.append(face);
+    if (!sameFace(*face, *capF) && !sameFace(*face, *capG) && !containsFace(adjacent, *face))
+      unmatched.append(face);
   }
   return std::make_shared<SimpleSweptSolidAnalyzer>(profile, pathCurve, sweepDirection, unmatched);
 }

@@ -35,7 +35,8 @@ VkSmartPtr<VkHvCurveLoop> curveLoop(const VkBrProfileLoop& curves) {
   return loop;
 }
 
-VkHvGeometryPtr extrudedSolid(const VkArray<VkBrProfileLoop>& loops, const VkGeVector3d& direction, double depth) {
+VkHvGeometryPtr extrudedSolid(const VkArray<VkBrProfileLoop>& loops, const VkGeVector3d& direction,
+                              double depth) {
   return VkRxObjectImpl<VkHvGeometry>::createObject(vkBrMakeExtrusion(loops, direction, depth));
 }
 
@@ -44,12 +45,22 @@ VkHvGeometryPtr revolvedSolid(const VkArray<VkBrProfileLoop>& loops, const VkGeP
   return VkRxObjectImpl<VkHvGeometry>::createObject(vkBrMakeRevolution(loops, axisPoint, axis, angle));
 }
 
+VkHvGeometryPtr quarterRingSolid() {
+  return revolvedSolid({polygonLoop({{5, 0, 0}, {6, 0, 0}, {6, 0, 1}, {5, 0, 1}})}, VkGePoint3d::kOrigin,
+                       VkGeVector3d::kZAxis, 3.141592653589793 / 2);
+}
+
+VkHvGeometryPtr squareColumnSolid(double height) {
+  return extrudedSolid({rectangleLoop(0, 0, 1, 1)}, VkGeVector3d::kZAxis, height);
+}
+
 VkHvGeometryPtr facetedSolid(const VkArray<VkGePoint3d>& points,
                              const VkArray<VkArray<VkArray<std::int32_t>>>& faces) {
   return VkRxObjectImpl<VkHvGeometry>::createObject(vkBrMakeFromPlanarFaces(points, faces));
 }
 
-VkHvGeometryPtr boxesSolid(std::initializer_list<std::pair<VkGePoint3d, VkGeVector3d>> boxes, bool capsFirst) {
+VkHvGeometryPtr boxesSolid(std::initializer_list<std::pair<VkGePoint3d, VkGeVector3d>> boxes,
+                           bool capsFirst) {
   // The corners of a box by bit (x 1, y 2, z 4); faces counter-clockwise
   // seen from outside: bottom, top, then the sides.
   const std::int32_t quads[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},

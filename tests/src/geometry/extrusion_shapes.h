@@ -20,9 +20,14 @@ VkBrProfileLoop circleLoop(const VkGePoint3d& centre, double radius);
 
 VkSmartPtr<VkHvCurveLoop> curveLoop(const VkBrProfileLoop& curves);
 
-VkHvGeometryPtr extrudedSolid(const VkArray<VkBrProfileLoop>& loops, const VkGeVector3d& direction, double depth);
+VkHvGeometryPtr extrudedSolid(const VkArray<VkBrProfileLoop>& loops, const VkGeVector3d& direction,
+                              double depth);
 VkHvGeometryPtr revolvedSolid(const VkArray<VkBrProfileLoop>& loops, const VkGePoint3d& axisPoint,
                               const VkGeVector3d& axis, double angle);
+// The rectangle x in [5, 6], z in [0, 1] of the XZ plane turned a quarter about Z.
+VkHvGeometryPtr quarterRingSolid();
+// The unit square at the origin extruded up by height.
+VkHvGeometryPtr squareColumnSolid(double height);
 // A solid of planar faces: each face a list of loops of point indices.
 VkHvGeometryPtr facetedSolid(const VkArray<VkGePoint3d>& points,
                              const VkArray<VkArray<VkArray<std::int32_t>>>& faces);

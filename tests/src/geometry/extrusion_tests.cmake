@@ -6,4 +6,7 @@ vk_test(extrusion_tests
     extrusion_shapes.cpp
     extrusion_records_test.cpp
     brep_extrusion_test.cpp
+    profiles_test.cpp
+    extruded_solids_test.cpp
+    swept_solid_analysis_test.cpp
   DEPS wq_core)
