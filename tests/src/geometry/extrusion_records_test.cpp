@@ -2,6 +2,7 @@
 
 #include "geometry/brep_extrusion.h"
 #include "geometry/extrusion_creation_data.h"
+#include "geometry/loop_tree.h"
 #include "kernel/vk_error.h"
 #include "kernel/vk_rx_object_impl.h"
 #include "src/geometry/extrusion_shapes.h"
@@ -26,8 +27,9 @@ TEST(ExtrusionCreationData, ANewRecordAllowsAVerticalOffsetAndHoldsNothingElse) 
   EXPECT_FALSE(data->hasPreferredDirection());
   EXPECT_FALSE(data->getForceNewPlacement());
   EXPECT_EQ(data->getPossibleExtrusionAxes(), 0u);
-  for (double value : {data->getScaledHeight(), data->getScaledLength(), data->getSlope(), data->getScaledWidth(),
-                       data->getScaledInnerPerimeter(), data->getScaledOuterPerimeter(), data->getScaledArea()}) {
+  for (double value :
+       {data->getScaledHeight(), data->getScaledLength(), data->getSlope(), data->getScaledWidth(),
+        data->getScaledInnerPerimeter(), data->getScaledOuterPerimeter(), data->getScaledArea()}) {
     EXPECT_EQ(value, 0.0);
   }
   EXPECT_TRUE(data->getOpenings().isEmpty());
@@ -96,6 +98,30 @@ TEST(ExtrusionProfileData, ATreeIndexBeyondTheLoopsIsAnInvalidIndex) {
   EXPECT_THROW(data.getLoopGroups(groups), VkError_InvalidIndex);
 }
 
+LoopNestingRecord nesting(std::uint32_t index, VkArray<std::uint32_t> containedBy) {
+  return LoopNestingRecord{index, {}, containedBy};
+}
+
+TEST(LoopTree, EveryLoopBecomesAChildOfItsInnermostContainer) {
+  // 0 holds 1, which holds 2; 3 lies inside 0 beside 1; 4 stands alone.
+  const LoopTree tree = buildLoopTreeFromRecords(
+      {nesting(0, {}), nesting(1, {0}), nesting(2, {1, 0}), nesting(3, {0}), nesting(4, {})});
+  EXPECT_EQ(tree, LoopTree({node(0, {node(1, {node(2)}), node(3)}), node(4)}));
+}
+
+TEST(LoopTree, ALoopWhoseContainersDoNotNestIsLeftOut) {
+  // 2 lies inside 0 and 1, but 1 does not lie inside 0: no chain leads to 2.
+  const LoopTree tree = buildLoopTreeFromRecords({nesting(0, {}), nesting(1, {}), nesting(2, {0, 1})});
+  EXPECT_EQ(tree, LoopTree({node(0), node(1)}));
+}
+
+TEST(LoopTree, OfAFaceWithAHoleHoldsTheHoleUnderTheBoundary) {
+  const VkHvGeometryPtr slab =
+      extrudedSolid({rectangleLoop(0, 0, 6, 4), rectangleLoop(2, 1, 3, 2)}, VkGeVector3d::kZAxis, 1);
+  EXPECT_EQ(buildLoopTree(*slab->getFaces()[0]), LoopTree({node(0, {node(1)})}));
+  EXPECT_EQ(buildLoopTree(*slab->getFaces()[2]), LoopTree({node(0)}));
+}
+
 struct AxisCase {
   std::uint32_t mask;
   VkGeVector3d preferred;
@@ -111,14 +137,15 @@ TEST_P(SearchDirections, FollowThePreferredDirectionAndTheAxisMask) {
 
 const VkGeVector3d X = VkGeVector3d::kXAxis, Y = VkGeVector3d::kYAxis, Z = VkGeVector3d::kZAxis, none;
 
-INSTANTIATE_TEST_SUITE_P(
-    Masks, SearchDirections,
-    ::testing::Values(AxisCase{0, none, {Z}}, AxisCase{1, none, {X}}, AxisCase{2, none, {Y}},
-                      AxisCase{3, none, {X, Y}}, AxisCase{4, none, {Z}}, AxisCase{5, none, {X, Z}},
-                      AxisCase{6, none, {Y, Z}}, AxisCase{7, none, {X, Y, Z}}, AxisCase{8, none, {}},
-                      AxisCase{14, none, {}}, AxisCase{15, none, {X, Y, Z}}, AxisCase{16, none, {}},
-                      AxisCase{8, VkGeVector3d(1, 0, 1), {VkGeVector3d(1, 0, 1)}},
-                      // A preferred direction along an axis of the mask is tried twice.
-                      AxisCase{4, Z, {Z, Z}}));
+INSTANTIATE_TEST_SUITE_P(Masks, SearchDirections,
+                         ::testing::Values(AxisCase{0, none, {Z}}, AxisCase{1, none, {X}},
+                                           AxisCase{2, none, {Y}}, AxisCase{3, none, {X, Y}},
+                                           AxisCase{4, none, {Z}}, AxisCase{5, none, {X, Z}},
+                                           AxisCase{6, none, {Y, Z}}, AxisCase{7, none, {X, Y, Z}},
+                                           AxisCase{8, none, {}}, AxisCase{14, none, {}},
+                                           AxisCase{15, none, {X, Y, Z}}, AxisCase{16, none, {}},
+                                           AxisCase{8, VkGeVector3d(1, 0, 1), {VkGeVector3d(1, 0, 1)}},
+                                           // A preferred direction along an axis of the mask is tried twice.
+                                           AxisCase{4, Z, {Z, Z}}));
 
 }  // namespace
