@@ -140,13 +140,13 @@ VkDAIObjectId createPlanarFacePolygonalFaceSet(VkDAI::Model* model, const Placed
 
 VkArray<VkDAIObjectId> createPolygonalFaces(VkDAI::Model* model, TessellationMesh& mesh) {
   if (!processTriangleMesh(mesh, true)) {
-    TessellationMesh::reset(mesh);
+    mesh.reset();
     processTriangleMesh(mesh, false);
   }
   VkArray<VkDAIObjectId> faces;
-  for (unsigned polygon = 0; polygon < mesh.polygonCount(); ++polygon) {
-    const VkArray<VertexLoop> holes = mesh.polygonHoleLoops(polygon);
-    const PointNumbers outer = plusOne(mesh.polygonOuterLoop(polygon));
+  for (std::int32_t polygon = 0; polygon < mesh.polygonCount(); ++polygon) {
+    const VkArray<VertexLoop> holes = mesh.holeLoops(polygon);
+    const PointNumbers outer = plusOne(mesh.outerLoop(polygon));
     if (holes.isEmpty()) {
       faces.append(createIfcIndexedPolygonalFace(model, outer));
       continue;

@@ -1,51 +1,93 @@
 #include "representation/tessellation_mesh.h"
 
-#include "geometry/poly_mesh_points.h"
 #include "representation/face_mesh_request.h"
 
 namespace WQ_IFCEXPORT {
 
-TessellationMesh TessellationMesh::fromPolyMesh(const PlacedMesh& mesh) {
+TessellationMesh TessellationMesh::fromPolyMeshNode(const PlacedMesh& mesh) {
   TessellationMesh result;
-  VkArray<VkGePoint3d> points;
-  MeshFacets facets;
-  if (mesh.node && getPolyMeshPointsAndFacets(*mesh.node, points, facets)) {
-    for (const VkGePoint3d& point : points) result.addVertex(point);
-    for (const VkArray<std::int32_t>& facet : facets) {
-      for (std::size_t k = 2; k < facet.size(); ++k) result.addTriangle(facet[0], facet[k - 1], facet[k]);
-    }
-  }
-  result.buildVertexTable();
+  result.m_source = mesh;
+  result.m_facetMode = true;
+  result.reset();
   return result;
 }
 
-TessellationMesh TessellationMesh::fromSolid(const PlacedSolid& solid) {
+TessellationMesh TessellationMesh::fromBrep(const VkHvGeometry& solid) {
   TessellationMesh result;
-  for (const VkHvFacePtr& face : solid.node->getFaces()) {
+  for (const VkHvFacePtr& face : solid.getFaces()) {
     if (!face->isActive()) continue;
     GeMesh::VkGeTrMesh faceMesh;
-    if (meshFaceAtRunDetail(*solid.node, face.get(), faceMesh) == eOk) result.append(faceMesh);
+    if (meshFaceAtRunDetail(solid, face.get(), faceMesh) == eOk) result.m_triangles.append(faceMesh);
   }
-  result.buildVertexTable();
+  result.reset();
   return result;
 }
 
-VertexLoop TessellationMesh::polygonOuterLoop(unsigned polygon) const {
-  return polygon < m_polygons.size() ? m_polygons[polygon].outer : VertexLoop();
+TessellationMesh TessellationMesh::fromTriangleMesh(const GeMesh::VkGeTrMesh& triangles) {
+  TessellationMesh result;
+  result.m_triangles = triangles;
+  result.reset();
+  return result;
 }
 
-VkArray<VertexLoop> TessellationMesh::polygonHoleLoops(unsigned polygon) const {
-  return polygon < m_polygons.size() ? m_polygons[polygon].holes : VkArray<VertexLoop>();
+void TessellationMesh::reset() {
+  m_outputKeySet.clear();
+  m_outputKeyList.clear();
+  m_polygons.clear();
+  m_vertices.clear();
+  m_nextKey = 0;
+  if (!m_facetMode) {
+    const VkArray<VkGePoint3d>& points = m_triangles.vertices();
+    for (VkArray<VkGePoint3d>::size_type i = 0; i < points.size(); ++i)
+      m_vertices.emplace(static_cast<std::int32_t>(i), points[i]);
+    return;
+  }
+  if (!m_source.node) return;
+  getPolyMeshPointsAndFacets(*m_source.node, m_facetPoints, m_facets);
+  for (VkArray<VkGePoint3d>::size_type i = 0; i < m_facetPoints.size(); ++i)
+    m_vertices.emplace(static_cast<std::int32_t>(i), m_facetPoints[i]);
 }
 
-void TessellationMesh::reset(TessellationMesh& mesh) {
-  mesh.m_polygons.clear();
-  mesh.buildVertexTable();
+VkArray<VertexLoop> TessellationMesh::sourceTriangles() const {
+  VkArray<VertexLoop> result;
+  if (m_facetMode) {
+    for (const VkArray<std::int32_t>& facet : m_facets) result.append({facet[0], facet[1], facet[2]});
+  } else {
+    for (const GeMesh::VkGeTr& triangle : m_triangles.triangles())
+      result.append({triangle.tr[0], triangle.tr[1], triangle.tr[2]});
+  }
+  return result;
 }
 
-void TessellationMesh::buildVertexTable() {
-  m_vertexTable.clear();
-  for (std::size_t i = 0; i < vertices().size(); ++i) m_vertexTable.emplace(static_cast<std::int32_t>(i), vertices()[i]);
+std::int32_t TessellationMesh::sourcePointCount() const {
+  return static_cast<std::int32_t>(m_facetMode ? m_facetPoints.size() : m_triangles.vertices().size());
+}
+
+// A position past the end of the output gives no polygon, except that an
+// empty output is read at its position 0 and throws like any array.
+const MeshPolygon* TessellationMesh::outputPolygon(std::uint32_t position) const {
+  if (position > m_outputKeyList.size() - 1u) return nullptr;
+  const auto found = m_polygons.find(m_outputKeyList[position]);
+  return found == m_polygons.end() ? nullptr : &found->second;
+}
+
+VertexLoop TessellationMesh::outerLoop(std::uint32_t position) const {
+  const MeshPolygon* polygon = outputPolygon(position);
+  return polygon ? polygon->outerLoop() : VertexLoop();
+}
+
+VkArray<VertexLoop> TessellationMesh::holeLoops(std::uint32_t position) const {
+  const MeshPolygon* polygon = outputPolygon(position);
+  return polygon ? polygon->holes() : VkArray<VertexLoop>();
+}
+
+void TessellationMesh::addOutputPolygon(std::int32_t key) {
+  m_outputKeySet.insert(key);
+  m_outputKeyList.append(key);
+}
+
+double edgeLength(const MeshEdge& edge, const VertexTable& vertices) {
+  return vertices.at(edge.from).distanceTo(vertices.at(edge.to));
 }
 
 }  // namespace WQ_IFCEXPORT
