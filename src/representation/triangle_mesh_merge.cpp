@@ -163,7 +163,7 @@ class RegionGrowth {
   void run() {
     m_result.clear();
     m_regionKey = m_group.first();
-    m_region = polygon(m_regionKey);
+    m_region = &polygon(m_regionKey);
     m_group.removeAt(0);
     const VkArray<std::int32_t> members = m_group;
     for (const std::int32_t key : members) {
@@ -178,8 +178,7 @@ class RegionGrowth {
         // hold memory (a region of n triangles would leave n copies of
         // itself behind).
         if (m_regionGrown) m_mesh.polygonTable().erase(m_regionKey);
-        m_mesh.polygonTable().emplace(newKey, m_merged);
-        m_region = m_merged;
+        m_region = &m_mesh.polygonTable().emplace(newKey, std::move(m_merged)).first->second;
         m_regionKey = newKey;
         m_regionGrown = true;
         continue;
@@ -202,7 +201,7 @@ class RegionGrowth {
   const MeshPolygon& polygon(std::int32_t key) const { return m_mesh.polygonTable().at(key); }
 
   void startRegion(std::int32_t key) {
-    m_region = polygon(key);
+    m_region = &polygon(key);
     m_regionGrown = false;
     unregister(key);
     m_regionKey = key;
@@ -219,9 +218,9 @@ class RegionGrowth {
 
   // The region's edges in order; the first with a triangle across it merges.
   Pass scan() {
-    const std::int32_t edgeCount = static_cast<std::int32_t>(m_region.edges().size());
+    const std::int32_t edgeCount = static_cast<std::int32_t>(m_region->edges().size());
     for (std::int32_t i = 0; i < edgeCount; ++i) {
-      const MeshEdge edge = m_region.edges().at(i);
+      const MeshEdge edge = m_region->edges().at(i);
       auto across = m_table.find(edge.reversed());
       if (across == m_table.end()) {
         const auto alongside = m_table.find(edge);
@@ -257,10 +256,10 @@ class RegionGrowth {
   // polygon of its own, so no triangle is lost and no output key lacks its
   // record.
   Pass merge(std::int32_t i, std::int32_t neighbourKey, std::int32_t s) {
-    const MeshPolygon neighbour = polygon(neighbourKey);
+    const MeshPolygon& neighbour = polygon(neighbourKey);
     const VertexTable& vertices = m_mesh.vertexTable();
     MeshPolygon joined = MeshPolygon::fromLoops(
-        vertexLists(closedLoops(boundaryRuns(m_region, i, neighbour, s), vertices)), vertices);
+        vertexLists(closedLoops(boundaryRuns(*m_region, i, neighbour, s), vertices)), vertices);
     unregister(neighbourKey);
     m_group.remove(neighbourKey);
     if (!joined.isValid()) {
@@ -283,7 +282,9 @@ class RegionGrowth {
   VkArray<std::int32_t> m_group;
   VkArray<std::int32_t>& m_result;
   GroupEdgeTable m_table;
-  MeshPolygon m_region;
+  // The region's record in the polygon table, which no pass changes; a
+  // merge's new region replaces it.
+  const MeshPolygon* m_region = nullptr;
   std::int32_t m_regionKey = -1;
   bool m_regionGrown = false;
   MeshPolygon m_merged;
