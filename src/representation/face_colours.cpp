@@ -12,8 +12,8 @@ VkDAIObjectId createColourRgbListFromColor(VkDAI::Model* model, const VkHvCmColo
   return createIfcColourRgbList(model, {{color.red() / 255.0, color.green() / 255.0, color.blue() / 255.0}});
 }
 
-VkDAIObjectId createGeometryColourList(VkDAI::Model* model, const VkHvElement& element, const PlacedNode& node,
-                                       double& opacity) {
+VkDAIObjectId createGeometryColourList(VkDAI::Model* model, const VkHvElement& element,
+                                       const PlacedNode& node, double& opacity) {
   const VkHvObjectId materialId = getGeometryMaterialId(node, model, &element);
   if (materialId.isNull()) return VkDAIObjectId();
   VkHvCmColor color;
@@ -33,7 +33,8 @@ void attachIndexedColourMap(VkDAI::Model* model, const VkDAIObjectId& faceSet, s
                             const VkDAIObjectId& colourList, double opacity) {
   // IFC wants at least one index: a set without faces gets no map.
   if (colourList.isNull() || faceSet.isNull() || faceCount == 0) return;
-  createIfcIndexedColourMap(model, faceSet, &opacity, colourList, VkArray<int>(std::vector<int>(faceCount, 1)));
+  createIfcIndexedColourMap(model, faceSet, &opacity, colourList,
+                            VkArray<int>(std::vector<int>(faceCount, 1)));
 }
 
 }  // namespace WQ_IFCEXPORT

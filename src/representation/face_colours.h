@@ -22,8 +22,8 @@ VkDAIObjectId createColourRgbListFromColor(VkDAI::Model* model, const VkHvCmColo
 // Null, the opacity untouched, without a material or colour. A material id
 // that opens to something that is no material throws
 // VkError_NotThatKindOfClass.
-VkDAIObjectId createGeometryColourList(VkDAI::Model* model, const VkHvElement& element, const PlacedNode& node,
-                                       double& opacity);
+VkDAIObjectId createGeometryColourList(VkDAI::Model* model, const VkHvElement& element,
+                                       const PlacedNode& node, double& opacity);
 
 // Maps all faceCount faces of the face set to the list's one colour (index
 // 1); nothing without a face set, a colour list or a face.

@@ -40,7 +40,8 @@ bool isClass(const VkHvGNode* node, const VkRxClass* cls) {
 
 // The loop's points from edge end to edge end, each edge taken in the
 // loop's direction; false when an edge does not border the face.
-bool loopPoints(const VkHvFace& face, const VkHvGEdgeLoop& loop, PointCache& points, VkArray<VkDAIObjectId>& ids) {
+bool loopPoints(const VkHvFace& face, const VkHvGEdgeLoop& loop, PointCache& points,
+                VkArray<VkDAIObjectId>& ids) {
   for (VkHvGEdgeBasePtr item = loop.getNext(); item && !item->isLoop();) {
     const VkSmartPtr<VkHvGEdge> edge(item.get());
     const int side = edge->getFaceIndex(&face);
@@ -51,7 +52,8 @@ bool loopPoints(const VkHvFace& face, const VkHvGEdgeLoop& loop, PointCache& poi
     edge->getInteriorEdgeGePnts(interior);
     const bool backwards = (side == 1) != edge->isFlipped();
     VkArray<VkGePoint3d> run{backwards ? last : first};
-    for (std::size_t i = 0; i < interior.size(); ++i) run.append(interior[backwards ? interior.size() - 1 - i : i]);
+    for (std::size_t i = 0; i < interior.size(); ++i)
+      run.append(interior[backwards ? interior.size() - 1 - i : i]);
     // The edge's last point is the next edge's first.
     for (const VkGePoint3d& p : run) ids.append(points.idOf(p));
     item = edge->getNextInLoop(side);
@@ -75,7 +77,8 @@ std::size_t outerLoopIndex(const VkArray<VkSmartPtr<VkHvGEdgeLoop>>& loops) {
 // when an edge does not border the face.
 bool planarFace(VkDAI::Model* model, const VkHvFace& face, PointCache& points, FaceList& faces) {
   VkArray<VkSmartPtr<VkHvGEdgeLoop>> loops;
-  for (VkSmartPtr<VkHvGEdgeLoop> loop = face.getFirstLoop(); loop; loop = loop->getNextLoop()) loops.append(loop);
+  for (VkSmartPtr<VkHvGEdgeLoop> loop = face.getFirstLoop(); loop; loop = loop->getNextLoop())
+    loops.append(loop);
   const std::size_t outer = outerLoopIndex(loops);
   VkArray<VkDAIObjectId> bounds;
   for (std::size_t k = 0; k < loops.size(); ++k) {
@@ -83,7 +86,8 @@ bool planarFace(VkDAI::Model* model, const VkHvFace& face, PointCache& points, F
     if (!loopPoints(face, *loops[k], points, ids)) return false;
     if (ids.size() < 3) continue;
     const VkDAIObjectId polyLoop = createIfcPolyLoop(model, ids);
-    bounds.append(k == outer ? createIfcFaceOuterBound(model, polyLoop, true) : createIfcFaceBound(model, polyLoop, true));
+    bounds.append(k == outer ? createIfcFaceOuterBound(model, polyLoop, true)
+                             : createIfcFaceBound(model, polyLoop, true));
   }
   if (!bounds.isEmpty()) faces.append(createIfcFace(model, bounds));
   return true;
@@ -100,9 +104,9 @@ void appendTriangleFaces(VkDAI::Model* model, const PlacedSolid& solid, FaceList
     GeMesh::VkGeTrMesh mesh;
     if (meshFaceAtRunDetail(*solid.node, face.get(), mesh) != eOk) continue;
     for (const GeMesh::VkGeTr& triangle : mesh.triangles()) {
-      faces.append(createPolyLoopFace(model, {points.idOf(mesh.vertices()[triangle.tr[0]]),
-                                              points.idOf(mesh.vertices()[triangle.tr[1]]),
-                                              points.idOf(mesh.vertices()[triangle.tr[2]])}));
+      faces.append(createPolyLoopFace(
+          model, {points.idOf(mesh.vertices()[triangle.tr[0]]), points.idOf(mesh.vertices()[triangle.tr[1]]),
+                  points.idOf(mesh.vertices()[triangle.tr[2]])}));
     }
   }
   faceLists.append(faces);
@@ -162,8 +166,8 @@ FaceLists createFaceSets(VkDAI::Model* model, const PlacedNode& node) {
   } else if (isClass(node.node.get(), VkHvGeometry::desc())) {
     appendSolidFaces(model, node.castToGeometry(), faceLists);
   } else if (isClass(node.node.get(), VkHvGElement::desc())) {
-    for (const PlacedMesh& mesh : collectSolidsAndMeshes(node.cast<VkHvGElement>()).meshes())
-      appendMeshFaces(model, mesh, faceLists);
+    const SolidsAndMeshes found = collectSolidsAndMeshes(node.cast<VkHvGElement>());
+    for (const PlacedMesh& mesh : found.meshes()) appendMeshFaces(model, mesh, faceLists);
   }
   return faceLists;
 }

@@ -17,7 +17,8 @@ bool isIn(const VkHvObjectId& categoryId, std::initializer_list<VkHvHandle> hand
 }  // namespace
 
 bool isCategoryInListA(const VkHvObjectId& categoryId) {
-  return isIn(categoryId, {-2009000, -2009016, -2001390, -2001391, -2001392, -2000269, -2008122, -2008123, -2008124});
+  return isIn(categoryId,
+              {-2009000, -2009016, -2001390, -2001391, -2001392, -2000269, -2008122, -2008123, -2008124});
 }
 
 bool isCategoryInListB(const VkHvObjectId& categoryId) {
@@ -30,11 +31,13 @@ bool isCategoryInListC(const VkHvObjectId& categoryId) {
 }
 
 bool isCategoryInListD(const VkHvObjectId& categoryId) {
-  return isIn(categoryId, {-2000983, -2008050, -2008044, -2008161, -2001160, -2008055, -2008049, -2008122, -2008099});
+  return isIn(categoryId,
+              {-2000983, -2008050, -2008044, -2008161, -2001160, -2008055, -2008049, -2008122, -2008099});
 }
 
 VkHvObjectId getGeometryContainerMaterialId(const VkHvGNodePtr& geometry, const VkHvGeometryOptions*) {
-  const SolidsAndMeshes found = collectSolidsAndMeshes(PlacedGroup{VkSmartPtr<VkHvGElement>(geometry), VkGeMatrix3d()});
+  const SolidsAndMeshes found =
+      collectSolidsAndMeshes(PlacedGroup{VkSmartPtr<VkHvGElement>(geometry), VkGeMatrix3d()});
   return getGeometryNodeMaterialId(found.solids(), found.meshes());
 }
 

@@ -30,18 +30,28 @@ VkDAIObjectId existingStyledItem(const VkIfcInstance& item) {
   return VkDAIObjectId();
 }
 
-void appendStyle(const VkDAIObjectId& styledItem, const VkDAIObjectId& style) {
+// Binds the style to the item. An item carries at most one styled item, so
+// one that has it already gets the style added to its styles (once).
+void bindStyle(VkDAI::Model* model, const VkIfcInstance& item, const VkDAIObjectId& itemId,
+               const VkDAIObjectId& style) {
+  const VkDAIObjectId styledItem = existingStyledItem(item);
+  if (styledItem.isNull()) {
+    createIfcStyledItem(model, itemId, {style}, VkString());
+    return;
+  }
   const VkIfcInstancePtr instance = openInstance(styledItem);
   VkArray<VkDAIObjectId> styles;
   rxValueToIdArray(instance->getAttrCaseInsensitive("Styles"), styles);
+  if (styles.contains(style)) return;
   styles.append(style);
   const VkResult result = instance->putAttrCaseInsensitive("Styles", styles);
-  if (result != eOk) throw VkError(result, L"the styles of a styled item refuse a style assignment");
+  if (result != eOk) throw VkError(result, L"the styles of a styled item refuse a style");
 }
 
 }  // namespace
 
-void assignStyledItem(VkDAI::Model* model, bool noStyles, const VkDAIObjectId& item, const VkHvObjectId& material) {
+void assignStyledItem(VkDAI::Model* model, bool noStyles, const VkDAIObjectId& item,
+                      const VkHvObjectId& material) {
   const ExportContext& context = *exportContext();
   if (noStyles || item.isNull() || context.isIfc2x2()) return;
   const VkIfcInstancePtr instance = openInstance(item);
@@ -51,21 +61,14 @@ void assignStyledItem(VkDAI::Model* model, bool noStyles, const VkDAIObjectId& i
   PresentationStyleCache& cache = getPresentationStyleCache();
   VkDAIObjectId style = findStyleInstance(cache, key);
   if (style.isNull()) {
-    const VkDAIObjectId surfaceStyle = exportSurfaceStyle(model, key);
-    if (surfaceStyle.isNull()) return;
-    if (!context.isBeforeIfc4()) {
-      createIfcStyledItem(model, item, {surfaceStyle}, VkString());
-      return;
+    style = exportSurfaceStyle(model, key);
+    if (style.isNull()) return;
+    if (context.isBeforeIfc4()) {
+      style = createIfcPresentationStyleAssignment(model, {style});
+      addStyleInstance(cache, key, style);
     }
-    style = createIfcPresentationStyleAssignment(model, {surfaceStyle});
-    addStyleInstance(cache, key, style);
   }
-  const VkDAIObjectId styled = existingStyledItem(*instance);
-  if (styled.isNull()) {
-    createIfcStyledItem(model, item, {style}, VkString());
-  } else {
-    appendStyle(styled, style);
-  }
+  bindStyle(model, *instance, item, style);
 }
 
 VkDAIObjectId assignCurveStyle(VkDAI::Model* model, const VkDAIObjectId& item, std::optional<double> width,

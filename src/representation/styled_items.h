@@ -15,10 +15,12 @@ namespace WQ_IFCEXPORT {
 // or material, in IFC2X2, for an item that is no solid model, face- or
 // shell-based surface model, surface or tessellated item, or for a material
 // without a surface style. Before IFC4 the style goes through the material's
-// IfcPresentationStyleAssignment, appended to the item's existing styled
-// item when it has one; from IFC4 on each item gets a styled item of its
-// own. An item id that is no IFC instance throws VkError_NotThatKindOfClass.
-void assignStyledItem(VkDAI::Model* model, bool noStyles, const VkDAIObjectId& item, const VkHvObjectId& material);
+// IfcPresentationStyleAssignment, from IFC4 on the surface style is bound
+// itself. An item allows one styled item only: one that is styled already
+// gets the style added to its styled item's styles. An item id that is no
+// IFC instance throws VkError_NotThatKindOfClass.
+void assignStyledItem(VkDAI::Model* model, bool noStyles, const VkDAIObjectId& item,
+                      const VkHvObjectId& material);
 
 // Gives the curve item an IfcCurveStyle of the colour (an IfcColourRgb) and
 // the width, written unchanged as a positive length when given; the styled

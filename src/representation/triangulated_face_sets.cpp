@@ -41,7 +41,8 @@ VkDAIObjectId createBrepTriangulatedFaceSet(VkDAI::Model* model, const PlacedSol
     if (meshFaceAtRunDetail(*solid.node, face.get(), mesh) != eOk) continue;
     const int base = static_cast<int>(points.size()) + 1;
     for (const VkGePoint3d& vertex : mesh.vertices()) appendPoint(points, vertex);
-    for (const GeMesh::VkGeTr& t : mesh.triangles()) triangles.append({t.tr[0] + base, t.tr[1] + base, t.tr[2] + base});
+    for (const GeMesh::VkGeTr& t : mesh.triangles())
+      triangles.append({t.tr[0] + base, t.tr[1] + base, t.tr[2] + base});
   }
   return faceSet(model, points, triangles, triangleCount);
 }
@@ -54,7 +55,8 @@ VkDAIObjectId createPolyMeshTriangulatedFaceSet(VkDAI::Model* model, const Place
   if (!getPolyMeshPointsAndFacets(*mesh.node, vertices, facets)) return VkDAIObjectId();
   IndexList triangles;
   for (const VkArray<std::int32_t>& facet : facets) {
-    for (std::size_t k = 2; k < facet.size(); ++k) triangles.append({facet[0] + 1, facet[k - 1] + 1, facet[k] + 1});
+    for (std::size_t k = 2; k < facet.size(); ++k)
+      triangles.append({facet[0] + 1, facet[k - 1] + 1, facet[k] + 1});
   }
   PointList points;
   for (const VkGePoint3d& vertex : vertices) appendPoint(points, vertex);
