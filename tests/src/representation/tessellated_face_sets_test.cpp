@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ifc/transform_stack.h"
+#include "module/export_context.h"
 #include "representation/face_colours.h"
 #include "representation/face_mesh_request.h"
 #include "representation/polygonal_face_sets.h"
+#include "representation/tessellation_mesh.h"
 #include "representation/triangulated_face_sets.h"
 #include "src/geometry/extrusion_shapes.h"
 #include "src/geometry/geometry_run.h"
@@ -201,6 +205,46 @@ TEST_F(TessellatedFaceSetsTest, NoFacesWriteNoFaceSet) {
   const unsigned before = ifc().instanceCount();
   EXPECT_TRUE(writePolygonalFaceSet(model(), {}, {{0, 0, 0}}, true, VkDAIObjectId(), 1.0).isNull());
   EXPECT_EQ(ifc().instanceCount(), before);
+}
+
+// Two coplanar triangles sharing an edge merge into one quadrilateral, its
+// corners the mesh's vertex numbers plus 1.
+TEST_F(TessellatedFaceSetsTest, CoplanarTrianglesOfAMeshBecomeOnePolygon) {
+  const auto square = polyMesh({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {{0, 1, 2}, {0, 2, 3}});
+  TessellationMesh mesh = TessellationMesh::fromPolyMeshNode({square, VkGeMatrix3d()});
+  const VkArray<VkDAIObjectId> faces = createPolygonalFaces(model(), mesh);
+  ASSERT_EQ(faces.size(), 1u);
+  EXPECT_EQ(ifc().entityName(faces[0]), "IfcIndexedPolygonalFace");
+  VkArray<int> corners = outerLoopOf(faces[0]);
+  std::sort(corners.begin(), corners.end());
+  EXPECT_EQ(corners, (VkArray<int>{1, 2, 3, 4}));
+  EXPECT_EQ(mesh.vertexTable().size(), 4u);
+}
+
+// Faces are meshed with the custom parameters at LevelOfDetail 5 and with the
+// deflection of the level otherwise.
+TEST(FaceMeshDetailTest, TheRunsLevelOfDetailChoosesHowFacesAreMeshed) {
+  const VkHvGeometryPtr cylinder = extrudedSolid({circleLoop({0, 0, 0}, 5.0)}, {0, 0, 1}, 2.0);
+  const VkHvFacePtr side = cylinder->getFaces()[2];
+  struct Case {
+    int levelOfDetail;
+    double deflection;  // 0: the custom parameters
+  };
+  VkArray<std::size_t> counts;
+  for (const Case& c : {Case{0, 0.4}, Case{1, 0.1}, Case{3, 0.3}, Case{5, 0.0}}) {
+    GeometryRun run(10, c.levelOfDetail);
+    GeMesh::VkGeTrMesh asked, expected;
+    ASSERT_EQ(meshFaceAtRunDetail(*cylinder, side.get(), asked), eOk);
+    if (c.deflection > 0) {
+      ASSERT_EQ(cylinder->getFaceMesh(side.get(), c.deflection, expected), eOk);
+    } else {
+      ASSERT_EQ(cylinder->getFaceMesh(side.get(), exportContext()->getCustomDetailSettings(), expected), eOk);
+    }
+    EXPECT_EQ(asked.triangles().size(), expected.triangles().size()) << c.levelOfDetail;
+    EXPECT_EQ(asked.vertices().size(), expected.vertices().size()) << c.levelOfDetail;
+    counts.append(asked.triangles().size());
+  }
+  EXPECT_NE(counts[0], counts[1]) << "the fixture tells the deflections apart";
 }
 
 }  // namespace
