@@ -188,3 +188,11 @@ void VkHvElement::getParameterSet(VkHvParameterSet& set) const {
     }
   }
 }
+
+VkArray<VkHvObjectId> VkHvElement::getMaterialIds(bool) const {
+  VkArray<VkHvObjectId> ids;
+  for (const VkSmartPtr<VkHvGeometrySource>& source : m_geometry) {
+    if (!source->material().isNull() && !ids.contains(source->material())) ids.append(source->material());
+  }
+  return ids;
+}

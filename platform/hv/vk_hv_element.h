@@ -100,6 +100,10 @@ class VkHvElement : public VkHvObject {
   // placed; invalid for an element without geometry. Kept after the first call.
   VkGeExtents3d getBBox() const;
   const VkArray<VkSmartPtr<VkHvGeometrySource>>& geometrySources() const { return m_geometry; }
+  // The materials of the element's geometry items, each once, in item order
+  // (items without material left out). The flag asks for painted face
+  // materials too, which items here do not carry.
+  virtual VkArray<VkHvObjectId> getMaterialIds(bool withPaint) const;
   void addGeometry(const VkSmartPtr<VkHvGeometrySource>& source);
 
   // Building the element (the model reader and tests).

@@ -20,8 +20,13 @@ class ElementInstanceRegistry {
   void set(const VkHvObjectId& element, const VkDAIObjectId& instance, const EntityTypeInfo* entityType);
   // The registered instance; null when the element is not registered.
   VkDAIObjectId find(const VkHvObjectId& element) const;
+  // Every element with its instance, by element id.
+  const std::map<VkHvObjectId, VkDAIObjectId>& entries() const { return m_instances; }
   // The stored entity choice, valid until the registry changes; null when none.
   const EntityTypeInfo* findEntityType(const VkHvObjectId& element) const;
+  // Drops the element's instance (its entity choice stays), so that an
+  // instance deleted from the model can be replaced by a new registration.
+  void forget(const VkHvObjectId& element) { m_instances.erase(element); }
   void clear();
 
  private:

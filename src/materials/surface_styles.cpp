@@ -2,8 +2,8 @@
 
 #include "hv/vk_hv_database.h"
 #include "hv/vk_hv_gstyle.h"
-#include "ifc/element_instance_registry.h"
 #include "ifc/creators_presentation.h"
+#include "ifc/element_instance_registry.h"
 #include "ifc/entity_factory.h"
 #include "module/export_state.h"
 
@@ -27,8 +27,10 @@ VkDAI::Enum literal(VkDAI::Model* model, const char* type, const char* text) {
 }  // namespace
 
 VkDAIObjectId exportSurfaceStyle(VkDAI::Model* model, const VkHvObjectId& material) {
-  const VkDAIObjectId registered = getSurfaceStyleRegistry().find(material);
+  ElementInstanceRegistry& registry = getSurfaceStyleRegistry();
+  const VkDAIObjectId registered = registry.find(material);
   if (registered.isValid()) return registered;
+  if (!registered.isNull()) registry.forget(material);
   const VkSmartPtr<VkHvMaterialElem> element = material.openAs<VkHvMaterialElem>();
   if (!element) return VkDAIObjectId();
   const VkHvMaterial& appearance = *element->getMaterial();
@@ -43,7 +45,7 @@ VkDAIObjectId exportSurfaceStyle(VkDAI::Model* model, const VkHvObjectId& materi
       literal(model, "IfcReflectanceMethodEnum", "NOTDEFINED"));
   const VkDAIObjectId style = createIfcSurfaceStyle(model, appearance.getName(),
                                                     literal(model, "IfcSurfaceSide", "BOTH"), {rendering});
-  getSurfaceStyleRegistry().set(material, style, nullptr);
+  registry.set(material, style, nullptr);
   return style;
 }
 
@@ -60,7 +62,8 @@ VkHvCmColor getCategoryColor(const VkHvElement& element, double& opacity) {
       tracking->getGStyleId(element.getHeaderCategoryId().getHandle(), VkHvGStyleElem::kProjection);
   const VkSmartPtr<VkHvGStyleElem> style = styleId.openAs<VkHvGStyleElem>();
   if (!style) return VkHvCmColor();
-  const VkSmartPtr<VkHvMaterialElem> material = style->getGStyle()->getMaterialElemId().openAs<VkHvMaterialElem>();
+  const VkSmartPtr<VkHvMaterialElem> material =
+      style->getGStyle()->getMaterialElemId().openAs<VkHvMaterialElem>();
   if (!material) {
     const VkHvCmColor& color = style->getGStyleColor();
     const bool black = !color.isNone() && color.red() == 0 && color.green() == 0 && color.blue() == 0;

@@ -1,0 +1,72 @@
+#include "ifc/instance_checks.h"
+#include "materials/material_layer_sets.h"
+#include "module/export_context.h"
+
+namespace WQ_IFCEXPORT {
+
+namespace {
+
+VkDAIObjectId findIn(const std::map<VkHvObjectId, VkDAIObjectId>& map, const VkHvObjectId& key) {
+  const auto found = map.find(key);
+  return found == map.end() ? VkDAIObjectId() : found->second;
+}
+
+// Later elements of a type read the layers of its builder only where the
+// layer set alone does not tell them what they need.
+bool keepsBuilder(const VkDAIObjectId& layerSet) {
+  const ExportContext& context = *exportContext();
+  return (!context.isBeforeIfc4() && isInstanceKindOf(layerSet, VkIfc::kIfcMaterialConstituentSet)) ||
+         (context.isIfc2x3() && isInstanceKindOf(layerSet, VkIfc::kIfcMaterialLayerSet));
+}
+
+}  // namespace
+
+VkDAIObjectId MaterialLayerSetCache::findByObjectId(const VkHvObjectId& type) const {
+  return findIn(m_layerSets, type);
+}
+
+const MaterialLayerSetBuilder* MaterialLayerSetCache::findBuilder(const VkHvObjectId& type) const {
+  const auto found = m_builders.find(type);
+  return found == m_builders.end() ? nullptr : &found->second;
+}
+
+VkDAIObjectId MaterialLayerSetCache::findThickestMaterial(const VkHvObjectId& type) const {
+  return findIn(m_thickestMaterials, type);
+}
+
+VkDAIObjectId MaterialLayerSetCache::findProfileSet(const VkHvObjectId& symbol) const {
+  return findIn(m_profileSets, symbol);
+}
+
+void MaterialLayerSetCache::recordLayerSet(const VkHvObjectId& type, const VkDAIObjectId& layerSet,
+                                           const MaterialLayerSetBuilder* builder) {
+  if (!m_layerSets.try_emplace(type, layerSet).second) return;
+  if (!builder || m_builders.contains(type) || !keepsBuilder(layerSet)) return;
+  // The collector belongs to the element being exported and ends with it.
+  MaterialLayerSetBuilder kept(*builder);
+  kept.m_collector = nullptr;
+  m_builders.emplace(type, std::move(kept));
+}
+
+void MaterialLayerSetCache::recordThickestMaterial(const VkHvObjectId& type, const VkDAIObjectId& material) {
+  if (!material.isNull()) m_thickestMaterials.try_emplace(type, material);
+}
+
+void MaterialLayerSetCache::recordProfileSet(const VkHvObjectId& symbol, const VkDAIObjectId& profileSet) {
+  m_profileSets.try_emplace(symbol, profileSet);
+}
+
+void MaterialLayerSetCache::forgetType(const VkHvObjectId& type) {
+  m_builders.erase(type);
+  m_layerSets.erase(type);
+  m_thickestMaterials.erase(type);
+}
+
+void MaterialLayerSetCache::clear() noexcept {
+  m_layerSets.clear();
+  m_profileSets.clear();
+  m_thickestMaterials.clear();
+  m_builders.clear();
+}
+
+}  // namespace WQ_IFCEXPORT
