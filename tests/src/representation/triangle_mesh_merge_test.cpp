@@ -71,18 +71,24 @@ TEST(TriangleMergeTest, ASquareAnnulusBecomesOnePolygonWithAHole) {
 }
 
 TEST(TriangleMergeTest, ACubeBecomesSixSquares) {
-  TessellationMesh mesh = meshOf(cubePoints(), cubeTriangles());
-  ASSERT_TRUE(processTriangleMesh(mesh, true));
-  ASSERT_EQ(mesh.polygonCount(), 6);
-  for (std::int32_t i = 0; i < 6; ++i) {
-    EXPECT_EQ(mesh.outerLoop(i).size(), 4u) << i;
-    VkArray<VkGePoint3d> points;
-    for (const std::int32_t key : mesh.outerLoop(i)) points.append(mesh.vertexTable().at(key));
-    const VkGeVector3d normal = polygonNormal(points);
-    EXPECT_NEAR(std::fabs(normal.x) + std::fabs(normal.y) + std::fabs(normal.z), 1.0, 1e-12)
-        << "a face of the cube, facing along an axis";
+  const auto node = VkHvGPolyMesh::create(cubePoints(), cubeTriangles());
+  const TessellationMesh sources[] = {meshOf(cubePoints(), cubeTriangles()),
+                                      TessellationMesh::fromPolyMeshNode({node, VkGeMatrix3d::kIdentity})};
+  for (TessellationMesh mesh : sources) {
+    const char* const source = mesh.isFacetMode() ? "poly mesh" : "triangle mesh";
+    ASSERT_TRUE(processTriangleMesh(mesh, true)) << source;
+    ASSERT_EQ(mesh.polygonCount(), 6) << source;
+    for (std::int32_t i = 0; i < 6; ++i) {
+      EXPECT_EQ(mesh.outerLoop(i).size(), 4u) << source << " " << i;
+      VkArray<VkGePoint3d> points;
+      for (const std::int32_t key : mesh.outerLoop(i)) points.append(mesh.vertexTable().at(key));
+      const VkGeVector3d normal = polygonNormal(points);
+      EXPECT_NEAR(std::fabs(normal.x) + std::fabs(normal.y) + std::fabs(normal.z), 1.0, 1e-12)
+          << source << ": a face of the cube, facing along an axis";
+    }
+    EXPECT_EQ(mesh.vertexTable().size(), 8u) << source;
+    expectSoundOutput(mesh);
   }
-  expectSoundOutput(mesh);
 }
 
 TEST(TriangleMergeTest, TheFacesOfABrepMergeFaceByFace) {
