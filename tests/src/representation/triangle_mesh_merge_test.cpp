@@ -164,6 +164,16 @@ TEST(TriangleMergeTest, TrianglesApartOrFacingApartStaySeparate) {
   }
 }
 
+TEST(TriangleMergeTest, NearlyCoplanarTrianglesWithinTheToleranceMerge) {
+  // The second triangle's normal is (2e-7, -2e-7, 1): within 1e-6 and
+  // rounded to the same six decimals as the first's (0, 0, 1).
+  TessellationMesh mesh =
+      meshOf({{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {0, 1000, 0.0002}}, {{0, 1, 2}, {0, 2, 3}});
+  ASSERT_TRUE(processTriangleMesh(mesh, true));
+  ASSERT_EQ(mesh.polygonCount(), 1);
+  EXPECT_EQ(mesh.outerLoop(0).size(), 4u);
+}
+
 TEST(TriangleMergeTest, NormalsAreGroupedByTheirSixDecimalRounding) {
   struct Case {
     const char* name;
