@@ -269,6 +269,23 @@ TEST(TriangleMergeTest, BuildRegionPolygonsGrowsOneRegionPerConnectedPiece) {
   }
 }
 
+TEST(TriangleMergeTest, AMergedLoopOfFewerThanThreeVerticesIsDropped) {
+  // The region holds a slit of two vertices as a hole; the triangle below
+  // its edge 0-1 joins it.
+  TessellationMesh mesh =
+      meshOf({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {1, -1, 0}, {1, 1, 0}, {1.5, 1, 0}}, {});
+  mesh.polygonTable().emplace(0, MeshPolygon::fromLoops({{0, 1, 2, 3}, {5, 6}}, mesh.vertexTable()));
+  mesh.polygonTable().emplace(1, MeshPolygon::fromTriangle({1, 0, 4}, mesh.vertexTable()));
+  mesh.takeNextKey();
+  mesh.takeNextKey();
+  VkArray<std::int32_t> result;
+  buildRegionPolygons(mesh, {0, 1}, result);
+  ASSERT_EQ(result, (VkArray<std::int32_t>{2}));
+  const MeshPolygon& merged = mesh.polygonTable().at(2);
+  EXPECT_EQ(fromSmallest(merged.outerLoop()), (VertexLoop{0, 4, 1, 2, 3}));
+  EXPECT_TRUE(merged.holes().isEmpty());
+}
+
 TEST(TriangleMergeTest, RegisteredEdgesKeepTheirFirstOwner) {
   TessellationMesh mesh = splitSquare();
   mesh.polygonTable().emplace(0, MeshPolygon::fromTriangle({0, 1, 2}, mesh.vertexTable()));
