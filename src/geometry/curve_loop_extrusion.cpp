@@ -124,14 +124,17 @@ VkDAIObjectId buildSurfaceOfLinearExtrusion(VkDAI::Model* model, const VkGeCurve
   if (!isInstanceKindOf(written, VkIfc::kIfcBoundedCurve)) return VkDAIObjectId();
   curveId = written;
   const VkDAIObjectId sweptCurve = createIfcArbitraryOpenProfileDef(model, L"CURVE", VkString(), written);
-  VkGePoint3d start;
-  curve.hasStartPoint(start);
-  double x = 0.0, y = 0.0, z = start.z - offset;
-  getUnitRegistry().scalePoint(VkHvSpecTypeId::kLength, x, y, z);
-  const VkDAIObjectId location = getOrCreatePoint3D(model, VkGePoint3d(x, y, z));
+  // The curve is written through the transform stack, so is the direction it
+  // is extruded along; the surface starts offset below the curve and reaches
+  // depth beyond that, both lengths in export units.
+  const VkGeVector3d direction = TransformStack::transformVector(zAxis).normal();
+  const UnitRegistry& units = getUnitRegistry();
+  const double exportOffset = units.scaleByUnit(VkHvSpecTypeId::kLength, offset);
+  const VkDAIObjectId location = getOrCreatePoint3D(model, VkGePoint3d::kOrigin - direction * exportOffset);
   const VkDAIObjectId position = createIfcAxis2Placement3D(model, location, VkDAIObjectId(), VkDAIObjectId());
-  return createIfcSurfaceOfLinearExtrusion(model, sweptCurve, position, getOrCreateDirection3D(model, zAxis),
-                                           depth);
+  return createIfcSurfaceOfLinearExtrusion(model, sweptCurve, position,
+                                           getOrCreateDirection3D(model, direction),
+                                           units.scaleByUnit(VkHvSpecTypeId::kLength, depth));
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -35,9 +35,11 @@ VkDAIObjectId buildExtrusionFromCurveLoops(VkDAI::Model* model, const VkString& 
 VkDAIObjectId buildCompositeProfileExtrusion(VkDAI::Model* model, const VkHvElement* element,
                                              const VkArray<CurveLoopArray>& groups, VkString& name,
                                              const VkGeVector3d& direction, double depth);
-// The curve extruded along the Z axis of matrix by depth (written as given),
-// its position lowered by offset below the curve's start; curveId receives
-// the IFC curve written for it. Null when the curve cannot be written.
+// The curve extruded along the Z axis of matrix (both through the transform
+// stack), from offset below the curve over depth (internal lengths, written
+// in export units), so the curve lies on the surface; curveId receives the
+// IFC curve written for it. Null when the curve cannot be written as a
+// bounded curve (a whole circle or ellipse).
 VkDAIObjectId buildSurfaceOfLinearExtrusion(VkDAI::Model* model, const VkGeCurve3d& curve,
                                             const VkGeMatrix3d& matrix, double depth, double offset,
                                             VkDAIObjectId& curveId);

@@ -4,4 +4,5 @@ target_sources(wq_geometry PRIVATE
   curve_loop_profiles.cpp
   extrusion_profile_data.cpp
   loop_tree.cpp
+  sweep_path_frames.cpp
   swept_solid_analyzer.cpp)

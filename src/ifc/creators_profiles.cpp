@@ -1,5 +1,6 @@
 #include "ifc/creators_profiles.h"
 
+#include "dai/vk_dai_values.h"
 #include "ifc/creator_table.h"
 
 namespace WQ_IFCEXPORT {
@@ -100,7 +101,11 @@ VkDAIObjectId createIfcSurfaceCurveSweptAreaSolid(VkDAI::Model* model, const VkD
   static const EntitySpec spec{kIfcSurfaceCurveSweptAreaSolid,
                                {val(0, kSweptArea), val(1, kPosition), val(2, kDirectrix),
                                 val(3, kStartParam), val(4, kEndParam), val(5, kReferenceSurface)}};
-  return create(model, spec, {sweptArea, position, directrix, startParam, endParam, referenceSurface});
+  // Parameters of the directrix, not lengths along it: schemas that take
+  // either say which.
+  const VkRxValue start(VkDAI::TypedValue("IfcParameterValue", startParam));
+  const VkRxValue end(VkDAI::TypedValue("IfcParameterValue", endParam));
+  return create(model, spec, {sweptArea, position, directrix, start, end, referenceSurface});
 }
 
 VkDAIObjectId createIfcSurfaceOfLinearExtrusion(VkDAI::Model* model, const VkDAIObjectId& sweptCurve,

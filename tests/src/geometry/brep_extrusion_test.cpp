@@ -84,7 +84,8 @@ TEST_F(BrepExtrusion, AWallWithAnOpeningCutIsAPrismOnlyAcrossTheOpening) {
 }
 
 TEST_F(BrepExtrusion, ACurvedWallTurnedAboutAHorizontalAxisIsAPrismAlongThatAxisOnly) {
-  const VkHvGeometryPtr arch = revolvedSolid({rectangleLoop(0, 5, 10, 5.3)}, VkGePoint3d::kOrigin, X, kPi / 2);
+  const VkHvGeometryPtr arch =
+      revolvedSolid({rectangleLoop(0, 5, 10, 5.3)}, VkGePoint3d::kOrigin, X, kPi / 2);
   const VkArray<ExtrusionProfileData> found = find(arch, 7);
   ASSERT_EQ(directions(found), VkArray<VkGeVector3d>({X}));
   EXPECT_NEAR(found[0].getDepth(), 10 * kFeetToMetres, 1e-12);
@@ -134,13 +135,21 @@ TEST_F(BrepExtrusion, ShapesThatAreNoPrismAlongZGiveNothing) {
       // The two bottoms pair first, lie in one plane and are used up.
       {"bottoms before tops", boxesSolid({{{0, 0, 0}, {1, 1, 2}}, {{3, 0, 0}, {1, 1, 2}}}, true)},
       // The caps of equal area (two tops) do not span the solid's box.
-      {"a step", extrudedSolid({polygonLoop({{0, 0, 0}, {2, 0, 0}, {2, 0, 1}, {1, 0, 1}, {1, 0, 2}, {0, 0, 2}})},
-                               Y, 1)},
+      {"a step",
+       extrudedSolid({polygonLoop({{0, 0, 0}, {2, 0, 0}, {2, 0, 1}, {1, 0, 1}, {1, 0, 2}, {0, 0, 2}})}, Y,
+                     1)},
       {"a wedge", extrudedSolid({polygonLoop({{0, 0, 0}, {2, 0, 0}, {0, 0, 1}})}, Y, 1)},
-      {"a frustum", facetedSolid({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {0.5, 0.5, 1}, {1.5, 0.5, 1},
-                                  {1.5, 1.5, 1}, {0.5, 1.5, 1}},
-                                 {{{0, 3, 2, 1}}, {{4, 5, 6, 7}}, {{0, 1, 5, 4}}, {{1, 2, 6, 5}}, {{2, 3, 7, 6}},
-                                  {{3, 0, 4, 7}}})},
+      {"a frustum",
+       facetedSolid(
+           {{0, 0, 0},
+            {2, 0, 0},
+            {2, 2, 0},
+            {0, 2, 0},
+            {0.5, 0.5, 1},
+            {1.5, 0.5, 1},
+            {1.5, 1.5, 1},
+            {0.5, 1.5, 1}},
+           {{{0, 3, 2, 1}}, {{4, 5, 6, 7}}, {{0, 1, 5, 4}}, {{1, 2, 6, 5}}, {{2, 3, 7, 6}}, {{3, 0, 4, 7}}})},
   };
   for (const Case& c : cases) EXPECT_TRUE(find(c.solid, 4).isEmpty()) << c.what;
 }

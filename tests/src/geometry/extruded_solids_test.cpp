@@ -184,9 +184,11 @@ TEST_F(ExtrudedSolids, ASurfaceOfLinearExtrusionSweepsTheCurveAcrossTheFrame) {
   EXPECT_EQ(ifc().ref(swept, kCurve), curve);
   EXPECT_EQ(m_run.entity(curve), "IfcTrimmedCurve");
   const VkDAIObjectId position = ifc().ref(surface, kPosition);
-  EXPECT_EQ(m_run.coordinates(ifc().ref(position, kLocation)), VkArray<double>({0, 0, 4}));
+  // From one unit below the curve up to it, in export units: the curve lies on the surface.
+  EXPECT_EQ(m_run.coordinates(ifc().ref(position, kLocation)), VkArray<double>({0, 0, -2}));
   EXPECT_FALSE(ifc().isSet(position, kAxis));
-  EXPECT_DOUBLE_EQ(ifc().real(surface, kDepth), 1.0) << "the depth is written as given";
+  EXPECT_DOUBLE_EQ(ifc().real(surface, kDepth), 2.0);
+  EXPECT_EQ(ratios(ifc().ref(surface, kExtrudedDirection)), VkArray<double>({0, 0, 1}));
 
   // A whole circle is no bounded curve, which the open profile needs.
   const VkGeCircArc3d whole(VkGePoint3d(0, 0, 3), Z, VkGeVector3d::kXAxis, 5, 0, 2 * 3.141592653589793);

@@ -46,7 +46,7 @@ VkHvGeometryPtr revolvedSolid(const VkArray<VkBrProfileLoop>& loops, const VkGeP
 }
 
 VkHvGeometryPtr quarterRingSolid() {
-  return revolvedSolid({polygonLoop({{5, 0, 0}, {6, 0, 0}, {6, 0, 1}, {5, 0, 1}})}, VkGePoint3d::kOrigin,
+  return revolvedSolid({polygonLoop({{5, 0, 0}, {7, 0, 0}, {7, 0, 1}, {5, 0, 1}})}, VkGePoint3d::kOrigin,
                        VkGeVector3d::kZAxis, 3.141592653589793 / 2);
 }
 

@@ -24,7 +24,7 @@ VkHvGeometryPtr extrudedSolid(const VkArray<VkBrProfileLoop>& loops, const VkGeV
                               double depth);
 VkHvGeometryPtr revolvedSolid(const VkArray<VkBrProfileLoop>& loops, const VkGePoint3d& axisPoint,
                               const VkGeVector3d& axis, double angle);
-// The rectangle x in [5, 6], z in [0, 1] of the XZ plane turned a quarter about Z.
+// The rectangle x in [5, 7], z in [0, 1] of the XZ plane turned a quarter about Z.
 VkHvGeometryPtr quarterRingSolid();
 // The unit square at the origin extruded up by height.
 VkHvGeometryPtr squareColumnSolid(double height);

@@ -9,4 +9,5 @@ vk_test(extrusion_tests
     profiles_test.cpp
     extruded_solids_test.cpp
     swept_solid_analysis_test.cpp
+    sweep_path_frames_test.cpp
   DEPS wq_core)

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "geometry/swept_solid_analyzer.h"
 #include "src/geometry/extrusion_shapes.h"
 #include "src/geometry/geometry_run.h"
