@@ -22,7 +22,7 @@
 #include "module/export_context.h"
 #include "module/export_state.h"
 #include "module/messages.h"
-#include "representation/body_representations.h"
+#include "representation/product_definition_shapes.h"
 #include "selection/class_mapping.h"
 #include "structure/model_objects.h"
 #include "structure/postal_address.h"
@@ -36,6 +36,11 @@ namespace {
 constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr long long kMicrosecondsPerDegree = 3600LL * 1000000LL;
 
+// The dispatcher's geometry as the placed node the body builders take.
+PlacedNode geometryNode(const ElementGeometry& geometry) {
+  return {VkSmartPtr<VkHvGNode>(geometry.geometry.get()), geometry.transform};
+}
+
 // Adds the surface's geometry to the body of the existing site.
 void addToSiteBody(VkDAI::Model* model, const VkHvElement& surface, const ElementGeometry& geometry,
                    bool asSurface) {
@@ -44,7 +49,7 @@ void addToSiteBody(VkDAI::Model* model, const VkHvElement& surface, const Elemen
   if (representations.isEmpty()) return;
   VkDAIObjectId body = representations[0];
   VkDAIObjectId second = representations.size() > 1 ? representations[1] : VkDAIObjectId();
-  buildSurfaceShape(model, surface, geometry, true, asSurface, body, second);
+  createSurfaceModelProductShapeInto(model, &surface, geometryNode(geometry), true, asSurface, body, second);
   if (representations.size() == 1 && !second.isNull()) {
     representations.append(second);
     const VkResult result = openInstance(shape)->putAttr(VkIfc::kRepresentations, representations);
@@ -92,7 +97,8 @@ void createSite(const VkHvDatabase& database, VkDAI::Model* model, const VkHvEle
     addToSiteBody(model, *surface, geometry, asSurface);
     return;
   }
-  if (surface) shape = createSurfaceShape(model, *surface, geometry, true, asSurface);
+  if (surface)
+    shape = createSurfaceModelProductShape(model, surface, geometryNode(geometry), true, asSurface);
 
   const auto geoSite = openGeoSite(database, VkHvGeoLocation::getActiveLocationId(&database));
   double elevation = 0.0;

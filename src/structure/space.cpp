@@ -17,7 +17,8 @@
 #include "module/export_context.h"
 #include "module/export_state.h"
 #include "properties/external_element.h"
-#include "representation/body_representations.h"
+#include "representation/bounding_box_representation.h"
+#include "representation/product_definition_shapes.h"
 #include "representation/shape_representation.h"
 #include "selection/category_state.h"
 #include "structure/container_override.h"
@@ -65,7 +66,8 @@ VkDAIObjectId boundaryBody(VkDAI::Model* model, const VkHvRoomElem& room, const 
   if (solid.isNull()) return VkDAIObjectId();
   VkArray<VkDAIObjectId> representations{createBodySweptSolidRepresentation(
       model, &room, room.getHeaderCategoryId(), findNamedInstance(L"Body"), {solid})};
-  const VkDAIObjectId box = createBoundingBoxRepresentation(model, geometry, VkGeMatrix3d());
+  const VkDAIObjectId box =
+      createBoundingBoxRepresentation(model, VkSmartPtr<VkHvGNode>(geometry.geometry.get()), VkGeMatrix3d());
   if (!box.isNull()) representations.append(box);
   return createIfcProductDefinitionShape(model, VkString(), VkString(), representations);
 }
@@ -142,10 +144,10 @@ bool createSpace(VkDAI::Model* model, const VkHvRoomElem& room, const ElementGeo
   extrusion->setPossibleExtrusionAxes(kVerticalAxis);
   VkDAIObjectId shape;
   if (!exportContext()->uses2DRoomBoundaries() && geometry.geometry) {
-    BodyExportOptions options;
-    options.coarseUpToLevelOfDetail = kCoarseLevelOfDetail;
-    shape = createProductDefinitionShapeWithPlacementFlag(model, room, room.getHeaderCategoryId(), geometry,
-                                                          options, extrusion.get(), false);
+    const BodyExportOptions options(true, kCoarseLevelOfDetail);
+    const PlacedNode node{VkSmartPtr<VkHvGNode>(geometry.geometry.get()), geometry.transform};
+    shape = createProductDefinitionShapeWithPlacementFlag(model, &room, room.getHeaderCategoryId(), node,
+                                                          options, {}, extrusion, false);
   } else {
     shape = boundaryBody(model, room, levelInfo, height, geometry);
     if (shape.isNull()) return false;

@@ -1,0 +1,68 @@
+#include "representation/extrusion_measurements.h"
+
+#include <cmath>
+
+#include "geometry/curve_loop_profiles.h"
+#include "geometry/loop_measures.h"
+#include "geometry/slope_angle.h"
+#include "hv/vk_hv_surface.h"
+#include "hv/vk_hv_type_id.h"
+#include "ifc/unit_registry.h"
+#include "module/export_state.h"
+
+namespace WQ_IFCEXPORT {
+
+namespace {
+
+constexpr double kMinimumArea = 1e-10;
+
+// The unsigned area of one closed loop in its plane; false without a plane.
+bool loopArea(const VkHvCurveLoop& loop, double& area) {
+  VkSmartPtr<VkHvPlane> plane;
+  if (loop.getPlane(plane) != eOk || !plane) return false;
+  VkArray<VkGePoint3d> points;
+  for (const VkSharedPtr<VkGeCurve3d>& curve : loop.curves()) {
+    VkArray<VkGePoint3d> samples;
+    // A tolerance of 0 samples arcs at small turning steps; each curve's
+    // end is the next curve's start, so it is left out.
+    curve->appendSamplePoints(nullptr, 0.0, samples);
+    for (std::size_t i = 0; i + 1 < samples.size(); ++i) points.append(samples[i]);
+  }
+  if (points.isEmpty()) return false;
+  area = std::fabs(polygonAreaAroundPoint(points, plane->getNormal(), points[0]));
+  return true;
+}
+
+}  // namespace
+
+bool computeAreaOfCurveLoops(const CurveLoopArray& loops, double& area) {
+  area = 0.0;
+  for (std::size_t i = 0; i < loops.size(); ++i) {
+    double loopAreaValue = 0.0;
+    if (!loops[i] || !loopArea(*loops[i], loopAreaValue)) return false;
+    area += i == 0 ? loopAreaValue : -loopAreaValue;
+  }
+  return !loops.isEmpty();
+}
+
+void recordExtrusionMeasurements(IFCExtrusionCreationData& record, const ExtrusionProfileData& extrusion) {
+  const UnitRegistry& units = getUnitRegistry();
+  const CurveLoopArray& loops = extrusion.getLoops();
+  record.setSlope(slopeAngleFromDirection(extrusion.getDirection(), extrusion.getKind()));
+  record.setScaledLength(extrusion.getDepth());
+  record.setExtrusionDirection(extrusion.getDirection());
+  double height = 0.0, width = 0.0;
+  if (!loops.isEmpty() && loops[0] && getCurveLoopDimensions(*loops[0], height, width)) {
+    record.setScaledHeight(units.scaleByUnit(VkHvSpecTypeId::kLength, height));
+    record.setScaledWidth(units.scaleByUnit(VkHvSpecTypeId::kLength, width));
+  }
+  double area = 0.0;
+  if (computeAreaOfCurveLoops(loops, area) && area > kMinimumArea)
+    record.setScaledArea(units.scaleByUnit(VkHvSpecTypeId::kArea, area));
+  const double inner = getInnerLoopsPerimeter(loops);
+  if (inner > 0.0) record.setScaledInnerPerimeter(units.scaleByUnit(VkHvSpecTypeId::kLength, inner));
+  const double outer = getOuterLoopPerimeter(loops);
+  if (outer > 0.0) record.setScaledOuterPerimeter(units.scaleByUnit(VkHvSpecTypeId::kLength, outer));
+}
+
+}  // namespace WQ_IFCEXPORT

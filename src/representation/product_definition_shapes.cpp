@@ -1,0 +1,181 @@
+#include "representation/product_definition_shapes.h"
+
+#include <strings.h>
+
+#include "dai/vk_dai_enum.h"
+#include "dai/vk_dai_instance.h"
+#include "geometry/curve_loop_extrusion.h"
+#include "geometry/geometry_walk.h"
+#include "geometry/graphics_style_filter.h"
+#include "geometry/surface_model_body.h"
+#include "hv/vk_hv_element.h"
+#include "ifc/creators_representation.h"
+#include "ifc/instance_checks.h"
+#include "ifc/instance_readers.h"
+#include "kernel/vk_error.h"
+#include "module/export_context.h"
+#include "representation/body_representations.h"
+#include "representation/bounding_box_representation.h"
+#include "representation/shape_representation.h"
+#include "selection/category_state.h"
+#include "selection/material_override.h"
+
+namespace WQ_IFCEXPORT {
+
+namespace {
+
+using namespace VkIfc;
+
+// The node's solids that the graphics-style filter keeps; empty when the
+// node holds poly meshes (it is then built as a whole) or is no group.
+// filtered tells whether the filter decided.
+VkArray<PlacedNode> keptSolids(VkDAI::Model* model, const PlacedNode& geometry, bool& filtered) {
+  filtered = false;
+  if (exportContext()->isIfc2x2() || !geometry.node || !geometry.node->isKindOf(VkHvGElement::desc()))
+    return {};
+  SolidsAndMeshes split = collectSolidsAndMeshes(geometry.cast<VkHvGElement>());
+  if (!split.meshes().isEmpty()) return {};
+  filtered = true;
+  return filterGeometryByStyleCategory(model, split.solids(), split.meshes());
+}
+
+// The bounding box is measured where the body was built: under the
+// inverse of the transform the body was moved by.
+VkGeMatrix3d boxTransform(const ElementExportRecord& record) {
+  const VkGeMatrix3d transform = record.getTransform();
+  return transform.isEqualTo(VkGeMatrix3d()) ? VkGeMatrix3d() : transform.inverse();
+}
+
+VkDAIObjectId productShapeOf(VkDAI::Model* model, const VkArray<VkDAIObjectId>& representations) {
+  if (representations.isEmpty()) return VkDAIObjectId();
+  return createIfcProductDefinitionShape(model, VkString(), VkString(), representations);
+}
+
+int viewDimensionOf(const VkAnsiString& targetView) {
+  const char* view = targetView.c_str();
+  if (strcasecmp(view, "MODEL_VIEW") == 0) return 3;
+  for (const char* drawing :
+       {"PLAN_VIEW", "SKETCH_VIEW", "REFLECTED_PLAN_VIEW", "SECTION_VIEW", "ELEVATION_VIEW"})
+    if (strcasecmp(view, drawing) == 0) return 2;
+  return strcasecmp(view, "GRAPH_VIEW") == 0 ? 1 : 0;
+}
+
+}  // namespace
+
+VkDAIObjectId createHostProductDefinitionShape(VkDAI::Model* model, const VkHvElement* element,
+                                               const VkHvObjectId&, const PlacedNode& geometry,
+                                               BodyExportOptions& options,
+                                               const VkArray<VkDAIObjectId>& extraRepresentations,
+                                               const ExtrusionDataPtr& extrusionData,
+                                               ElementExportRecord& record) {
+  bool filtered = false;
+  VkArray<PlacedNode> nodes = keptSolids(model, geometry, filtered);
+  if (filtered && nodes.isEmpty()) return VkDAIObjectId();
+  if (filtered) {
+    options.setTryExtrusion(true);
+  } else {
+    if (!geometry.node) throw VkError_NotThatKindOfClass(nullptr, VkHvGNode::desc());
+    nodes.append(geometry);
+  }
+
+  const VkHvObjectId material = element ? getMaterialOverride(*element) : VkHvObjectId();
+  record =
+      createBodyRepresentation(model, element, material, nodes, options, extrusionData, nullptr, VkString());
+
+  VkArray<VkDAIObjectId> representations;
+  if (!record.representationId.isNull())
+    representations.append(record.representationId);
+  else if (extrusionData)
+    extrusionData->clearOpenings();
+  representations.append(extraRepresentations);
+  const VkDAIObjectId box = createBoundingBoxRepresentation(model, geometry.node, boxTransform(record));
+  if (!box.isNull()) representations.append(box);
+  return productShapeOf(model, representations);
+}
+
+VkDAIObjectId createProductDefinitionShapeWithPlacementFlag(
+    VkDAI::Model* model, const VkHvElement* element, const VkHvObjectId& category, const PlacedNode& geometry,
+    const BodyExportOptions& options, const VkArray<VkDAIObjectId>& extraRepresentations,
+    const ExtrusionDataPtr& extrusionData, bool adjustPlacement) {
+  BodyExportOptions placed(options);
+  placed.setAdjustPlacement(adjustPlacement);
+  ElementExportRecord record;
+  return createHostProductDefinitionShape(model, element, category, geometry, placed, extraRepresentations,
+                                          extrusionData, record);
+}
+
+VkDAIObjectId createExtrudedProductShape(VkDAI::Model* model, const VkHvElement* element,
+                                         const VkHvObjectId& category, const CurveLoopArray& loops,
+                                         const VkGeMatrix3d& matrix, const VkGeVector3d& direction,
+                                         double depth) {
+  const VkDAIObjectId solid =
+      buildExtrusionFromCurveLoops(model, VkString(), loops, matrix, direction, depth);
+  if (!solid.isValid()) return VkDAIObjectId();
+  const VkDAIObjectId body =
+      createBodySweptSolidRepresentation(model, element, category, findNamedInstance(L"Body"), {solid});
+  return productShapeOf(model, {body});
+}
+
+VkDAIObjectId createSurfaceModelProductShapeInto(VkDAI::Model* model, const VkHvElement* element,
+                                                 const PlacedNode& geometry, bool withExtra, bool surfaceFlag,
+                                                 VkDAIObjectId& bodyCell,
+                                                 const VkDAIObjectId& extraRepresentation) {
+  const bool newBody = bodyCell.isNull();
+  if (!buildSurfaceModelBody(model, element, geometry, surfaceFlag, bodyCell) || !newBody)
+    return VkDAIObjectId();
+  VkArray<VkDAIObjectId> representations{bodyCell};
+  if (withExtra && !extraRepresentation.isNull()) representations.append(extraRepresentation);
+  const VkDAIObjectId box = createBoundingBoxRepresentation(model, geometry.node, VkGeMatrix3d());
+  if (!box.isNull()) representations.append(box);
+  return productShapeOf(model, representations);
+}
+
+VkDAIObjectId createSurfaceModelProductShape(VkDAI::Model* model, const VkHvElement* element,
+                                             const PlacedNode& geometry, bool withExtra, bool surfaceFlag) {
+  VkDAIObjectId body;
+  return createSurfaceModelProductShapeInto(model, element, geometry, withExtra, surfaceFlag, body,
+                                            VkDAIObjectId());
+}
+
+void createBodyShapeAspect(VkDAI::Model* model, const VkHvElement* element, const VkDAIObjectId& partOf,
+                           const VkString& representationType, const VkString& name,
+                           const std::set<VkDAIObjectId>& items) {
+  // A representation must hold an item.
+  if (items.empty()) return;
+  VkString type;
+  if (isInstanceKindOf(partOf, kIfcProductRepresentation)) {
+    type = representationType;
+  } else if (isInstanceKindOf(partOf, kIfcRepresentationMap) && !exportContext()->isBeforeIfc4()) {
+    // Before IFC4 an aspect can only be part of a product definition shape.
+    const VkIfcInstancePtr map(partOf.openObject());
+    const VkIfcInstancePtr mapped = openInstance(readIdAttribute(*map, kMappedRepresentation));
+    if (mapped) type = readTextAttribute(*mapped, kRepresentationType);
+  } else {
+    return;
+  }
+  const VkHvObjectId category = element ? element->getHeaderCategoryId() : VkHvObjectId();
+  VkArray<VkDAIObjectId> itemList;
+  for (const VkDAIObjectId& item : items) itemList.append(item);
+  const VkDAIObjectId representation =
+      makeShapeRepresentation(model, element, category, findNamedInstance(L"Body"), L"Body", type, itemList);
+  createIfcShapeAspect(model, {representation}, name, partOf);
+}
+
+int getRepresentationViewDimension(const VkDAIObjectId& representation) {
+  if (representation.isNull()) throw VkError(eInvalidObjectId, L"a representation is needed, not a null id");
+  VkIfcInstancePtr instance(representation.openObject());
+  if (instance && instance->isInstanceOf(kIfcRepresentationMap)) {
+    instance = openInstance(readIdAttribute(*instance, kMappedRepresentation));
+    if (!instance) return 0;
+  } else if (!isInstanceKindOf(representation, kIfcRepresentation)) {
+    throw VkError(eInvalidArgument, L"the view of something other than a representation was asked for");
+  }
+  if (!isInstanceKindOf(instance->id(), kIfcRepresentation)) return 0;
+  const VkIfcInstancePtr context(readIdAttribute(*instance, kContextOfItems).openObject());
+  if (!context || !context->isInstanceOf(kIfcGeometricRepresentationSubContext)) return 0;
+  VkDAI::Enum targetView;
+  if (!context->getAttr(kTargetView).getValue(targetView)) return 0;
+  return viewDimensionOf(targetView.getTextValue());
+}
+
+}  // namespace WQ_IFCEXPORT

@@ -1,0 +1,251 @@
+// Bounding boxes, the shape representation factories, the swept-body test,
+// product definition shapes, shape aspects and the view of a representation.
+
+#include <gtest/gtest.h>
+
+#include "geometry/extrusion_creation_data.h"
+#include "ifc/creators_representation.h"
+#include "kernel/vk_error.h"
+#include "representation/body_representations.h"
+#include "representation/bounding_box_representation.h"
+#include "representation/product_definition_shapes.h"
+#include "representation/shape_representation.h"
+#include "representation/swept_solid_body.h"
+#include "src/geometry/extrusion_shapes.h"
+#include "src/representation/body_test_run.h"
+
+namespace WQ_IFCEXPORT::testing {
+namespace {
+
+using Names = std::vector<std::string>;
+
+VkDAIObjectId bodyOf(BodyTestRun& run, VkHvGNode* node) {
+  return createBodyRepresentation(run.model(), nullptr, VkHvObjectId(), {placed(node)},
+                                  BodyExportOptions(true, 0), nullptr, nullptr, VkString())
+      .getRepresentationId();
+}
+
+VkDAIObjectId itemOf(BodyTestRun& run, const VkDAIObjectId& representation) {
+  return run.ifc().refs(representation, VkIfc::kItems)[0];
+}
+
+TEST(BoundingBox, MadeOnlyWhenTheRunAsksForIt) {
+  struct Case {
+    int fileVersion;
+    bool option, made;
+  };
+  for (const Case& c : {Case{8, false, false}, Case{8, true, true}, Case{7, false, true}}) {
+    BodyTestRun run(c.fileVersion);
+    run.setExportBoundBox(c.option);
+    const VkHvGeometryPtr box = boxSolid(VkGePoint3d(), 1, 2, 3);
+    const unsigned before = run.ifc().instanceCount();
+    const VkDAIObjectId representation = createBoundingBoxRepresentation(run.model(), box, VkGeMatrix3d());
+    EXPECT_EQ(!representation.isNull(), c.made) << c.fileVersion;
+    if (!c.made) {
+      EXPECT_EQ(run.ifc().instanceCount(), before);
+      continue;
+    }
+    EXPECT_EQ(run.identifier(representation), "Box");
+    EXPECT_EQ(run.type(representation), "BoundingBox");
+    EXPECT_EQ(run.itemEntities(representation), Names{"IfcBoundingBox"});
+  }
+}
+
+// The node's transform acts first, then the caller's, then the frame of the
+// transform stack; the result is the box of the moved boxes.
+TEST(BoundingBox, MeasuresAfterTheNodeTransformThenTheExtraTransform) {
+  BodyTestRun run(8);
+  run.setExportBoundBox(true);
+  const VkHvGeometryPtr box = boxSolid(VkGePoint3d(), 1, 1, 1);
+  VkGeMatrix3d quarterTurn;
+  quarterTurn.setToRotation(M_PI / 2, VkGeVector3d::kZAxis);
+  const VkDAIObjectId representation = createBoundingBoxRepresentationForList(
+      run.model(), {placed(box.get(), translation(10, 0, 0))}, quarterTurn);
+  const VkDAIObjectId boundingBox = itemOf(run, representation);
+  const VkArray<double> corner = run.coordinates(run.ifc().ref(boundingBox, VkIfc::kCorner));
+  EXPECT_NEAR(corner[0], -1, 1e-9);
+  EXPECT_NEAR(corner[1], 10, 1e-9);
+  EXPECT_NEAR(run.ifc().real(boundingBox, VkIfc::kXDim), 1, 1e-9);
+}
+
+// Geometry flat along an axis, or without solids and meshes, has no box:
+// an IfcBoundingBox has positive sizes only.
+TEST(BoundingBox, NoBoxForFlatOrUnmeasurableGeometry) {
+  BodyTestRun run(8);
+  run.setExportBoundBox(true);
+  const auto flat = triangleMesh();
+  EXPECT_TRUE(
+      createBoundingBoxRepresentationForList(run.model(), {placed(flat.get())}, VkGeMatrix3d()).isNull());
+  const auto line = lineNode(VkGePoint3d(), VkGePoint3d(1, 1, 1));
+  EXPECT_TRUE(
+      createBoundingBoxRepresentationForList(run.model(), {placed(line.get())}, VkGeMatrix3d()).isNull());
+  EXPECT_TRUE(createBoundingBoxRepresentation(run.model(), nullptr, VkGeMatrix3d()).isNull());
+}
+
+TEST(ShapeRepresentationFactories, AddingToAnExistingRepresentationKeepsItsType) {
+  BodyTestRun run;
+  const VkDAIObjectId swept = bodyOf(run, boxSolid(VkGePoint3d(), 1, 1, 1).get());
+  const VkDAIObjectId other = itemOf(run, bodyOf(run, boxSolid(VkGePoint3d(2, 0, 0), 1, 1, 1).get()));
+  EXPECT_EQ(
+      createBodyTessellationRepresentation(run.model(), nullptr, {}, run.ifc().context(), {other}, swept),
+      swept);
+  EXPECT_EQ(run.type(swept), "SweptSolid");
+  EXPECT_EQ(run.ifc().count(swept, VkIfc::kItems), 2);
+}
+
+TEST(ShapeRepresentationFactories, SurfaceModelIdentifierBySchema) {
+  struct Case {
+    int fileVersion;
+    bool alternative;
+    const char* identifier;
+  };
+  for (const Case& c :
+       {Case{4, true, "Facetation"}, Case{5, true, "Mesh"}, Case{4, false, "Body"}, Case{8, true, "Body"}}) {
+    BodyTestRun run(c.fileVersion);
+    const VkDAIObjectId item = itemOf(run, bodyOf(run, boxSolid(VkGePoint3d(), 1, 1, 1).get()));
+    const VkDAIObjectId representation = createSurfaceModelRepresentation(
+        run.model(), nullptr, {}, run.ifc().context(), {item}, c.alternative);
+    EXPECT_EQ(run.identifier(representation), c.identifier) << c.fileVersion << " " << c.alternative;
+    EXPECT_EQ(run.type(representation), "SurfaceModel");
+  }
+}
+
+// The first "Body" representation of a kind that is not swept decides
+// false; one holding any item that is no standard sweep lets the next one
+// decide.
+TEST(SweptSolidBody, TheBodyRepresentationsDecideInOrder) {
+  BodyTestRun run(8);
+  const VkDAIObjectId extrusion = itemOf(run, bodyOf(run, boxSolid(VkGePoint3d(), 1, 1, 1).get()));
+  const VkDAIObjectId faceted = itemOf(run, bodyOf(run, tetrahedronSolid().get()));
+  const VkDAIObjectId context = run.ifc().context();
+  const auto representation = [&](const wchar_t* identifier, const wchar_t* type, const ItemList& items) {
+    return makeShapeRepresentation(run.model(), nullptr, {}, context, identifier, type, items);
+  };
+  const VkDAI::Entity* wall = run.model()->getEntityDefinition("IfcWall");
+  struct Case {
+    const char* name;
+    VkArray<VkDAIObjectId> representations;
+    bool swept;
+  };
+  const Case cases[] = {
+      {"none", {}, false},
+      {"swept", {representation(L"Body", L"SweptSolid", {extrusion})}, true},
+      {"brep first",
+       {representation(L"Body", L"Brep", {faceted}), representation(L"Body", L"SweptSolid", {extrusion})},
+       false},
+      {"mixed then swept",
+       {representation(L"Body", L"SweptSolid", {extrusion, faceted}),
+        representation(L"body", L"SweptSolid", {extrusion})},
+       true},
+      {"axis only", {representation(L"Axis", L"SweptSolid", {extrusion})}, false},
+      {"tessellation outside the reference view",
+       {representation(L"Body", L"Tessellation", {extrusion})},
+       false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(hasSweptSolidBody(wall, c.representations), c.swept) << c.name;
+  EXPECT_THROW(hasSweptSolidBody(wall, {extrusion}), VkError);
+}
+
+// Without a body the product shape lists the exporter's representation and
+// the extrusion record forgets its openings.
+TEST(ProductDefinitionShape, ListsTheExtraRepresentationsWhenNoBodyIsMade) {
+  BodyTestRun run(2);
+  const auto curves = group({lineNode(VkGePoint3d(), VkGePoint3d(1, 0, 0)).get()});
+  const VkDAIObjectId extra = bodyOf(run, boxSolid(VkGePoint3d(), 1, 1, 1).get());
+  const ExtrusionDataPtr extrusion = makeExtrusionCreationData();
+  extrusion->addOpening(ExtrusionProfileData());
+  BodyExportOptions options(false, 0);
+  ElementExportRecord record;
+  const VkDAIObjectId shape = createHostProductDefinitionShape(run.model(), nullptr, {}, placed(curves.get()),
+                                                               options, {extra}, extrusion, record);
+  EXPECT_TRUE(record.getRepresentationId().isNull());
+  EXPECT_EQ(run.ifc().refs(shape, VkIfc::kRepresentations), VkArray<VkDAIObjectId>{extra});
+  EXPECT_TRUE(extrusion->getOpenings().isEmpty());
+  EXPECT_FALSE(options.tryExtrusion());
+}
+
+// The solids of a group are built as the body, extrusions tried whatever
+// the caller chose; the bounding box follows the body.
+TEST(ProductDefinitionShape, BuildsTheBodyOfTheGroupsSolidsWithItsBox) {
+  BodyTestRun run(8);
+  run.setExportBoundBox(true);
+  const auto geometry = group({boxSolid(VkGePoint3d(), 1, 1, 1).get()});
+  BodyExportOptions options(false, 0);
+  ElementExportRecord record;
+  const VkDAIObjectId shape = createHostProductDefinitionShape(
+      run.model(), nullptr, {}, placed(geometry.get()), options, {}, nullptr, record);
+  EXPECT_TRUE(options.tryExtrusion());
+  EXPECT_EQ(record.getKindCode(), kSweptSolidKind);
+  const VkArray<VkDAIObjectId> representations = run.ifc().refs(shape, VkIfc::kRepresentations);
+  ASSERT_EQ(representations.size(), 2u);
+  EXPECT_EQ(representations[0], record.getRepresentationId());
+  EXPECT_EQ(run.type(representations[1]), "BoundingBox");
+}
+
+TEST(ProductDefinitionShape, AnExtrudedShapeOfLoops) {
+  BodyTestRun run(8);
+  const VkDAIObjectId shape =
+      createExtrudedProductShape(run.model(), nullptr, {}, {curveLoop(rectangleLoop(0, 0, 1, 1))},
+                                 VkGeMatrix3d(), VkGeVector3d::kZAxis, 2.0);
+  const VkArray<VkDAIObjectId> representations = run.ifc().refs(shape, VkIfc::kRepresentations);
+  ASSERT_EQ(representations.size(), 1u);
+  EXPECT_EQ(run.type(representations[0]), "SweptSolid");
+  EXPECT_TRUE(
+      createExtrudedProductShape(run.model(), nullptr, {}, {}, VkGeMatrix3d(), VkGeVector3d::kZAxis, 2.0)
+          .isNull());
+}
+
+// The aspect of a representation map takes the type of the map's mapped
+// representation, whatever type is asked for.
+TEST(ShapeAspect, OfARepresentationMapTakesTheMappedType) {
+  BodyTestRun run(8);
+  const VkDAIObjectId item = itemOf(run, bodyOf(run, tetrahedronSolid().get()));
+  const VkDAIObjectId mapped =
+      makeShapeRepresentation(run.model(), nullptr, {}, run.ifc().context(), L"Body", L"Brep", {item});
+  const VkDAIObjectId map = createIfcRepresentationMap(run.model(), run.ifc().placement3D(), mapped);
+  createBodyShapeAspect(run.model(), nullptr, map, L"SweptSolid", L"Part", {item});
+  const VkArray<VkDAIObjectId> aspects = run.instancesOf("IfcShapeAspect");
+  ASSERT_EQ(aspects.size(), 1u);
+  const VkDAIObjectId representation = run.ifc().refs(aspects[0], VkIfc::kShapeRepresentations)[0];
+  EXPECT_EQ(run.type(representation), "Brep");
+  EXPECT_EQ(run.identifier(representation), "Body");
+
+  createBodyShapeAspect(run.model(), nullptr, run.ifc().point(0, 0, 0), L"Brep", L"Part", {item});
+  EXPECT_EQ(run.instancesOf("IfcShapeAspect").size(), 1u);
+}
+
+TEST(RepresentationViewDimension, ByTheTargetViewOfTheSubContext) {
+  BodyTestRun run(8);
+  const VkDAIObjectId item = itemOf(run, bodyOf(run, tetrahedronSolid().get()));
+  const auto inView = [&](const wchar_t* targetView) {
+    const VkDAIObjectId context = createIfcGeometricRepresentationSubContext(
+        run.model(), L"Body", L"Model", run.ifc().context(), nullptr, targetView, VkString());
+    return makeShapeRepresentation(run.model(), nullptr, {}, context, L"Body", L"Brep", {item});
+  };
+  EXPECT_EQ(getRepresentationViewDimension(inView(L"MODEL_VIEW")), 3);
+  EXPECT_EQ(getRepresentationViewDimension(inView(L"PLAN_VIEW")), 2);
+  EXPECT_EQ(getRepresentationViewDimension(inView(L"GRAPH_VIEW")), 1);
+  EXPECT_EQ(getRepresentationViewDimension(inView(L"USERDEFINED")), 0);
+  const VkDAIObjectId inRoot =
+      makeShapeRepresentation(run.model(), nullptr, {}, run.ifc().context(), L"Body", L"Brep", {item});
+  EXPECT_EQ(getRepresentationViewDimension(inRoot), 0);
+  const VkDAIObjectId map =
+      createIfcRepresentationMap(run.model(), run.ifc().placement3D(), inView(L"PLAN_VIEW"));
+  EXPECT_EQ(getRepresentationViewDimension(map), 2);
+
+  try {
+    getRepresentationViewDimension(VkDAIObjectId());
+    ADD_FAILURE() << "a null id was accepted";
+  } catch (const VkError& error) {
+    EXPECT_EQ(error.code(), eInvalidObjectId);
+  }
+  try {
+    getRepresentationViewDimension(item);
+    ADD_FAILURE() << "an item was taken for a representation";
+  } catch (const VkError& error) {
+    EXPECT_EQ(error.code(), eInvalidArgument);
+  }
+}
+
+}  // namespace
+}  // namespace WQ_IFCEXPORT::testing
