@@ -14,12 +14,15 @@
 // Runs every checker on the file, strictly: every product with a
 // representation must mesh. A finding fails the test; checkers that cannot
 // run here (exit 77) mark it skipped, after the checks it has made so far.
-inline void expectCheckersFindNothing(const std::string& path) {
+// A checker named in skip ("validate", "webifc" or "ifcpp") is left out; the
+// caller says why.
+inline void expectCheckersFindNothing(const std::string& path, const std::string& skip = "") {
   const std::string tools = IFC_TOOLS_DIR;
   if (access((tools + "/ifc-check-all.sh").c_str(), X_OK) != 0)
     GTEST_SKIP() << "no IFC checkers at " << tools;
   const std::string log = path + ".checks.txt";
-  const std::string command = tools + "/ifc-check-all.sh --strict '" + path + "' >'" + log + "' 2>&1";
+  const std::string skipped = skip.empty() ? std::string() : " --skip " + skip;
+  const std::string command = tools + "/ifc-check-all.sh --strict" + skipped + " '" + path + "' >'" + log + "' 2>&1";
   const int rc = std::system(command.c_str());
   const int code = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
   if (code == 77)

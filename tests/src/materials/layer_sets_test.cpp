@@ -202,6 +202,29 @@ TEST(MaterialLayerSets, FamilyInstancesTakeTheirSymbolsMaterialsAtItsThickness) 
   EXPECT_TRUE(thin.getLayerSet().isNull());
 }
 
+TEST(MaterialLayerSets, AFamilyCategoryMaterialNamesTheLayersOrStandsForASymbolOfNoMaterials) {
+  LayerRun run(10);
+  const auto tracking = run.database().appInfo<VkHvCategoryTracking>(VkHv::ManagerType::kCategoryTracking);
+  const VkSmartPtr<VkHvGStyleElem> style =
+      tracking
+          ->getGStyleId(run.element(kDesk)->getHeaderCategoryId().getHandle(), VkHvGStyleElem::kProjection)
+          .openAs<VkHvGStyleElem>();
+  ASSERT_TRUE(style);
+  style->setStyle(style->getGStyleCategoryId(), VkHvCmColor(), run.id(kConcrete));
+  MaterialLayerSetBuilder desk(run.model(), run.element(kDesk).get(), nullptr, nullptr);
+  ASSERT_EQ(desk.getLayers().size(), 2u);
+  EXPECT_EQ(desk.getLayers()[0].getMaterialId(), run.id(kBrick));
+  EXPECT_EQ(desk.getLayers()[0].getName(), L"Concrete");
+  // A symbol of no materials takes the category's at its thickness, even none.
+  MaterialLayerSetBuilder plain(run.model(), run.element(kPlainDesk).get(), nullptr, nullptr);
+  ASSERT_EQ(plain.getLayers().size(), 1u);
+  EXPECT_EQ(plain.getLayers()[0].getMaterialId(), run.id(kConcrete));
+  EXPECT_EQ(plain.getLayers()[0].getWidth(), 0.0);
+  const VkArray<VkDAIObjectId> layers = run.parts(plain.getLayerSet());
+  ASSERT_EQ(layers.size(), 1u);
+  EXPECT_EQ(run.real(layers[0], "LayerThickness"), 0.0);
+}
+
 TEST(MaterialLayerSets, AnElementWithoutLayersHasItsGeometryMaterialAssociated) {
   LayerRun run(10);
   const VkDAIObjectId shape = run.product(kShape);

@@ -3,6 +3,7 @@
 #include "ifc/creators_elements.h"
 #include "ifc/creators_geometry.h"
 #include "ifc/creators_representation.h"
+#include "ifc/creators_types.h"
 #include "ifc/element_instance_registry.h"
 #include "ifc/global_id.h"
 #include "materials/material_association.h"
@@ -33,6 +34,25 @@ class AssociationRun : public MaterialsRun {
         model(), e.get(), getElementGuid(e.get()), getOwnerHistory(), VkDAIObjectId(), shape, "");
     getExportedElementRegistry().set(e->objectId(), product, nullptr);
     return product;
+  }
+  // A representation map of a "Body" representation of that identifier and type.
+  VkDAIObjectId bodyMap(const VkString& identifier, const VkString& type) {
+    const VkDAIObjectId mapped =
+        createIfcShapeRepresentation(model(), findNamedInstance(L"Body"), identifier, type, {item()});
+    const VkDAIObjectId origin =
+        createIfcAxis2Placement3D(model(), createIfcCartesianPoint(model(), {0.0, 0.0, 0.0}), {}, {});
+    return createIfcRepresentationMap(model(), origin, mapped);
+  }
+  // A proxy whose body maps a representation of that type.
+  VkDAIObjectId productWithMappedBody(VkHvHandle handle, const VkString& mappedType) {
+    const VkDAIObjectId mappedItem =
+        createIfcMappedItem(model(), bodyMap(L"Body", mappedType), getIdentityTransformOperator(*model()));
+    const VkDAIObjectId representation = createIfcShapeRepresentation(
+        model(), findNamedInstance(L"Body"), L"Body", L"MappedRepresentation", {mappedItem});
+    const VkDAIObjectId shape = createIfcProductDefinitionShape(model(), L"", L"", {representation});
+    const VkHvElementPtr e = element(handle);
+    return createIfcBuildingElementProxy(model(), e.get(), getElementGuid(e.get()), getOwnerHistory(),
+                                         VkDAIObjectId(), shape, "");
   }
   std::set<StyledItemEntry> items(std::initializer_list<std::pair<const wchar_t*, VkHvHandle>> entries) {
     std::set<StyledItemEntry> triples;
@@ -142,6 +162,26 @@ TEST(MaterialAssociation, AProductBodyIsFoundOnlyUnderItsExactIdentifier) {
   // Without a body there is no representation type, and a shape representation needs one.
   EXPECT_TRUE(run.instances("IfcShapeAspect").isEmpty());
   EXPECT_EQ(getMaterialInstanceCache().entries().size(), 1u);
+}
+
+TEST(MaterialAssociation, AMappedBodyTakesItsMappedTypeAndATypeFindsItsBodyMapInAnyCase) {
+  AssociationRun run(10);
+  const VkDAIObjectId mapped = run.productWithMappedBody(kWall, L"Brep");
+  const VkDAIObjectId type = createIfcWallType(run.model(), run.element(kPlasterBrickPlaster).get(), {},
+                                               {run.bodyMap(L"body", L"SweptSolid")}, L"");
+  for (const VkDAIObjectId& related : {mapped, type}) {
+    associateRepresentationMaterials(run.model(), run.element(kWall).get(), related,
+                                     run.items({{L"Plaster", kPlaster}, {L"Brick", kBrick}}));
+  }
+  const VkArray<VkDAIObjectId> aspects = run.instances("IfcShapeAspect");
+  ASSERT_EQ(aspects.size(), 4u);
+  const auto typeOf = [&](const VkDAIObjectId& aspect) {
+    return run.text(run.refs(aspect, "ShapeRepresentations")[0], "RepresentationType");
+  };
+  EXPECT_EQ(run.ref(aspects[0], "PartOfProductDefinitionShape"), run.ref(mapped, "Representation"));
+  EXPECT_EQ(typeOf(aspects[0]), "Brep");
+  EXPECT_EQ(run.ref(aspects[2], "PartOfProductDefinitionShape"), run.refs(type, "RepresentationMaps")[0]);
+  EXPECT_EQ(typeOf(aspects[2]), "SweptSolid");
 }
 
 TEST(MaterialAssociation, ElementMaterialsOfItemsElseOfGeometryElseOfTheTypeRecord) {

@@ -38,7 +38,9 @@ std::string materialsModel(const std::string& moreElements) {
         {"id": 141, "name": "Desk 1600", "parameters": {"FAMILY_THICKNESS_PARAM": 0.04}, "geometry": [
           {"kind": "extrusion", "loops": [[[0, 0], [1, 0], [1, 1], [0, 1], [0, 0]]], "depth": 0.7, "material": 1},
           {"kind": "extrusion", "origin": [0, 0, 0.7], "loops": [[[0, 0], [1, 0], [1, 1], [0, 1], [0, 0]]],
-           "depth": 0.04, "material": 2}]}]}],
+           "depth": 0.04, "material": 2}]},
+        {"id": 142, "name": "Plain Desk", "geometry": [
+          {"kind": "extrusion", "loops": [[[0, 0], [1, 0], [1, 1], [0, 1], [0, 0]]], "depth": 0.7}]}]}],
     "elements": [
       {"id": 1000, "class": "wall", "type": 101, "level": 30, "name": "Wall",
        "locationLine": {"start": [0, 0, 0], "end": [5, 0, 0]},
@@ -50,6 +52,7 @@ std::string materialsModel(const std::string& moreElements) {
       {"id": 1010, "class": "floor", "type": 111, "level": 30, "name": "Floor"},
       {"id": 1011, "class": "ceiling", "type": 111, "level": 30, "name": "Ceiling"},
       {"id": 1020, "class": "familyInstance", "type": 141, "level": 30, "name": "Desk"},
+      {"id": 1021, "class": "familyInstance", "type": 142, "level": 30, "name": "Plain Desk"},
       {"id": 1030, "class": "directShape", "level": 30, "name": "Shape",
        "geometry": [{"kind": "extrusion", "loops": [[[0, 0], [1, 0], [1, 1], [0, 1], [0, 0]]], "depth": 1,
                      "material": 1}]},

@@ -37,6 +37,7 @@ enum ElementHandle : VkHvHandle {
   kFloor = 1010,
   kCeiling = 1011,
   kDesk = 1020,
+  kPlainDesk = 1021,
   kShape = 1030,  // a direct shape drawn in Brick
   kPipe = 1040,   // pipes in the material-reference categories
   kOtherPipe = 1041,
