@@ -12,17 +12,17 @@ VkDAIObjectId createColourRgbListFromColor(VkDAI::Model* model, const VkHvCmColo
   return createIfcColourRgbList(model, {{color.red() / 255.0, color.green() / 255.0, color.blue() / 255.0}});
 }
 
-VkDAIObjectId createGeometryColourList(VkDAI::Model* model, const VkHvElement& element,
+VkDAIObjectId createGeometryColourList(VkDAI::Model* model, const VkHvElement* element,
                                        const PlacedNode& node, double& opacity) {
-  const VkHvObjectId materialId = getGeometryMaterialId(node, model, &element);
+  const VkHvObjectId materialId = getGeometryMaterialId(node, model, element);
   if (materialId.isNull()) return VkDAIObjectId();
   VkHvCmColor color;
   double colourOpacity = 1.0;
   if (const VkSmartPtr<VkHvMaterialElem> material = materialId.openAs<VkHvMaterialElem>()) {
     colourOpacity = (100.0 - material->getMaterial()->getTransparency()) / 100.0;
     color = material->getMaterial()->getColor();
-  } else {
-    color = getCategoryColor(element, colourOpacity);
+  } else if (element) {
+    color = getCategoryColor(*element, colourOpacity);
   }
   if (color.isNone()) return VkDAIObjectId();
   opacity = colourOpacity;

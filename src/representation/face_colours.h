@@ -17,12 +17,12 @@ namespace WQ_IFCEXPORT {
 VkDAIObjectId createColourRgbListFromColor(VkDAI::Model* model, const VkHvCmColor& color);
 
 // The colour list of the node's material (of its geometry, else of the
-// element) and its opacity (from the material's transparency in percent);
-// for a material id that opens to nothing, the element's category colour.
-// Null, the opacity untouched, without a material or colour. A material id
-// that opens to something that is no material throws
-// VkError_NotThatKindOfClass.
-VkDAIObjectId createGeometryColourList(VkDAI::Model* model, const VkHvElement& element,
+// element, which may be null) and its opacity (from the material's
+// transparency in percent); for a material id that opens to nothing, the
+// element's category colour. Null, the opacity untouched, without a material
+// or colour. A material id that opens to something that is no material
+// throws VkError_NotThatKindOfClass.
+VkDAIObjectId createGeometryColourList(VkDAI::Model* model, const VkHvElement* element,
                                        const PlacedNode& node, double& opacity);
 
 // Maps all faceCount faces of the face set to the list's one colour (index

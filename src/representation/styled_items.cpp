@@ -30,22 +30,21 @@ VkDAIObjectId existingStyledItem(const VkIfcInstance& item) {
   return VkDAIObjectId();
 }
 
-// Binds the style to the item. An item carries at most one styled item, so
-// one that has it already gets the style added to its styles (once).
-void bindStyle(VkDAI::Model* model, const VkIfcInstance& item, const VkDAIObjectId& itemId,
-               const VkDAIObjectId& style) {
+// Binds the style to the item; returns the styled item. An item carries at
+// most one styled item, so one that has it already gets the style added to
+// its styles (once).
+VkDAIObjectId bindStyle(VkDAI::Model* model, const VkIfcInstance& item, const VkDAIObjectId& itemId,
+                        const VkDAIObjectId& style) {
   const VkDAIObjectId styledItem = existingStyledItem(item);
-  if (styledItem.isNull()) {
-    createIfcStyledItem(model, itemId, {style}, VkString());
-    return;
-  }
+  if (styledItem.isNull()) return createIfcStyledItem(model, itemId, {style}, VkString());
   const VkIfcInstancePtr instance = openInstance(styledItem);
   VkArray<VkDAIObjectId> styles;
   rxValueToIdArray(instance->getAttrCaseInsensitive("Styles"), styles);
-  if (styles.contains(style)) return;
+  if (styles.contains(style)) return styledItem;
   styles.append(style);
   const VkResult result = instance->putAttrCaseInsensitive("Styles", styles);
   if (result != eOk) throw VkError(result, L"the styles of a styled item refuse a style");
+  return styledItem;
 }
 
 }  // namespace
@@ -75,11 +74,13 @@ VkDAIObjectId assignCurveStyle(VkDAI::Model* model, const VkDAIObjectId& item, s
                                const VkDAIObjectId& colour) {
   const ExportContext& context = *exportContext();
   if (item.isNull() || context.isIfc4ReferenceView()) return VkDAIObjectId();
+  const VkIfcInstancePtr instance = openInstance(item);
+  if (!instance) return VkDAIObjectId();
   const VkRxValue curveWidth =
       width ? VkRxValue(VkDAI::TypedValue("IfcPositiveLengthMeasure", *width)) : VkRxValue();
   VkDAIObjectId style = createIfcCurveStyle(model, VkString(), VkDAIObjectId(), curveWidth, colour);
   if (context.isBeforeIfc4()) style = createIfcPresentationStyleAssignment(model, {style});
-  return createIfcStyledItem(model, item, {style}, VkString());
+  return bindStyle(model, *instance, item, style);
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -24,8 +24,8 @@ void assignStyledItem(VkDAI::Model* model, bool noStyles, const VkDAIObjectId& i
 
 // Gives the curve item an IfcCurveStyle of the colour (an IfcColourRgb) and
 // the width, written unchanged as a positive length when given; the styled
-// item's id. Null, and nothing made, for a null item or in the IFC4
-// Reference View.
+// item's id (the item's own when it is styled already). Null, and nothing
+// made, for a null item or in the IFC4 Reference View.
 VkDAIObjectId assignCurveStyle(VkDAI::Model* model, const VkDAIObjectId& item, std::optional<double> width,
                                const VkDAIObjectId& colour);
 

@@ -41,8 +41,7 @@ VkDAIObjectId meshFaceSet(VkDAI::Model* model, TessellationMesh mesh, const VkGe
 
 VkDAIObjectId polygonalFaceSet(VkDAI::Model* model, const VkHvElement* element, const PlacedNode& record) {
   double opacity = 1.0;
-  const VkDAIObjectId colourList =
-      element ? createGeometryColourList(model, *element, record, opacity) : VkDAIObjectId();
+  const VkDAIObjectId colourList = createGeometryColourList(model, element, record, opacity);
   if (classOf(record) == VkHvGeometry::desc()) {
     const PlacedSolid solid = record.castToGeometry();
     const VkDAIObjectId planar = createPlanarFacePolygonalFaceSet(model, solid, colourList, opacity);
@@ -104,8 +103,7 @@ VkArray<VkDAIObjectId> createTessellatedRepresentation(VkDAI::Model* model, cons
 VkArray<VkDAIObjectId> createTriangulatedFaceSets(VkDAI::Model* model, const VkHvElement* element,
                                                   const BodyExportOptions&, const PlacedNode& node) {
   double opacity = 1.0;
-  const VkDAIObjectId colourList =
-      element ? createGeometryColourList(model, *element, node, opacity) : VkDAIObjectId();
+  const VkDAIObjectId colourList = createGeometryColourList(model, element, node, opacity);
   bool noneKept = false;
   VkArray<VkDAIObjectId> result;
   for (const PlacedNode& record : expandGeometryNode(model, node, true, noneKept)) {

@@ -184,6 +184,19 @@ TEST(CurveStyleTest, TheWidthIsWrittenUnchangedOnlyWhenGiven) {
   EXPECT_EQ(run.ifc().ref(with, kCurveColour), colour);
 }
 
+TEST(CurveStyleTest, ACurveStyledAgainKeepsItsOneStyledItem) {
+  for (const int fileVersion : {4, 10}) {
+    StyleRun run(fileVersion);
+    const VkDAIObjectId item = run.ifc().point(0, 0, 0);
+    const VkDAIObjectId red = createIfcColourRgb(run.model(), VkString(), 1, 0, 0);
+    const VkDAIObjectId blue = createIfcColourRgb(run.model(), VkString(), 0, 0, 1);
+    const VkDAIObjectId first = assignCurveStyle(run.model(), item, std::nullopt, red);
+    EXPECT_EQ(assignCurveStyle(run.model(), item, 1.0, blue), first) << fileVersion;
+    EXPECT_EQ(run.styledItemsOf(item).size(), 1u);
+    EXPECT_EQ(run.ifc().refs(first, kStyles).size(), 2u) << fileVersion;
+  }
+}
+
 TEST(ColourListTest, TheColourBytesBecomeRatiosOfOneColour) {
   StyleRun run(10);
   const VkDAIObjectId list = createColourRgbListFromColor(run.model(), VkHvCmColor(255, 0, 128));
@@ -204,13 +217,23 @@ TEST(ColourListTest, TheGeometrysMaterialGivesTheColourAndItsTransparencyTheOpac
     const auto mesh = polyMesh(tetrahedronPoints(), tetrahedronFacets(), glass);
     double opacity = -1.0;
     const VkDAIObjectId list = createGeometryColourList(
-        run.model(), *element, {VkSmartPtr<VkHvGNode>(mesh.get()), VkGeMatrix3d()}, opacity);
+        run.model(), element.get(), {VkSmartPtr<VkHvGNode>(mesh.get()), VkGeMatrix3d()}, opacity);
     ASSERT_FALSE(list.isNull());
     EXPECT_DOUBLE_EQ(opacity, c.opacity);
     VkArray<VkArray<double>> colours;
     run.ifc().attr(list, kColourList).getValue(colours);
     EXPECT_EQ(colours, (VkArray<VkArray<double>>{{0.0, 0.2, 1.0}}));
   }
+}
+
+TEST(ColourListTest, ANodesOwnMaterialColoursItAlsoWithoutAnElement) {
+  StyleRun run(10);
+  const auto mesh = polyMesh(tetrahedronPoints(), tetrahedronFacets(), run.material(L"Red", {255, 0, 0}));
+  double opacity = -1.0;
+  EXPECT_FALSE(createGeometryColourList(run.model(), nullptr,
+                                        {VkSmartPtr<VkHvGNode>(mesh.get()), VkGeMatrix3d()}, opacity)
+                   .isNull());
+  EXPECT_EQ(opacity, 1.0);
 }
 
 TEST(ColourListTest, NoMaterialOrNoColourGivesNoList) {
@@ -221,7 +244,7 @@ TEST(ColourListTest, NoMaterialOrNoColourGivesNoList) {
     const auto mesh = polyMesh(tetrahedronPoints(), tetrahedronFacets(), material);
     double opacity = -1.0;
     const unsigned before = run.ifc().instanceCount();
-    EXPECT_TRUE(createGeometryColourList(run.model(), *element,
+    EXPECT_TRUE(createGeometryColourList(run.model(), element.get(),
                                          {VkSmartPtr<VkHvGNode>(mesh.get()), VkGeMatrix3d()}, opacity)
                     .isNull());
     EXPECT_EQ(opacity, -1.0);

@@ -156,19 +156,19 @@ TEST(TessellatedBodyTest, AGroupWhoseGeometryTheFilterDropsGivesNothingAndNoTria
 }
 
 // The polygonal pass colours every record of a group by its own material,
-// the triangulated pass every set of the call by the node's material.
+// the triangulated pass every set of the call by the group's material.
 TEST(TessellatedBodyTest, ColoursComePerRecordInThePolygonalPassAndPerCallInTheTriangulatedPass) {
   for (const bool keepTriangles : {false, true}) {
     TessellatedBodyRun run(10, keepTriangles);
     const VkHvObjectId red = addMaterial(run.run().hv(), L"Red", {255, 0, 0});
-    const VkHvObjectId blue = addMaterial(run.run().hv(), L"Blue", {0, 0, 255});
-    const auto first = polyMesh(tetrahedronPoints(), tetrahedronFacets(), red);
-    const auto second = polyMesh(tetrahedronPoints(), tetrahedronFacets(), blue);
-    const auto root = group({first.get(), second.get()});
+    const auto painted = polyMesh(tetrahedronPoints(), tetrahedronFacets(), red);
+    const auto bare = polyMesh(tetrahedronPoints(), tetrahedronFacets());
+    const auto root = group({painted.get(), bare.get()});
     const VkArray<VkDAIObjectId> sets = run.body(placed(root.get()));
     ASSERT_EQ(sets.size(), 2u) << keepTriangles;
     EXPECT_EQ(run.colourOf(sets[0]), (VkArray<double>{1, 0, 0})) << keepTriangles;
-    EXPECT_EQ(run.colourOf(sets[1]), keepTriangles ? (VkArray<double>{1, 0, 0}) : (VkArray<double>{0, 0, 1}));
+    EXPECT_EQ(run.colourOf(sets[1]), keepTriangles ? (VkArray<double>{1, 0, 0}) : VkArray<double>())
+        << keepTriangles;
   }
 }
 
