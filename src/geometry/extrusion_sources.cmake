@@ -4,7 +4,7 @@ target_sources(wq_geometry PRIVATE
   curve_loop_profiles.cpp
   extrusion_profile_data.cpp
   loop_tree.cpp
-  surface_model_body_pending.cpp
+  surface_model_body.cpp
   sweep_path_frames.cpp
   swept_solid_analyzer.cpp
-  swept_solid_exporter_pending.cpp)
+  swept_solid_exporter.cpp)
