@@ -181,8 +181,11 @@ bool isPolyMeshClosed(const VkHvGPolyMesh* mesh) {
   int unmatched = 0;
   for (const VkArray<std::int32_t>& facet : facets) {
     if (facet.size() < 3) throw VkError_InvalidIndex();
-    for (int k = 0; k < 3; ++k) {
-      const std::int32_t a = facet[k], b = facet[(k + 1) % 3];
+    // Every side of the facet: with only its first three points a facet of
+    // more than three would pair a diagonal, and a closed mesh of such
+    // facets would count as open.
+    for (std::size_t k = 0; k < facet.size(); ++k) {
+      const std::int32_t a = facet[k], b = facet[(k + 1) % facet.size()];
       if (open[b].remove(a)) {
         --unmatched;
       } else if (open[a].contains(b)) {

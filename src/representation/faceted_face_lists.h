@@ -38,8 +38,8 @@ bool meshBrepFaces(VkDAI::Model* model, FaceLists& faceLists, const PlacedNode& 
 FaceLists createFaceSets(VkDAI::Model* model, const PlacedNode& node);
 
 // True when the mesh has four facets or more and the directed edges of its
-// facets (each taken by its first three points) pair off with their reverse
-// edges, none used twice in one direction. A facet of fewer than three points
+// facets (every side of each facet) pair off with their reverse edges, none
+// used twice in one direction. A facet of fewer than three points
 // throws VkError_InvalidIndex.
 bool isPolyMeshClosed(const VkHvGPolyMesh* mesh);
 

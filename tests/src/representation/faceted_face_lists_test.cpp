@@ -202,6 +202,8 @@ TEST(PolyMeshClosedTest, ClosedOnlyWhenEveryDirectedEdgeMeetsItsReverse) {
   flipped[2] = {1, 3, 2};
   VkArray<VkArray<std::int32_t>> missing = tetrahedronFacets();
   missing.removeLast();
+  VkArray<VkArray<std::int32_t>> flippedQuad = cubeQuadFacets();
+  flippedQuad[3] = {1, 5, 6, 2};
   VkArray<VkArray<std::int32_t>> twice = tetrahedronFacets();
   twice.append(twice[0]);
   struct Case {
@@ -214,6 +216,8 @@ TEST(PolyMeshClosedTest, ClosedOnlyWhenEveryDirectedEdgeMeetsItsReverse) {
       {"one triangle flipped", polyMesh(tetrahedronPoints(), flipped), false},
       {"one triangle removed", polyMesh(tetrahedronPoints(), missing), false},
       {"one triangle twice", polyMesh(tetrahedronPoints(), twice), false},
+      {"cube of quadrilaterals", polyMesh(cubePoints(), cubeQuadFacets()), true},
+      {"cube with one quadrilateral flipped", polyMesh(cubePoints(), flippedQuad), false},
       {"unreadable", unreadablePolyMesh(), false},
       {"null", VkSmartPtr<VkHvGPolyMesh>(), false},
   };

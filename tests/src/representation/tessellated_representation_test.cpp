@@ -132,6 +132,20 @@ TEST(TessellatedBodyTest, MeshedSolidsAreClosedAndPolyMeshesAsTheirEdgesSay) {
   }
 }
 
+// Every corner of a facet of more than three points is kept: the cube's
+// quadrilaterals come back whole.
+TEST(TessellatedBodyTest, APolyMeshOfQuadrilateralsKeepsItsFacesWhole) {
+  TessellatedBodyRun run(10);
+  const auto cube = polyMesh(cubePoints(), cubeQuadFacets());
+  const VkArray<VkDAIObjectId> sets = run.body(placed(cube.get()));
+  ASSERT_EQ(sets.size(), 1u);
+  EXPECT_TRUE(run.closed(sets[0]));
+  EXPECT_EQ(run.run().coordList(run.ifc().ref(sets[0], kCoordinates)).size(), 8u);
+  const VkArray<VkDAIObjectId> faces = run.ifc().refs(sets[0], kFaces);
+  ASSERT_EQ(faces.size(), 6u);
+  for (const VkDAIObjectId& face : faces) EXPECT_EQ(intList(run.ifc(), face, kCoordIndex).size(), 4u);
+}
+
 TEST(TessellatedBodyTest, NodesWithoutFacesGiveNothingFromEitherPass) {
   TessellatedBodyRun run(10);
   const unsigned before = run.ifc().instanceCount();

@@ -25,6 +25,14 @@ VkArray<VkGePoint3d> tetrahedronPoints() {
   return {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 }
 
+VkArray<VkArray<std::int32_t>> cubeQuadFacets() {
+  return {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
+}
+
+VkArray<VkGePoint3d> cubePoints() {
+  return {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+}
+
 VkHvObjectId addMaterial(HvTestModel& hv, const VkString& name, const VkHvCmColor& color, int transparency) {
   auto material = hv.add<VkHvMaterialElem>(name);
   material->material().setName(name);

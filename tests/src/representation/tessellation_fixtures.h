@@ -24,6 +24,10 @@ VkSmartPtr<VkHvGPolyMesh> unreadablePolyMesh();
 // counter-clockwise seen from outside.
 VkArray<VkArray<std::int32_t>> tetrahedronFacets();
 VkArray<VkGePoint3d> tetrahedronPoints();
+// The six quadrilaterals of the unit cube, each counter-clockwise seen from
+// outside.
+VkArray<VkArray<std::int32_t>> cubeQuadFacets();
+VkArray<VkGePoint3d> cubePoints();
 
 VkHvObjectId addMaterial(HvTestModel& hv, const VkString& name, const VkHvCmColor& color,
                          int transparency = 0);
