@@ -11,15 +11,10 @@
 #include "dai/vk_dai_object_id.h"
 #include "hv/vk_hv_object_id.h"
 #include "properties/classification_references.h"
+#include "properties/property_calculator.h"
+#include "properties/quantity_set_description.h"
 
 namespace WQ_IFCEXPORT {
-
-// One property-set or quantity-set description (its name, applicable
-// entities and entries).
-class PropertySetDescription {};
-class QuantitySetDescription {};
-// A derived property or quantity of an element.
-class PropertyCalculator;
 
 class PropertyValueCache {
  public:

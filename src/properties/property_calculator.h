@@ -1,0 +1,51 @@
+#pragma once
+// Derivers of property and quantity values that the model does not store as
+// parameters. Each calculator is a singleton that lives as long as the
+// module; descriptions and the calculator registry point to it without
+// owning it.
+
+#include <cstdint>
+
+#include "dai/vk_dai_object_id.h"
+#include "kernel/vk_array.h"
+#include "kernel/vk_string.h"
+#include "properties/property_value_type.h"
+
+class VkHvElement;
+namespace VkDAI {
+class Model;
+}
+
+namespace WQ_IFCEXPORT {
+
+class IFCExtrusionCreationData;
+
+// What a calculator is asked to make one property of.
+struct CalculationRequest {
+  VkDAI::Model* file = nullptr;
+  const IFCExtrusionCreationData* extrusion = nullptr;
+  const VkHvElement* element = nullptr;
+  const VkHvElement* fallbackElement = nullptr;
+  VkString propertyName;
+  // The parameter that overrides the calculated value: set name "." entry name.
+  VkString overrideParameterName;
+  PropertyValueType valueType = PropertyValueTypes::kLabel;
+  std::uint32_t kind = 0;
+};
+
+class PropertyCalculator {
+ public:
+  virtual ~PropertyCalculator() = default;
+  // The property and quantity names this calculator derives, in its order.
+  virtual VkArray<VkAnsiString> getCalculatorNames() const = 0;
+  // The property made for the request; null when nothing can be derived.
+  virtual VkDAIObjectId calculateProperty(const CalculationRequest& request) const;
+};
+
+// Derives the description of a whole property set.
+class DescriptionCalculator {
+ public:
+  virtual ~DescriptionCalculator() = default;
+};
+
+}  // namespace WQ_IFCEXPORT

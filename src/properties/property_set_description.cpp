@@ -1,0 +1,61 @@
+#include "properties/property_set_description.h"
+
+#include <algorithm>
+
+#include "dai/vk_dai_entity.h"
+#include "ifc/instance_checks.h"
+#include "ifc/instance_readers.h"
+
+namespace WQ_IFCEXPORT {
+
+namespace {
+
+VkString lowerCased(VkString text) {
+  return text.makeLower();
+}
+
+VkString withoutBlanksAndUnderscores(VkString text) {
+  text.remove(L' ');
+  text.remove(L'_');
+  return text;
+}
+
+bool filterContains(const VkString& filter, const VkString& name) {
+  return !name.isEmpty() && lowerCased(filter).find(lowerCased(name).view()) != VkString::kNotFound;
+}
+
+}  // namespace
+
+bool PropertySetDescription::coversEntity(const VkDAI::Entity* entity) const {
+  if (!entity) return false;
+  return std::any_of(m_entities.begin(), m_entities.end(),
+                     [entity](const VkDAI::Entity* covered) { return covered->isSupertypeOf(entity); });
+}
+
+bool PropertySetDescription::matchesEntityNameFilter(const VkDAI::Entity* entity) const {
+  return entity && filterContains(m_entityNameFilter, VkString(entity->name()));
+}
+
+bool PropertySetDescription::coversInstance(const VkDAIObjectId& instance) const {
+  if (instance.isNull()) return false;
+  const VkIfcInstancePtr opened = openInstance(instance);
+  if (!opened) return false;
+  return std::any_of(m_entities.begin(), m_entities.end(),
+                     [&opened](const VkDAI::Entity* covered) { return opened->isInstanceKindOf(covered); });
+}
+
+bool PropertySetDescription::appliesToInstance(const VkDAIObjectId& instance) const {
+  if (!coversInstance(instance)) return false;
+  if (m_entityNameFilter.isEmpty()) return true;
+  return withoutBlanksAndUnderscores(getObjectTypeText(instance)) ==
+         withoutBlanksAndUnderscores(m_entityNameFilter);
+}
+
+bool PropertySetDescription::matchesInstanceName(const VkDAIObjectId& instance) const {
+  if (instance.isNull()) return false;
+  const VkDAI::Entity* entity = getInstanceEntity(instance);
+  if (entity && filterContains(m_entityNameFilter, VkString(entity->name()))) return true;
+  return filterContains(m_entityNameFilter, getObjectTypeText(instance));
+}
+
+}  // namespace WQ_IFCEXPORT

@@ -1,0 +1,62 @@
+#pragma once
+// A base-quantity set: a property-set description whose entries are
+// quantities, each of a quantity kind and with an optional description text.
+
+#include "kernel/vk_array.h"
+#include "kernel/vk_string.h"
+#include "properties/property_set_description.h"
+
+namespace WQ_IFCEXPORT {
+
+class QuantitySetEntry {
+ public:
+  QuantitySetEntry() = default;
+  explicit QuantitySetEntry(const VkString& name) : m_name(name) {}
+
+  const VkString& getName() const { return m_name; }
+  bool isEnabled() const { return m_enabled; }
+  const VkArray<PropertySource>& getSources() const { return m_sources; }
+  VkArray<PropertySource>& getSources() { return m_sources; }
+  // QuantityKinds: length, area, volume, weight.
+  int getKind() const { return m_kind; }
+  void setKind(int kind) { m_kind = kind; }
+  const VkString& getDescription() const { return m_description; }
+  void setDescription(const VkString& text) { m_description = text; }
+
+ private:
+  VkString m_name;
+  bool m_enabled = true;
+  VkArray<PropertySource> m_sources;
+  int m_kind = 0;
+  VkString m_description;
+};
+
+class QuantitySetDescription : public PropertySetDescription {
+ public:
+  QuantitySetDescription() = default;
+  // Named "BaseQuantities" before IFC4, else "Qto_<stem>BaseQuantities";
+  // applies to the entity (to nothing when the entity is null).
+  QuantitySetDescription(const VkString& stem, const VkDAI::Entity* entity);
+
+  const VkString& getMethodOfMeasurement() const { return m_methodOfMeasurement; }
+  void setMethodOfMeasurement(const VkString& method) { m_methodOfMeasurement = method; }
+  const VkArray<QuantitySetEntry>& getQuantityEntries() const { return m_quantities; }
+
+  // A quantity reading the parameter of its own name, then the calculator.
+  QuantitySetEntry& addEntry(const VkString& name, int kind, const PropertyCalculator* calculator);
+  // A quantity reading the named parameter, then the calculator.
+  QuantitySetEntry& addEntryWithParameter(const VkString& name, const VkString& parameterName, int kind,
+                                          const PropertyCalculator* calculator);
+  // A quantity reading the parameter of its own name and the built-in
+  // parameter, then the calculator.
+  QuantitySetEntry& addEntryWithBuiltInParameter(const VkString& name, const VkHvObjectId& builtInParameter,
+                                                 int kind, const PropertyCalculator* calculator);
+
+ private:
+  QuantitySetEntry& append(const VkString& name, const PropertySource& source, int kind);
+
+  VkString m_methodOfMeasurement;
+  VkArray<QuantitySetEntry> m_quantities;
+};
+
+}  // namespace WQ_IFCEXPORT
