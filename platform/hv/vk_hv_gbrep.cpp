@@ -106,7 +106,10 @@ bool VkHvFace::isRevolved() const {
 VkArray<VkHvFacePtr> VkHvGBrep::getFaces() const {
   VkArray<VkHvFacePtr> faces(static_cast<unsigned int>(m_brep.numFaces()));
   for (int i = 0; i < m_brep.numFaces(); ++i) {
-    VkHvFacePtr face = VkRxObjectImpl<VkHvFace>::createObject(m_brep.face(i), m_material);
+    const auto index = static_cast<unsigned>(i);
+    const bool own = index < m_faceMaterials.size() && !m_faceMaterials[index].isNull();
+    VkHvFacePtr face =
+        VkRxObjectImpl<VkHvFace>::createObject(m_brep.face(i), own ? m_faceMaterials[index] : m_material);
     face->info() = *getGInfo();
     faces.append(face);
   }

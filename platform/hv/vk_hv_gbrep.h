@@ -120,11 +120,15 @@ class VkHvGBrep : public VkHvGNode {
   VkArray<VkHvFacePtr> getFaces() const;
   VkArray<VkSmartPtr<VkHvGEdge>> getEdges() const;
   const VkHvObjectId& getMaterialId() const { return m_material; }
+  // Materials of single faces, in face order; a null entry (or a face past
+  // the list) takes the node's material.
+  void setFaceMaterials(const VkArray<VkHvObjectId>& materials) { m_faceMaterials = materials; }
   void addToExtents(VkGeExtents3d& box, const VkGeMatrix3d& placement) const override;
 
  protected:
   VkBrBrep m_brep;
   VkHvObjectId m_material;
+  VkArray<VkHvObjectId> m_faceMaterials;
 };
 
 class VkHvGeometry : public VkHvGBrep {

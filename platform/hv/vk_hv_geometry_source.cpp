@@ -75,7 +75,10 @@ void VkHvMeshSource::build(VkHvGElement& root) const {
 }
 
 void VkHvPlanarBrepSource::build(VkHvGElement& root) const {
-  addSolid(root, vkBrMakeFromPlanarFaces(m_points, m_faces), material());
+  const auto solid =
+      VkRxObjectImpl<VkHvGeometry>::createObject(vkBrMakeFromPlanarFaces(m_points, m_faces), material());
+  solid->setFaceMaterials(m_faceMaterials);
+  root.addNode(solid.get());
 }
 
 void VkHvInstanceSource::build(VkHvGElement& root) const {

@@ -99,11 +99,15 @@ class VkHvPlanarBrepSource : public VkHvGeometrySource {
  public:
   VkHvPlanarBrepSource(VkArray<VkGePoint3d> points, VkArray<VkArray<VkArray<std::int32_t>>> faces)
       : m_points(std::move(points)), m_faces(std::move(faces)) {}
+  // The materials of the faces in face order; a null entry (or a face past
+  // the list) is drawn in the item's material.
+  void setFaceMaterials(VkArray<VkHvObjectId> materials) { m_faceMaterials = std::move(materials); }
   void build(VkHvGElement& root) const override;
 
  private:
   VkArray<VkGePoint3d> m_points;
   VkArray<VkArray<VkArray<std::int32_t>>> m_faces;
+  VkArray<VkHvObjectId> m_faceMaterials;
 };
 
 // The geometry of a symbol, placed by a transform.

@@ -178,8 +178,17 @@ VkHvGeometrySourcePtr readBrep(const VkHvModelReadContext& context, const VkHvJs
   // Faces are checked by building the solid once: a face off its plane or an
   // edge used twice in one direction is refused here, not at export.
   checkOn(faces, [&] { vkBrMakeFromPlanarFaces(points, result); });
-  return VkRxObjectImpl<VkHvPlanarBrepSource, VkHvGeometrySource>::createObject(std::move(points),
-                                                                                std::move(result));
+  VkArray<VkHvObjectId> faceMaterials;
+  if (const auto materials = item.optional("faceMaterials")) {
+    if (materials->size() > faces.size()) materials->fail("more face materials than faces");
+    for (std::size_t f = 0; f < materials->size(); ++f) {
+      faceMaterials.append(context.refer(materials->at(f), {Kind::kMaterial}));
+    }
+  }
+  const auto source =
+      VkRxObjectImpl<VkHvPlanarBrepSource>::createObject(std::move(points), std::move(result));
+  source->setFaceMaterials(std::move(faceMaterials));
+  return VkHvGeometrySourcePtr(source.get());
 }
 
 VkHvGeometrySourcePtr readInstance(const VkHvModelReadContext& context, const VkHvJsonCursor& item) {

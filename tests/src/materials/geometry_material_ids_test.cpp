@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "geometry/geometry_walk.h"
 #include "hv/vk_hv_database.h"
@@ -68,6 +69,40 @@ TEST(GeometryMaterialIds, CommonMaterialOfSolidsAndMeshes) {
     EXPECT_EQ(getCommonMaterialId(found.solids(), found.meshes()), expected) << c.element;
     // A group node answers with the common material of what it holds.
     EXPECT_EQ(getGeometryNodeMaterialId(run.root(c.element)), expected) << c.element;
+  }
+}
+
+// A box of 1 x 1 x height whose faces (bottom, top, front, right, back, left)
+// are drawn in the given materials.
+std::string box(VkHvHandle id, double height, const std::string& faceMaterials) {
+  const std::string h = std::to_string(height);
+  return R"(, {"id": )" + std::to_string(id) + R"(, "class": "directShape", "name": "Box", "geometry": [
+    {"kind": "brep", "points": [[0, 0, 0], [1, 0, 0], [1, 1, 0], [0, 1, 0],
+                                [0, 0, )" +
+         h + "], [1, 0, " + h + "], [1, 1, " + h + "], [0, 1, " + h + R"(]],
+     "faces": [[[0, 3, 2, 1]], [[4, 5, 6, 7]], [[0, 1, 5, 4]], [[1, 2, 6, 5]], [[2, 3, 7, 6]], [[3, 0, 4, 7]]],
+     "faceMaterials": )" +
+         faceMaterials + "}]}";
+}
+
+TEST(GeometryMaterialIds, TheFacesOfTheLargestAreaWinAndEqualAreasGoToTheSmallerId) {
+  struct Case {
+    double height;
+    const char* faceMaterials;
+    VkHvHandle expected;
+  } const cases[] = {
+      {1.0, "[2, 2, 2, 1, 1, 1]", kBrick},  // 3 against 3: the smaller id, whichever comes first
+      {1.0, "[1, 1, 1, 2, 2, 2]", kBrick},
+      {2.0, "[1, 1, 2, 2, 2, 2]", kPlaster},  // the sides of 8 against the ends of 2
+      {2.0, "[2, 2, 1, 1, 1, 1]", kBrick},
+      {2.0, "[2, 2]", kPlaster},  // the unstyled sides do not count
+  };
+  for (const Case& c : cases) {
+    MaterialsRun run(10, box(1060, c.height, c.faceMaterials));
+    const SolidsAndMeshes found = getElementSolidsAndMeshes(run.element(1060));
+    ASSERT_EQ(found.solidCount(), 1u);
+    EXPECT_EQ(getGeometryNodeMaterialId(found.solids()[0].asNode()), run.id(c.expected))
+        << c.height << " " << c.faceMaterials;
   }
 }
 
