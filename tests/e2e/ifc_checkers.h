@@ -22,7 +22,8 @@ inline void expectCheckersFindNothing(const std::string& path, const std::string
     GTEST_SKIP() << "no IFC checkers at " << tools;
   const std::string log = path + ".checks.txt";
   const std::string skipped = skip.empty() ? std::string() : " --skip " + skip;
-  const std::string command = tools + "/ifc-check-all.sh --strict" + skipped + " '" + path + "' >'" + log + "' 2>&1";
+  const std::string command =
+      tools + "/ifc-check-all.sh --strict" + skipped + " '" + path + "' >'" + log + "' 2>&1";
   const int rc = std::system(command.c_str());
   const int code = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
   if (code == 77)
