@@ -1,0 +1,109 @@
+#include "exporters/family_instance_export.h"
+
+#include <algorithm>
+
+#include "exporters/building_element_exporters.h"
+#include "exporters/family_instance_product.h"
+#include "exporters/stair_grid_port_exporters.h"
+#include "hv/vk_hv_family.h"
+#include "hv/vk_hv_family_instance.h"
+#include "hv/vk_hv_host_obj.h"
+#include "kernel/vk_error.h"
+#include "module/export_state.h"
+#include "selection/class_mapping.h"
+
+namespace WQ_IFCEXPORT {
+
+namespace {
+
+bool contains(const ElementIdList &ids, const VkHvObjectId &id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// A railing met first is put aside: the cached-railing phase dispatches it
+// again. On that second visit it is exported here unless its railing took
+// it as a part.
+bool routeRailing(const VkHvElement &element) {
+  ElementIdList &railings = getRailingIds();
+  if (!contains(railings, element.objectId())) {
+    railings.append(element.objectId());
+    return true;
+  }
+  return contains(getRailingPartIds(), element.objectId());
+}
+
+// Panels and mullions of a curtain grid are exported with their host.
+bool hostCarriesCurtainGrid(const VkHvElement &host) {
+  return host.isKindOf(VkHvHostObj::desc()) &&
+         !static_cast<const VkHvHostObj &>(host)
+              .getHostObjMiscData()
+              ->getCGDrivers()
+              .empty();
+}
+
+} // namespace
+
+bool exportByMappedEntity(VkDAI::Model &model, const VkHvElement &element,
+                          const ElementGeometry &geometry,
+                          const EntityTypeInfo &entityType,
+                          const VkAnsiString &predefinedType,
+                          ProductCollector &collector) {
+  const VkDAI::Entity *entity = entityType.getEntity();
+  const auto is = [&](const char *name) {
+    return entity && entity == model.getEntityDefinition(name);
+  };
+  if (is("IfcBeam"))
+    return false;
+  if (is("IfcRamp")) {
+    exportRamp(model, element, geometry, collector);
+    return true;
+  }
+  if (is("IfcRailing"))
+    return routeRailing(element);
+  if (is("IfcStair")) {
+    exportStair(model, element, geometry, collector);
+    return true;
+  }
+  if (is("IfcWall")) {
+    createWall(model, predefinedType, element, geometry, collector);
+    return true;
+  }
+  return false;
+}
+
+void exportFamilyInstance(VkDAI::Model &model,
+                          const VkHvFamilyInstance &instance,
+                          const ElementGeometry &geometry,
+                          ProductCollector &collector) {
+  if (instance.getInvisible() || !geometry.geometry)
+    return;
+  if (const VkRxObjectPtr host = instance.getHostId().openObject()) {
+    if (!host->isKindOf(VkHvElement::desc()))
+      throw VkError_NotThatKindOfClass(host->isA(), VkHvElement::desc());
+    if (hostCarriesCurtainGrid(static_cast<const VkHvElement &>(*host)))
+      return;
+  }
+  if (instance.getFamilySymbolId().isNull())
+    return;
+  VkRxObjectPtr object;
+  const VkResult opened = instance.getFamilySymbolId().openObject(object);
+  if (opened != eOk)
+    throw VkError(opened);
+  if (!object->isKindOf(VkHvFamilySymbol::desc()))
+    throw VkError_NotThatKindOfClass(object->isA(), VkHvFamilySymbol::desc());
+  if (static_cast<const VkHvFamilySymbol &>(*object).getFamilyId().isNull())
+    return;
+
+  VkAnsiString predefinedType;
+  const EntityTypeInfo entityType =
+      getElementEntityTypeAsProduct(model, instance, predefinedType);
+  if (entityType.isNull())
+    return;
+  if (exportByMappedEntity(model, instance, geometry, entityType,
+                           predefinedType, collector))
+    return;
+  exportFamilyInstanceProduct(model, instance, entityType, predefinedType,
+                              collector, VkHvObjectId(), VkDAIObjectId());
+}
+
+} // namespace WQ_IFCEXPORT

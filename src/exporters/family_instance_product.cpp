@@ -1,0 +1,256 @@
+#include "exporters/family_instance_product.h"
+
+#include "exporters/exporter_registries.h"
+#include "exporters/family_instance_export_state.h"
+#include "exporters/family_type_objects.h"
+#include "ge/vk_ge_curve3d.h"
+#include "geometry/geometry_options.h"
+#include "geometry/geometry_statistics.h"
+#include "geometry/geometry_walk.h"
+#include "geometry/graphics_style_filter.h"
+#include "geometry/ifc_curves.h"
+#include "geometry/plan_view_curves.h"
+#include "hv/vk_hv_gcurve.h"
+#include "ifc/creators_geometry.h"
+#include "ifc/parameter_getters.h"
+#include "ifc/product_collector.h"
+#include "ifc/snapped_geometry.h"
+#include "kernel/vk_error.h"
+#include "materials/material_association.h"
+#include "materials/material_layer_sets.h"
+#include "materials/material_usages.h"
+#include "module/export_context.h"
+#include "module/export_state.h"
+#include "representation/body_representations.h"
+#include "representation/shape_representation.h"
+#include "selection/category_state.h"
+#include "structure/placement_matrices.h"
+
+namespace WQ_IFCEXPORT {
+
+bool FamilyInstanceExportState::isEntity(const char* name) const {
+  return entityType.getEntity() && entityType.getEntity() == model.getEntityDefinition(name);
+}
+
+bool FamilyInstanceExportState::isTypeEntity(const char* name) const {
+  return entityType.getTypeEntity() && entityType.getTypeEntity() == model.getEntityDefinition(name);
+}
+
+bool isFramingEntity(const VkDAI::Model& model, const VkDAI::Entity* entity) {
+  if (!entity) return false;
+  for (const char* name : {"IfcColumn", "IfcBeam", "IfcMember", "IfcPile"})
+    if (entity == model.getEntityDefinition(name)) return true;
+  return false;
+}
+
+namespace {
+
+// The first curve of the element's coarse geometry: the path a sweep
+// analysis may follow.
+VkSmartPtr<VkRxObject> findFirstGeometryCurve(const VkHvElement& element) {
+  VkHvGeometryOptions options = makeGeometryOptions();
+  options.setDetailLevel(1);
+  const VkSmartPtr<VkHvGElement> geometry = element.getGeometry(options);
+  if (!geometry) return nullptr;
+  for (auto it = geometry->newGNodeIterator(); !it->done(); it->step()) {
+    const VkHvGNodePtr node = it->current();
+    if (node && node->isKindOf(VkHvGCurve::desc())) return VkSmartPtr<VkRxObject>(node.get());
+  }
+  return nullptr;
+}
+
+// The plan curves of the instance, each moved to z = 0 by its first point
+// and mirrored in Y for a mirrored instance, as a "FootPrint" geometric set.
+VkDAIObjectId createPlanViewRepresentation(FamilyInstanceExportState& state,
+                                           const VkArray<VkSharedPtr<VkGeCurve3d>>& planCurves) {
+  const bool mirrored = state.instance.getFlippedX() != state.instance.getFlippedY();
+  const bool referenceView = exportContext()->isIfc4ReferenceView();
+  VkArray<VkDAIObjectId> curves;
+  for (const VkSharedPtr<VkGeCurve3d>& planCurve : planCurves) {
+    if (!planCurve) continue;
+    VkArray<VkGePoint3d> samples;
+    planCurve->getSamplePoints(1, samples);
+    const double z0 = samples.isEmpty() ? 0.0 : samples[0].z;
+    VkGeMatrix3d flatten;
+    flatten.setCoordSystem(VkGePoint3d(0.0, 0.0, -z0), VkGeVector3d(1.0, 0.0, 0.0),
+                           VkGeVector3d(0.0, mirrored ? -1.0 : 1.0, 0.0), VkGeVector3d(0.0, 0.0, 1.0));
+    const VkSharedPtr<VkGeCurve3d> curve(planCurve->copy());
+    curve->transformBy(flatten);
+    const VkDAIObjectId ifcCurve =
+        referenceView
+            ? createIfcIndexedPolyCurveFromCurve(&state.model, curve.get(), VkGeMatrix3d(), VkGeVector3d())
+            : createIfcCurveFromGeCurve(&state.model, *curve);
+    if (ifcCurve.isValid()) curves.append(ifcCurve);
+  }
+  if (curves.isEmpty()) return VkDAIObjectId();
+  const VkDAIObjectId set = createIfcGeometricSet(&state.model, curves);
+  return createGeometricSetRepresentation(&state.model, &state.instance, state.category, L"FootPrint",
+                                          getAnnotationContext(), {set});
+}
+
+// Framing members take the material profile set of their body from IFC4
+// on; plates, slabs and walls the layer set of their type; every other type
+// the materials of its body's items, else of its geometry and parameters.
+// The distinct materials of the body stand in where no set results.
+void associateTypeMaterials(FamilyInstanceExportState& state, const VkSmartPtr<VkHvGElement>& geometry,
+                            const VkDAIObjectId& typeObject) {
+  VkDAI::Model& model = state.model;
+  const ExportContext& context = *exportContext();
+  const auto distinct = [&]() { associateDistinctMaterials(&model, typeObject, state.typeRecord.getIds()); };
+  if (isFramingEntity(model, state.entityType.getEntity()) && !context.isBeforeIfc4() &&
+      !context.isIfc4ReferenceView()) {
+    const MaterialProfileInfo profiles = state.typeRecord.getMaterialProfiles();
+    if (!profiles.isEmpty())
+      state.profileSetId = getOrCreateMaterialProfileSet(&model, *state.masterSymbol, profiles);
+    if (state.profileSetId.isValid())
+      associateMaterialProfileSet(&model, *state.masterSymbol, typeObject, profiles);
+    else
+      distinct();
+    return;
+  }
+  if (state.isEntity("IfcPlate") || state.isEntity("IfcSlab") || state.isEntity("IfcWall")) {
+    MaterialLayerSetBuilder layers(&model, &state.instance, &state.collector, nullptr);
+    if (!associateMaterialInstance(typeObject, layers.getLayerSet())) distinct();
+    return;
+  }
+  const VkSmartPtr<VkHvElement> typeElement = openElementType<VkHvElement>(state.instance);
+  exportElementMaterials(&model, state.bodyRecord, &state.instance, typeElement.get(),
+                         PlacedNode{VkSmartPtr<VkHvGNode>(geometry.get()), VkGeMatrix3d()}, typeObject,
+                         state.typeRecord);
+}
+
+void buildWorkingState(FamilyInstanceExportState& state) {
+  const VkHvFamilyInstance& instance = state.instance;
+  state.familySymbol = instance.getFamilySymbolId().openAs<VkHvFamilySymbol>();
+  if (const VkRxObjectPtr host = instance.getHostId().openObject();
+      host && host->isKindOf(VkHvHostObj::desc()))
+    state.host = VkSmartPtr<VkHvHostObj>(host.get());
+  state.category = state.masterSymbol->getHeaderCategoryId();
+  state.geometryDiffers = isGeometryDifferentFromType(instance);
+  state.instanceTransform = instance.getTransform();
+  const VkHvElement* host = state.host.get();
+  if (state.isTypeEntity("IfcDoorType") || state.isEntity("IfcDoor"))
+    state.doorWindow = DoorWindowTypeInfo(DoorWindowTypeInfo::Door{}, state.model, &instance, host,
+                                          state.instanceTransform, state.entityType);
+  else if (state.isTypeEntity("IfcWindowType") || state.isEntity("IfcWindow"))
+    state.doorWindow = DoorWindowTypeInfo(DoorWindowTypeInfo::Window{}, state.model, &instance, host,
+                                          state.instanceTransform, state.entityType);
+  state.typeExportFlag = state.doorWindow.initialised && state.doorWindow.facingAgainstSide;
+}
+
+// Builds the type's body and type object; false when the instance is not
+// to be exported.
+bool buildType(FamilyInstanceExportState& state, bool typeFound, const TypeObjectRecord& cached) {
+  VkDAI::Model& model = state.model;
+  const ExportContext& context = *exportContext();
+  if (!state.doorWindow.initialised)
+    state.extrusionData->setLocalPlacement(createLocalPlacement(&model, VkDAIObjectId(), VkDAIObjectId()));
+
+  const VkHvElement& source =
+      state.geometryDiffers ? static_cast<const VkHvElement&>(state.instance) : *state.familySymbol;
+  const VkSmartPtr<VkHvGElement> geometry = source.getGeometry(makeGeometryOptions());
+  const VkArray<VkSharedPtr<VkGeCurve3d>> planCurves =
+      context.exportsAnnotations() ? collectPlanViewCurves(state.instance, true, false, false, false, false)
+                                   : VkArray<VkSharedPtr<VkGeCurve3d>>();
+  if (!geometry) return false;
+
+  SolidsAndMeshes solidsAndMeshes = collectSolidsAndMeshes(PlacedGroup{geometry, VkGeMatrix3d()});
+  if (solidsAndMeshes.solidCount() + solidsAndMeshes.meshCount() > 0) {
+    state.nodes = filterGeometryByStyleCategory(&model, solidsAndMeshes.solids(), solidsAndMeshes.meshes());
+    if (state.nodes.isEmpty()) return false;
+  } else {
+    state.nodes.append(PlacedNode{VkSmartPtr<VkHvGNode>(geometry.get()), VkGeMatrix3d()});
+  }
+
+  // Framing members are extruded along their length; without a member axis
+  // that length is taken to stand upright.
+  const bool framing = isFramingEntity(model, state.entityType.getEntity());
+  state.extrusionData->setPossibleExtrusionAxes(framing ? 4u : 7u);
+  BodyExportOptions options(true, 1);
+  VkString profileName;
+  if (framing) {
+    options.setCollectMaterialProfiles(!context.isIfc4ReferenceView());
+    profileName = state.masterSymbol->getName();
+  }
+  state.bodyRecord =
+      createBodyRepresentation(&model, &state.instance, VkHvObjectId(), state.nodes, options,
+                               state.extrusionData, findFirstGeometryCurve(source), profileName);
+  state.typeRecord.appendIds(state.bodyRecord.getMaterialIds());
+  state.bodyTransform = state.bodyRecord.getTransform();
+  VkArray<VkDAIObjectId> representations;
+  VkArray<VkGeMatrix3d> transforms;
+  if (state.bodyRecord.getRepresentationId().isValid()) {
+    representations.append(state.bodyRecord.getRepresentationId());
+    transforms.append(VkGeMatrix3d());
+  }
+  if (options.collectsMaterialProfiles())
+    state.typeRecord.setMaterialProfiles(state.bodyRecord.getMaterialProfiles());
+  if (representations.isEmpty() && !state.doorWindow.initialised) {
+    state.extrusionData->clearOpenings();
+    return false;
+  }
+
+  VkArray<VkDAIObjectId> planRepresentations;
+  if (context.exportsAnnotations()) {
+    const VkDAIObjectId plan = createPlanViewRepresentation(state, planCurves);
+    if (plan.isValid()) planRepresentations.append(plan);
+  }
+
+  state.typeRecord.setTransform(state.doorWindow.initialised ? VkGeMatrix3d()
+                                                             : getPlacementMatrixInModelUnits(
+                                                                   state.extrusionData->getLocalPlacement()));
+  VkArray<VkDAIObjectId> propertySets;
+  const VkDAIObjectId typeObject =
+      createFamilyType(model, state.typeRecord, state.doorWindow, representations, transforms,
+                       planRepresentations, state.instance, *state.masterSymbol, *state.familySymbol,
+                       state.geometryDiffers, false, state.entityType, propertySets);
+  if (typeObject.isValid()) {
+    state.collector.addTypeOccurrences(state.masterSymbol->objectId(), state.entityType, typeObject,
+                                       propertySets);
+    state.typeRecord.setTypeId(typeObject);
+    associateTypeMaterials(state, geometry, typeObject);
+  }
+  if (typeFound && !state.typeRecord.hasIds()) state.typeRecord = cached;
+  return true;
+}
+
+}  // namespace
+
+void exportFamilyInstanceProduct(VkDAI::Model& model, const VkHvFamilyInstance& instance,
+                                 EntityTypeInfo entityType, const VkAnsiString& predefinedType,
+                                 ProductCollector& collector, const VkHvObjectId& level,
+                                 const VkDAIObjectId& relateTo) {
+  FamilyInstanceExportState state(model, instance, std::move(entityType), predefinedType, collector, level,
+                                  relateTo);
+  state.masterSymbol = instance.getMasterSymbolId().openAs<VkHvFamilySymbol>();
+  if (instance.getFamilySymbolId().isNull() || !state.masterSymbol) return;
+  buildWorkingState(state);
+  if (!state.familySymbol) return;
+
+  const TypeObjectRecord cached =
+      getFamilyTypeDataCache().find(state.familySymbol->objectId(), state.typeExportFlag, state.entityType);
+  const bool typeFound = cached.hasIds();
+  if (!state.geometryDiffers && typeFound) {
+    state.typeRecord = cached;
+  } else if (!buildType(state, typeFound, cached)) {
+    return;
+  }
+  exportFamilyInstanceOccurrence(state);
+}
+
+int beamCardinalPoint(const VkHvFamilyInstance& instance) {
+  // Rows: the justification across (Y), columns: the one in depth (Z) in
+  // the order 3, 2, 0, 1.
+  static constexpr int kPoints[4][4] = {{1, 4, 7, 5}, {1, 4, 1, 10}, {2, 5, 8, 5}, {3, 6, 9, 6}};
+  const auto read = [&](long long parameter, int& value) {
+    return instance.getParam(static_cast<VkHv::BuiltInParameter::Enum>(parameter), value) == eOk;
+  };
+  int justified = 0, y = 0, z = 0;
+  if (!read(-1152361, justified) || justified == 1) return -1;
+  if (!read(-1152362, y) || !read(-1152364, z)) return -1;
+  const int column = z == 3 ? 0 : z == 2 ? 1 : z == 0 ? 2 : z == 1 ? 3 : -1;
+  if (y < 0 || y > 3 || column < 0) return -1;
+  return kPoints[y][column];
+}
+
+}  // namespace WQ_IFCEXPORT

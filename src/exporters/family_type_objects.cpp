@@ -1,0 +1,182 @@
+#include "exporters/family_type_objects.h"
+
+#include <string_view>
+
+#include "dai/vk_dai_instance.h"
+#include "exporters/door_window_properties.h"
+#include "geometry/instance_symbol_geometry.h"
+#include "ifc/creators_representation.h"
+#include "ifc/creators_types.h"
+#include "ifc/global_id.h"
+#include "ifc/instance_checks.h"
+#include "ifc/snapped_geometry.h"
+#include "kernel/vk_error.h"
+#include "module/export_context.h"
+#include "module/export_state.h"
+#include "representation/product_definition_shapes.h"
+#include "representation/shape_representation.h"
+#include "selection/category_state.h"
+#include "selection/product_creation.h"
+#include "selection/type_object_guid.h"
+
+namespace WQ_IFCEXPORT {
+
+namespace {
+
+bool isEntity(const VkDAI::Model& model, const VkDAI::Entity* entity, std::string_view name) {
+  return entity && entity == model.getEntityDefinition(name);
+}
+
+VkDAIObjectId mappingOrigin(VkDAI::Model& model, const VkGeMatrix3d& transform) {
+  if (transform == VkGeMatrix3d()) return createOriginPlacement3D(&model);
+  const VkGePoint3d origin = transform.getCsOrigin();
+  const VkGeVector3d zAxis = transform.getCsZAxis(), xAxis = transform.getCsXAxis();
+  return createPlacement3D(&model, &origin, &zAxis, &xAxis);
+}
+
+// The schemas name an undefined beam, column or member type by its kind.
+VkAnsiString orDefault(const VkAnsiString& predefinedType, const char* fallback) {
+  return predefinedType.isEmpty() ? VkAnsiString(fallback) : predefinedType;
+}
+
+VkDAIObjectId createDoorTypeObject(VkDAI::Model& model, const DoorWindowTypeInfo& door,
+                                   const VkHvElement& instance, const VkHvElement& masterSymbol,
+                                   IdList& properties, const IdList& maps) {
+  const VkDAIObjectId lining = createDoorLiningProperties(model, instance);
+  if (lining.isValid()) properties.append(lining);
+  for (const VkDAIObjectId& panel : createDoorPanelProperties(model, door, instance))
+    properties.append(panel);
+  if (exportContext()->isBeforeIfc4())
+    return createIfcDoorStyle(&model, &masterSymbol, properties, maps, door.operationType,
+                              getDoorStyleConstructionType(model, &instance), false, false);
+  return createIfcDoorType(&model, &masterSymbol, properties, maps, door.predefinedType, door.operationType,
+                           false, door.userDefinedOperationType);
+}
+
+VkDAIObjectId createWindowTypeObject(VkDAI::Model& model, const DoorWindowTypeInfo& window,
+                                     const VkHvElement& instance, const VkHvElement& familySymbol,
+                                     IdList& properties, const IdList& maps) {
+  const VkDAI::Enum operation = getWindowStyleOperationType(model, &familySymbol);
+  const VkDAI::Enum construction = getWindowStyleConstructionType(model, &instance);
+  const VkDAIObjectId lining = createWindowLiningProperties(model, instance, VkString());
+  if (lining.isValid()) properties.append(lining);
+  for (const VkDAIObjectId& panel : createWindowPanelProperties(model, instance, VkString()))
+    properties.append(panel);
+  if (exportContext()->isBeforeIfc4())
+    return createIfcWindowStyle(&model, &familySymbol, properties, maps, construction, operation, false,
+                                false);
+  return createIfcWindowType(&model, &familySymbol, properties, maps, window.predefinedType,
+                             window.partitioningType, false, VkAnsiString());
+}
+
+}  // namespace
+
+VkDAIObjectId createFamilyType(VkDAI::Model& model, TypeObjectRecord& record,
+                               const DoorWindowTypeInfo& doorWindow,
+                               const VkArray<VkDAIObjectId>& representations,
+                               const VkArray<VkGeMatrix3d>& representationTransforms,
+                               const VkArray<VkDAIObjectId>& planRepresentations, const VkHvElement& instance,
+                               const VkHvElement& masterSymbol, const VkHvElement& familySymbol,
+                               bool geometryDiffers, bool force, const EntityTypeInfo& entityType,
+                               VkArray<VkDAIObjectId>& propertySets) {
+  propertySets.clear();
+  IdList maps;
+  VkDAIObjectId bodyMap, planMap, lastOrigin;
+  for (unsigned i = 0; i < representations.size(); ++i) {
+    if (i >= representationTransforms.size()) throw VkError_InvalidIndex();
+    lastOrigin = mappingOrigin(model, representationTransforms[i]);
+    bodyMap = createIfcRepresentationMap(&model, lastOrigin, representations[i]);
+    maps.append(bodyMap);
+  }
+  for (const VkDAIObjectId& plan : planRepresentations) {
+    if (!lastOrigin.isValid()) lastOrigin = createOriginPlacement3D(&model);
+    planMap = createIfcRepresentationMap(&model, lastOrigin, plan);
+    maps.append(planMap);
+  }
+
+  const ExportContext& context = *exportContext();
+  if (maps.isEmpty() && !context.exportsBoundingBoxes() && !force &&
+      (context.isCoordinationView2() || context.isIfc4ReferenceView()))
+    return VkDAIObjectId();
+
+  const VkDAI::Entity* entity = entityType.getEntity();
+  const bool doorOrWindow = isEntity(model, entity, "IfcDoor") || isEntity(model, entity, "IfcWindow");
+  VkDAI::CompressedGUID guid = geometryDiffers ? getElementIndexedGuid(&instance, 2048)
+                               : doorOrWindow  ? getElementIndexedGuid(&familySymbol, 21)
+                                               : getElementGuid(&familySymbol);
+
+  const VkAnsiString predefinedType = entityType.getPredefinedType();
+  VkDAIObjectId typeObject;
+  if (isEntity(model, entity, "IfcBeam"))
+    typeObject =
+        createIfcBeamType(&model, &masterSymbol, propertySets, maps, orDefault(predefinedType, "BEAM"));
+  else if (isEntity(model, entity, "IfcColumn"))
+    typeObject =
+        createIfcColumnType(&model, &masterSymbol, propertySets, maps, orDefault(predefinedType, "COLUMN"));
+  else if (isEntity(model, entity, "IfcMember"))
+    typeObject =
+        createIfcMemberType(&model, &masterSymbol, propertySets, maps, orDefault(predefinedType, "BRACE"));
+  else if (isEntity(model, entity, "IfcDoor"))
+    typeObject = createDoorTypeObject(model, doorWindow, instance, masterSymbol, propertySets, maps);
+  else if (isEntity(model, entity, "IfcSpace"))
+    typeObject = createIfcSpaceType(&model, &masterSymbol, propertySets, maps, predefinedType);
+  else if (isEntity(model, entity, "IfcSystemFurnitureElement"))
+    typeObject =
+        createIfcSystemFurnitureElementType(&model, &masterSymbol, propertySets, maps, predefinedType);
+  else if (isEntity(model, entity, "IfcWindow"))
+    typeObject = createWindowTypeObject(model, doorWindow, instance, familySymbol, propertySets, maps);
+  else if (isEntity(model, entity, "IfcBuildingElementProxy"))
+    typeObject = createGenericType(entityType, &masterSymbol, guid, &model, propertySets, maps);
+  else if (isEntity(model, entity, "IfcFurniture"))
+    typeObject =
+        createIfcFurnitureType(&model, &masterSymbol, propertySets, maps, "NOTDEFINED", predefinedType);
+
+  if (!typeObject.isValid()) {
+    if (planMap.isValid()) record.setSecondMapId(planMap);
+    if (bodyMap.isValid()) record.setFirstMapId(bodyMap);
+    typeObject = createTypeObjectForEntity(model, entityType, predefinedType, propertySets, maps, &instance,
+                                           &masterSymbol, guid);
+  }
+  if (!typeObject.isValid()) return VkDAIObjectId();
+  if (guid.isValid()) setUniqueGlobalId(typeObject, guid);
+  record.setTypeId(typeObject);
+  return typeObject;
+}
+
+VkArray<VkDAIObjectId> buildMappedRepresentations(VkDAI::Model& model, const VkHvElement& instance,
+                                                  const VkHvObjectId& category,
+                                                  const TypeObjectRecord& record,
+                                                  const VkGeVector3d& offset) {
+  const VkDAIObjectId annotationContext = getAnnotationContext();
+  const VkDAIObjectId axisContext = findNamedInstance(L"Axis");
+  VkArray<VkDAIObjectId> maps;
+  if (record.getTypeId().isValid()) maps = getRepresentationMaps(record.getTypeId());
+  if (maps.isEmpty()) {
+    if (bodyMapId(record).isValid()) maps.append(bodyMapId(record));
+    if (planMapId(record).isValid()) maps.append(planMapId(record));
+  }
+  VkArray<VkDAIObjectId> result;
+  for (const VkDAIObjectId& map : maps) {
+    const int kind = getRepresentationViewDimension(map);
+    if (kind < 1 || kind > 3) break;
+    // At the origin the item takes the run's shared identity operator.
+    const VkDAIObjectId item = createMappedItemAt(&model, map, offset);
+    const ItemList items{item};
+    VkDAIObjectId representation;
+    if (kind == 1) {
+      representation = createAxisMappedRepresentation(&model, &instance, category, axisContext, items);
+    } else if (kind == 2) {
+      representation =
+          createFootPrintMappedRepresentation(&model, &instance, category, annotationContext, items);
+    } else {
+      VkDAIObjectId mapped, context;
+      openInstance(map)->getAttr("MappedRepresentation").getValue(mapped);
+      openInstance(mapped)->getAttr("ContextOfItems").getValue(context);
+      representation = createBodyMappedRepresentation(&model, &instance, category, context, items);
+    }
+    if (representation.isValid()) result.append(representation);
+  }
+  return result;
+}
+
+}  // namespace WQ_IFCEXPORT
