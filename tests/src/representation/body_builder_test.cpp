@@ -231,6 +231,64 @@ TEST(BodyBuilder, TheMaterialOverrideNamesAndRecordsEveryItem) {
 namespace WQ_IFCEXPORT::testing {
 namespace {
 
+VkHvGeometryPtr quarterRing() {
+  return revolvedSolid({rectangleLoop(2, 0, 3, 1)}, VkGePoint3d(), VkGeVector3d::kYAxis, M_PI / 2);
+}
+
+// A solid swept along an arc is written by schema: as a curve sweep where
+// the schema has one, beside an extrusion as one solid model; before IFC4
+// the analysis hands the sweep's faces to the fallback chain.
+TEST(BodyBuilder, ASweepAlongAnArcBySchema) {
+  struct Case {
+    const char* name;
+    int fileVersion;
+    bool withPrism;
+    int kind;
+    const char* type;
+    Names items;
+    // The swept faces are recorded once as the sweep (without an item of
+    // their own) and once as the faceted B-rep made of them.
+    unsigned recorded;
+  };
+  const Case cases[] = {
+      {"curve sweep",
+       10,
+       false,
+       kAdvancedSweptSolidKind,
+       "AdvancedSweptSolid",
+       {"IfcSurfaceCurveSweptAreaSolid"},
+       1},
+      {"with a prism",
+       10,
+       true,
+       kSolidModelOfSweepsKind,
+       "SolidModel",
+       {"IfcExtrudedAreaSolid", "IfcSurfaceCurveSweptAreaSolid"},
+       2},
+      {"swept faces", 3, false, kBrepKind, "Brep", {"IfcFacetedBrep"}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BodyTestRun run(c.fileVersion);
+    run.setSolidModel(true);
+    const VkHvGeometryPtr ring = quarterRing(), box = boxSolid(VkGePoint3d(10, 0, 0), 1, 1, 1);
+    VkArray<PlacedNode> nodes;
+    if (c.withPrism) nodes.append(placed(box.get()));
+    nodes.append(placed(ring.get()));
+    const ElementExportRecord record = build(run, nodes);
+    EXPECT_EQ(record.getKindCode(), c.kind);
+    EXPECT_EQ(run.type(record.getRepresentationId()), c.type);
+    EXPECT_EQ(run.itemEntities(record.getRepresentationId()), c.items);
+    EXPECT_EQ(record.styledItems().size(), c.recorded);
+  }
+}
+
+}  // namespace
+}  // namespace WQ_IFCEXPORT::testing
+
+namespace WQ_IFCEXPORT::testing {
+namespace {
+
 // The body moves to the corner of its box when the extrusion record has a
 // placement (not for a coarse IFC2X3 extrusion, whose sweep analysis alone
 // runs); a sweep left to the fallback chain keeps the body in place.

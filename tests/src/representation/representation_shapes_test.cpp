@@ -146,6 +146,56 @@ TEST(SweptSolidBody, TheBodyRepresentationsDecideInOrder) {
   EXPECT_THROW(hasSweptSolidBody(wall, {extrusion}), VkError);
 }
 
+// An instance of the entity with the instance references given, written
+// as the item kinds of other subsystems would be.
+VkDAIObjectId rawItem(BodyTestRun& run, const char* entity,
+                      std::initializer_list<std::pair<VkIfc::AttributeId, VkDAIObjectId>> references = {}) {
+  const VkDAIObjectId id = run.model()->appendEntityInstance(run.model()->createEntityInstance(entity));
+  const VkIfcInstancePtr instance = run.ifc().open(id);
+  for (const auto& [attribute, reference] : references) instance->putAttr(attribute, VkRxValue(reference));
+  return id;
+}
+
+// Which items count as standard sweeps depends on the element's entity and
+// on the view: clipped extrusions (at any depth) but not for openings,
+// revolutions for columns only, tessellated sets in the Reference View only.
+TEST(SweptSolidBody, StandardItemsByEntityAndView) {
+  struct Case {
+    const char* name;
+    int fileVersion;
+    const char* entity;
+    const char* item;  // "clip", "clip2", or an entity written as it is
+    const wchar_t* type;
+    bool swept;
+  };
+  const Case cases[] = {
+      {"clipped extrusion", 8, "IfcWall", "clip", L"Clipping", true},
+      {"clip of a clip", 8, "IfcWall", "clip2", L"SweptSolid", true},
+      {"clipped opening", 8, "IfcOpeningElement", "clip", L"SweptSolid", false},
+      {"plain opening", 8, "IfcOpeningElement", "IfcExtrudedAreaSolid", L"SweptSolid", true},
+      {"revolved column", 8, "IfcColumn", "IfcRevolvedAreaSolid", L"SweptSolid", true},
+      {"revolved wall", 8, "IfcWall", "IfcRevolvedAreaSolid", L"SweptSolid", false},
+      {"faces in the reference view", 9, "IfcWall", "IfcTriangulatedFaceSet", L"Tessellation", true},
+      {"faces elsewhere", 8, "IfcWall", "IfcTriangulatedFaceSet", L"Tessellation", false},
+  };
+  for (const Case& c : cases) {
+    BodyTestRun run(c.fileVersion);
+    const std::string item = c.item;
+    VkDAIObjectId id;
+    if (item == "clip" || item == "clip2") {
+      id = rawItem(run, "IfcBooleanClippingResult",
+                   {{VkIfc::kFirstOperand, rawItem(run, "IfcExtrudedAreaSolid")}});
+      if (item == "clip2") id = rawItem(run, "IfcBooleanClippingResult", {{VkIfc::kFirstOperand, id}});
+    } else {
+      id = rawItem(run, c.item);
+    }
+    const VkDAIObjectId representation =
+        makeShapeRepresentation(run.model(), nullptr, {}, run.ifc().context(), L"Body", c.type, {id});
+    EXPECT_EQ(hasSweptSolidBody(run.model()->getEntityDefinition(c.entity), {representation}), c.swept)
+        << c.name;
+  }
+}
+
 // Without a body the product shape lists the exporter's representation and
 // the extrusion record forgets its openings.
 TEST(ProductDefinitionShape, ListsTheExtraRepresentationsWhenNoBodyIsMade) {
