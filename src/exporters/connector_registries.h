@@ -16,27 +16,25 @@ class VkHvElement;
 namespace WQ_IFCEXPORT {
 
 class PortRegistry {
-public:
+ public:
   // Element ids of exported duct and pipe segments.
-  std::set<VkHvObjectId> &ductAndPipeSegments() { return m_ductAndPipe; }
+  std::set<VkHvObjectId>& ductAndPipeSegments() { return m_ductAndPipe; }
   // Element ids of exported cable trays and conduits.
-  std::set<VkHvObjectId> &cableTraysAndConduits() {
-    return m_cableTrayAndConduit;
-  }
+  std::set<VkHvObjectId>& cableTraysAndConduits() { return m_cableTrayAndConduit; }
   // The instance of each exported element with connectors.
-  void setInstance(const VkHvObjectId &element, const VkDAIObjectId &instance) {
+  void setInstance(const VkHvObjectId& element, const VkDAIObjectId& instance) {
     m_instances[element] = instance;
   }
   // Null when the element has none.
-  VkDAIObjectId findInstanceIdForBimId(const VkHvObjectId &element) const;
+  VkDAIObjectId findInstanceIdForBimId(const VkHvObjectId& element) const;
   // Element ids of exported duct and pipe fittings and segments that can
   // carry insulation or lining.
-  std::set<VkHvObjectId> &insulationHosts() { return m_insulationHosts; }
+  std::set<VkHvObjectId>& insulationHosts() { return m_insulationHosts; }
   // Element ids of exported cable and cable-carrier segments and fittings.
-  std::set<VkHvObjectId> &cableCarriers() { return m_cableCarriers; }
+  std::set<VkHvObjectId>& cableCarriers() { return m_cableCarriers; }
   void clear() noexcept;
 
-private:
+ private:
   std::set<VkHvObjectId> m_ductAndPipe;
   std::set<VkHvObjectId> m_cableTrayAndConduit;
   std::map<VkHvObjectId, VkDAIObjectId> m_instances;
@@ -48,27 +46,25 @@ private:
 using SystemMemberMap = std::map<VkHvObjectId, VkArray<VkDAIObjectId>>;
 
 class ConnectionRegistry {
-public:
+ public:
   // The members of the duct and pipe systems, as their ports were exported.
-  SystemMemberMap &systemMembers() { return m_systemMembers; }
+  SystemMemberMap& systemMembers() { return m_systemMembers; }
   // The electrical systems met by the dispatcher, with their members.
-  SystemMemberMap &electricalSystems() { return m_electricalSystems; }
+  SystemMemberMap& electricalSystems() { return m_electricalSystems; }
   void clear() noexcept;
 
-private:
+ private:
   SystemMemberMap m_systemMembers;
   SystemMemberMap m_electricalSystems;
 };
 
 // Records the element's product for the port export and queues its
 // connectors as ports.
-void registerElementConnectors(PortRegistry &registry,
-                               const VkHvElement &element,
-                               const VkDAIObjectId &product);
+void registerElementConnectors(PortRegistry& registry, const VkHvElement& element,
+                               const VkDAIObjectId& product);
 
 // Records the electrical system for the final relations.
-void registerElectricalSystem(ConnectionRegistry &registry,
-                              const VkHvObjectId &systemId);
+void registerElectricalSystem(ConnectionRegistry& registry, const VkHvObjectId& systemId);
 
 // The parts of one stair, ramp or railing: at each index a container (a
 // flight, landing or the element itself) and the parts aggregated into it.
@@ -78,12 +74,12 @@ struct StairRampParts {
 };
 
 class StairRampPartRegistry {
-public:
-  std::map<VkHvObjectId, StairRampParts> &entries() { return m_entries; }
+ public:
+  std::map<VkHvObjectId, StairRampParts>& entries() { return m_entries; }
   void clear() noexcept;
 
-private:
+ private:
   std::map<VkHvObjectId, StairRampParts> m_entries;
 };
 
-} // namespace WQ_IFCEXPORT
+}  // namespace WQ_IFCEXPORT

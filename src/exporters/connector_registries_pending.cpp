@@ -7,8 +7,7 @@
 
 namespace WQ_IFCEXPORT {
 
-VkDAIObjectId
-PortRegistry::findInstanceIdForBimId(const VkHvObjectId &element) const {
+VkDAIObjectId PortRegistry::findInstanceIdForBimId(const VkHvObjectId& element) const {
   const auto found = m_instances.find(element);
   return found == m_instances.end() ? VkDAIObjectId() : found->second;
 }
@@ -26,16 +25,16 @@ void ConnectionRegistry::clear() noexcept {
   m_electricalSystems.clear();
 }
 
-void registerElectricalSystem(ConnectionRegistry &registry,
-                              const VkHvObjectId &systemId) {
+void registerElectricalSystem(ConnectionRegistry& registry, const VkHvObjectId& systemId) {
   registry.electricalSystems().try_emplace(systemId);
 }
 
 // Pending: subsystem 9 (stairs, ramps, railings, grids, ports and
 // annotations) writes the ports of the queued connectors.
-void registerElementConnectors(PortRegistry &, const VkHvElement &,
-                               const VkDAIObjectId &) {}
+void registerElementConnectors(PortRegistry&, const VkHvElement&, const VkDAIObjectId&) {}
 
-void StairRampPartRegistry::clear() noexcept { m_entries.clear(); }
+void StairRampPartRegistry::clear() noexcept {
+  m_entries.clear();
+}
 
-} // namespace WQ_IFCEXPORT
+}  // namespace WQ_IFCEXPORT

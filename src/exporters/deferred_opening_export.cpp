@@ -28,109 +28,85 @@ namespace WQ_IFCEXPORT {
 
 namespace {
 
-VkIfcInstancePtr openFilling(const VkDAIObjectId &filling) {
+VkIfcInstancePtr openFilling(const VkDAIObjectId& filling) {
   const VkIfcInstancePtr instance = openInstance(filling);
-  if (!instance)
-    throw VkError(eInvalidObjectId,
-                  L"The filling of an opening has no instance in the model");
+  if (!instance) throw VkError(eInvalidObjectId, L"The filling of an opening has no instance in the model");
   return instance;
 }
 
 // The filling keeps its position, now relative to its opening.
-void placeInOpening(VkDAI::Model &model, VkIfcInstance &filling,
-                    const VkDAIObjectId &opening) {
+void placeInOpening(VkDAI::Model& model, VkIfcInstance& filling, const VkDAIObjectId& opening) {
   const VkDAIObjectId openingPlacement = getObjectPlacement(opening);
-  if (!openingPlacement.isValid())
-    return;
+  if (!openingPlacement.isValid()) return;
   const VkDAIObjectId oldPlacement = getObjectPlacement(filling.id());
-  const VkGeMatrix3d relative =
-      getPlacementMatrixRelativeTo(oldPlacement, openingPlacement);
+  const VkGeMatrix3d relative = getPlacementMatrixRelativeTo(oldPlacement, openingPlacement);
   const VkGePoint3d origin = relative.getCsOrigin();
-  const VkGeVector3d zAxis = relative.getCsZAxis(),
-                     xAxis = relative.getCsXAxis();
+  const VkGeVector3d zAxis = relative.getCsZAxis(), xAxis = relative.getCsXAxis();
   filling.putAttr("ObjectPlacement",
-                  createLocalPlacementAt(&model, openingPlacement, &origin,
-                                         &zAxis, &xAxis));
-  if (oldPlacement.isValid())
-    model.deleteInstance(oldPlacement);
+                  createLocalPlacementAt(&model, openingPlacement, &origin, &zAxis, &xAxis));
+  if (oldPlacement.isValid()) model.deleteInstance(oldPlacement);
 }
 
-void fillOpenings(VkDAI::Model &model, const DeferredOpening &record,
-                  const std::vector<std::unique_ptr<OpeningResult>> &results) {
+void fillOpenings(VkDAI::Model& model, const DeferredOpening& record,
+                  const std::vector<std::unique_ptr<OpeningResult>>& results) {
   const VkIfcInstancePtr filling = openFilling(record.fillingInstance);
-  const bool doorOrWindow =
-      filling->isInstanceOf(model.getEntityDefinition("IfcDoor")) ||
-      filling->isInstanceOf(model.getEntityDefinition("IfcWindow"));
-  const UnitRegistry &units = getUnitRegistry();
+  const bool doorOrWindow = filling->isInstanceOf(model.getEntityDefinition("IfcDoor")) ||
+                            filling->isInstanceOf(model.getEntityDefinition("IfcWindow"));
+  const UnitRegistry& units = getUnitRegistry();
   bool heightSet = false, widthSet = false;
   for (unsigned i = 0; i < results.size(); ++i) {
-    const OpeningResult &result = *results[i];
+    const OpeningResult& result = *results[i];
     if (i == 0) {
       const VkDAIObjectId opening = result.getOpening();
       createIfcRelFillsElement(
           &model,
-          resolveGuidSource(makeTwoInstanceGuidSource(
-              "IfcRelFillsElement", opening, record.fillingInstance)),
-          getOwnerHistory(), VkString(), VkString(), opening,
-          record.fillingInstance);
+          resolveGuidSource(makeTwoInstanceGuidSource("IfcRelFillsElement", opening, record.fillingInstance)),
+          getOwnerHistory(), VkString(), VkString(), opening, record.fillingInstance);
       placeInOpening(model, *filling, opening);
     }
-    if (!doorOrWindow || (heightSet && widthSet))
-      break;
+    if (!doorOrWindow || (heightSet && widthSet)) break;
     if (std::abs(result.getHeight()) > 1e-10) {
-      filling->putAttr(
-          "OverallHeight",
-          units.scaleByUnit(VkHvSpecTypeId::kLength, result.getHeight()));
+      filling->putAttr("OverallHeight", units.scaleByUnit(VkHvSpecTypeId::kLength, result.getHeight()));
       heightSet = true;
     }
     if (std::abs(result.getWidth()) > 1e-10) {
-      filling->putAttr(
-          "OverallWidth",
-          units.scaleByUnit(VkHvSpecTypeId::kLength, result.getWidth()));
+      filling->putAttr("OverallWidth", units.scaleByUnit(VkHvSpecTypeId::kLength, result.getWidth()));
       widthSet = true;
     }
   }
 }
 
-void exportDeferredOpening(const DeferredOpening &record, VkDAI::Model &model) {
-  const VkDAIObjectId host =
-      record.hostInstance.isValid()
-          ? record.hostInstance
-          : findElementInstanceForLevel(record.hostElementId, record.level);
-  if (!host.isValid())
-    return;
-  const VkSmartPtr<VkHvElement> cutting =
-      record.cuttingElementId.openAs<VkHvElement>();
-  const UnitRegistry &units = getUnitRegistry();
+void exportDeferredOpening(const DeferredOpening& record, VkDAI::Model& model) {
+  const VkDAIObjectId host = record.hostInstance.isValid()
+                                 ? record.hostInstance
+                                 : findElementInstanceForLevel(record.hostElementId, record.level);
+  if (!host.isValid()) return;
+  const VkSmartPtr<VkHvElement> cutting = record.cuttingElementId.openAs<VkHvElement>();
+  const UnitRegistry& units = getUnitRegistry();
 
   std::vector<std::unique_ptr<OpeningResult>> results;
   const auto nextGuid = [&]() {
     VkAnsiString text;
-    text.format("Level: %d IfcOpeningElement: %d",
-                static_cast<std::int32_t>(record.level.getHandle()),
+    text.format("Level: %d IfcOpeningElement: %d", static_cast<std::int32_t>(record.level.getHandle()),
                 static_cast<int>(results.size()));
     return resolveGuidSource(makeSubElementGuidSource(cutting.get(), text));
   };
   const auto keep = [&](std::unique_ptr<OpeningResult> result) {
-    if (result && result->getOpening().isValid())
-      results.push_back(std::move(result));
+    if (result && result->getOpening().isValid()) results.push_back(std::move(result));
   };
-  for (const ExtrusionProfileData &profile : record.profiles)
-    keep(createProfileOpening(
-        model, host, record.hostElementId, record.cuttingElementId, nextGuid(),
-        profile.getLoops(), profile.getDirection(),
-        units.unscaleByUnit(VkHvSpecTypeId::kLength, profile.getDepth()),
-        record.onPositiveSide, false));
-  if (record.fillingInstance.isValid() && !results.empty())
-    fillOpenings(model, record, results);
+  for (const ExtrusionProfileData& profile : record.profiles)
+    keep(createProfileOpening(model, host, record.hostElementId, record.cuttingElementId, nextGuid(),
+                              profile.getLoops(), profile.getDirection(),
+                              units.unscaleByUnit(VkHvSpecTypeId::kLength, profile.getDepth()),
+                              record.onPositiveSide, false));
+  if (record.fillingInstance.isValid() && !results.empty()) fillOpenings(model, record, results);
 }
 
-} // namespace
+}  // namespace
 
-void exportOpenings(DeferredOpeningRegistry &openings, VkDAI::Model &model) {
-  for (const auto &[cutting, levels] : openings.entries())
-    for (const auto &[level, record] : levels)
-      exportDeferredOpening(DeferredOpening(record), model);
+void exportOpenings(DeferredOpeningRegistry& openings, VkDAI::Model& model) {
+  for (const auto& [cutting, levels] : openings.entries())
+    for (const auto& [level, record] : levels) exportDeferredOpening(DeferredOpening(record), model);
 }
 
-} // namespace WQ_IFCEXPORT
+}  // namespace WQ_IFCEXPORT

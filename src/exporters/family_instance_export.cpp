@@ -16,15 +16,15 @@ namespace WQ_IFCEXPORT {
 
 namespace {
 
-bool contains(const ElementIdList &ids, const VkHvObjectId &id) {
+bool contains(const ElementIdList& ids, const VkHvObjectId& id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 // A railing met first is put aside: the cached-railing phase dispatches it
 // again. On that second visit it is exported here unless its railing took
 // it as a part.
-bool routeRailing(const VkHvElement &element) {
-  ElementIdList &railings = getRailingIds();
+bool routeRailing(const VkHvElement& element) {
+  ElementIdList& railings = getRailingIds();
   if (!contains(railings, element.objectId())) {
     railings.append(element.objectId());
     return true;
@@ -33,33 +33,24 @@ bool routeRailing(const VkHvElement &element) {
 }
 
 // Panels and mullions of a curtain grid are exported with their host.
-bool hostCarriesCurtainGrid(const VkHvElement &host) {
+bool hostCarriesCurtainGrid(const VkHvElement& host) {
   return host.isKindOf(VkHvHostObj::desc()) &&
-         !static_cast<const VkHvHostObj &>(host)
-              .getHostObjMiscData()
-              ->getCGDrivers()
-              .empty();
+         !static_cast<const VkHvHostObj&>(host).getHostObjMiscData()->getCGDrivers().empty();
 }
 
-} // namespace
+}  // namespace
 
-bool exportByMappedEntity(VkDAI::Model &model, const VkHvElement &element,
-                          const ElementGeometry &geometry,
-                          const EntityTypeInfo &entityType,
-                          const VkAnsiString &predefinedType,
-                          ProductCollector &collector) {
-  const VkDAI::Entity *entity = entityType.getEntity();
-  const auto is = [&](const char *name) {
-    return entity && entity == model.getEntityDefinition(name);
-  };
-  if (is("IfcBeam"))
-    return false;
+bool exportByMappedEntity(VkDAI::Model& model, const VkHvElement& element, const ElementGeometry& geometry,
+                          const EntityTypeInfo& entityType, const VkAnsiString& predefinedType,
+                          ProductCollector& collector) {
+  const VkDAI::Entity* entity = entityType.getEntity();
+  const auto is = [&](const char* name) { return entity && entity == model.getEntityDefinition(name); };
+  if (is("IfcBeam")) return false;
   if (is("IfcRamp")) {
     exportRamp(model, element, geometry, collector);
     return true;
   }
-  if (is("IfcRailing"))
-    return routeRailing(element);
+  if (is("IfcRailing")) return routeRailing(element);
   if (is("IfcStair")) {
     exportStair(model, element, geometry, collector);
     return true;
@@ -71,39 +62,28 @@ bool exportByMappedEntity(VkDAI::Model &model, const VkHvElement &element,
   return false;
 }
 
-void exportFamilyInstance(VkDAI::Model &model,
-                          const VkHvFamilyInstance &instance,
-                          const ElementGeometry &geometry,
-                          ProductCollector &collector) {
-  if (instance.getInvisible() || !geometry.geometry)
-    return;
+void exportFamilyInstance(VkDAI::Model& model, const VkHvFamilyInstance& instance,
+                          const ElementGeometry& geometry, ProductCollector& collector) {
+  if (instance.getInvisible() || !geometry.geometry) return;
   if (const VkRxObjectPtr host = instance.getHostId().openObject()) {
     if (!host->isKindOf(VkHvElement::desc()))
       throw VkError_NotThatKindOfClass(host->isA(), VkHvElement::desc());
-    if (hostCarriesCurtainGrid(static_cast<const VkHvElement &>(*host)))
-      return;
+    if (hostCarriesCurtainGrid(static_cast<const VkHvElement&>(*host))) return;
   }
-  if (instance.getFamilySymbolId().isNull())
-    return;
+  if (instance.getFamilySymbolId().isNull()) return;
   VkRxObjectPtr object;
   const VkResult opened = instance.getFamilySymbolId().openObject(object);
-  if (opened != eOk)
-    throw VkError(opened);
+  if (opened != eOk) throw VkError(opened);
   if (!object->isKindOf(VkHvFamilySymbol::desc()))
     throw VkError_NotThatKindOfClass(object->isA(), VkHvFamilySymbol::desc());
-  if (static_cast<const VkHvFamilySymbol &>(*object).getFamilyId().isNull())
-    return;
+  if (static_cast<const VkHvFamilySymbol&>(*object).getFamilyId().isNull()) return;
 
   VkAnsiString predefinedType;
-  const EntityTypeInfo entityType =
-      getElementEntityTypeAsProduct(model, instance, predefinedType);
-  if (entityType.isNull())
-    return;
-  if (exportByMappedEntity(model, instance, geometry, entityType,
-                           predefinedType, collector))
-    return;
-  exportFamilyInstanceProduct(model, instance, entityType, predefinedType,
-                              collector, VkHvObjectId(), VkDAIObjectId());
+  const EntityTypeInfo entityType = getElementEntityTypeAsProduct(model, instance, predefinedType);
+  if (entityType.isNull()) return;
+  if (exportByMappedEntity(model, instance, geometry, entityType, predefinedType, collector)) return;
+  exportFamilyInstanceProduct(model, instance, entityType, predefinedType, collector, VkHvObjectId(),
+                              VkDAIObjectId());
 }
 
-} // namespace WQ_IFCEXPORT
+}  // namespace WQ_IFCEXPORT

@@ -17,10 +17,8 @@ class ProductCollector;
 // True when a dedicated exporter took the element (or a railing was put
 // aside for the cached-railing phase); false when the caller is to export
 // it itself. Entities compare by definition: a subtype is not routed.
-bool exportByMappedEntity(VkDAI::Model &model, const VkHvElement &element,
-                          const ElementGeometry &geometry,
-                          const EntityTypeInfo &entityType,
-                          const VkAnsiString &predefinedType,
-                          ProductCollector &collector);
+bool exportByMappedEntity(VkDAI::Model& model, const VkHvElement& element, const ElementGeometry& geometry,
+                          const EntityTypeInfo& entityType, const VkAnsiString& predefinedType,
+                          ProductCollector& collector);
 
-} // namespace WQ_IFCEXPORT
+}  // namespace WQ_IFCEXPORT

@@ -35,95 +35,78 @@ namespace WQ_IFCEXPORT {
 
 namespace {
 
-double exportedParameter(const VkHvElement &element, const wchar_t *name) {
+double exportedParameter(const VkHvElement& element, const wchar_t* name) {
   double value = 0.0;
   getParameterAsDoubleOrType(&element, name, value);
   return toExportLength(value);
 }
 
-VkDAIObjectId createDoorOrWindow(FamilyInstanceExportState &state,
-                                 const VkDAI::CompressedGUID &guid,
-                                 const VkDAIObjectId &placement,
-                                 const VkDAIObjectId &shape) {
+VkDAIObjectId createDoorOrWindow(FamilyInstanceExportState& state, const VkDAI::CompressedGUID& guid,
+                                 const VkDAIObjectId& placement, const VkDAIObjectId& shape) {
   const double height = exportedParameter(state.instance, L"Height");
   const double width = exportedParameter(state.instance, L"Width");
-  const DoorWindowTypeInfo &info = state.doorWindow;
+  const DoorWindowTypeInfo& info = state.doorWindow;
   if (state.isTypeEntity("IfcDoorType") || state.isEntity("IfcDoor"))
-    return createIfcDoor(
-        &state.model, &state.instance, guid, getOwnerHistory(), placement,
-        shape, &height, &width, VkString(info.predefinedType),
-        VkString(info.operationType), VkString(info.userDefinedOperationType));
-  return createIfcWindow(&state.model, &state.instance, guid, getOwnerHistory(),
-                         placement, shape, &height, &width,
-                         VkString(info.predefinedType), info.partitioningType,
+    return createIfcDoor(&state.model, &state.instance, guid, getOwnerHistory(), placement, shape, &height,
+                         &width, VkString(info.predefinedType), VkString(info.operationType),
+                         VkString(info.userDefinedOperationType));
+  return createIfcWindow(&state.model, &state.instance, guid, getOwnerHistory(), placement, shape, &height,
+                         &width, VkString(info.predefinedType), info.partitioningType,
                          VkString(info.userDefinedPartitioningType));
 }
 
 // The profile set's usage (its set itself in the IFC4 Reference View) as the
 // product's material; false without a profile set.
-bool associateProfileSetUsage(FamilyInstanceExportState &state,
-                              const VkDAIObjectId &product,
-                              const int *cardinalPoint) {
-  if (!state.profileSetId.isValid())
-    return false;
+bool associateProfileSetUsage(FamilyInstanceExportState& state, const VkDAIObjectId& product,
+                              const int* cardinalPoint) {
+  if (!state.profileSetId.isValid()) return false;
   const VkDAIObjectId material =
       exportContext()->isIfc4ReferenceView()
           ? state.profileSetId
-          : getOrCreateMaterialProfileSetUsage(&state.model, state.profileSetId,
-                                               cardinalPoint);
+          : getOrCreateMaterialProfileSetUsage(&state.model, state.profileSetId, cardinalPoint);
   associateMaterialInstance(product, material);
   return true;
 }
 
 // The product of the entity choice, added to the collector as its class
 // asks; profileAssociated tells whether it took a profile set usage.
-VkDAIObjectId createProduct(FamilyInstanceExportState &state,
-                            const ElementPlacement &placement,
-                            const VkDAIObjectId &relateToPlacement,
-                            const VkDAIObjectId &shape,
-                            bool &profileAssociated) {
-  VkDAI::Model &model = state.model;
-  const VkHvFamilyInstance &instance = state.instance;
+VkDAIObjectId createProduct(FamilyInstanceExportState& state, const ElementPlacement& placement,
+                            const VkDAIObjectId& relateToPlacement, const VkDAIObjectId& shape,
+                            bool& profileAssociated) {
+  VkDAI::Model& model = state.model;
+  const VkHvFamilyInstance& instance = state.instance;
   const VkDAI::CompressedGUID guid = getElementGuid(&instance);
   const bool inAssembly = !instance.getAssemblyInstanceId().isNull();
   const auto createGenerally = [&]() {
-    return createElementForEntity(
-        state.entityType, model, instance, state.collector, placement,
-        state.extrusionData, guid, getOwnerHistory(), shape, relateToPlacement);
+    return createElementForEntity(state.entityType, model, instance, state.collector, placement,
+                                  state.extrusionData, guid, getOwnerHistory(), shape, relateToPlacement);
   };
-  const auto addContained = [&](const VkDAIObjectId &product, bool contained) {
-    state.collector.addProductOnLevel(
-        instance.objectId(), product, placement.levelReference(),
-        state.extrusionData, contained, &state.entityType);
+  const auto addContained = [&](const VkDAIObjectId& product, bool contained) {
+    state.collector.addProductOnLevel(instance.objectId(), product, placement.levelReference(),
+                                      state.extrusionData, contained, &state.entityType);
   };
 
   if (state.isEntity("IfcBeam")) {
-    if (state.entityType.isPredefinedTypeUndefined())
-      state.entityType.setPredefinedType("BEAM");
+    if (state.entityType.isPredefinedTypeUndefined()) state.entityType.setPredefinedType("BEAM");
     const VkDAIObjectId product = createGenerally();
     addContained(product, true);
-    getExportedElementRegistry().set(instance.objectId(), product,
-                                     &state.entityType);
+    getExportedElementRegistry().set(instance.objectId(), product, &state.entityType);
     const int cardinalPoint = beamCardinalPoint(instance);
-    profileAssociated = associateProfileSetUsage(
-        state, product, cardinalPoint > 0 ? &cardinalPoint : nullptr);
+    profileAssociated =
+        associateProfileSetUsage(state, product, cardinalPoint > 0 ? &cardinalPoint : nullptr);
     return product;
   }
   if (state.isEntity("IfcColumn")) {
     const VkDAIObjectId product = createGenerally();
-    registerElementInstanceForLevel(product, instance.objectId(),
-                                    placement.levelId);
+    registerElementInstanceForLevel(product, instance.objectId(), placement.levelId);
     profileAssociated = associateProfileSetUsage(state, product, nullptr);
     return product;
   }
   if (state.isEntity("IfcDoor") || state.isEntity("IfcWindow")) {
     const VkDAIObjectId product = createDoorOrWindow(
-        state, guid,
-        relateToPlacement.isValid() ? relateToPlacement : placement.placement,
-        shape);
+        state, guid, relateToPlacement.isValid() ? relateToPlacement : placement.placement, shape);
     addContained(product, true);
-    registerElementInstanceForLevel(product, instance.objectId(),
-                                    placement.levelId);
+    registerElementInstanceForLevel(product, instance.objectId(), placement.levelId);
     return product;
   }
   if (state.isEntity("IfcMember") || state.isEntity("IfcPlate")) {
@@ -136,52 +119,45 @@ VkDAIObjectId createProduct(FamilyInstanceExportState &state,
     }
     return product;
   }
-  const bool proxy = state.isEntity("IfcBuildingElementProxy") ||
-                     state.isTypeEntity("IfcBuildingElementProxyType");
+  const bool proxy =
+      state.isEntity("IfcBuildingElementProxy") || state.isTypeEntity("IfcBuildingElementProxyType");
   const VkDAIObjectId product =
-      proxy
-          ? createIfcBuildingElementProxy(
-                &model, &instance, guid, getOwnerHistory(), placement.placement,
-                shape, state.entityType.getPredefinedType())
-          : createGenericElement(state.entityType, &model, &instance, guid,
-                                 getOwnerHistory(), placement.placement, shape,
-                                 VkAnsiString());
+      proxy ? createIfcBuildingElementProxy(&model, &instance, guid, getOwnerHistory(), placement.placement,
+                                            shape, state.entityType.getPredefinedType())
+            : createGenericElement(state.entityType, &model, &instance, guid, getOwnerHistory(),
+                                   placement.placement, shape, VkAnsiString());
   addContained(product, !inAssembly);
   return product;
 }
 
-bool isEntityOneOf(const VkDAI::Model &model, const VkDAI::Entity *entity,
-                   std::initializer_list<const char *> names) {
-  for (const char *name : names)
-    if (entity && entity == model.getEntityDefinition(name))
-      return true;
+bool isEntityOneOf(const VkDAI::Model& model, const VkDAI::Entity* entity,
+                   std::initializer_list<const char*> names) {
+  for (const char* name : names)
+    if (entity && entity == model.getEntityDefinition(name)) return true;
   return false;
 }
 
-bool isCategoryOneOf(const VkHvObjectId &category,
-                     std::initializer_list<long long> handles) {
+bool isCategoryOneOf(const VkHvObjectId& category, std::initializer_list<long long> handles) {
   for (long long handle : handles)
-    if (category.getHandle() == handle)
-      return true;
+    if (category.getHandle() == handle) return true;
   return false;
 }
 
-void registerPorts(FamilyInstanceExportState &state,
-                   const VkDAIObjectId &product) {
+void registerPorts(FamilyInstanceExportState& state, const VkDAIObjectId& product) {
   if (!isDistributionElementEntity(state.entityType) &&
       !isProxyWithConnectors(state.instance, state.entityType))
     return;
   registerElementConnectors(getPortRegistry(), state.instance, product);
-  const VkDAI::Entity *typeEntity = state.entityType.getTypeEntity();
-  if (isEntityOneOf(state.model, typeEntity,
-                    {"IfcDuctFittingType", "IfcPipeFittingType",
-                     "IfcDuctSegmentType", "IfcPipeSegmentType"}) &&
-      isCategoryOneOf(state.category, {-2008000, -2008010, -2008016, -2008020,
-                                       -2008044, -2008049, -2008050, -2008055}))
+  const VkDAI::Entity* typeEntity = state.entityType.getTypeEntity();
+  if (isEntityOneOf(
+          state.model, typeEntity,
+          {"IfcDuctFittingType", "IfcPipeFittingType", "IfcDuctSegmentType", "IfcPipeSegmentType"}) &&
+      isCategoryOneOf(state.category,
+                      {-2008000, -2008010, -2008016, -2008020, -2008044, -2008049, -2008050, -2008055}))
     getPortRegistry().ductAndPipeSegments().insert(state.instance.objectId());
   if (isEntityOneOf(state.model, typeEntity,
-                    {"IfcCableSegmentType", "IfcCableCarrierSegmentType",
-                     "IfcCableFittingType", "IfcCableCarrierFittingType"}) &&
+                    {"IfcCableSegmentType", "IfcCableCarrierSegmentType", "IfcCableFittingType",
+                     "IfcCableCarrierFittingType"}) &&
       isCategoryOneOf(state.category, {-2008126, -2008128}))
     getPortRegistry().cableTraysAndConduits().insert(state.instance.objectId());
 }
@@ -189,102 +165,77 @@ void registerPorts(FamilyInstanceExportState &state,
 // An instance of its own geometry, or of a type without a recorded material
 // set, takes the materials of its body's items; every other one the
 // materials of its type.
-void associateOccurrenceMaterials(const FamilyInstanceExportState &state,
-                                  const VkDAIObjectId &product) {
+void associateOccurrenceMaterials(const FamilyInstanceExportState& state, const VkDAIObjectId& product) {
   const bool typeHasSet =
-      getMaterialInstanceCache()
-          .findElementMaterialSet(state.instance.getTypeID())
-          .isValid();
-  if ((state.geometryDiffers || !typeHasSet) &&
-      !state.bodyRecord.styledItems().empty())
-    associateRepresentationMaterials(&state.model, &state.instance, product,
-                                     state.bodyRecord.styledItems());
+      getMaterialInstanceCache().findElementMaterialSet(state.instance.getTypeID()).isValid();
+  if ((state.geometryDiffers || !typeHasSet) && !state.bodyRecord.styledItems().empty())
+    associateRepresentationMaterials(&state.model, &state.instance, product, state.bodyRecord.styledItems());
   else
-    associateDistinctMaterials(&state.model, product,
-                               state.typeRecord.getIds());
+    associateDistinctMaterials(&state.model, product, state.typeRecord.getIds());
 }
 
 // The box of the instance's geometry in the product's coordinates; made only
 // when the run asks for bounding boxes.
-VkDAIObjectId createBoundingBox(const FamilyInstanceExportState &state) {
-  VkGeMatrix3d toProduct = state.bodyTransform == VkGeMatrix3d()
-                               ? VkGeMatrix3d()
-                               : state.bodyTransform.inverse();
+VkDAIObjectId createBoundingBox(const FamilyInstanceExportState& state) {
+  VkGeMatrix3d toProduct =
+      state.bodyTransform == VkGeMatrix3d() ? VkGeMatrix3d() : state.bodyTransform.inverse();
   if (!state.nodes.isEmpty())
-    return createBoundingBoxRepresentationForList(&state.model, state.nodes,
-                                                  toProduct);
+    return createBoundingBoxRepresentationForList(&state.model, state.nodes, toProduct);
   // A type from the cache brought no nodes: the instance's own geometry.
   toProduct.postMultBy(state.instanceTransform.inverse());
-  const VkSmartPtr<VkHvGElement> geometry =
-      state.instance.getGeometry(makeGeometryOptions());
-  return createBoundingBoxRepresentation(
-      &state.model, VkSmartPtr<VkHvGNode>(geometry.get()), toProduct);
+  const VkSmartPtr<VkHvGElement> geometry = state.instance.getGeometry(makeGeometryOptions());
+  return createBoundingBoxRepresentation(&state.model, VkSmartPtr<VkHvGNode>(geometry.get()), toProduct);
 }
 
-} // namespace
+}  // namespace
 
-void exportFamilyInstanceOccurrence(FamilyInstanceExportState &state) {
-  VkDAI::Model &model = state.model;
-  const VkHvFamilyInstance &instance = state.instance;
-  if (!state.typeRecord.hasIds())
-    return;
+void exportFamilyInstanceOccurrence(FamilyInstanceExportState& state) {
+  VkDAI::Model& model = state.model;
+  const VkHvFamilyInstance& instance = state.instance;
+  if (!state.typeRecord.hasIds()) return;
   if (!state.geometryDiffers && state.extrusionData->getOpenings().isEmpty())
-    getFamilyTypeDataCache().insert(state.familySymbol->objectId(),
-                                    state.typeExportFlag, state.entityType,
+    getFamilyTypeDataCache().insert(state.familySymbol->objectId(), state.typeExportFlag, state.entityType,
                                     state.typeRecord);
-  if (state.geometryDiffers)
-    state.instanceTransform = VkGeMatrix3d();
+  if (state.geometryDiffers) state.instanceTransform = VkGeMatrix3d();
   state.instanceTransform.postMultBy(state.typeRecord.getTransform());
 
-  VkArray<VkDAIObjectId> representations = buildMappedRepresentations(
-      model, instance, state.category, state.typeRecord, VkGeVector3d());
-  if (representations.isEmpty())
-    return;
+  VkArray<VkDAIObjectId> representations =
+      buildMappedRepresentations(model, instance, state.category, state.typeRecord, VkGeVector3d());
+  if (representations.isEmpty()) return;
   const VkDAIObjectId box = createBoundingBox(state);
-  if (box.isValid())
-    representations.append(box);
-  const VkDAIObjectId shape = createIfcProductDefinitionShape(
-      &model, VkString(), VkString(), representations);
+  if (box.isValid()) representations.append(box);
+  const VkDAIObjectId shape =
+      createIfcProductDefinitionShape(&model, VkString(), VkString(), representations);
 
   VkDAIObjectId container;
-  const VkHvObjectId overrideLevel =
-      getSpatialContainerOverride(instance, container);
-  if (state.level.isNull() && !overrideLevel.isNull())
-    state.level = overrideLevel;
+  const VkHvObjectId overrideLevel = getSpatialContainerOverride(instance, container);
+  if (state.level.isNull() && !overrideLevel.isNull()) state.level = overrideLevel;
   const ElementPlacement placement = ElementPlacement::fromLevelOrContainer(
-      &model, instance, &state.instanceTransform, nullptr, state.level,
-      container);
+      &model, instance, &state.instanceTransform, nullptr, state.level, container);
 
-  const ExportContext &context = *exportContext();
+  const ExportContext& context = *exportContext();
   VkDAIObjectId product;
   bool profileAssociated = false;
-  if (shape.isValid() ||
-      !(context.isCoordinationView2() || context.isIfc4ReferenceView())) {
+  if (shape.isValid() || !(context.isCoordinationView2() || context.isIfc4ReferenceView())) {
     VkDAIObjectId relateToPlacement;
     if (state.relateTo.isValid()) {
-      const VkGeMatrix3d m =
-          getPlacementMatrixRelativeTo(state.relateTo, placement.placement)
-              .inverse();
+      const VkGeMatrix3d m = getPlacementMatrixRelativeTo(state.relateTo, placement.placement).inverse();
       const VkGePoint3d origin = m.getCsOrigin();
       const VkGeVector3d zAxis = m.getCsZAxis(), xAxis = m.getCsXAxis();
-      relateToPlacement = createLocalPlacementAt(&model, state.relateTo,
-                                                 &origin, &zAxis, &xAxis);
+      relateToPlacement = createLocalPlacementAt(&model, state.relateTo, &origin, &zAxis, &xAxis);
     }
-    product = createProduct(state, placement, relateToPlacement, shape,
-                            profileAssociated);
+    product = createProduct(state, placement, relateToPlacement, shape, profileAssociated);
   }
   if (product.isValid()) {
     registerPorts(state, product);
     getInstanceElementMap()[product] = instance.objectId();
-    if (!profileAssociated)
-      associateOccurrenceMaterials(state, product);
+    if (!profileAssociated) associateOccurrenceMaterials(state, product);
     if (state.typeRecord.getTypeId().isValid())
       getTypeAssociations()[state.typeRecord.getTypeId()].insert(product);
   }
   if (state.doorWindow.initialised)
-    addDeferredOpening(
-        getDeferredOpenings(),
-        makeHostCutOpening(state.doorWindow, product, placement.levelId));
+    addDeferredOpening(getDeferredOpenings(),
+                       makeHostCutOpening(state.doorWindow, product, placement.levelId));
 }
 
-} // namespace WQ_IFCEXPORT
+}  // namespace WQ_IFCEXPORT

@@ -24,23 +24,19 @@ namespace WQ_IFCEXPORT {
 
 namespace {
 
-VkSmartPtr<VkHvElement> openElement(const VkHvObjectId &id) {
+VkSmartPtr<VkHvElement> openElement(const VkHvObjectId& id) {
   return id.openAs<VkHvElement>();
 }
 
-VkSharedPtr<VkGeCurve3d> wallLocationCurve(const VkHvElement &host) {
+VkSharedPtr<VkGeCurve3d> wallLocationCurve(const VkHvElement& host) {
   VkSharedPtr<VkGeCurve3d> curve;
-  if (!host.isKindOf(VkHvVWall::desc()))
-    return curve;
-  const VkHvGCurvePtr location =
-      static_cast<const VkHvVWall &>(host).getLocationCurve();
-  if (location && location->getGeCurve(curve) != eOk)
-    curve = VkSharedPtr<VkGeCurve3d>();
+  if (!host.isKindOf(VkHvVWall::desc())) return curve;
+  const VkHvGCurvePtr location = static_cast<const VkHvVWall&>(host).getLocationCurve();
+  if (location && location->getGeCurve(curve) != eOk) curve = VkSharedPtr<VkGeCurve3d>();
   return curve;
 }
 
-VkSmartPtr<VkHvCurveLoop> translatedLoop(const VkHvCurveLoop &loop,
-                                         const VkGeVector3d &offset) {
+VkSmartPtr<VkHvCurveLoop> translatedLoop(const VkHvCurveLoop& loop, const VkGeVector3d& offset) {
   VkGeMatrix3d move;
   move.setToTranslation(offset);
   return transformedCurveLoop(loop, move);
@@ -48,17 +44,14 @@ VkSmartPtr<VkHvCurveLoop> translatedLoop(const VkHvCurveLoop &loop,
 
 // Curved walls need a longer cut: its ends must clear the wall's faces at
 // both sides of the arc.
-void fitToCircularWall(const VkGeCircArc3d &arc, const VkGeExtents3d &box,
-                       double width, double depth,
-                       VkSmartPtr<VkHvCurveLoop> &loop,
-                       const VkGeVector3d &direction, double &cutDepth) {
+void fitToCircularWall(const VkGeCircArc3d& arc, const VkGeExtents3d& box, double width, double depth,
+                       VkSmartPtr<VkHvCurveLoop>& loop, const VkGeVector3d& direction, double& cutDepth) {
   const double r = arc.radius();
   const VkGePoint3d c = arc.center();
   const VkGeVector3d m((box.minPoint().x + box.maxPoint().x) / 2 - c.x,
                        (box.minPoint().y + box.maxPoint().y) / 2 - c.y, 0.0);
   const VkGeVector3d n = m.normal();
-  if ((r > m.length()) == (n.dot(direction) < 0))
-    loop = translatedLoop(*loop, direction * -depth);
+  if ((r > m.length()) == (n.dot(direction) < 0)) loop = translatedLoop(*loop, direction * -depth);
   const double q = width / (2 * r);
   if (q < 0.99999999) {
     const double s1 = (1 - std::sqrt(1 - 4 * q * q)) * r;
@@ -70,31 +63,27 @@ void fitToCircularWall(const VkGeCircArc3d &arc, const VkGeExtents3d &box,
   const double q2 = depth / (2 * r);
   if (q2 < 0.99999999) {
     const double s2 = (1 - std::sqrt(1 - q2)) * r;
-    if (s2 > 1e-8)
-      cutDepth += s2;
+    if (s2 > 1e-8) cutDepth += s2;
   }
 }
 
-} // namespace
+}  // namespace
 
-VkSmartPtr<VkHvCurveLoop> transformedCurveLoop(const VkHvCurveLoop &loop,
-                                               const VkGeMatrix3d &matrix) {
+VkSmartPtr<VkHvCurveLoop> transformedCurveLoop(const VkHvCurveLoop& loop, const VkGeMatrix3d& matrix) {
   VkHvCurveLoop::Curves curves;
   loop.getArrayOfGeCurves(curves);
   VkHvCurveLoop::Curves moved;
-  for (const VkSharedPtr<VkGeCurve3d> &curve : curves) {
+  for (const VkSharedPtr<VkGeCurve3d>& curve : curves) {
     VkSharedPtr<VkGeCurve3d> copy(curve->copy());
     copy->transformBy(matrix);
     moved.append(copy);
   }
   VkSmartPtr<VkHvCurveLoop> result = VkHvCurveLoop::create();
-  if (!moved.isEmpty())
-    VkHvCurveLoop::makeCurveLoop(moved, result);
+  if (!moved.isEmpty()) VkHvCurveLoop::makeCurveLoop(moved, result);
   return result;
 }
 
-VkGeExtents3d getCurveLoopExtents(const VkHvCurveLoop &loop,
-                                  const VkGeMatrix3d *frame) {
+VkGeExtents3d getCurveLoopExtents(const VkHvCurveLoop& loop, const VkGeMatrix3d* frame) {
   VkGeExtents3d extents;
   if (!frame) {
     loop.getExtents(extents);
@@ -105,19 +94,16 @@ VkGeExtents3d getCurveLoopExtents(const VkHvCurveLoop &loop,
   return extents;
 }
 
-std::unique_ptr<OpeningResult>
-createProfileOpening(VkDAI::Model &model, const VkDAIObjectId &host,
-                     const VkHvObjectId &hostId, const VkHvObjectId &cuttingId,
-                     const VkDAI::CompressedGUID &guid,
-                     const VkArray<VkSmartPtr<VkHvCurveLoop>> &loops,
-                     const VkGeVector3d &direction, double depth,
-                     bool onPositiveSide, bool isRecess) {
+std::unique_ptr<OpeningResult> createProfileOpening(VkDAI::Model& model, const VkDAIObjectId& host,
+                                                    const VkHvObjectId& hostId, const VkHvObjectId& cuttingId,
+                                                    const VkDAI::CompressedGUID& guid,
+                                                    const VkArray<VkSmartPtr<VkHvCurveLoop>>& loops,
+                                                    const VkGeVector3d& direction, double depth,
+                                                    bool onPositiveSide, bool isRecess) {
   const VkSmartPtr<VkHvElement> hostElement = openElement(hostId);
-  if (!hostElement || loops.isEmpty())
-    return nullptr;
+  if (!hostElement || loops.isEmpty()) return nullptr;
   const VkSharedPtr<VkGeCurve3d> wallCurve = wallLocationCurve(*hostElement);
-  if (!wallCurve)
-    return nullptr;
+  if (!wallCurve) return nullptr;
   const VkDAIObjectId hostPlacement = getObjectPlacement(host);
 
   VkGeExtents3d box;
@@ -130,8 +116,7 @@ createProfileOpening(VkDAI::Model &model, const VkDAIObjectId &host,
   }
 
   // The profile in the frame of the host's placement.
-  const VkGeMatrix3d toHost =
-      toModelUnitsMatrix(getAbsolutePlacementMatrix(hostPlacement)).inverse();
+  const VkGeMatrix3d toHost = toModelUnitsMatrix(getAbsolutePlacementMatrix(hostPlacement)).inverse();
   VkSmartPtr<VkHvCurveLoop> loop = transformedCurveLoop(*loops[0], toHost);
   VkGeVector3d cutDirection = direction;
   cutDirection.transformBy(toHost);
@@ -140,23 +125,19 @@ createProfileOpening(VkDAI::Model &model, const VkDAIObjectId &host,
   if (wallCurve->isKindOf(VkGe::kLinearEnt3d)) {
     // Centred on the wall: from -depth/2 to +depth/2 across it.
     VkSmartPtr<VkHvPlane> plane;
-    if (loop->getPlane(plane) != eOk || !plane)
-      return nullptr;
+    if (loop->getPlane(plane) != eOk || !plane) return nullptr;
     const double side = onPositiveSide ? -depth : depth;
     const double shift = side * 0.5 - plane->getOrigin().y;
-    if (std::abs(shift) > 1e-10)
-      loop = translatedLoop(*loop, VkGeVector3d(0.0, shift, 0.0));
-    if ((cutDirection.y > 0) != onPositiveSide)
-      cutDirection.negate();
+    if (std::abs(shift) > 1e-10) loop = translatedLoop(*loop, VkGeVector3d(0.0, shift, 0.0));
+    if ((cutDirection.y > 0) != onPositiveSide) cutDirection.negate();
   } else if (box.isValidExtents() && wallCurve->type() == VkGe::kCircArc3d) {
-    fitToCircularWall(static_cast<const VkGeCircArc3d &>(*wallCurve), box,
-                      width, depth, loop, cutDirection, cutDepth);
+    fitToCircularWall(static_cast<const VkGeCircArc3d&>(*wallCurve), box, width, depth, loop, cutDirection,
+                      cutDepth);
   }
 
   VkGeMatrix3d frame;
   frame.setCoordSystem(VkGePoint3d::kOrigin, VkGeVector3d(0.0, 0.0, 1.0),
-                       cutDirection.cross(VkGeVector3d(0.0, 0.0, 1.0)).normal(),
-                       cutDirection);
+                       cutDirection.cross(VkGeVector3d(0.0, 0.0, 1.0)).normal(), cutDirection);
   const VkGeExtents3d extents = getCurveLoopExtents(*loop, &frame);
   VkGePoint3d origin = VkGePoint3d::kOrigin;
   if (extents.isValidExtents()) {
@@ -166,27 +147,20 @@ createProfileOpening(VkDAI::Model &model, const VkDAIObjectId &host,
   const double exportDepth = toExportLength(cutDepth);
 
   const VkSmartPtr<VkHvElement> cutting = openElement(cuttingId);
-  if (!cutting)
-    return nullptr;
+  if (!cutting) return nullptr;
   const VkDAIObjectId shape = createExtrudedProductShape(
-      &model, cutting.get(), hostElement->getHeaderCategoryId(), {loop}, frame,
-      cutDirection, exportDepth);
-  if (!shape.isValid())
-    return nullptr;
-  getUnitRegistry().scalePoint(VkHvSpecTypeId::kLength, origin.x, origin.y,
-                               origin.z);
+      &model, cutting.get(), hostElement->getHeaderCategoryId(), {loop}, frame, cutDirection, exportDepth);
+  if (!shape.isValid()) return nullptr;
+  getUnitRegistry().scalePoint(VkHvSpecTypeId::kLength, origin.x, origin.y, origin.z);
   const VkGeVector3d up(0.0, 0.0, 1.0), east(1.0, 0.0, 0.0);
-  const VkDAIObjectId placement =
-      createLocalPlacementAt(&model, hostPlacement, &origin, &up, &east);
-  const VkDAIObjectId opening = createIfcOpeningElement(
-      &model, cutting.get(), guid, getOwnerHistory(), placement, shape);
-  openInstance(opening)->putAttr("ObjectType",
-                                 VkAnsiString(isRecess ? "Recess" : "Opening"));
-  createIfcRelVoidsElement(&model, getElementIndexedGuid(cutting.get(), 20),
-                           getOwnerHistory(), VkString(), VkString(), host,
-                           opening);
+  const VkDAIObjectId placement = createLocalPlacementAt(&model, hostPlacement, &origin, &up, &east);
+  const VkDAIObjectId opening =
+      createIfcOpeningElement(&model, cutting.get(), guid, getOwnerHistory(), placement, shape);
+  openInstance(opening)->putAttr("ObjectType", VkAnsiString(isRecess ? "Recess" : "Opening"));
+  createIfcRelVoidsElement(&model, getElementIndexedGuid(cutting.get(), 20), getOwnerHistory(), VkString(),
+                           VkString(), host, opening);
 
   return std::make_unique<OpeningResult>(opening, height, width);
 }
 
-} // namespace WQ_IFCEXPORT
+}  // namespace WQ_IFCEXPORT

@@ -16,15 +16,15 @@ namespace WQ_IFCEXPORT {
 // The opening with the height and width of its cut, internal length units
 // (-1 when unknown).
 class OpeningResult {
-public:
+ public:
   OpeningResult() = default;
-  OpeningResult(const VkDAIObjectId &opening, double height, double width)
+  OpeningResult(const VkDAIObjectId& opening, double height, double width)
       : m_opening(opening), m_height(height), m_width(width) {}
-  const VkDAIObjectId &getOpening() const { return m_opening; }
+  const VkDAIObjectId& getOpening() const { return m_opening; }
   double getHeight() const { return m_height; }
   double getWidth() const { return m_width; }
 
-private:
+ private:
   VkDAIObjectId m_opening;
   double m_height = -1.0;
   double m_width = -1.0;
@@ -33,20 +33,17 @@ private:
 // Only the first loop is used; depth in internal length units. None when the
 // host is no wall with a location curve, a straight wall's profile has no
 // plane, or no body can be built.
-std::unique_ptr<OpeningResult>
-createProfileOpening(VkDAI::Model &model, const VkDAIObjectId &host,
-                     const VkHvObjectId &hostId, const VkHvObjectId &cuttingId,
-                     const VkDAI::CompressedGUID &guid,
-                     const VkArray<VkSmartPtr<VkHvCurveLoop>> &loops,
-                     const VkGeVector3d &direction, double depth,
-                     bool onPositiveSide, bool isRecess);
+std::unique_ptr<OpeningResult> createProfileOpening(VkDAI::Model& model, const VkDAIObjectId& host,
+                                                    const VkHvObjectId& hostId, const VkHvObjectId& cuttingId,
+                                                    const VkDAI::CompressedGUID& guid,
+                                                    const VkArray<VkSmartPtr<VkHvCurveLoop>>& loops,
+                                                    const VkGeVector3d& direction, double depth,
+                                                    bool onPositiveSide, bool isRecess);
 
 // A copy of the loop moved by the matrix.
-VkSmartPtr<VkHvCurveLoop> transformedCurveLoop(const VkHvCurveLoop &loop,
-                                               const VkGeMatrix3d &matrix);
+VkSmartPtr<VkHvCurveLoop> transformedCurveLoop(const VkHvCurveLoop& loop, const VkGeMatrix3d& matrix);
 // The box of the loop in the frame (when given), as the axis-aligned box of
 // that box in the loop's own coordinates.
-VkGeExtents3d getCurveLoopExtents(const VkHvCurveLoop &loop,
-                                  const VkGeMatrix3d *frame);
+VkGeExtents3d getCurveLoopExtents(const VkHvCurveLoop& loop, const VkGeMatrix3d* frame);
 
-} // namespace WQ_IFCEXPORT
+}  // namespace WQ_IFCEXPORT

@@ -15,9 +15,9 @@ namespace {
 
 struct SchemaCase {
   int fileVersion;
-  const char *furniture;
-  const char *doorType;
-  const char *windowType;
+  const char* furniture;
+  const char* doorType;
+  const char* windowType;
 };
 
 const SchemaCase kSchemas[] = {
@@ -27,29 +27,25 @@ const SchemaCase kSchemas[] = {
 };
 
 class FamilyRun : public StructureRun {
-public:
-  explicit FamilyRun(int fileVersion,
-                     const std::string &doorTypeParameters = "")
+ public:
+  explicit FamilyRun(int fileVersion, const std::string& doorTypeParameters = "")
       : StructureRun(familyModelText(doorTypeParameters)) {
     options().m_FileVersion = fileVersion;
     run();
   }
 
   // The occurrences the type object is related to by IfcRelDefinesByType.
-  std::set<VkDAIObjectId> occurrences(const VkDAIObjectId &type) const {
+  std::set<VkDAIObjectId> occurrences(const VkDAIObjectId& type) const {
     std::set<VkDAIObjectId> related;
-    for (const VkDAIObjectId &relation : instances("IfcRelDefinesByType"))
+    for (const VkDAIObjectId& relation : instances("IfcRelDefinesByType"))
       if (ref(relation, "RelatingType") == type)
-        for (const VkDAIObjectId &object : refs(relation, "RelatedObjects"))
-          related.insert(object);
+        for (const VkDAIObjectId& object : refs(relation, "RelatedObjects")) related.insert(object);
     return related;
   }
   // The representation map the product's only mapped item shows.
-  VkDAIObjectId mappedSource(const VkDAIObjectId &product) const {
-    const VkArray<VkDAIObjectId> representations =
-        refs(ref(product, "Representation"), "Representations");
-    if (representations.isEmpty())
-      return VkDAIObjectId();
+  VkDAIObjectId mappedSource(const VkDAIObjectId& product) const {
+    const VkArray<VkDAIObjectId> representations = refs(ref(product, "Representation"), "Representations");
+    if (representations.isEmpty()) return VkDAIObjectId();
     const VkDAIObjectId body = representations[0];
     EXPECT_EQ(text(body, "RepresentationIdentifier"), "Body");
     EXPECT_EQ(text(body, "RepresentationType"), "MappedRepresentation");
@@ -58,35 +54,31 @@ public:
   }
 };
 
-TEST(FamilyInstanceExportTest,
-     InstancesOfOneSymbolShareTheirTypeObjectAndItsMaps) {
-  for (const SchemaCase &schema : kSchemas) {
+TEST(FamilyInstanceExportTest, InstancesOfOneSymbolShareTheirTypeObjectAndItsMaps) {
+  for (const SchemaCase& schema : kSchemas) {
     SCOPED_TRACE(schema.fileVersion);
     FamilyRun run(schema.fileVersion);
     const VkArray<VkDAIObjectId> chairs = run.instances(schema.furniture);
     ASSERT_EQ(chairs.size(), 2u);
     const VkDAIObjectId chairType = run.only("IfcFurnitureType");
-    EXPECT_EQ(run.occurrences(chairType),
-              (std::set<VkDAIObjectId>{chairs[0], chairs[1]}));
+    EXPECT_EQ(run.occurrences(chairType), (std::set<VkDAIObjectId>{chairs[0], chairs[1]}));
     const VkDAIObjectId map = run.mappedSource(chairs[0]);
     EXPECT_TRUE(map.isValid());
     EXPECT_EQ(run.mappedSource(chairs[1]), map);
     EXPECT_EQ(run.refs(chairType, "RepresentationMaps").size(), 1u);
-    EXPECT_NE(run.ref(chairs[0], "ObjectPlacement"),
-              run.ref(chairs[1], "ObjectPlacement"));
+    EXPECT_NE(run.ref(chairs[0], "ObjectPlacement"), run.ref(chairs[1], "ObjectPlacement"));
   }
 }
 
 TEST(FamilyInstanceExportTest, DoorsAndWindowsGetTheirTypesAndProperties) {
-  for (const SchemaCase &schema : kSchemas) {
+  for (const SchemaCase& schema : kSchemas) {
     SCOPED_TRACE(schema.fileVersion);
     FamilyRun run(schema.fileVersion, R"("Operation": "Single Swing Right")");
     const VkDAIObjectId door = run.only("IfcDoor");
     const VkDAIObjectId window = run.only("IfcWindow");
     const VkDAIObjectId doorType = run.only(schema.doorType);
     EXPECT_EQ(run.occurrences(doorType), std::set<VkDAIObjectId>{door});
-    EXPECT_EQ(run.occurrences(run.only(schema.windowType)),
-              std::set<VkDAIObjectId>{window});
+    EXPECT_EQ(run.occurrences(run.only(schema.windowType)), std::set<VkDAIObjectId>{window});
     EXPECT_EQ(run.text(doorType, "OperationType"), "SINGLE_SWING_RIGHT");
     // The lining and the one panel of the door type.
     EXPECT_EQ(run.refs(doorType, "HasPropertySets").size(), 2u);
@@ -100,8 +92,8 @@ TEST(FamilyInstanceExportTest, DoorsAndWindowsGetTheirTypesAndProperties) {
 }
 
 struct RouteCase {
-  const char *exportAs;
-  const char *entity;
+  const char* exportAs;
+  const char* entity;
   unsigned count;
 };
 
@@ -113,14 +105,13 @@ TEST(FamilyInstanceExportTest, RoutedByTheMappedClass) {
       {"IfcBuildingElementProxy", "IfcBuildingElementProxy", 1},
       {"IfcWallStandardCase", "IfcWallStandardCase", 1},
   };
-  for (const RouteCase &c : cases) {
+  for (const RouteCase& c : cases) {
     SCOPED_TRACE(c.exportAs);
     StructureRun run(familyModelText(
-        "",
-        std::string(
-            R"(, {"class": "familyInstance", "id": 1020, "name": "Routed", "type": 163, "level": 3,
+        "", std::string(
+                R"(, {"class": "familyInstance", "id": 1020, "name": "Routed", "type": 163, "level": 3,
                               "origin": [6, 3, 0], "parameters": {"IFC_EXPORT_ELEMENT_AS": ")") +
-            c.exportAs + R"("}})"));
+                c.exportAs + R"("}})"));
     run.options().m_FileVersion = 10;
     run.run();
     const VkArray<VkDAIObjectId> routed = run.instances(c.entity);
@@ -133,13 +124,10 @@ TEST(FamilyInstanceExportTest, RoutedByTheMappedClass) {
   // An invisible instance makes nothing.
   StructureRun hidden(familyModelText());
   hidden.options().m_FileVersion = 10;
-  hidden.database()
-      .getObjectId(kFirstChairId, false)
-      .openAs<VkHvFamilyInstance>()
-      ->setInvisible(true);
+  hidden.database().getObjectId(kFirstChairId, false).openAs<VkHvFamilyInstance>()->setInvisible(true);
   hidden.run();
   EXPECT_EQ(hidden.instances("IfcFurniture").size(), 1u);
 }
 
-} // namespace
-} // namespace WQ_IFCEXPORT::testing
+}  // namespace
+}  // namespace WQ_IFCEXPORT::testing
