@@ -5,15 +5,7 @@
 
 namespace WQ_IFCEXPORT {
 
-void createWall(VkDAI::Model&, const VkAnsiString&, const VkHvElement&, const ElementGeometry&,
-                ProductCollector&) {}
-void exportWall(VkDAI::Model&, const VkHvElement&, const ElementGeometry&, ProductCollector&) {}
-void exportWallSweep(VkDAI::Model&, const VkHvWallSweep&, const ElementGeometry&, ProductCollector&) {}
 void exportCeiling(VkDAI::Model&, const VkHvCeiling&, const ElementGeometry&, ProductCollector&) {}
-void exportFloor(VkDAI::Model&, const VkHvCeilingAndFloor&, const ElementGeometry&, ProductCollector&) {}
-void exportContinuousFooting(VkDAI::Model&, const VkHvContFooting&, const ElementGeometry&,
-                             ProductCollector&) {}
-void exportRoof(VkDAI::Model&, const VkHvRoofBase&, const ElementGeometry&, ProductCollector&) {}
 void exportCurtainSystem(VkDAI::Model&, const VkHvCurtaSystem&, ProductCollector&) {}
 void exportSweepHost(VkDAI::Model&, const VkHvSweepHost&, const ElementGeometry&, ProductCollector&) {}
 bool exportInsulation(VkDAI::Model&, const VkHvElement&, const ElementGeometry&, ProductCollector&) {

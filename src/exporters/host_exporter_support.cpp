@@ -1,0 +1,34 @@
+#include "exporters/host_exporter_support.h"
+
+#include "ifc/instance_utilities.h"
+#include "module/export_state.h"
+#include "structure/container_override.h"
+
+namespace WQ_IFCEXPORT {
+
+ElementPlacement placeHostElement(VkDAI::Model& model, const VkHvElement& element) {
+  VkDAIObjectId container;
+  const VkHvObjectId level = getSpatialContainerOverride(element, container);
+  return ElementPlacement::fromLevelOrContainer(&model, element, nullptr, nullptr, level, container);
+}
+
+PlacedNode asPlacedNode(const ElementGeometry& geometry) {
+  return PlacedNode{VkSmartPtr<VkHvGNode>(geometry.geometry.get()), geometry.transform};
+}
+
+VkAnsiString predefinedTypeOr(const VkAnsiString& predefinedType, const char* fallback) {
+  return predefinedType.isEmpty() ? VkAnsiString(fallback) : predefinedType;
+}
+
+VkDAIObjectId addToElementType(VkDAI::Model& model, const VkHvElement& element, const EntityTypeInfo& choice,
+                               const VkDAIObjectId& product, ProductCollector& collector) {
+  const VkDAIObjectId type = getOrCreateElementType(element, choice, &model, collector);
+  if (!type.isNull()) getTypeAssociations()[type].insert(product);
+  return type;
+}
+
+bool isFacetedBody(const ElementExportRecord& record) {
+  return record.getKindCode() == kBrepKind || record.getKindCode() == kTessellationKind;
+}
+
+}  // namespace WQ_IFCEXPORT

@@ -1,0 +1,13 @@
+// Pending: subsystem 11 (property values and calculated properties) writes
+// the base quantities; until then none are written.
+
+#include "properties/quantity_writers.h"
+
+namespace WQ_IFCEXPORT {
+
+void exportWallQuantities(VkDAI::Model&, const VkHvElement&, const VkArray<PlacedSolid>&,
+                          const VkArray<PlacedMesh>&, const VkDAIObjectId&, double, double, double) {}
+
+void exportOpeningQuantities(VkDAI::Model&, const VkDAIObjectId&, const IFCExtrusionCreationData&) {}
+
+}  // namespace WQ_IFCEXPORT

@@ -1,0 +1,82 @@
+// vkhost exports of the sample house: its walls, floor slabs and roof are
+// written in every schema, each contained in a storey, and the files pass
+// the independent checkers.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+
+#include "e2e/e2e_folder.h"
+#include "e2e/ifc_checkers.h"
+#include "support/run_process.h"
+
+namespace {
+
+// The instance names ("#12") of the entity's instances in a STEP file.
+std::set<std::string> instancesOf(const std::string& file, const std::string& entity) {
+  std::set<std::string> found;
+  const std::regex line("(#[0-9]+)\\s*=\\s*" + entity + "\\(");
+  for (auto it = std::sregex_iterator(file.begin(), file.end(), line); it != std::sregex_iterator(); ++it)
+    found.insert((*it)[1].str());
+  return found;
+}
+
+// The instances the containment relations list.
+std::set<std::string> containedInstances(const std::string& file) {
+  std::set<std::string> contained;
+  const std::regex relation("=\\s*IFCRELCONTAINEDINSPATIALSTRUCTURE\\(([^;]*)\\);");
+  const std::regex reference("#[0-9]+");
+  for (auto it = std::sregex_iterator(file.begin(), file.end(), relation); it != std::sregex_iterator();
+       ++it) {
+    const std::string arguments = (*it)[1].str();
+    for (auto r = std::sregex_iterator(arguments.begin(), arguments.end(), reference);
+         r != std::sregex_iterator(); ++r)
+      contained.insert(r->str());
+  }
+  return contained;
+}
+
+struct Case {
+  const char* fileVersion;
+  const char* wallEntity;  // the entity of the house's straight walls
+};
+
+TEST(HostElementsE2e, TheHousesWallsSlabsAndRoofAreWrittenAndContainedInEverySchema) {
+  // The house has ten straight walls, one curved wall, two floor slabs and
+  // one roof (its curtain wall is not a plain wall).
+  constexpr Case kCases[] = {
+      {"4", "IFCWALLSTANDARDCASE"}, {"9", "IFCWALL"}, {"10", "IFCWALL"}, {"11", "IFCWALL"}};
+  const E2eFolder folder;
+  for (const Case& c : kCases) {
+    const std::string what = std::string("FileVersion ") + c.fileVersion;
+    const std::string target = folder / ("house-" + std::string(c.fileVersion));
+    const ProcessResult r =
+        runProgram("vkhost", {"export", samplePath("house.json"), "--option",
+                              std::string("FileVersion=") + c.fileVersion, "--output", target});
+    ASSERT_EQ(r.exitCode, 0) << what << "\n" << r.out << r.err;
+    const std::string file = readFile(target + ".ifc");
+    std::set<std::string> walls = instancesOf(file, "IFCWALL");
+    walls.merge(instancesOf(file, "IFCWALLSTANDARDCASE"));
+    EXPECT_EQ(walls.size(), 11u) << what;
+    EXPECT_GE(instancesOf(file, c.wallEntity).size(), 10u) << what;
+    const std::set<std::string> slabs = instancesOf(file, "IFCSLAB");
+    EXPECT_GE(slabs.size(), 2u) << what;
+    const std::set<std::string> roofs = instancesOf(file, "IFCROOF");
+    EXPECT_EQ(roofs.size(), 1u) << what;
+
+    const std::set<std::string> contained = containedInstances(file);
+    for (const std::string& product : walls)
+      EXPECT_TRUE(contained.contains(product)) << what << " wall " << product;
+    for (const std::string& product : roofs)
+      EXPECT_TRUE(contained.contains(product)) << what << " roof " << product;
+    // The floor slabs are contained; a roof's slab is a part of its roof.
+    unsigned containedSlabs = 0;
+    for (const std::string& slab : slabs) containedSlabs += contained.contains(slab) ? 1 : 0;
+    EXPECT_GE(containedSlabs, 2u) << what;
+    expectCheckersFindNothing(target + ".ifc");
+  }
+}
+
+}  // namespace

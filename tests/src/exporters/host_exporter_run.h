@@ -1,0 +1,34 @@
+#pragma once
+// A full export run of a small model of host elements (one storey level,
+// a wall type of one 0.3 m layer, a floor type and a roof type), with the
+// readers the exporter tests need.
+
+#include <string>
+
+#include "src/structure/structure_run.h"
+
+namespace WQ_IFCEXPORT::testing {
+
+// The model with the elements given (JSON array members).
+std::string hostModel(const std::string& elements);
+
+class HostExporterRun : public StructureRun {
+ public:
+  HostExporterRun(const std::string& elements, int fileVersion);
+
+  // The instances of the entity, subtypes excluded.
+  unsigned count(const char* entity) const { return instances(entity).size(); }
+  // The representations of the product, by their identifier.
+  VkDAIObjectId representation(const VkDAIObjectId& product, const char* identifier) const;
+  // The location and the X axis of the product's placement, relative to its parent.
+  VkArray<double> placementOrigin(const VkDAIObjectId& product) const;
+  VkArray<double> placementXAxis(const VkDAIObjectId& product) const;
+  // Whether the storey contains the product.
+  bool isContainedInStorey(const VkDAIObjectId& product) const;
+  // The entities of the materials associated with the object.
+  VkArray<std::string> materialEntitiesOf(const VkDAIObjectId& object) const;
+  // The type objects the product is typed by.
+  VkArray<VkDAIObjectId> typesOf(const VkDAIObjectId& product) const;
+};
+
+}  // namespace WQ_IFCEXPORT::testing

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "exporters/wall_geometry.h"
+#include "ge/vk_ge_circ_arc3d.h"
+#include "ge/vk_ge_linear_ent3d.h"
+#include "hv/vk_hv_spatial.h"
+#include "src/exporters/host_exporter_run.h"
+
+using namespace WQ_IFCEXPORT;
+using WQ_IFCEXPORT::testing::HostExporterRun;
+
+namespace {
+
+constexpr int kIfc2x3 = 3;
+constexpr int kIfc4ReferenceView = 9;
+constexpr int kIfc4DesignTransfer = 10;
+constexpr int kIfc4x3 = 11;
+// The model is in metres, the export in millimetres.
+constexpr double kMm = 1000.0;
+
+// A straight wall of the 0.3 m type from start to end, 3 m high, its solid
+// the plan rectangle extruded upwards.
+std::string straightWall(int id, double x0, double y0, double x1, double y1, double height = 3.0) {
+  const double dx = x1 - x0, dy = y1 - y0, length = std::hypot(dx, dy);
+  const double nx = -dy / length * 0.15, ny = dx / length * 0.15;
+  char text[1024];
+  std::snprintf(text, sizeof text,
+                R"({"id": %d, "class": "wall", "name": "Wall %d", "type": 101, "level": 30,
+      "locationLine": {"start": [%g, %g, 0], "end": [%g, %g, 0]},
+      "geometry": [{"kind": "extrusion", "loops": [[[%g, %g], [%g, %g], [%g, %g], [%g, %g], [%g, %g]]],
+                    "depth": %g}]})",
+                id, id, x0, y0, x1, y1, x0 - nx, y0 - ny, x1 - nx, y1 - ny, x1 + nx, y1 + ny, x0 + nx,
+                y0 + ny, x0 - nx, y0 - ny, height);
+  return text;
+}
+
+void expectNear(const VkArray<double>& actual, std::initializer_list<double> expected, const char* what) {
+  ASSERT_EQ(actual.size(), expected.size()) << what;
+  unsigned i = 0;
+  for (double value : expected) EXPECT_NEAR(actual[i++], value, 1e-6) << what << " [" << i - 1 << "]";
+}
+
+// --- The wall product by schema -------------------------------------------
+
+struct SchemaCase {
+  int fileVersion;
+  const char* entity;
+  bool hasAxis;
+  const char* predefinedType;  // nullptr: the attribute is not written
+};
+
+class StraightWall : public ::testing::TestWithParam<SchemaCase> {};
+
+TEST_P(StraightWall, BecomesTheEntityOfItsSchemaWithAxisBodyPlacementAndContainment) {
+  const SchemaCase& c = GetParam();
+  HostExporterRun run(straightWall(1000, 0, 0, 10, 0), c.fileVersion);
+  run.run();
+  const VkDAIObjectId wall = run.only(c.entity);
+  ASSERT_FALSE(wall.isNull()) << c.entity << " in FileVersion " << c.fileVersion;
+  EXPECT_EQ(run.count("IfcWallStandardCase") + run.count("IfcWall"), 1u);
+  if (c.predefinedType) {
+    EXPECT_EQ(run.text(wall, "PredefinedType"), c.predefinedType);
+  } else {
+    EXPECT_FALSE(run.isSet(wall, "PredefinedType"));
+  }
+
+  const VkDAIObjectId axis = run.representation(wall, "Axis");
+  EXPECT_EQ(!axis.isNull(), c.hasAxis);
+  if (!axis.isNull()) {
+    EXPECT_EQ(run.text(axis, "RepresentationType"), "Curve2D");
+    const VkArray<VkDAIObjectId> items = run.refs(axis, "Items");
+    ASSERT_EQ(items.size(), 1u);
+    const VkArray<VkDAIObjectId> points = run.refs(items[0], "Points");
+    ASSERT_EQ(points.size(), 2u);
+    expectNear(run.coordinates(points[0]), {0.0, 0.0}, "axis start");
+    expectNear(run.coordinates(points[1]), {10.0 * kMm, 0.0}, "axis end");
+  }
+  const VkDAIObjectId body = run.representation(wall, "Body");
+  ASSERT_FALSE(body.isNull());
+
+  // Placed at the start of the wall, X along it, in the storey.
+  expectNear(run.placementOrigin(wall), {0.0, 0.0, 0.0}, "origin");
+  expectNear(run.placementXAxis(wall), {1.0, 0.0, 0.0}, "x axis");
+  EXPECT_TRUE(run.isContainedInStorey(wall));
+
+  const VkArray<VkDAIObjectId> types = run.typesOf(wall);
+  ASSERT_EQ(types.size(), 1u);
+  EXPECT_EQ(run.entityName(types[0]), "IfcWallType");
+  EXPECT_EQ(run.text(types[0], "PredefinedType"), "STANDARD");
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemas, StraightWall,
+                         ::testing::Values(SchemaCase{kIfc2x3, "IfcWallStandardCase", true, nullptr},
+                                           SchemaCase{kIfc4DesignTransfer, "IfcWall", true, "STANDARD"},
+                                           SchemaCase{kIfc4x3, "IfcWall", true, "STANDARD"},
+                                           SchemaCase{kIfc4ReferenceView, "IfcWall", false, "STANDARD"}));
+
+TEST(WallLayerBody, IsTheLayerFootprintExtrudedToTheWallsHeight) {
+  HostExporterRun run(straightWall(1000, 0, 0, 10, 0, 2.5), kIfc2x3);
+  run.run();
+  const VkDAIObjectId body = run.representation(run.only("IfcWallStandardCase"), "Body");
+  ASSERT_FALSE(body.isNull());
+  EXPECT_EQ(run.text(body, "RepresentationType"), "SweptSolid");
+  const VkArray<VkDAIObjectId> items = run.refs(body, "Items");
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(run.entityName(items[0]), "IfcExtrudedAreaSolid");
+  EXPECT_NEAR(run.real(items[0], "Depth"), 2.5 * kMm, 1e-9);
+}
+
+TEST(WallPlacement, FollowsTheDirectionOfTheLocationLine) {
+  HostExporterRun run(straightWall(1000, 2, 1, 2, 6), kIfc2x3);
+  run.run();
+  const VkDAIObjectId wall = run.only("IfcWallStandardCase");
+  ASSERT_FALSE(wall.isNull());
+  expectNear(run.placementOrigin(wall), {2.0 * kMm, 1.0 * kMm, 0.0}, "origin");
+  expectNear(run.placementXAxis(wall), {0.0, 1.0, 0.0}, "x axis");
+}
+
+TEST(WallType, IsSharedByTheWallsOfOneType) {
+  HostExporterRun run(straightWall(1000, 0, 0, 10, 0) + "," + straightWall(1001, 10, 0, 10, 8),
+                      kIfc4DesignTransfer);
+  run.run();
+  ASSERT_EQ(run.count("IfcWall"), 2u);
+  ASSERT_EQ(run.count("IfcWallType"), 1u);
+  const VkDAIObjectId relation = run.only("IfcRelDefinesByType");
+  ASSERT_FALSE(relation.isNull());
+  EXPECT_EQ(run.refs(relation, "RelatedObjects").size(), 2u);
+}
+
+TEST(WallExport, WritesNothingForAnExcludedWallOrAFlatOne) {
+  {
+    HostExporterRun run(straightWall(1000, 0, 0, 10, 0), kIfc4DesignTransfer);
+    run.options().m_ExcludeList = {L"IfcWall"};
+    run.run();
+    EXPECT_EQ(run.count("IfcWall") + run.count("IfcWallType"), 0u);
+  }
+  {
+    HostExporterRun run(R"({"id": 1000, "class": "wall", "name": "Flat", "type": 101, "level": 30,
+        "locationLine": {"start": [0, 0, 0], "end": [10, 0, 0]}})",
+                        kIfc4DesignTransfer);
+    run.run();
+    EXPECT_EQ(run.count("IfcWall"), 0u) << "a wall without solid";
+  }
+}
+
+TEST(WallExport, AnArcWallGetsAnAxisOfItsLengthAndTheGeneralBodyAsAnIfcWall) {
+  HostExporterRun run(R"({"id": 1000, "class": "wall", "name": "Arc", "type": 101, "level": 30,
+      "locationLine": {"start": [2, 0, 0], "through": [0, 2, 0], "end": [-2, 0, 0]},
+      "geometry": [{"kind": "extrusion", "loops": [[[2.15, 0], {"arcThrough": [0, 2.15], "to": [-2.15, 0]},
+                    [-1.85, 0], {"arcThrough": [0, 1.85], "to": [1.85, 0]}, [2.15, 0]]], "depth": 3.0}]})",
+                      kIfc2x3);
+  run.run();
+  EXPECT_EQ(run.count("IfcWallStandardCase"), 0u) << "curved faces fail the prism test";
+  const VkDAIObjectId wall = run.only("IfcWall");
+  ASSERT_FALSE(wall.isNull());
+  EXPECT_FALSE(run.representation(wall, "Body").isNull());
+  const VkDAIObjectId axis = run.representation(wall, "Axis");
+  ASSERT_FALSE(axis.isNull());
+  const VkArray<VkDAIObjectId> points = run.refs(run.refs(axis, "Items")[0], "Points");
+  ASSERT_EQ(points.size(), 2u);
+  expectNear(run.coordinates(points[1]), {2.0 * M_PI * kMm, 0.0}, "a straight polyline of the arc's length");
+}
+
+// An opening element hosted by a wall, as deep as the wall or shallower.
+TEST(WallOpenings, AHostedOpeningVoidsItsLayerBodyWallAsOpeningOrRecess) {
+  struct Case {
+    double y0, y1;
+    const char* objectType;
+  } const cases[] = {{-0.2, 0.2, "Opening"}, {-0.15, 0.05, "Recess"}};
+  for (const Case& c : cases) {
+    char opening[512];
+    std::snprintf(opening, sizeof opening, R"(, {"id": 1100, "class": "opening", "name": "Hole", "host": 1000,
+        "level": 30, "geometry": [{"kind": "extrusion", "origin": [0, 0, 1],
+        "loops": [[[4, %g], [5, %g], [5, %g], [4, %g], [4, %g]]], "depth": 1.0}]})",
+                  c.y0, c.y0, c.y1, c.y1, c.y0);
+    HostExporterRun run(straightWall(1000, 0, 0, 10, 0) + opening, kIfc2x3);
+    run.run();
+    const VkDAIObjectId wall = run.only("IfcWallStandardCase");
+    ASSERT_FALSE(wall.isNull());
+    const VkDAIObjectId hole = run.only("IfcOpeningElement");
+    ASSERT_FALSE(hole.isNull()) << c.objectType;
+    EXPECT_EQ(run.text(hole, "ObjectType"), c.objectType);
+    EXPECT_FALSE(run.representation(hole, "Body").isNull());
+    EXPECT_EQ(run.ref(run.ref(hole, "ObjectPlacement"), "PlacementRelTo"), run.ref(wall, "ObjectPlacement"));
+    const VkDAIObjectId voids = run.only("IfcRelVoidsElement");
+    ASSERT_FALSE(voids.isNull());
+    EXPECT_EQ(run.ref(voids, "RelatingBuildingElement"), wall);
+    EXPECT_EQ(run.ref(voids, "RelatedOpeningElement"), hole);
+  }
+}
+
+TEST(WallMaterials, TheWallGetsItsLayerSetUsageAndItsTypeTheLayerSet) {
+  for (int fileVersion : {kIfc2x3, kIfc4DesignTransfer}) {
+    HostExporterRun run(straightWall(1000, 0, 0, 10, 0), fileVersion);
+    run.run();
+    const VkArray<VkDAIObjectId> walls =
+        run.instances(fileVersion == kIfc2x3 ? "IfcWallStandardCase" : "IfcWall");
+    ASSERT_EQ(walls.size(), 1u);
+    EXPECT_EQ(run.materialEntitiesOf(walls[0]), VkArray<std::string>{"IfcMaterialLayerSetUsage"})
+        << fileVersion;
+    const VkArray<VkDAIObjectId> types = run.typesOf(walls[0]);
+    ASSERT_EQ(types.size(), 1u);
+    EXPECT_EQ(run.materialEntitiesOf(types[0]), VkArray<std::string>{"IfcMaterialLayerSet"}) << fileVersion;
+  }
+}
+
+// --- The geometric pieces -------------------------------------------------
+
+TEST(WallGeometry, TheZSpanIsBoundedOnlyWhenTheExtentsHaveHeight) {
+  struct Case {
+    double minZ, maxZ;
+    bool bounded;
+    double lower, upper;
+  } const cases[] = {{0.0, 3.0, true, 0.0, 3.0}, {3.0, 0.0, true, 0.0, 3.0}, {2.0, 2.0, false, 0.0, 0.0}};
+  for (const Case& c : cases) {
+    const VkGeInterval span =
+        zSpanOfExtents(VkGeExtents3d(VkGePoint3d(0, 0, c.minZ), VkGePoint3d(1, 1, c.maxZ)));
+    EXPECT_EQ(span.isBounded(), c.bounded) << c.minZ << ".." << c.maxZ;
+    EXPECT_DOUBLE_EQ(span.lowerBound(), c.lower);
+    EXPECT_DOUBLE_EQ(span.upperBound(), c.upper);
+  }
+}
+
+TEST(WallGeometry, TheFootprintIsACounterClockwiseRectangleCentredOnTheSegment) {
+  for (const auto& [start, end] : {std::pair{VkGePoint3d(0, 0, 0), VkGePoint3d(10, 0, 0)},
+                                   std::pair{VkGePoint3d(10, 0, 0), VkGePoint3d(0, 0, 0)}}) {
+    const VkSmartPtr<VkHvCurveLoop> loop = makeWallFootprintLoop(VkGeLineSeg3d(start, end), 0.3);
+    ASSERT_EQ(loop->numCurves(), 4u);
+    EXPECT_TRUE(loop->isRectangular());
+    bool ccw = false;
+    ASSERT_EQ(loop->isCCW(VkGeVector3d::kZAxis, ccw), eOk);
+    EXPECT_TRUE(ccw);
+    VkGeExtents3d box;
+    loop->getExtents(box);
+    EXPECT_NEAR(box.minPoint().x, 0.0, 1e-12);
+    EXPECT_NEAR(box.maxPoint().x, 10.0, 1e-12);
+    EXPECT_NEAR(box.minPoint().y, -0.15, 1e-12);
+    EXPECT_NEAR(box.maxPoint().y, 0.15, 1e-12);
+  }
+  const VkGeCircArc3d arc(VkGePoint3d(0, 0, 0), VkGeVector3d::kZAxis, 2.0);
+  EXPECT_EQ(makeWallFootprintLoop(arc, 0.3)->numCurves(), 0u) << "only segments have a footprint";
+}
+
+}  // namespace
