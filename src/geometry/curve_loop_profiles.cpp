@@ -36,6 +36,26 @@ bool isReferenceView() {
   return context && context->isIfc4ReferenceView();
 }
 
+// The loop as a closed 2D polyline in the plane. The shared polyline writer
+// leaves the IFC4 Reference View out, but an extruded profile there needs its
+// outline all the same, or every extruded body of the view (spaces, walls)
+// is lost; an IfcPolyline outline is what every reader meshes.
+VkDAIObjectId profileOutline(VkDAI::Model* model, const VkHvCurveLoop& loop, const VkGeMatrix3d& matrix,
+                             const VkGeVector3d& direction) {
+  if (!isReferenceView()) return createIfcPolylineFromCurveLoop(model, loop, matrix, direction);
+  VkArray<VkGePoint2d> points;
+  for (const VkHvGCurvePtr& curve : loop.getCurves()) {
+    if (!appendCurvePoints2D(*curve, matrix, direction, points)) return VkDAIObjectId();
+  }
+  if (points.size() < 2) return VkDAIObjectId();
+  const bool closed = !loop.getIsOpen();
+  if (closed) points.removeLast();
+  VkArray<VkDAIObjectId> ids;
+  for (const VkGePoint2d& point : points) ids.append(getOrCreatePoint2D(model, point));
+  if (closed) ids.append(VkDAIObjectId(ids.first()));
+  return createIfcPolyline(model, ids);
+}
+
 // The arbitrary profile: outer loop counter-clockwise about the plane's
 // normal, holes clockwise, each a closed 2D polyline in the plane.
 VkDAIObjectId buildArbitraryProfile(VkDAI::Model* model, const VkString& name, const CurveLoopArray& loops,
@@ -51,11 +71,11 @@ VkDAIObjectId buildArbitraryProfile(VkDAI::Model* model, const VkString& name, c
     }
     if (outer.isNull()) {
       if (!ccw) loop->flip();
-      outer = createIfcPolylineFromCurveLoop(model, *loop, matrix, direction);
+      outer = profileOutline(model, *loop, matrix, direction);
       if (outer.isNull()) return VkDAIObjectId();
     } else {
       if (ccw) loop->flip();
-      const VkDAIObjectId curve = createIfcPolylineFromCurveLoop(model, *loop, matrix, direction);
+      const VkDAIObjectId curve = profileOutline(model, *loop, matrix, direction);
       if (!curve.isNull()) inner.append(curve);
     }
   }

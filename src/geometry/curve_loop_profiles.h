@@ -24,8 +24,8 @@ bool loopNeedsFlip(const VkHvCurveLoop* loop, const VkGeVector3d& direction);
 
 // The profile of the loops in the plane of matrix, the loops carried into it
 // along direction; null when none could be made. Outlines are closed 2D
-// polylines, which the IFC4 Reference View does not take: there only two
-// concentric circles give a profile.
+// polylines, also in the IFC4 Reference View (where a single loop gives an
+// arbitrary profile, never a rectangle or circle).
 VkDAIObjectId buildProfileFromCurveLoops(VkDAI::Model* model, const VkString& name,
                                          const CurveLoopArray& loops, const VkGeMatrix3d& matrix,
                                          const VkGeVector3d& direction);

@@ -149,16 +149,14 @@ TEST_F(ExtrudedSolids, AnEmptyNameBecomesTheElementsTypeName) {
   EXPECT_EQ(given, VkString(L"Given"));
 }
 
-TEST(CompositeExtrusionsInTheReferenceView, FailAsAWholeWhenOneProfileCannotBeWritten) {
+TEST(CompositeExtrusionsInTheReferenceView, TakeRingsAndPolylineOutlinesAlike) {
   GeometryRun run(9);
   VkString name;
-  const VkArray<CurveLoopArray> rings{{circle(0, 0, 1), circle(0, 0, 0.5)},
-                                      {circle(5, 0, 1), circle(5, 0, 0.5)}};
-  const VkDAIObjectId pipes = buildCompositeProfileExtrusion(run.model(), nullptr, rings, name, Z, 2.0);
-  ASSERT_EQ(run.entity(run.ifc().ref(pipes, kSweptArea)), "IfcCompositeProfileDef");
-  // No polyline outline for the square there.
-  const VkArray<CurveLoopArray> ringAndSquare{rings[0], {rectangle(3, 3, 4, 4)}};
-  EXPECT_TRUE(buildCompositeProfileExtrusion(run.model(), nullptr, ringAndSquare, name, Z, 2.0).isNull());
+  const VkArray<CurveLoopArray> ringAndSquare{{circle(0, 0, 1), circle(0, 0, 0.5)}, {rectangle(3, 3, 4, 4)}};
+  const VkDAIObjectId solid = buildCompositeProfileExtrusion(run.model(), nullptr, ringAndSquare, name, Z, 2.0);
+  const VkDAIObjectId composite = run.ifc().ref(solid, kSweptArea);
+  ASSERT_EQ(run.entity(composite), "IfcCompositeProfileDef");
+  EXPECT_EQ(run.ifc().count(composite, kProfiles), 2);
 }
 
 TEST_F(ExtrudedSolids, AGroupWithoutAPlaneIsLeftOutOfACompositeProfile) {

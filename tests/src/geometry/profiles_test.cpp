@@ -155,13 +155,18 @@ TEST_F(Profiles, TheOuterLoopIsTurnedCounterClockwiseAndTheHolesClockwise) {
   EXPECT_FALSE(runsCounterClockwise(*loops[1]));
 }
 
-TEST(ProfilesInTheReferenceView, OnlyConcentricCirclesGiveAProfile) {
-  // Polyline outlines are not written there.
+TEST(ProfilesInTheReferenceView, SingleLoopsGiveArbitraryProfilesWithPolylineOutlines) {
+  // Without an outline there every extruded body of the view would be lost.
   GeometryRun run(9);
   const VkGeMatrix3d plane;
-  for (const CurveLoopArray& loops : {CurveLoopArray{rectangle(0, 0, 1, 1)}, CurveLoopArray{circle(0, 0, 1)},
-                                      CurveLoopArray{rectangle(0, 0, 4, 4), rectangle(1, 1, 2, 2)}}) {
-    EXPECT_TRUE(buildProfileFromCurveLoops(run.model(), L"", loops, plane, Z).isNull());
+  const std::pair<CurveLoopArray, const char*> cases[] = {
+      {{rectangle(0, 0, 1, 1)}, "IfcArbitraryClosedProfileDef"},
+      {{circle(0, 0, 1)}, "IfcArbitraryClosedProfileDef"},
+      {{rectangle(0, 0, 4, 4), rectangle(1, 1, 2, 2)}, "IfcArbitraryProfileDefWithVoids"}};
+  for (const auto& [loops, entity] : cases) {
+    const VkDAIObjectId profile = buildProfileFromCurveLoops(run.model(), L"", loops, plane, Z);
+    ASSERT_EQ(run.entity(profile), entity);
+    EXPECT_EQ(run.entity(run.ifc().ref(profile, kOuterCurve)), "IfcPolyline");
   }
   const VkDAIObjectId hollow =
       buildProfileFromCurveLoops(run.model(), L"", {circle(0, 0, 1), circle(0, 0, 0.5)}, plane, Z);
