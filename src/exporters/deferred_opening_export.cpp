@@ -1,7 +1,7 @@
 // The delayed openings of doors and windows, written once every element is
-// exported: one IfcOpeningElement per cut profile of a record, the door or
-// window filling the first one (and placed relative to it), and the door's or
-// window's overall height and width from its cut.
+// exported: one IfcOpeningElement per cut profile and per cutting solid of a
+// record, the door or window filling the first one (and placed relative to
+// it), and the door's or window's overall height and width from its cut.
 
 #include <cmath>
 #include <cstdint>
@@ -99,6 +99,9 @@ void exportDeferredOpening(const DeferredOpening& record, VkDAI::Model& model) {
                               profile.getLoops(), profile.getDirection(),
                               units.unscaleByUnit(VkHvSpecTypeId::kLength, profile.getDepth()),
                               record.onPositiveSide, false));
+  for (const PlacedSolid& solid : record.solids)
+    keep(createSolidOpening(model, host, record.hostElementId, record.cuttingElementId, nextGuid(), solid,
+                            record.depth, false));
   if (record.fillingInstance.isValid() && !results.empty()) fillOpenings(model, record, results);
 }
 

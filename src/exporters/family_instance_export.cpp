@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "exporters/building_element_exporters.h"
+#include "exporters/curtain_wall_exporter.h"
 #include "exporters/family_instance_product.h"
+#include "exporters/floor_slab_exporter.h"
+#include "exporters/roof_exporter.h"
 #include "exporters/stair_grid_port_exporters.h"
 #include "hv/vk_hv_family.h"
 #include "hv/vk_hv_family_instance.h"
-#include "hv/vk_hv_host_obj.h"
 #include "kernel/vk_error.h"
 #include "module/export_state.h"
 #include "selection/class_mapping.h"
@@ -32,12 +34,6 @@ bool routeRailing(const VkHvElement& element) {
   return contains(getRailingPartIds(), element.objectId());
 }
 
-// Panels and mullions of a curtain grid are exported with their host.
-bool hostCarriesCurtainGrid(const VkHvElement& host) {
-  return host.isKindOf(VkHvHostObj::desc()) &&
-         !static_cast<const VkHvHostObj&>(host).getHostObjMiscData()->getCGDrivers().empty();
-}
-
 }  // namespace
 
 bool exportByMappedEntity(VkDAI::Model& model, const VkHvElement& element, const ElementGeometry& geometry,
@@ -51,6 +47,14 @@ bool exportByMappedEntity(VkDAI::Model& model, const VkHvElement& element, const
     return true;
   }
   if (is("IfcRailing")) return routeRailing(element);
+  if (is("IfcRoof")) {
+    exportRoofProduct(model, predefinedType, element, geometry, collector);
+    return true;
+  }
+  if (is("IfcSlab")) {
+    exportMappedSlab(model, element, geometry, predefinedType, collector);
+    return true;
+  }
   if (is("IfcStair")) {
     exportStair(model, element, geometry, collector);
     return true;
@@ -68,7 +72,8 @@ void exportFamilyInstance(VkDAI::Model& model, const VkHvFamilyInstance& instanc
   if (const VkRxObjectPtr host = instance.getHostId().openObject()) {
     if (!host->isKindOf(VkHvElement::desc()))
       throw VkError_NotThatKindOfClass(host->isA(), VkHvElement::desc());
-    if (hostCarriesCurtainGrid(static_cast<const VkHvElement&>(*host))) return;
+    // Panels and mullions of a curtain grid are exported with their wall.
+    if (hasCurtainGrid(static_cast<const VkHvElement&>(*host))) return;
   }
   if (instance.getFamilySymbolId().isNull()) return;
   VkRxObjectPtr object;

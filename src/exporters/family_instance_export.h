@@ -1,7 +1,7 @@
 #pragma once
 // The routing of elements by their mapped IFC class: the classes that have
-// an exporter of their own (walls, stairs, ramps, railings) go there; every
-// other family instance becomes a product with a type object.
+// an exporter of their own (walls, slabs, roofs, stairs, ramps, railings) go
+// there; every other family instance becomes a product with a type object.
 
 #include "dai/vk_dai_model.h"
 #include "kernel/vk_string.h"

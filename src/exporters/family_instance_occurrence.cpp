@@ -9,6 +9,7 @@
 #include "exporters/family_instance_product.h"
 #include "exporters/family_type_objects.h"
 #include "exporters/host_cut_opening.h"
+#include "exporters/host_openings.h"
 #include "exporters/level_instance_registry.h"
 #include "geometry/export_length.h"
 #include "geometry/geometry_options.h"
@@ -111,6 +112,8 @@ VkDAIObjectId createProduct(FamilyInstanceExportState& state, const ElementPlace
   }
   if (state.isEntity("IfcMember") || state.isEntity("IfcPlate")) {
     const VkDAIObjectId product = createGenerally();
+    exportExtrusionDataOpenings(model, product, instance, state.extrusionData, &state.bodyTransform,
+                                placement.placement, placement.levelId, state.collector);
     // A plate, which the creator has registered already, takes no profile
     // set usage: its body is mapped from its type.
     if (state.isEntity("IfcMember")) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "exporters/host_openings.h"
 #include "ge/vk_ge_circ_arc3d.h"
 #include "geometry/export_length.h"
 #include "geometry/extrusion_creation_data.h"
@@ -18,6 +19,7 @@
 #include "kernel/vk_error.h"
 #include "module/export_state.h"
 #include "representation/product_definition_shapes.h"
+#include "structure/element_placement.h"
 #include "structure/placement_matrices.h"
 
 namespace WQ_IFCEXPORT {
@@ -161,6 +163,25 @@ std::unique_ptr<OpeningResult> createProfileOpening(VkDAI::Model& model, const V
                            VkString(), host, opening);
 
   return std::make_unique<OpeningResult>(opening, height, width);
+}
+
+std::unique_ptr<OpeningResult> createSolidOpening(VkDAI::Model& model, const VkDAIObjectId& host,
+                                                  const VkHvObjectId& hostId, const VkHvObjectId& cuttingId,
+                                                  const VkDAI::CompressedGUID& guid, const PlacedSolid& solid,
+                                                  double hostDepth, bool isRecess) {
+  const VkSmartPtr<VkHvElement> hostElement = openElement(hostId);
+  const VkSmartPtr<VkHvElement> cutting = openElement(cuttingId);
+  if (!hostElement || !cutting) return std::make_unique<OpeningResult>();
+  const ElementPlacement placement = ElementPlacement::fromElement(&model, *cutting);
+  const ExtrusionDataPtr extrusion = makeExtrusionCreationData();
+  extrusion->setLocalPlacement(createLocalPlacement(&model, placement.placement, VkDAIObjectId()));
+  const VkDAIObjectId opening =
+      createOpeningFromSolid(model, host, *hostElement, *cutting, guid, solid, hostDepth, isRecess, extrusion,
+                             VkHvObjectId(), nullptr);
+  const UnitRegistry& units = getUnitRegistry();
+  return std::make_unique<OpeningResult>(
+      opening, units.unscaleByUnit(VkHvSpecTypeId::kLength, extrusion->getScaledHeight()),
+      units.unscaleByUnit(VkHvSpecTypeId::kLength, extrusion->getScaledWidth()));
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -1,8 +1,8 @@
 #pragma once
 // The IfcOpeningElement of one door or window cut in its host, with its
-// IfcRelVoidsElement, from a cut profile placed in the host's frame,
-// centred on a straight wall or lengthened for a curved one, and extruded
-// through it.
+// IfcRelVoidsElement: from a cut profile (placed in the host's frame,
+// centred on a straight wall or lengthened for a curved one, extruded
+// through it) or from a cutting solid.
 
 #include <memory>
 
@@ -39,6 +39,11 @@ std::unique_ptr<OpeningResult> createProfileOpening(VkDAI::Model& model, const V
                                                     const VkArray<VkSmartPtr<VkHvCurveLoop>>& loops,
                                                     const VkGeVector3d& direction, double depth,
                                                     bool onPositiveSide, bool isRecess);
+// hostDepth in export length units.
+std::unique_ptr<OpeningResult> createSolidOpening(VkDAI::Model& model, const VkDAIObjectId& host,
+                                                  const VkHvObjectId& hostId, const VkHvObjectId& cuttingId,
+                                                  const VkDAI::CompressedGUID& guid, const PlacedSolid& solid,
+                                                  double hostDepth, bool isRecess);
 
 // A copy of the loop moved by the matrix.
 VkSmartPtr<VkHvCurveLoop> transformedCurveLoop(const VkHvCurveLoop& loop, const VkGeMatrix3d& matrix);

@@ -1,6 +1,6 @@
 // Family instances exported through the run: furniture sharing one type
-// object through mapped items, doors and windows with their types, in each
-// schema, and the routing by mapped class.
+// object through mapped items, doors and windows with their types, and the
+// openings they cut in their wall, in each schema.
 
 #include <gtest/gtest.h>
 
@@ -91,6 +91,33 @@ TEST(FamilyInstanceExportTest, DoorsAndWindowsGetTheirTypesAndProperties) {
   }
 }
 
+TEST(FamilyInstanceExportTest, DoorsAndWindowsFillTheOpeningsTheyCutInTheirWall) {
+  for (const SchemaCase& schema : kSchemas) {
+    SCOPED_TRACE(schema.fileVersion);
+    FamilyRun run(schema.fileVersion);
+    const VkDAIObjectId door = run.only("IfcDoor");
+    const VkDAIObjectId window = run.only("IfcWindow");
+
+    std::set<VkDAIObjectId> filled;
+    for (const VkDAIObjectId& fills : run.instances("IfcRelFillsElement")) {
+      const VkDAIObjectId opening = run.ref(fills, "RelatingOpeningElement");
+      filled.insert(run.ref(fills, "RelatedBuildingElement"));
+      // The filling is placed relative to its opening.
+      EXPECT_EQ(
+          run.ref(run.ref(run.ref(fills, "RelatedBuildingElement"), "ObjectPlacement"), "PlacementRelTo"),
+          run.ref(opening, "ObjectPlacement"));
+    }
+    EXPECT_EQ(filled, (std::set<VkDAIObjectId>{door, window}));
+    const VkArray<VkDAIObjectId> voids = run.instances("IfcRelVoidsElement");
+    EXPECT_EQ(voids.size(), 2u);
+    for (const VkDAIObjectId& relation : voids)
+      EXPECT_EQ(run.entityName(run.ref(relation, "RelatingBuildingElement")).rfind("IfcWall", 0), 0u);
+    // From the cut, in millimetres.
+    EXPECT_NEAR(run.real(door, "OverallHeight"), 2100.0, 1e-6);
+    EXPECT_NEAR(run.real(door, "OverallWidth"), 900.0, 1e-6);
+  }
+}
+
 struct RouteCase {
   const char* exportAs;
   const char* entity;
@@ -108,10 +135,10 @@ TEST(FamilyInstanceExportTest, RoutedByTheMappedClass) {
   for (const RouteCase& c : cases) {
     SCOPED_TRACE(c.exportAs);
     StructureRun run(familyModelText(
-        "", std::string(
-                R"(, {"class": "familyInstance", "id": 1020, "name": "Routed", "type": 163, "level": 3,
+        "",
+        std::string(R"(, {"class": "familyInstance", "id": 1020, "name": "Routed", "type": 163, "level": 3,
                               "origin": [6, 3, 0], "parameters": {"IFC_EXPORT_ELEMENT_AS": ")") +
-                c.exportAs + R"("}})"));
+            c.exportAs + R"("}})"));
     run.options().m_FileVersion = 10;
     run.run();
     const VkArray<VkDAIObjectId> routed = run.instances(c.entity);
