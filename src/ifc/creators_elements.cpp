@@ -48,7 +48,7 @@ VkDAIObjectId createWithSpec(VkDAI::Model* model, const EntitySpec& spec, const 
 #define WQ_ELEMENT_ARGUMENTS model, spec, element, globalId, ownerHistory, placement, representation
 
 VkDAIObjectId createIfcBeam(WQ_ELEMENT_PARAMS, const VkAnsiString& predefinedType) {
-  static const EntitySpec spec = elementSpec(kIfcBeam, {own(0, kPredefinedType).in(kIfc4)});
+  static const EntitySpec spec = elementSpec(kIfcBeam, {own(0, kPredefinedType).in(kAfterIfc2x3)});
   return createWithSpec(WQ_ELEMENT_ARGUMENTS, predefinedType);
 }
 
@@ -60,7 +60,7 @@ VkDAIObjectId createIfcBuildingElementProxy(WQ_ELEMENT_PARAMS, const VkAnsiStrin
 }
 
 VkDAIObjectId createIfcColumn(WQ_ELEMENT_PARAMS, const VkAnsiString& predefinedType) {
-  static const EntitySpec spec = elementSpec(kIfcColumn, {own(0, kPredefinedType).in(kIfc4)});
+  static const EntitySpec spec = elementSpec(kIfcColumn, {own(0, kPredefinedType).in(kAfterIfc2x3)});
   return createWithSpec(WQ_ELEMENT_ARGUMENTS, predefinedType);
 }
 
@@ -87,9 +87,9 @@ VkDAIObjectId createIfcDoor(WQ_ELEMENT_PARAMS, const double* overallHeight, cons
                             const VkString& userDefinedOperationType) {
   static const EntitySpec spec =
       elementSpec(kIfcDoor, {own(0, kOverallHeight), own(1, kOverallWidth),
-                             own(2, kPredefinedType).in(kIfc4).ifNotEmpty(),
-                             own(3, kOperationType).in(kIfc4).ifNotEmpty(),
-                             own(4, kUserDefinedOperationType).in(kIfc4).ifNotEmpty().ifTrue([](Args a) {
+                             own(2, kPredefinedType).in(kAfterIfc2x3).ifNotEmpty(),
+                             own(3, kOperationType).in(kAfterIfc2x3).ifNotEmpty(),
+                             own(4, kUserDefinedOperationType).in(kAfterIfc2x3).ifNotEmpty().ifTrue([](Args a) {
                                return isUserDefined(a[kOwnArg + 3]);
                              })});
   return createWithSpec(WQ_ELEMENT_ARGUMENTS, overallHeight, overallWidth, predefinedType, operationType,
@@ -114,18 +114,18 @@ VkDAIObjectId createIfcFooting(WQ_ELEMENT_PARAMS, const VkAnsiString& predefined
 }
 
 VkDAIObjectId createIfcMember(WQ_ELEMENT_PARAMS, const VkAnsiString& predefinedType) {
-  static const EntitySpec spec = elementSpec(kIfcMember, {own(0, kPredefinedType).in(kIfc4).ifNotEmpty()});
+  static const EntitySpec spec = elementSpec(kIfcMember, {own(0, kPredefinedType).in(kAfterIfc2x3).ifNotEmpty()});
   return createWithSpec(WQ_ELEMENT_ARGUMENTS, predefinedType);
 }
 
 VkDAIObjectId createIfcOpeningElement(WQ_ELEMENT_PARAMS) {
   static const EntitySpec spec =
-      elementSpec(kIfcOpeningElement, {fixed(kPredefinedType, "OPENING").in(kIfc4)});
+      elementSpec(kIfcOpeningElement, {fixed(kPredefinedType, "OPENING").in(kAfterIfc2x3)});
   return createWithSpec(WQ_ELEMENT_ARGUMENTS);
 }
 
 VkDAIObjectId createIfcPlate(WQ_ELEMENT_PARAMS, const VkAnsiString& predefinedType) {
-  static const EntitySpec spec = elementSpec(kIfcPlate, {own(0, kPredefinedType).in(kIfc4)});
+  static const EntitySpec spec = elementSpec(kIfcPlate, {own(0, kPredefinedType).in(kAfterIfc2x3)});
   return createWithSpec(WQ_ELEMENT_ARGUMENTS, predefinedType);
 }
 
@@ -142,7 +142,7 @@ VkDAIObjectId createIfcRamp(WQ_ELEMENT_PARAMS, const VkAnsiString& type) {
 
 VkDAIObjectId createIfcRampFlight(WQ_ELEMENT_PARAMS, const VkAnsiString& predefinedType) {
   static const EntitySpec spec =
-      elementSpec(kIfcRampFlight, {own(0, kPredefinedType).in(kIfc4).ifNotEmpty()});
+      elementSpec(kIfcRampFlight, {own(0, kPredefinedType).in(kAfterIfc2x3).ifNotEmpty()});
   return createWithSpec(WQ_ELEMENT_ARGUMENTS, predefinedType);
 }
 
@@ -169,13 +169,13 @@ VkDAIObjectId createIfcStairFlight(WQ_ELEMENT_PARAMS, const int* numberOfRiser, 
   static const EntitySpec spec =
       elementSpec(kIfcStairFlight, {own(0, kNumberOfRiser).in(kIfc2x3), own(1, kNumberOfTreads).in(kIfc2x3),
                                     own(2, kRiserHeight).in(kIfc2x3), own(3, kTreadLength).in(kIfc2x3),
-                                    own(4, kPredefinedType).in(kIfc4).ifNotEmpty()});
+                                    own(4, kPredefinedType).in(kAfterIfc2x3).ifNotEmpty()});
   return createWithSpec(WQ_ELEMENT_ARGUMENTS, numberOfRiser, numberOfTreads, riserHeight, treadLength,
                         predefinedType);
 }
 
 VkDAIObjectId createIfcWall(WQ_ELEMENT_PARAMS, const VkString& predefinedType) {
-  static const EntitySpec spec = elementSpec(kIfcWall, {own(0, kPredefinedType).in(kIfc4)});
+  static const EntitySpec spec = elementSpec(kIfcWall, {own(0, kPredefinedType).in(kAfterIfc2x3)});
   return createWithSpec(WQ_ELEMENT_ARGUMENTS, predefinedType);
 }
 
@@ -191,8 +191,8 @@ VkDAIObjectId createIfcWindow(WQ_ELEMENT_PARAMS, const double* overallHeight, co
                               const VkString& userDefinedPartitioningType) {
   static const EntitySpec spec = elementSpec(
       kIfcWindow, {own(0, kOverallHeight), own(1, kOverallWidth),
-                   own(2, kPredefinedType).in(kIfc4).ifNotEmpty(), own(3, kPartitioningType).in(kIfc4),
-                   own(4, kUserDefinedPartitioningType).in(kIfc4).ifNotEmpty().ifTrue([](Args a) {
+                   own(2, kPredefinedType).in(kAfterIfc2x3).ifNotEmpty(), own(3, kPartitioningType).in(kAfterIfc2x3),
+                   own(4, kUserDefinedPartitioningType).in(kAfterIfc2x3).ifNotEmpty().ifTrue([](Args a) {
                      return isUserDefined(a[kOwnArg + 3]);
                    })});
   return createWithSpec(WQ_ELEMENT_ARGUMENTS, overallHeight, overallWidth, predefinedType, partitioningType,

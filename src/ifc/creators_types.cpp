@@ -99,7 +99,7 @@ VkDAIObjectId createIfcFootingType(WQ_TYPE_PARAMS, const VkString& predefinedTyp
 VkDAIObjectId createIfcFurnitureType(WQ_TYPE_PARAMS, const VkAnsiString& assemblyPlace,
                                      const VkAnsiString& predefinedType) {
   static const EntitySpec spec =
-      typeSpec(kIfcFurnitureType, {own(0, kAssemblyPlace), own(1, kPredefinedType).in(kIfc4)});
+      typeSpec(kIfcFurnitureType, {own(0, kAssemblyPlace), own(1, kPredefinedType).in(kAfterIfc2x3)});
   return createType(WQ_TYPE_ARGUMENTS, assemblyPlace, predefinedType);
 }
 
@@ -110,7 +110,7 @@ VkDAIObjectId createIfcSpaceType(WQ_TYPE_PARAMS, const VkAnsiString& predefinedT
 
 VkDAIObjectId createIfcSystemFurnitureElementType(WQ_TYPE_PARAMS, const VkAnsiString& predefinedType) {
   static const EntitySpec spec =
-      typeSpec(kIfcSystemFurnitureElementType, {own(0, kPredefinedType).in(kIfc4)});
+      typeSpec(kIfcSystemFurnitureElementType, {own(0, kPredefinedType).in(kAfterIfc2x3)});
   return createType(WQ_TYPE_ARGUMENTS, predefinedType);
 }
 

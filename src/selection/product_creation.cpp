@@ -5,7 +5,6 @@
 #include <span>
 
 #include "dai/vk_dai_entity.h"
-#include "dai/vk_dai_schema.h"
 #include "ifc/creators_elements.h"
 #include "ifc/element_instance_registry.h"
 #include "ifc/element_naming.h"
@@ -91,13 +90,8 @@ VkDAIObjectId createElementForEntity(const EntityTypeInfo& info, VkDAI::Model& m
       localPlacement = plateOverridePlacement;
       inAssembly = true;
     }
-    // The dedicated creators write no PredefinedType into an IFC4X3 model,
-    // which has the attribute: there the generic creator writes it.
-    product = model.underlyingSchema()->schemaId() == VkDAI::kIfc4x3
-                  ? createGenericElement(info, &model, &element, guid, ownerHistory, localPlacement,
-                                         representation, predefinedType)
-                  : creator->create(&model, &element, guid, ownerHistory, localPlacement, representation,
-                                    predefinedType);
+    product =
+        creator->create(&model, &element, guid, ownerHistory, localPlacement, representation, predefinedType);
     if (creator->entity == kIfcMember && product.isValid()) {
       getExportedElementRegistry().set(element.objectId(), product, &info);
     }

@@ -50,7 +50,7 @@ TEST(MaterialLayerSets, LayersOfTheTypeNamedOnceFromIfc4OnInExportUnits) {
   } const cases[] = {
       {3, {"", "", ""}},
       {10, {"Plaster", "Brick", "Plaster (3)"}},
-      {11, {"", "", ""}},
+      {11, {"Plaster", "Brick", "Plaster (3)"}},
   };
   for (const Case& c : cases) {
     LayerRun run(c.fileVersion);
@@ -115,7 +115,7 @@ TEST(MaterialLayerSets, VentilationAndPriorityOfTheLayerMaterial) {
     int fileVersion;
     int priority;  // of the glass; -1 for none
     bool written;
-  } const cases[] = {{10, 40, true}, {10, -1, false}, {10, 150, false}, {11, 40, false}};
+  } const cases[] = {{10, 40, true}, {10, -1, false}, {10, 150, false}, {11, 40, true}};
   for (const Case& c : cases) {
     LayerRun run(c.fileVersion);
     run.element(kGlass)->setParam(21, VkHvParamValue(c.priority));
