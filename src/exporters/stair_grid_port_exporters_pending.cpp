@@ -5,8 +5,6 @@
 
 namespace WQ_IFCEXPORT {
 
-void cacheRailingParts(const VkHvBaseRailing&) {}
-void exportRailing(VkDAI::Model&, const VkHvBaseRailing&, ProductCollector&) {}
 void exportRamp(VkDAI::Model&, const VkHvElement&, const ElementGeometry&, ProductCollector&) {}
 void exportStair(VkDAI::Model&, const VkHvElement&, const ElementGeometry&, ProductCollector&) {}
 void exportAnnotationCurve(VkDAI::Model&, const VkHvCurveElem&, const ElementGeometry&, ProductCollector&) {}
