@@ -1,0 +1,36 @@
+// vkhost exports of the sample house: its stair railing is written as one
+// IfcRailing with a body, contained in its storey (the stair it stands on
+// records no parts), and the files pass the independent checkers.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "e2e/e2e_folder.h"
+#include "e2e/ifc_checkers.h"
+#include "support/run_process.h"
+
+namespace {
+
+TEST(RailingE2e, TheHousesRailingIsWrittenWithBodyAndContainedInEverySchema) {
+  const E2eFolder folder;
+  for (const char* fileVersion : {"4", "9", "10", "11"}) {
+    const std::string what = std::string("FileVersion ") + fileVersion;
+    const std::string target = folder / ("house-railing-" + std::string(fileVersion));
+    const ProcessResult r =
+        runProgram("vkhost", {"export", samplePath("house.json"), "--option",
+                              std::string("FileVersion=") + fileVersion, "--output", target});
+    ASSERT_EQ(r.exitCode, 0) << what << "\n" << r.out << r.err;
+    const std::string file = readFile(target + ".ifc");
+    std::smatch railing;
+    const std::regex railingLine(
+        "(#[0-9]+)\\s*=\\s*IFCRAILING\\('[^']*',#[0-9]+,'Stair Railing:1031',[^;]*,#[0-9]+\\s*,#[0-9]+");
+    ASSERT_TRUE(std::regex_search(file, railing, railingLine)) << what;
+    const std::regex containment("IFCRELCONTAINEDINSPATIALSTRUCTURE\\([^;]*" + railing[1].str() + "[,)]");
+    EXPECT_TRUE(std::regex_search(file, containment)) << what << " railing " << railing[1].str();
+    expectCheckersFindNothing(target + ".ifc");
+  }
+}
+
+}  // namespace
