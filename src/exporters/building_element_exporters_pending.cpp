@@ -6,7 +6,6 @@
 namespace WQ_IFCEXPORT {
 
 void exportCeiling(VkDAI::Model&, const VkHvCeiling&, const ElementGeometry&, ProductCollector&) {}
-void exportCurtainSystem(VkDAI::Model&, const VkHvCurtaSystem&, ProductCollector&) {}
 void exportSweepHost(VkDAI::Model&, const VkHvSweepHost&, const ElementGeometry&, ProductCollector&) {}
 bool exportInsulation(VkDAI::Model&, const VkHvElement&, const ElementGeometry&, ProductCollector&) {
   return false;
@@ -18,9 +17,6 @@ void exportElementGroup(VkDAI::Model&, const VkHvElementGroup&, ProductCollector
 void exportZone(VkDAI::Model&, const VkHvZoneElement&, ProductCollector&) {}
 bool exportDistributionElement(VkDAI::Model&, const VkHvElement&, const ElementGeometry&,
                                const EntityTypeInfo&, const VkAnsiString&, ProductCollector&) {
-  return false;
-}
-bool isCurtainWallCategory(const VkHvElement&) {
   return false;
 }
 

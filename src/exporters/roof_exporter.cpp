@@ -88,7 +88,7 @@ VkDAIObjectId exportRoofSlab(VkDAI::Model& model, const VkHvElement& element, co
 void exportRoof(VkDAI::Model& model, const VkHvRoofBase& roof, const ElementGeometry& geometry,
                 ProductCollector& collector) {
   if (hasCurtainGrid(roof)) {
-    exportCurtainWall(model, roof, geometry, collector);
+    exportCurtainGridHost(model, roof, collector);
     return;
   }
   exportRoofProduct(model, getElementPredefinedType(&model, &roof), roof, geometry, collector);

@@ -117,7 +117,7 @@ void exportWall(VkDAI::Model& model, const VkHvElement& wall, const ElementGeome
                 ProductCollector& collector) {
   if (!asBasicWall(wall)) throw VkError_NotThatKindOfClass(wall.isA(), VkHvVWall::desc());
   if (hasCurtainGrid(wall)) {
-    exportCurtainWall(model, wall, geometry, collector);
+    exportCurtainGridHost(model, wall, collector);
     return;
   }
   // The walls of the database are all basic walls, whose predefined type is
