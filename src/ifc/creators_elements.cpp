@@ -85,13 +85,13 @@ VkDAIObjectId createIfcDistributionPort(WQ_ELEMENT_PARAMS, const VkDAI::Enum& fl
 VkDAIObjectId createIfcDoor(WQ_ELEMENT_PARAMS, const double* overallHeight, const double* overallWidth,
                             const VkString& predefinedType, const VkString& operationType,
                             const VkString& userDefinedOperationType) {
-  static const EntitySpec spec =
-      elementSpec(kIfcDoor, {own(0, kOverallHeight), own(1, kOverallWidth),
-                             own(2, kPredefinedType).in(kAfterIfc2x3).ifNotEmpty(),
-                             own(3, kOperationType).in(kAfterIfc2x3).ifNotEmpty(),
-                             own(4, kUserDefinedOperationType).in(kAfterIfc2x3).ifNotEmpty().ifTrue([](Args a) {
-                               return isUserDefined(a[kOwnArg + 3]);
-                             })});
+  static const EntitySpec spec = elementSpec(
+      kIfcDoor,
+      {own(0, kOverallHeight), own(1, kOverallWidth), own(2, kPredefinedType).in(kAfterIfc2x3).ifNotEmpty(),
+       own(3, kOperationType).in(kAfterIfc2x3).ifNotEmpty(),
+       own(4, kUserDefinedOperationType).in(kAfterIfc2x3).ifNotEmpty().ifTrue([](Args a) {
+         return isUserDefined(a[kOwnArg + 3]);
+       })});
   return createWithSpec(WQ_ELEMENT_ARGUMENTS, overallHeight, overallWidth, predefinedType, operationType,
                         userDefinedOperationType);
 }
@@ -114,7 +114,8 @@ VkDAIObjectId createIfcFooting(WQ_ELEMENT_PARAMS, const VkAnsiString& predefined
 }
 
 VkDAIObjectId createIfcMember(WQ_ELEMENT_PARAMS, const VkAnsiString& predefinedType) {
-  static const EntitySpec spec = elementSpec(kIfcMember, {own(0, kPredefinedType).in(kAfterIfc2x3).ifNotEmpty()});
+  static const EntitySpec spec =
+      elementSpec(kIfcMember, {own(0, kPredefinedType).in(kAfterIfc2x3).ifNotEmpty()});
   return createWithSpec(WQ_ELEMENT_ARGUMENTS, predefinedType);
 }
 
@@ -190,11 +191,12 @@ VkDAIObjectId createIfcWindow(WQ_ELEMENT_PARAMS, const double* overallHeight, co
                               const VkString& predefinedType, const VkAnsiString& partitioningType,
                               const VkString& userDefinedPartitioningType) {
   static const EntitySpec spec = elementSpec(
-      kIfcWindow, {own(0, kOverallHeight), own(1, kOverallWidth),
-                   own(2, kPredefinedType).in(kAfterIfc2x3).ifNotEmpty(), own(3, kPartitioningType).in(kAfterIfc2x3),
-                   own(4, kUserDefinedPartitioningType).in(kAfterIfc2x3).ifNotEmpty().ifTrue([](Args a) {
-                     return isUserDefined(a[kOwnArg + 3]);
-                   })});
+      kIfcWindow,
+      {own(0, kOverallHeight), own(1, kOverallWidth), own(2, kPredefinedType).in(kAfterIfc2x3).ifNotEmpty(),
+       own(3, kPartitioningType).in(kAfterIfc2x3),
+       own(4, kUserDefinedPartitioningType).in(kAfterIfc2x3).ifNotEmpty().ifTrue([](Args a) {
+         return isUserDefined(a[kOwnArg + 3]);
+       })});
   return createWithSpec(WQ_ELEMENT_ARGUMENTS, overallHeight, overallWidth, predefinedType, partitioningType,
                         userDefinedPartitioningType);
 }
