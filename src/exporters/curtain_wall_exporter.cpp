@@ -5,7 +5,7 @@
 #include "exporters/building_element_exporters.h"
 #include "exporters/family_instance_product.h"
 #include "exporters/host_exporter_support.h"
-#include "exporters/level_instance_registry.h"
+#include "geometry/element_geometry.h"
 #include "geometry/geometry_options.h"
 #include "hv/vk_hv_auxiliary_elements.h"
 #include "hv/vk_hv_built_in_category.h"
@@ -18,13 +18,13 @@
 #include "ifc/global_id.h"
 #include "ifc/product_collector.h"
 #include "ifc/type_object_cache.h"
-#include "module/element_geometry.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
+#include "placement/element_placement.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 #include "selection/category_entity_types.h"
 #include "selection/class_mapping.h"
 #include "selection/element_class.h"
-#include "structure/element_placement.h"
+#include "selection/level_instance_registry.h"
 
 namespace WQ_IFCEXPORT {
 

@@ -10,7 +10,6 @@
 
 #include "exporters/building_element_exporters.h"
 #include "exporters/deferred_opening_registry.h"
-#include "exporters/level_instance_registry.h"
 #include "exporters/opening_elements.h"
 #include "hv/vk_hv_element.h"
 #include "hv/vk_hv_type_id.h"
@@ -21,8 +20,9 @@
 #include "ifc/snapped_geometry.h"
 #include "ifc/unit_registry.h"
 #include "kernel/vk_error.h"
-#include "module/export_state.h"
-#include "structure/placement_matrices.h"
+#include "placement/placement_matrices.h"
+#include "run/export_state.h"
+#include "selection/level_instance_registry.h"
 
 namespace WQ_IFCEXPORT {
 

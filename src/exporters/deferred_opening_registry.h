@@ -49,4 +49,7 @@ class DeferredOpeningRegistry {
 // over one of the host and takes the host's geometry when it has none.
 void addDeferredOpening(DeferredOpeningRegistry& registry, const DeferredOpening& record);
 
+// The run's deferred openings (export-wide state).
+DeferredOpeningRegistry& getDeferredOpenings();
+
 }  // namespace WQ_IFCEXPORT

@@ -9,7 +9,7 @@
 #include "ifc/element_naming.h"
 #include "ifc/global_id.h"
 #include "ifc/parameter_getters.h"
-#include "module/export_state.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 

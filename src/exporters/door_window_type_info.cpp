@@ -11,8 +11,8 @@
 #include "ifc/entity_factory.h"
 #include "ifc/parameter_getters.h"
 #include "kernel/vk_error.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 

@@ -10,9 +10,9 @@
 
 #include "dai/vk_dai_object_id.h"
 #include "exporters/deferred_opening_registry.h"
-#include "geometry/type_object_record.h"
+#include "exporters/type_object_record.h"
 #include "hv/vk_hv_object_id.h"
-#include "selection/entity_type_info.h"
+#include "ifc/entity_type_info.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -56,5 +56,10 @@ class CoveringArrays {
  public:
   void clear() noexcept;
 };
+
+// The run's registries (export-wide state).
+FamilyTypeDataCache& getFamilyTypeDataCache();
+ElementInstanceSets& getElementInstanceSets();
+CoveringArrays& getCoveringArrays();
 
 }  // namespace WQ_IFCEXPORT

@@ -4,6 +4,8 @@
 
 #include "exporters/exporter_registries.h"
 
+#include "run/export_state.h"
+
 namespace WQ_IFCEXPORT {
 
 VkDAIObjectId ElementInstanceSets::find(const VkHvObjectId& element) const {
@@ -43,5 +45,15 @@ void FamilyTypeDataCache::clear() noexcept {
 }
 // Pending: subsystem 8 (building element exporters).
 void CoveringArrays::clear() noexcept {}
+
+FamilyTypeDataCache& getFamilyTypeDataCache() {
+  return exportStateItem<FamilyTypeDataCache>();
+}
+ElementInstanceSets& getElementInstanceSets() {
+  return exportStateItem<ElementInstanceSets>();
+}
+CoveringArrays& getCoveringArrays() {
+  return exportStateItem<CoveringArrays>();
+}
 
 }  // namespace WQ_IFCEXPORT

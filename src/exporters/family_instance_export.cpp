@@ -11,7 +11,7 @@
 #include "hv/vk_hv_family.h"
 #include "hv/vk_hv_family_instance.h"
 #include "kernel/vk_error.h"
-#include "module/export_state.h"
+#include "run/export_state.h"
 #include "selection/class_mapping.h"
 
 namespace WQ_IFCEXPORT {

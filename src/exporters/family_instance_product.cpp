@@ -1,5 +1,6 @@
 #include "exporters/family_instance_product.h"
 
+#include "exporters/element_materials.h"
 #include "exporters/exporter_registries.h"
 #include "exporters/family_instance_export_state.h"
 #include "exporters/family_type_objects.h"
@@ -7,10 +8,10 @@
 #include "geometry/geometry_options.h"
 #include "geometry/geometry_statistics.h"
 #include "geometry/geometry_walk.h"
-#include "geometry/graphics_style_filter.h"
 #include "geometry/ifc_curves.h"
 #include "geometry/plan_view_curves.h"
 #include "hv/vk_hv_gcurve.h"
+#include "ifc/category_state.h"
 #include "ifc/creators_geometry.h"
 #include "ifc/parameter_getters.h"
 #include "ifc/product_collector.h"
@@ -19,12 +20,12 @@
 #include "materials/material_association.h"
 #include "materials/material_layer_sets.h"
 #include "materials/material_usages.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
+#include "placement/placement_matrices.h"
 #include "representation/body_representations.h"
 #include "representation/shape_representation.h"
-#include "selection/category_state.h"
-#include "structure/placement_matrices.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
+#include "selection/graphics_style_filter.h"
 
 namespace WQ_IFCEXPORT {
 

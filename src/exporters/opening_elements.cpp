@@ -17,10 +17,10 @@
 #include "ifc/snapped_geometry.h"
 #include "ifc/unit_registry.h"
 #include "kernel/vk_error.h"
-#include "module/export_state.h"
+#include "placement/element_placement.h"
+#include "placement/placement_matrices.h"
 #include "representation/product_definition_shapes.h"
-#include "structure/element_placement.h"
-#include "structure/placement_matrices.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 

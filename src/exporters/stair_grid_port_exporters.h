@@ -4,6 +4,7 @@
 // supports, the second exports them. Grids and ports are exported by their
 // own phases once every element has been met.
 
+#include "dai/vk_dai_object_id.h"
 #include "kernel/vk_string.h"
 
 class VkHvDatabase;
@@ -18,6 +19,7 @@ class Model;
 
 namespace WQ_IFCEXPORT {
 
+class PortRegistry;
 class ProductCollector;
 struct ElementGeometry;
 
@@ -34,6 +36,10 @@ void exportFilledRegion(VkDAI::Model& model, const VkHvFilledRegion& region, con
 void exportTextNote(VkDAI::Model& model, const VkHvTextNote& note, ProductCollector& collector);
 // Phase 5: the grids remembered by the dispatcher, grouped into IfcGrid objects.
 void exportGridGroups(VkDAI::Model& model, VkHvDatabase& database);
+// Records the element's product for the port export and queues its
+// connectors as ports.
+void registerElementConnectors(PortRegistry& registry, const VkHvElement& element,
+                               const VkDAIObjectId& product);
 // Phase 6: the ports of the registered connectors and their connections.
 void exportConnectorPorts(VkDAI::Model& model);
 bool isRamp(const VkHvElement& element);

@@ -12,6 +12,7 @@ void exportFilledRegion(VkDAI::Model&, const VkHvFilledRegion&, const ElementGeo
 void exportTextNote(VkDAI::Model&, const VkHvTextNote&, ProductCollector&) {}
 void exportGridGroups(VkDAI::Model&, VkHvDatabase&) {}
 void exportConnectorPorts(VkDAI::Model&) {}
+void registerElementConnectors(PortRegistry&, const VkHvElement&, const VkDAIObjectId&) {}
 bool isRamp(const VkHvElement&) {
   return false;
 }

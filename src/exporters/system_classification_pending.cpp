@@ -16,6 +16,4 @@ VkArray<VkHvObjectId> getSystemMemberIds(const VkHvRbsSystem& system) {
   return system.getHeldElems();
 }
 
-void clearSystemClassificationMap() {}
-
 }  // namespace WQ_IFCEXPORT

@@ -4,7 +4,6 @@
 
 #include "exporters/curtain_wall_exporter.h"
 #include "exporters/host_openings.h"
-#include "exporters/level_instance_registry.h"
 #include "exporters/wall_geometry.h"
 #include "exporters/wall_type_exporter.h"
 #include "geometry/curve_helpers.h"
@@ -13,6 +12,7 @@
 #include "geometry/geometry_extents.h"
 #include "geometry/geometry_walk.h"
 #include "hv/vk_hv_family_instance.h"
+#include "ifc/category_state.h"
 #include "ifc/creators_elements.h"
 #include "ifc/creators_geometry.h"
 #include "ifc/creators_representation.h"
@@ -21,16 +21,16 @@
 #include "materials/geometry_material_ids.h"
 #include "materials/host_layer_set_usage.h"
 #include "materials/material_association.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
+#include "placement/container_override.h"
+#include "placement/element_placement.h"
 #include "properties/quantity_writers.h"
 #include "representation/body_export_options.h"
 #include "representation/body_representations.h"
 #include "representation/bounding_box_representation.h"
 #include "representation/shape_representation.h"
-#include "selection/category_state.h"
-#include "structure/container_override.h"
-#include "structure/element_placement.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
+#include "selection/level_instance_registry.h"
 
 namespace WQ_IFCEXPORT {
 

@@ -8,12 +8,12 @@
 #include "hv/vk_hv_spatial.h"
 #include "hv/vk_hv_surface.h"
 #include "hv/vk_hv_type_id.h"
+#include "ifc/category_state.h"
 #include "ifc/unit_registry.h"
 #include "materials/host_layer_set_usage.h"
-#include "module/export_state.h"
 #include "representation/shape_representation.h"
 #include "representation/styled_items.h"
-#include "selection/category_state.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 

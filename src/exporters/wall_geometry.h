@@ -13,11 +13,11 @@
 #include "ge/vk_ge_extents3d.h"
 #include "ge/vk_ge_interval.h"
 #include "ge/vk_ge_matrix3d.h"
+#include "geometry/element_geometry.h"
 #include "geometry/extrusion_profile_data.h"
 #include "geometry/placed_geometry_node.h"
 #include "hv/vk_hv_host_obj.h"
 #include "kernel/vk_shared_ptr.h"
-#include "module/element_geometry.h"
 
 namespace WQ_IFCEXPORT {
 

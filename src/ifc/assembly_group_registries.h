@@ -11,8 +11,8 @@
 #include "dai/vk_dai_guid.h"
 #include "dai/vk_dai_object_id.h"
 #include "hv/vk_hv_object_id.h"
+#include "ifc/entity_type_info.h"
 #include "kernel/vk_array.h"
-#include "selection/entity_type_info.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -89,5 +89,10 @@ class ContainmentRegistry {
   std::map<VkDAIObjectId, std::set<VkDAIObjectId>> m_contained;
   std::map<VkDAIObjectId, VkDAI::CompressedGUID> m_relationGuids;
 };
+
+// The run's registries (export-wide state).
+AssemblyRegistry& getAssemblyRegistry();
+GroupRegistry& getGroupRegistry();
+ContainmentRegistry& getContainmentRegistry();
 
 }  // namespace WQ_IFCEXPORT

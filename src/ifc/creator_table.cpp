@@ -6,7 +6,7 @@
 #include "ifc/element_naming.h"
 #include "ifc/global_id_registry.h"
 #include "ifc/object_type.h"
-#include "module/messages.h"
+#include "run/messages.h"
 
 namespace WQ_IFCEXPORT::creator {
 namespace {

@@ -12,7 +12,7 @@
 #include "dai/vk_dai_guid.h"
 #include "dai/vk_dai_model.h"
 #include "hv/vk_hv_element.h"
-#include "selection/entity_type_info.h"
+#include "ifc/entity_type_info.h"
 
 namespace WQ_IFCEXPORT {
 

@@ -9,8 +9,8 @@
 #include "dai/vk_dai_enum.h"
 #include "dai/vk_dai_guid.h"
 #include "dai/vk_dai_model.h"
+#include "ifc/entity_type_info.h"
 #include "kernel/vk_array.h"
-#include "selection/entity_type_info.h"
 
 namespace WQ_IFCEXPORT {
 

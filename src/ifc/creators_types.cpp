@@ -4,8 +4,8 @@
 #include "dai/vk_dai_text.h"
 #include "ifc/creator_table.h"
 #include "ifc/global_id.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 namespace {

@@ -13,8 +13,8 @@
 #include "dai/vk_dai_guid.h"
 #include "dai/vk_dai_model.h"
 #include "hv/vk_hv_element.h"
+#include "ifc/entity_type_info.h"
 #include "kernel/vk_array.h"
-#include "selection/entity_type_info.h"
 
 namespace WQ_IFCEXPORT {
 

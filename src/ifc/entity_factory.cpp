@@ -3,7 +3,7 @@
 #include "ifc/element_naming.h"
 #include "ifc/global_id.h"
 #include "kernel/vk_error.h"
-#include "module/export_state.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 

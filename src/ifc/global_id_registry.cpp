@@ -1,6 +1,7 @@
 #include "ifc/global_id_registry.h"
 
 #include "ifc/global_id.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -18,8 +19,7 @@ void GlobalIdRegistry::clear() {
 }
 
 GlobalIdRegistry& getGlobalIdRegistry() {
-  static GlobalIdRegistry registry;
-  return registry;
+  return exportStateItem<GlobalIdRegistry>();
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -1,9 +1,9 @@
 #include "ifc/instance_readers.h"
 
-#include "geometry/double_list_attribute.h"
+#include "ifc/double_list_attribute.h"
 #include "ifc/instance_checks.h"
+#include "ifc/rx_value_ids.h"
 #include "kernel/vk_error.h"
-#include "representation/rx_value_ids.h"
 
 namespace WQ_IFCEXPORT {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "dai/vk_dai_object_id.h"
 #include "hv/vk_hv_object_id.h"
-#include "selection/entity_type_info.h"
+#include "ifc/entity_type_info.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -47,5 +47,8 @@ class TypeObjectCache {
   std::map<VkDAIObjectId, TypeKey> m_byInstance;
   std::set<VkHvObjectId> m_typeElements;
 };
+
+// The run's cache (export-wide state).
+TypeObjectCache& getTypeObjectCache();
 
 }  // namespace WQ_IFCEXPORT

@@ -8,7 +8,7 @@
 #include "hv/vk_hv_gstyle.h"
 #include "hv/vk_hv_mep.h"
 #include "ifc/parameter_by_id.h"
-#include "representation/material_lookups.h"
+#include "materials/material_lookups.h"
 #include "selection/material_override.h"
 
 namespace WQ_IFCEXPORT {

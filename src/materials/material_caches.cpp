@@ -2,6 +2,7 @@
 
 #include "hv/vk_hv_material.h"
 #include "materials/material_element.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -87,6 +88,19 @@ void MaterialUsageKeyCache::clear() noexcept {
   m_related.clear();
   m_keys.clear();
   m_instances.clear();
+}
+
+MaterialNameCache& getMaterialNameCache() {
+  return exportStateItem<MaterialNameCache>();
+}
+MaterialInstanceCache& getMaterialInstanceCache() {
+  return exportStateItem<MaterialInstanceCache>();
+}
+MaterialUsageKeyCache& getMaterialUsageKeyCache() {
+  return exportStateItem<MaterialUsageKeyCache>();
+}
+PresentationStyleCache& getPresentationStyleCache() {
+  return exportStateItem<PresentationStyleCache>();
 }
 
 }  // namespace WQ_IFCEXPORT

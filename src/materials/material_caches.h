@@ -130,4 +130,10 @@ void addStyleInstance(PresentationStyleCache& cache, const VkHvObjectId& key, co
 // of the cache by the lookup, returned or not; one no longer live stays.
 VkDAIObjectId findStyleInstance(PresentationStyleCache& cache, const VkHvObjectId& key);
 
+// The run's caches (export-wide state).
+MaterialNameCache& getMaterialNameCache();
+MaterialInstanceCache& getMaterialInstanceCache();
+MaterialUsageKeyCache& getMaterialUsageKeyCache();
+PresentationStyleCache& getPresentationStyleCache();
+
 }  // namespace WQ_IFCEXPORT

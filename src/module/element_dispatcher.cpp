@@ -9,10 +9,11 @@
 
 #include "dai/vk_dai_model.h"
 #include "exporters/building_element_exporters.h"
-#include "exporters/connector_registries.h"
 #include "exporters/stair_grid_port_exporters.h"
+#include "geometry/element_geometry.h"
 #include "geometry/geometry_options.h"
 #include "hv/vk_hv_annotation.h"
+#include "hv/vk_hv_database.h"
 #include "hv/vk_hv_datum.h"
 #include "hv/vk_hv_family_instance.h"
 #include "hv/vk_hv_group.h"
@@ -22,12 +23,12 @@
 #include "hv/vk_hv_stairs.h"
 #include "hv/vk_hv_view.h"
 #include "ifc/assembly_group_registries.h"
+#include "ifc/category_state.h"
 #include "ifc/product_collector.h"
-#include "module/element_geometry.h"
 #include "module/export_element.h"
-#include "module/export_state.h"
-#include "module/vk_ifc_export_impl.h"
-#include "selection/category_state.h"
+#include "run/connector_registries.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 #include "selection/class_mapping.h"
 #include "structure/assembly_exporters.h"
 #include "structure/spatial_exporters.h"
@@ -217,8 +218,7 @@ bool isExportedAsProxy(VkDAI::Model& model, const VkHvElement& element, const En
   return (proxy && entityType.getEntity() == proxy) || (proxyType && entityType.getTypeEntity() == proxyType);
 }
 
-void dispatchElement(VkIfcExportImpl&, VkDAI::Model& model, const VkHvElement& element,
-                     ProductCollector& collector) {
+void dispatchElement(VkDAI::Model& model, const VkHvElement& element, ProductCollector& collector) {
   const ElementGeometry geometry = prepareGeometry(element);
   Dispatch d{model, element, geometry, collector};
   std::exception_ptr failure;

@@ -26,10 +26,10 @@ void loadPropertyDefinitions(VkIfcExportImpl& exporter, const VkIfcHostAppServic
 VkString resolveDefinitionFolder(const VkString& folder);
 
 // Phases 2 to 6.
-void exportSpatialElements(VkIfcExportImpl& exporter);
-void exportNonSpatialElements(VkIfcExportImpl& exporter);
-void exportCachedGroups(VkIfcExportImpl& exporter);
-void exportGrids(VkIfcExportImpl& exporter);
-void exportConnectors(VkIfcExportImpl& exporter);
+void exportSpatialElements();
+void exportNonSpatialElements();
+void exportCachedGroups();
+void exportGrids();
+void exportConnectors();
 
 }  // namespace WQ_IFCEXPORT

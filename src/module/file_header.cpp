@@ -1,10 +1,12 @@
 #include "module/file_header.h"
 
 #include "dai/vk_ifc_file.h"
+#include "hv/vk_hv_database.h"
 #include "hv/vk_hv_project_info.h"
 #include "kernel/vk_time_stamp.h"
-#include "module/export_context.h"
 #include "module/vk_ifc_export_impl.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -52,7 +54,7 @@ VkAnsiString viewDefinition(std::int32_t fileVersion, bool baseQuantities) {
 }
 
 void writeFileHeader(VkIfcExportImpl& exporter) {
-  const VkSmartPtr<VkDAI::VkHeaderSection> header = exporter.file()->getHeaderSection();
+  const VkSmartPtr<VkDAI::VkHeaderSection> header = getIfcFile()->getHeaderSection();
   if (header.isNull()) throw VkError(eNotThatKindOfClass, L"The IFC file has no header section");
   header->initialize();
   const ExportContext& context = *exportContext();
@@ -65,7 +67,7 @@ void writeFileHeader(VkIfcExportImpl& exporter) {
 
   VkDAI::HeaderEntity& name = *header->getEntityByType(VkDAI::kFileName);
   const VkHvElementPtr projectInformation =
-      VkHvProjectInfo::getProjectInfoId(exporter.database().get()).openAs<VkHvElement>();
+      VkHvProjectInfo::getProjectInfoId(getDatabase().get()).openAs<VkHvElement>();
   putText(name, "name", projectParameter(projectInformation.get(), VkHv::BuiltInParameter::kProjectName));
   const VkTimeStamp now(VkTimeStamp::kInitLocalTime);
   name.putAttr("time_stamp", VkAnsiString::formatted("%d-%02d-%02dT%02d:%02d:%02d", now.year(), now.month(),
@@ -83,7 +85,7 @@ void writeFileHeader(VkIfcExportImpl& exporter) {
 
   // The model's own schema, so that an IFC4X3 file does not claim to be IFC4.
   header->getEntityByType(VkDAI::kFileSchema)
-      ->putAttr("schema_identifiers", TextList{exporter.model()->underlyingSchemaName()});
+      ->putAttr("schema_identifiers", TextList{getIfcModel()->underlyingSchemaName()});
 }
 
 }  // namespace WQ_IFCEXPORT

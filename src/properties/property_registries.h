@@ -49,4 +49,14 @@ class ClassificationManager {
   PendingClassificationAssociations m_pending;
 };
 
+using PropertySetDescriptions = VkArray<VkArray<PropertySetDescription>>;
+using QuantitySetDescriptions = VkArray<VkArray<QuantitySetDescription>>;
+
+// The run's registries (export-wide state).
+PropertySetDescriptions& getPropertySetDescriptions();
+QuantitySetDescriptions& getQuantitySetDescriptions();
+ParameterPropertySetMap& getParameterPropertySetMap();
+PropertyValueCache& getPropertyValueCache();
+ClassificationManager& getClassificationManager();
+
 }  // namespace WQ_IFCEXPORT

@@ -5,6 +5,8 @@
 
 #include "properties/property_registries.h"
 
+#include "run/export_state.h"
+
 namespace WQ_IFCEXPORT {
 
 // Pending: subsystem 11 (property values and calculated properties).
@@ -14,6 +16,31 @@ void ParameterPropertySetMap::clear() noexcept {
 }
 void ClassificationManager::clear() noexcept {
   m_pending.clear();
+}
+
+namespace {
+
+struct SetDescriptions {
+  PropertySetDescriptions propertySets;
+  QuantitySetDescriptions quantitySets;
+};
+
+}  // namespace
+
+PropertySetDescriptions& getPropertySetDescriptions() {
+  return exportStateItem<SetDescriptions>().propertySets;
+}
+QuantitySetDescriptions& getQuantitySetDescriptions() {
+  return exportStateItem<SetDescriptions>().quantitySets;
+}
+ParameterPropertySetMap& getParameterPropertySetMap() {
+  return exportStateItem<ParameterPropertySetMap>();
+}
+PropertyValueCache& getPropertyValueCache() {
+  return exportStateItem<PropertyValueCache>();
+}
+ClassificationManager& getClassificationManager() {
+  return exportStateItem<ClassificationManager>();
 }
 
 }  // namespace WQ_IFCEXPORT

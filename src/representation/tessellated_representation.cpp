@@ -4,17 +4,17 @@
 
 #include "geometry/geometry_options.h"
 #include "geometry/geometry_walk.h"
-#include "geometry/graphics_style_filter.h"
 #include "geometry/poly_mesh_points.h"
 #include "ifc/transform_stack.h"
 #include "kernel/vk_error.h"
-#include "module/export_context.h"
 #include "representation/face_colours.h"
 #include "representation/faceted_face_lists.h"
 #include "representation/node_transform_push.h"
 #include "representation/polygonal_face_sets.h"
 #include "representation/tessellation_mesh.h"
 #include "representation/triangulated_face_sets.h"
+#include "run/export_context.h"
+#include "selection/graphics_style_filter.h"
 
 namespace WQ_IFCEXPORT {
 

@@ -1,4 +1,5 @@
 #include "selection/per_level_instance_registry.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -19,8 +20,7 @@ void PerLevelInstanceRegistry::clear() {
 }
 
 PerLevelInstanceRegistry& getPerLevelInstanceRegistry() {
-  static PerLevelInstanceRegistry registry;
-  return registry;
+  return exportStateItem<PerLevelInstanceRegistry>();
 }
 
 }  // namespace WQ_IFCEXPORT

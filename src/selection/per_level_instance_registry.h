@@ -3,7 +3,7 @@
 // filed under the level it was exported on. Levels keep the index of their
 // first registration, which the opening export finds again through the
 // export-wide level order map; the null level id stands for elements that
-// are not level-specific. Emptied by resetCategoryState.
+// are not level-specific. Part of the export-wide state.
 
 #include <map>
 

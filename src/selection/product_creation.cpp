@@ -10,9 +10,9 @@
 #include "ifc/element_naming.h"
 #include "ifc/global_id.h"
 #include "ifc/instance_checks.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
-#include "structure/element_placement.h"
+#include "placement/element_placement.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 

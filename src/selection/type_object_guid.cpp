@@ -6,7 +6,7 @@
 #include "ifc/global_id_registry.h"
 #include "ifc/instance_checks.h"
 #include "ifc/instance_readers.h"
-#include "module/export_state.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 

@@ -11,7 +11,7 @@
 
 #include "dai/vk_dai_model.h"
 #include "exporters/building_element_exporters.h"
-#include "exporters/connector_registries.h"
+#include "exporters/deferred_opening_registry.h"
 #include "hv/vk_hv_database.h"
 #include "hv/vk_hv_filtered_element_collector.h"
 #include "hv/vk_hv_mep.h"
@@ -23,23 +23,23 @@
 #include "ifc/instance_id_list.h"
 #include "ifc/instance_readers.h"
 #include "ifc/instance_utilities.h"
+#include "ifc/level_registry.h"
+#include "ifc/placement_attributes.h"
 #include "ifc/product_collector.h"
 #include "ifc/snapped_geometry.h"
 #include "kernel/vk_error.h"
 #include "materials/material_caches.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
-#include "module/messages.h"
-#include "module/vk_ifc_export_impl.h"
+#include "placement/container_override.h"
+#include "placement/model_objects.h"
+#include "placement/placement_matrices.h"
 #include "properties/property_registries.h"
 #include "properties/property_set_writer.h"
+#include "run/connector_registries.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
+#include "run/messages.h"
 #include "structure/assembly_exporters.h"
-#include "structure/container_override.h"
 #include "structure/facility.h"
-#include "structure/level_registry.h"
-#include "structure/model_objects.h"
-#include "structure/placement_attributes.h"
-#include "structure/placement_matrices.h"
 #include "structure/representation_contexts.h"
 #include "structure/site.h"
 #include "structure/storey_containment.h"
@@ -409,8 +409,8 @@ void relateToContainerPlacement(const VkDAIObjectId& instance, const VkDAIObject
   }
 }
 
-void createFinalRelations(VkIfcExportImpl& exporter) {
-  FinalRelations(*exporter.database(), *exporter.model()).run();
+void createFinalRelations() {
+  FinalRelations(*getDatabase(), *getIfcModel()).run();
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "exporters/level_instance_registry.h"
-#include "module/export_state.h"
-#include "selection/category_state.h"
+#include "ifc/category_state.h"
+#include "run/export_state.h"
+#include "selection/level_instance_registry.h"
 #include "selection/per_level_instance_registry.h"
 #include "src/selection/selection_test_run.h"
 
@@ -60,7 +60,6 @@ TEST_F(LevelInstanceRegistryTest, TheLevelIndexAgreesWithTheRegistryAndBothEmpty
   EXPECT_EQ(getPerLevelInstanceRegistry().levels(), (VkArray<VkHvObjectId>{b, a}));
 
   // The project set-up resets the category state, then the export-wide state.
-  resetCategoryState();
   resetExportState();
   EXPECT_TRUE(findElementInstanceForLevel(e, b).isNull());
   registerElementInstanceForLevel(instance(4), e, a);

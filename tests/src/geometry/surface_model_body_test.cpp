@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "geometry/surface_model_body.h"
+#include "ifc/category_state.h"
 #include "kernel/vk_rx_object_impl.h"
-#include "selection/category_state.h"
+#include "representation/surface_model_body.h"
 #include "src/geometry/geometry_run.h"
 
 namespace WQ_IFCEXPORT::testing {

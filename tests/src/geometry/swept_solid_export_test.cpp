@@ -11,11 +11,11 @@
 #include "ge/vk_ge_circ_arc3d.h"
 #include "ge/vk_ge_linear_ent3d.h"
 #include "geometry/swept_solid_analyzer.h"
-#include "geometry/swept_solid_exporter.h"
 #include "hv/vk_hv_type_id.h"
 #include "ifc/unit_registry.h"
 #include "kernel/vk_stream_buf.h"
-#include "module/export_state.h"
+#include "representation/swept_solid_exporter.h"
+#include "run/export_state.h"
 #include "src/geometry/extrusion_shapes.h"
 #include "src/geometry/geometry_run.h"
 

@@ -11,8 +11,8 @@
 #include "ifc/creators_types.h"
 #include "ifc/entity_factory.h"
 #include "ifc/global_id.h"
-#include "module/export_context.h"
-#include "module/ifc_properties.h"
+#include "run/export_context.h"
+#include "run/ifc_properties.h"
 #include "src/ifc/creator_cases.h"
 #include "src/ifc/hv_test_model.h"
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dai/vk_dai_values.h"
+#include "ifc/category_state.h"
 #include "ifc/creators_elements.h"
 #include "ifc/creators_geometry.h"
 #include "ifc/creators_materials.h"
@@ -13,7 +14,6 @@
 #include "ifc/creators_resources.h"
 #include "ifc/creators_types.h"
 #include "ifc/entity_factory.h"
-#include "selection/category_state.h"
 #include "src/ifc/creator_cases.h"
 
 namespace WQ_IFCEXPORT::testing {
@@ -181,11 +181,7 @@ TEST(RelationCreatorsTest, GroupsSystemsAndZones) {
        [](M& m) { return createIfcBuildingSystem(EntityTypeInfo(), ROOT, L"", L"Facade"); },
        {text(kPredefinedType, "NOTDEFINED"), text(kLongName, "Facade")}},
       {"zone", kFrom4, "IfcZone", [](M& m) { return createIfcZone(ROOT, L"", L""); }, {text(kLongName, "")}},
-      {"zone",
-       k2x3,
-       "IfcZone",
-       [](M& m) { return createIfcZone(ROOT, L"", L"Wing"); },
-       {unset(kLongName)}},
+      {"zone", k2x3, "IfcZone", [](M& m) { return createIfcZone(ROOT, L"", L"Wing"); }, {unset(kLongName)}},
   });
 }
 

@@ -5,9 +5,9 @@
 #include "hv/vk_hv_phase.h"
 #include "hv/vk_hv_view.h"
 #include "kernel/vk_rx_object_impl.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
-#include "module/ifc_properties.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
+#include "run/ifc_properties.h"
 
 using namespace WQ_IFCEXPORT;
 

@@ -10,8 +10,8 @@
 #include "kernel/vk_rx_object_impl.h"
 #include "message_capture.h"
 #include "module/export_run.h"
-#include "module/export_state.h"
 #include "module/vk_ifc_export_impl.h"
+#include "run/export_state.h"
 
 using namespace WQ_IFCEXPORT;
 namespace fs = std::filesystem;

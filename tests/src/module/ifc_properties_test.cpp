@@ -5,7 +5,7 @@
 
 #include "hv/vk_hv_database.h"
 #include "kernel/vk_error.h"
-#include "module/ifc_properties.h"
+#include "run/ifc_properties.h"
 
 using namespace WQ_IFCEXPORT;
 

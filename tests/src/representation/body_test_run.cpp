@@ -1,7 +1,7 @@
 #include "src/representation/body_test_run.h"
 
 #include "dai/vk_dai_model.h"
-#include "selection/category_state.h"
+#include "ifc/category_state.h"
 #include "src/geometry/extrusion_shapes.h"
 
 namespace WQ_IFCEXPORT::testing {

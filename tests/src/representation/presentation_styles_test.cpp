@@ -5,15 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "hv/vk_hv_database.h"
+#include "ifc/category_state.h"
 #include "ifc/creators_presentation.h"
 #include "ifc/creators_topology.h"
+#include "materials/material_lookups.h"
 #include "materials/surface_styles.h"
 #include "representation/face_colours.h"
 #include "representation/faceted_face_lists.h"
-#include "representation/material_lookups.h"
 #include "representation/styled_items.h"
 #include "representation/triangulated_face_sets.h"
-#include "selection/category_state.h"
 #include "src/geometry/geometry_run.h"
 #include "src/representation/tessellation_fixtures.h"
 

@@ -6,12 +6,12 @@
 #include <algorithm>
 
 #include "ifc/transform_stack.h"
-#include "module/export_context.h"
 #include "representation/face_colours.h"
 #include "representation/face_mesh_request.h"
 #include "representation/polygonal_face_sets.h"
 #include "representation/tessellation_mesh.h"
 #include "representation/triangulated_face_sets.h"
+#include "run/export_context.h"
 #include "src/geometry/extrusion_shapes.h"
 #include "src/geometry/geometry_run.h"
 #include "src/representation/tessellation_fixtures.h"

@@ -11,8 +11,8 @@
 #include "ge/vk_ge_circ_arc3d.h"
 #include "hv/vk_hv_gpoly_mesh.h"
 #include "kernel/vk_rx_object_impl.h"
-#include "module/ifc_properties.h"
 #include "representation/tessellation_mesh.h"
+#include "run/ifc_properties.h"
 #include "src/geometry/geometry_run.h"
 #include "src/representation/mesh_test_shapes.h"
 

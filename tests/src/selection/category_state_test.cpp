@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "dai/vk_dai_instance.h"
+#include "ifc/category_state.h"
 #include "ifc/transform_stack.h"
+#include "run/export_state.h"
 #include "selection/category_class_table.h"
-#include "selection/category_state.h"
 #include "selection/per_level_instance_registry.h"
 #include "src/selection/selection_test_run.h"
 
@@ -85,7 +86,7 @@ TEST_F(CategoryStateTest, NamedInstancesMatchExactlyAndTheFirstRegistrationWins)
   EXPECT_EQ(findNamedInstance(L""), instance(9));
 }
 
-TEST_F(CategoryStateTest, TheResetEmptiesEveryRegisterButTheDeferredElement) {
+TEST_F(CategoryStateTest, TheResetEmptiesEveryRegister) {
   table()[kWalls] = "IfcWall";
   setGlobalOrigin(instance(1));
   setGlobalOrigin2D(instance(2));
@@ -103,7 +104,7 @@ TEST_F(CategoryStateTest, TheResetEmptiesEveryRegisterButTheDeferredElement) {
   auto deferred = m_run.add();
   setDeferredElement(deferred.get(), true);
 
-  resetCategoryState();
+  resetExportState();
   EXPECT_TRUE(table().empty());
   EXPECT_TRUE(getGlobalOrigin().isNull());
   EXPECT_TRUE(getGlobalOrigin2D().isNull());
@@ -115,9 +116,8 @@ TEST_F(CategoryStateTest, TheResetEmptiesEveryRegisterButTheDeferredElement) {
   EXPECT_TRUE(getPerLevelInstanceRegistry().levels().isEmpty());
   EXPECT_TRUE(getPerLevelInstanceRegistry().instanceMaps().isEmpty());
   EXPECT_TRUE(TransformStack::isEmpty());
-  EXPECT_TRUE(isDeferredElement(deferred.get()));
+  EXPECT_FALSE(isDeferredElement(deferred.get())) << "nothing of the run's database is held after it";
   EXPECT_NE(getContinuousCurveFont(m_run.model()), font) << "a new run makes its own curve font";
-  setDeferredElement(deferred.get(), false);
 }
 
 TEST_F(CategoryStateTest, TheCurveFontIsMadeOncePerRun) {

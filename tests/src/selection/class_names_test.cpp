@@ -4,8 +4,8 @@
 #include <string>
 
 #include "dai/vk_dai_entity.h"
+#include "ifc/class_names.h"
 #include "selection/category_entity_types.h"
-#include "selection/class_names.h"
 #include "selection/default_category_table.h"
 #include "src/selection/selection_test_run.h"
 

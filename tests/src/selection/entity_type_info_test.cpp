@@ -4,7 +4,7 @@
 
 #include "dai/vk_dai_entity.h"
 #include "dai/vk_dai_schema.h"
-#include "selection/entity_type_info.h"
+#include "ifc/entity_type_info.h"
 #include "src/selection/selection_test_run.h"
 
 using namespace WQ_IFCEXPORT;

@@ -1,4 +1,4 @@
-#include "structure/geo_coordinate_system.h"
+#include "placement/geo_coordinate_system.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <numbers>
 #include <string>
 
-#include "selection/category_state.h"
+#include "ifc/category_state.h"
 #include "src/structure/structure_run.h"
 
 using namespace WQ_IFCEXPORT;

@@ -4,15 +4,15 @@
 
 #include "hv/vk_hv_database.h"
 #include "ifc/creators_geometry.h"
+#include "ifc/placement_attributes.h"
 #include "ifc/snapped_geometry.h"
 #include "ifc/transform_stack.h"
-#include "module/export_state.h"
+#include "placement/container_override.h"
+#include "placement/element_placement.h"
+#include "placement/placement_matrices.h"
+#include "placement/transform_scope.h"
+#include "run/export_state.h"
 #include "src/structure/structure_run.h"
-#include "structure/container_override.h"
-#include "structure/element_placement.h"
-#include "structure/placement_attributes.h"
-#include "structure/placement_matrices.h"
-#include "structure/transform_scope.h"
 
 using namespace WQ_IFCEXPORT;
 using WQ_IFCEXPORT::testing::modelText;
