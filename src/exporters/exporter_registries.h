@@ -1,8 +1,7 @@
 #pragma once
 // The bookkeeping of the building element exporters across one run: the
-// instances recorded per element, the openings and fillings written after
-// the elements, the per-type data of family types and the arrays of the
-// covering export. Each is emptied by the export-wide reset.
+// instances recorded per element and the per-type data of family types.
+// Both are part of the export-wide state.
 
 #include <map>
 #include <string>
@@ -52,14 +51,8 @@ class FamilyTypeDataCache {
   std::map<Key, TypeObjectRecord> m_records;
 };
 
-class CoveringArrays {
- public:
-  void clear() noexcept;
-};
-
 // The run's registries (export-wide state).
 FamilyTypeDataCache& getFamilyTypeDataCache();
 ElementInstanceSets& getElementInstanceSets();
-CoveringArrays& getCoveringArrays();
 
 }  // namespace WQ_IFCEXPORT

@@ -1,15 +1,29 @@
-// Pending: provided by subsystem 9 (stairs, ramps, railings, grids, ports and
-// annotations); they export nothing until then.
+// The exporters of stairs, ramps, grids, ports and annotations still to be
+// written. An element routed to the stair, ramp or annotation exporter says
+// so on its progress line and exports nothing; the grid and port phases
+// write nothing; no element is yet told a stair or a ramp, whose types stay
+// "NOTDEFINED".
 
 #include "exporters/stair_grid_port_exporters.h"
+#include "run/messages.h"
 
 namespace WQ_IFCEXPORT {
 
-void exportRamp(VkDAI::Model&, const VkHvElement&, const ElementGeometry&, ProductCollector&) {}
-void exportStair(VkDAI::Model&, const VkHvElement&, const ElementGeometry&, ProductCollector&) {}
-void exportAnnotationCurve(VkDAI::Model&, const VkHvCurveElem&, const ElementGeometry&, ProductCollector&) {}
-void exportFilledRegion(VkDAI::Model&, const VkHvFilledRegion&, const ElementGeometry&, ProductCollector&) {}
-void exportTextNote(VkDAI::Model&, const VkHvTextNote&, ProductCollector&) {}
+void exportRamp(VkDAI::Model&, const VkHvElement&, const ElementGeometry&, ProductCollector&) {
+  printNotExportedYet(L"ramps");
+}
+void exportStair(VkDAI::Model&, const VkHvElement&, const ElementGeometry&, ProductCollector&) {
+  printNotExportedYet(L"stairs");
+}
+void exportAnnotationCurve(VkDAI::Model&, const VkHvCurveElem&, const ElementGeometry&, ProductCollector&) {
+  printNotExportedYet(L"annotation curves");
+}
+void exportFilledRegion(VkDAI::Model&, const VkHvFilledRegion&, const ElementGeometry&, ProductCollector&) {
+  printNotExportedYet(L"filled regions");
+}
+void exportTextNote(VkDAI::Model&, const VkHvTextNote&, ProductCollector&) {
+  printNotExportedYet(L"text notes");
+}
 void exportGridGroups(VkDAI::Model&, VkHvDatabase&) {}
 void exportConnectorPorts(VkDAI::Model&) {}
 void registerElementConnectors(PortRegistry&, const VkHvElement&, const VkDAIObjectId&) {}

@@ -1,9 +1,8 @@
 #pragma once
 // What the property-set export keeps across one run: the registered set
-// descriptions, the property value instances made once and reused, the
-// property sets made from type parameters, and the classification manager.
-// The descriptions and caches are emptied by the export-wide reset; the
-// property calculators are not.
+// descriptions, the property sets made from type parameters, and the
+// classification manager. All of it is part of the export-wide state; the
+// property calculators (calculator_registry.h) are not.
 
 #include <map>
 #include <set>
@@ -15,11 +14,6 @@
 #include "properties/quantity_set_description.h"
 
 namespace WQ_IFCEXPORT {
-
-class PropertyValueCache {
- public:
-  void clear() noexcept;
-};
 
 // The property sets made from one type's parameters and the occurrences that
 // share them; the flag marks sets already related to their objects.
@@ -56,7 +50,6 @@ using QuantitySetDescriptions = VkArray<VkArray<QuantitySetDescription>>;
 PropertySetDescriptions& getPropertySetDescriptions();
 QuantitySetDescriptions& getQuantitySetDescriptions();
 ParameterPropertySetMap& getParameterPropertySetMap();
-PropertyValueCache& getPropertyValueCache();
 ClassificationManager& getClassificationManager();
 
 }  // namespace WQ_IFCEXPORT

@@ -5,6 +5,7 @@
 
 #include "hv/vk_hv_database.h"
 #include "hv/vk_hv_element.h"
+#include "hv/vk_hv_host_obj.h"
 #include "hv/vk_hv_spatial.h"
 #include "kernel/vk_rx_module.h"
 #include "kernel/vk_rx_object_impl.h"
@@ -81,6 +82,16 @@ TEST_F(ExportRunTest, AnErrorOfTheExporterIsPrintedWithTheElementAndTheRunGoesOn
       printed.find(L"Exporting spatial elements...\n\tHalvo ID 5\nWQ_IfcExport Error exporting element ID 5: "
                    L"Object of class VkHvElement can't be cast to VkHvSymbol\n\tHalvo ID 7\n"),
       std::wstring::npos)
+      << VkString(printed).toUtf8();
+}
+
+TEST_F(ExportRunTest, AnElementOfAKindNotExportedYetSaysSoOnItsLine) {
+  addExportable<VkHvCeiling>(5);
+  options().m_ElementsToExport.append(5);
+  addElement(6);
+  const std::wstring printed = exportPrinting();
+  EXPECT_EQ(m_lastResult, VkIfcExport::kSuccess);
+  EXPECT_NE(printed.find(L"\tHalvo ID 5: ceilings are not exported yet\n\tHalvo ID 6\n"), std::wstring::npos)
       << VkString(printed).toUtf8();
 }
 

@@ -1,7 +1,3 @@
-// The exporter registries as far as this run fills them: the element
-// instance sets are kept; the registries marked pending are provided by
-// subsystem 8 (building element exporters) and hold nothing until then.
-
 #include "exporters/exporter_registries.h"
 
 #include "run/export_state.h"
@@ -43,17 +39,12 @@ void FamilyTypeDataCache::insert(const VkHvObjectId& typeElement, bool flag, con
 void FamilyTypeDataCache::clear() noexcept {
   m_records.clear();
 }
-// Pending: subsystem 8 (building element exporters).
-void CoveringArrays::clear() noexcept {}
 
 FamilyTypeDataCache& getFamilyTypeDataCache() {
   return exportStateItem<FamilyTypeDataCache>();
 }
 ElementInstanceSets& getElementInstanceSets() {
   return exportStateItem<ElementInstanceSets>();
-}
-CoveringArrays& getCoveringArrays() {
-  return exportStateItem<CoveringArrays>();
 }
 
 }  // namespace WQ_IFCEXPORT
