@@ -4,6 +4,7 @@ vk_test(body_representation_tests
   SOURCES
     ../ifc/ifc_test_model.cpp
     ../geometry/geometry_run.cpp
+    solid_shapes.cpp
     ../geometry/extrusion_shapes.cpp
     body_test_run.cpp
     body_builder_test.cpp

@@ -143,7 +143,7 @@ TEST_F(TessellatedFaceSetsTest, BoxGivesSixQuadrilateralsOverEightPointsClosed) 
   bool closed = false;
   ifc().attr(set, kClosed).getValue(closed);
   EXPECT_TRUE(closed);
-  EXPECT_EQ(instancesOf(ifc(), "IfcIndexedColourMap"), 0u);
+  EXPECT_EQ(instancesOf(*ifc().model(), "IfcIndexedColourMap").size(), 0u);
 }
 
 TEST_F(TessellatedFaceSetsTest, PlateFacesTakeTheOutlineAsOuterLoopWhateverTheLoopOrder) {
@@ -187,7 +187,7 @@ TEST_F(TessellatedFaceSetsTest, OpenShellIsNotClosedAndTheColourMapCoversEveryFa
   bool closed = true;
   ifc().attr(set, kClosed).getValue(closed);
   EXPECT_FALSE(closed);
-  ASSERT_EQ(instancesOf(ifc(), "IfcIndexedColourMap"), 1u);
+  ASSERT_EQ(instancesOf(*ifc().model(), "IfcIndexedColourMap").size(), 1u);
   const VkDAIObjectId map = ifc().model()->getEntityExtent_("IfcIndexedColourMap")->getInstanceSet()[0];
   EXPECT_EQ(ifc().ref(map, kMappedTo), set);
   EXPECT_EQ(intList(ifc(), map, kColourIndex), (VkArray<int>{1, 1, 1, 1, 1}));

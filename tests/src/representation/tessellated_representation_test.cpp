@@ -162,7 +162,7 @@ TEST(TessellatedBodyTest, AGroupWhoseGeometryTheFilterDropsGivesNothingAndNoTria
   run.drawNotExported(*box);
   const auto root = group({mesh.get(), box.get()});
   EXPECT_TRUE(run.body(placed(root.get())).isEmpty());
-  EXPECT_EQ(instancesOf(run.ifc(), "IfcTriangulatedFaceSet"), 0u);
+  EXPECT_EQ(instancesOf(*run.ifc().model(), "IfcTriangulatedFaceSet").size(), 0u);
 
   const auto kept = polyMesh(tetrahedronPoints(), tetrahedronFacets());
   const auto mixed = group({mesh.get(), kept.get()});
