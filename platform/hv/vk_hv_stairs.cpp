@@ -1,5 +1,6 @@
 #include "hv/vk_hv_stairs.h"
 
+#include "hv/vk_hv_gnode.h"
 #include "kernel/vk_rx_object_impl.h"
 
 VK_RX_DEFINE_MEMBERS(VkHvStairsElement, VkHvElement);
@@ -36,4 +37,20 @@ void VkHvStairsElement::keepPartsInCell() {
   m_parts.clear();
   m_supports.clear();
   cellList().addCell(m_helper);
+}
+
+VkSmartPtr<VkHvGElement> VkHvStairsElement::getGeometry(const VkHvGeometryOptions& options) const {
+  VkSmartPtr<VkHvGElement> root = VkHvElement::getGeometry(options);
+  const auto addParts = [&](const VkArray<VkHvObjectId>& ids) {
+    for (const VkHvObjectId& id : ids) {
+      const auto part = id.openAs<VkHvElement>();
+      const VkSmartPtr<VkHvGElement> geometry = part ? part->getGeometry(options) : nullptr;
+      if (!geometry) continue;
+      if (!root) root = VkRxObjectImpl<VkHvGElement>::createObject();
+      for (const VkHvGNodePtr& node : geometry->nodes()) root->addNode(node.get());
+    }
+  };
+  addParts(m_helper ? m_helper->getRunAndLandings() : m_parts);
+  addParts(m_helper ? m_helper->getSupports() : m_supports);
+  return root;
 }

@@ -21,6 +21,9 @@ class VkHvStairsElement : public VkHvElement {
   // The height from base to top: risers times riser height.
   double getStairsHeight() const { return m_risers * m_riserHeight; }
   const VkHvObjectId& getBaseLevelId() const { return getAssocLevelId(); }
+  // Its own geometry followed by that of its runs, landings and supports;
+  // null when none of them has any.
+  VkSmartPtr<VkHvGElement> getGeometry(const VkHvGeometryOptions& options) const override;
   // The level up to which a multistory stair repeats; null for one storey.
   const VkHvObjectId& getMultistoryUpToLevelId() const { return m_multistoryTop; }
   // The runs and landings, bottom first; empty when the stair keeps its

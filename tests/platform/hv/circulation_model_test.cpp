@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "hv/vk_hv_built_in_category.h"
+#include "hv/vk_hv_gnode.h"
 #include "hv/vk_hv_stairs.h"
 #include "hv_test_support.h"
 #include "kernel/vk_error.h"
@@ -92,6 +93,26 @@ TEST(HvCirculationModel, PartsGoToTheGroupHelperCellWhenTheStairKeepsOne) {
   EXPECT_FALSE(stairs->getCellList().firstOfExactClass<VkHvStairsElementGroupHelper>());
   EXPECT_EQ(open<VkHvElement>(*db, 12)->getHeaderCategoryId().getHandle(),
             VkHv::BuiltInCategory::kStairsSupports);
+}
+
+// A stair is drawn with its parts, as the parts are drawn on their own.
+TEST(HvCirculationModel, AComponentStairShowsTheGeometryOfItsParts) {
+  const std::string box =
+      R"("geometry": [{"kind": "extrusion", "loops": [[[0, 0], [1, 0], [1, 1], [0, 1], [0, 0]]],
+      "depth": 0.2}])";
+  const auto bare = readElements(kStairs);
+  EXPECT_FALSE(open<VkHvStairsElement>(*bare, 10)->getGeometry(VkHvGeometryOptions()));
+  for (const bool inCell : {false, true}) {
+    std::string stairs = kStairs;
+    if (inCell) stairs.insert(stairs.size() - 1, R"(, "partsInCell": true)");
+    const auto db =
+        readElements(stairs + R"(, {"id": 11, "class": "stairsRun", "stairs": 10, "bottom": 0,
+        "top": 1.5, "width": 1, "topRiser": 8, )" +
+                     box + R"(}, {"id": 12, "class": "stairsSupport", "stairs": 10, )" + box + "}");
+    const auto geometry = open<VkHvStairsElement>(*db, 10)->getGeometry(VkHvGeometryOptions());
+    ASSERT_TRUE(geometry);
+    EXPECT_EQ(geometry->nodes().size(), 2u) << inCell;
+  }
 }
 
 TEST(HvCirculationModel, AMultistoryStairGivesEachMemberItsGroupAndLevels) {
