@@ -4,13 +4,6 @@
 
 namespace WQ_IFCEXPORT {
 
-void ParameterPropertySetMap::clear() noexcept {
-  m_entries.clear();
-}
-void ClassificationManager::clear() noexcept {
-  m_pending.clear();
-}
-
 namespace {
 
 struct SetDescriptions {

@@ -27,7 +27,6 @@ class ParameterPropertySetMap {
  public:
   // Type element id to its parameter property sets.
   std::map<VkHvObjectId, FlaggedIdSets>& entries() { return m_entries; }
-  void clear() noexcept;
 
  private:
   std::map<VkHvObjectId, FlaggedIdSets> m_entries;
@@ -37,7 +36,6 @@ class ClassificationManager {
  public:
   // The associations collected while classification references were written.
   PendingClassificationAssociations& getPendingAssociations() { return m_pending; }
-  void clear() noexcept;
 
  private:
   PendingClassificationAssociations m_pending;
