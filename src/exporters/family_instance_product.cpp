@@ -16,6 +16,7 @@
 #include "ifc/parameter_getters.h"
 #include "ifc/product_collector.h"
 #include "ifc/snapped_geometry.h"
+#include "ifc/transform_stack.h"
 #include "kernel/vk_error.h"
 #include "materials/material_association.h"
 #include "materials/material_layer_sets.h"
@@ -144,6 +145,9 @@ void buildWorkingState(FamilyInstanceExportState& state) {
 bool buildType(FamilyInstanceExportState& state, bool typeFound, const TypeObjectRecord& cached) {
   VkDAI::Model& model = state.model;
   const ExportContext& context = *exportContext();
+  // The type's shapes are in its own coordinates, also for a member exported
+  // inside its host's placement (a curtain wall's panels and mullions).
+  const ModelCoordinatesGuard typeCoordinates;
   if (!state.doorWindow.initialised)
     state.extrusionData->setLocalPlacement(createLocalPlacement(&model, VkDAIObjectId(), VkDAIObjectId()));
 
