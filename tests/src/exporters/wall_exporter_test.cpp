@@ -192,6 +192,52 @@ TEST(WallOpenings, AHostedOpeningVoidsItsLayerBodyWallAsOpeningOrRecess) {
   }
 }
 
+// One model gives one wall whatever the schema: the layer extrusion, cut by
+// its hosted opening, also where the schema's view writes no Axis.
+TEST(WallLayerBody, IsTheSameWallWithItsOpeningInEverySchema) {
+  const std::string opening = R"(, {"id": 1100, "class": "opening", "name": "Hole", "host": 1000,
+      "level": 30, "geometry": [{"kind": "extrusion", "origin": [0, 0, 1],
+      "loops": [[[4, -0.2], [5, -0.2], [5, 0.2], [4, 0.2], [4, -0.2]]], "depth": 1.0}]})";
+  for (int fileVersion : {kIfc2x3, kIfc4ReferenceView, kIfc4DesignTransfer, kIfc4x3}) {
+    HostExporterRun run(straightWall(1000, 0, 0, 10, 0) + opening, fileVersion);
+    run.run();
+    const VkArray<VkDAIObjectId> walls =
+        run.instances(fileVersion == kIfc2x3 ? "IfcWallStandardCase" : "IfcWall");
+    ASSERT_EQ(walls.size(), 1u) << fileVersion;
+    const VkDAIObjectId body = run.representation(walls[0], "Body");
+    ASSERT_FALSE(body.isNull()) << fileVersion;
+    EXPECT_EQ(run.text(body, "RepresentationType"), "SweptSolid") << fileVersion;
+    const VkArray<VkDAIObjectId> items = run.refs(body, "Items");
+    ASSERT_EQ(items.size(), 1u) << fileVersion;
+    EXPECT_EQ(run.entityName(items[0]), "IfcExtrudedAreaSolid") << fileVersion;
+    expectNear(run.placementOrigin(walls[0]), {0.0, 0.0, 0.0}, "origin");
+    const VkDAIObjectId voids = run.only("IfcRelVoidsElement");
+    ASSERT_FALSE(voids.isNull()) << fileVersion;
+    EXPECT_EQ(run.ref(voids, "RelatingBuildingElement"), walls[0]) << fileVersion;
+  }
+}
+
+// A closed box of twelve triangles, 10 m along x, 0.3 m thick, 3 m high,
+// centred on the wall's location line.
+constexpr const char* kMeshWall = R"({"id": 1000, "class": "wall", "name": "Mesh Wall", "type": 101,
+    "level": 30, "locationLine": {"start": [0, 0, 0], "end": [10, 0, 0]},
+    "geometry": [{"kind": "mesh",
+      "points": [[0, -0.15, 0], [10, -0.15, 0], [10, 0.15, 0], [0, 0.15, 0],
+                 [0, -0.15, 3], [10, -0.15, 3], [10, 0.15, 3], [0, 0.15, 3]],
+      "facets": [[0, 2, 1], [0, 3, 2], [4, 5, 6], [4, 6, 7], [0, 1, 5], [0, 5, 4],
+                 [1, 2, 6], [1, 6, 5], [2, 3, 7], [2, 7, 6], [3, 0, 4], [3, 4, 7]]}]})";
+
+TEST(WallExport, AWallOnALocationLineGivenOnlyAsAMeshKeepsItsBodyInEverySchema) {
+  for (int fileVersion : {kIfc2x3, kIfc4ReferenceView, kIfc4DesignTransfer, kIfc4x3}) {
+    HostExporterRun run(kMeshWall, fileVersion);
+    run.run();
+    const VkDAIObjectId wall = run.only("IfcWall");
+    ASSERT_FALSE(wall.isNull()) << "FileVersion " << fileVersion;
+    EXPECT_FALSE(run.representation(wall, "Body").isNull()) << fileVersion;
+    EXPECT_EQ(run.count("IfcWallStandardCase"), 0u) << "a mesh is no layer extrusion";
+  }
+}
+
 TEST(WallMaterials, TheWallGetsItsLayerSetUsageAndItsTypeTheLayerSet) {
   for (int fileVersion : {kIfc2x3, kIfc4DesignTransfer}) {
     HostExporterRun run(straightWall(1000, 0, 0, 10, 0), fileVersion);
