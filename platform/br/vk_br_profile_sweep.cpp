@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "br/vk_br_builder.h"
+#include "br/vk_br_profile_crossings.h"
 #include "br/vk_br_polygon_math.h"
 #include "ge/vk_ge_circ_arc3d.h"
 #include "kernel/vk_error.h"
@@ -35,17 +36,21 @@ void appendCheckedLoop(const VkBrProfileLoop& given, int l, VkBrProfile& profile
     const VkSharedPtr<VkGeCurve3d>& curve = given[c];
     if (curve.isNull()) vkBrRefuse(VkString().format(L"profile loop %d: curve %d is missing", l, c));
     const bool isArc = curve->type() == VkGe::kCircArc3d;
-    if (curve->type() != VkGe::kLineSeg3d && !isArc) {
-      vkBrRefuse(
-          VkString().format(L"profile loop %d: curve %d is neither a line segment nor a circular arc", l, c));
+    const bool isSpline = curve->type() == VkGe::kNurbCurve3d;
+    if (curve->type() != VkGe::kLineSeg3d && !isArc && !isSpline) {
+      vkBrRefuse(VkString().format(
+          L"profile loop %d: curve %d is neither a line segment, a circular arc nor a spline", l, c));
     }
+    // A side face needs two ends on its curve; a spline has no way to be cut in two here.
+    if (isSpline && curve->isClosed())
+      vkBrRefuse(VkString().format(L"profile loop %d: curve %d is a closed spline", l, c));
     if (!vkBrIsFinite(startOf(*curve)) || !vkBrIsFinite(endOf(*curve))) {
       vkBrRefuse(
           VkString().format(L"profile loop %d: curve %d has a coordinate that is not a finite number", l, c));
     }
     if (!(curve->length() > 0.0))
       vkBrRefuse(VkString().format(L"profile loop %d: curve %d has no length", l, c));
-    hasArc = hasArc || isArc;
+    hasArc = hasArc || isArc || isSpline;
     if (isArc && curve->isClosed()) {
       const auto& arc = static_cast<const VkGeCircArc3d&>(*curve);
       const double mid = 0.5 * (arc.startAng() + arc.endAng());
@@ -56,7 +61,7 @@ void appendCheckedLoop(const VkBrProfileLoop& given, int l, VkBrProfile& profile
     } else {
       curves.emplace_back(curve->copy());
     }
-    if (isArc) {
+    if (isArc || isSpline) {
       VkArray<VkGePoint3d> points;
       curve->appendSamplePoints(nullptr, 0.0, points);
       for (unsigned i = 0; i + 1 < points.size(); ++i) samples.push_back(points[i]);
@@ -163,6 +168,7 @@ VkBrProfile vkBrCheckedProfile(const VkArray<VkBrProfileLoop>& given) {
     }
   }
   refuseHolesOutside(profile);
+  vkBrRefuseCrossings(profile);
   return profile;
 }
 

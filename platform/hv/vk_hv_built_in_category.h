@@ -38,6 +38,7 @@ enum Enum : long long {
   kLevels = -2000240,
   kViews = -2000279,
   kAssemblies = -2000267,
+  kCurtainGrids = -2000321,
   kCurtainSystems = -2000340,
   kMaterials = -2000700,
   kCasework = -2001000,

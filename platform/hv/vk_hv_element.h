@@ -105,6 +105,10 @@ class VkHvElement : public VkHvObject {
   // materials too, which items here do not carry.
   virtual VkArray<VkHvObjectId> getMaterialIds(bool withPaint) const;
   void addGeometry(const VkSmartPtr<VkHvGeometrySource>& source);
+  // The element's cell of the class (or of a class derived from it), the
+  // first when it has several; null when it has none (vk_hv_element_cells.h).
+  VkRxObjectPtr getUniqueCell(const VkRxClass* cls) const;
+  void addCell(const VkRxObjectPtr& cell) { m_cells.append(cell); }
 
   // Building the element (the model reader and tests).
   void setElementName(const VkString& name) { m_name = name; }
@@ -142,6 +146,7 @@ class VkHvElement : public VkHvObject {
   Header m_header;
   std::vector<std::pair<VkHvHandle, VkHvParamValue>> m_params;
   VkArray<VkSmartPtr<VkHvGeometrySource>> m_geometry;
+  VkArray<VkRxObjectPtr> m_cells;
   mutable VkGeExtents3d m_bbox;
   mutable bool m_bboxKnown = false;
 };

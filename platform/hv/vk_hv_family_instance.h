@@ -5,6 +5,7 @@
 // or nested in another instance, possibly mirrored.
 
 #include "hv/vk_hv_connector_manager.h"
+#include "hv/vk_hv_curve_driver.h"
 #include "hv/vk_hv_element.h"
 #include "hv/vk_hv_gnode.h"
 
@@ -41,6 +42,10 @@ class VkHvFamilyInstance : public VkHvInstance {
   // 4 footing.
   int getBaseStructType() const { return m_structType; }
   void setBaseStructType(int type) { m_structType = type; }
+  // The analytical curve that drives a framing member (a line or an arc);
+  // null for an instance placed by its transform alone.
+  VkSmartPtr<VkHvCurveDriver> getCurveDriver() const { return m_driver; }
+  void setCurveDriver(const VkSmartPtr<VkHvCurveDriver>& driver) { m_driver = driver; }
   void setHostId(const VkHvObjectId& id) { m_host = id; }
   void setSuperInstanceId(const VkHvObjectId& id) { m_superInstance = id; }
   void setFlipped(bool x, bool y) {
@@ -54,6 +59,7 @@ class VkHvFamilyInstance : public VkHvInstance {
 
  private:
   VkHvConnectorManagerPtr m_connectors;
+  VkSmartPtr<VkHvCurveDriver> m_driver;
   VkHvObjectId m_host, m_superInstance;
   bool m_flippedX = false, m_flippedY = false, m_invisible = false;
   int m_structType = 0;
