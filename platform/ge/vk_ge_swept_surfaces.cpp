@@ -1,5 +1,6 @@
 #include "ge/vk_ge_swept_surfaces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -127,9 +128,25 @@ VkGePoint3d VkGeExtrudedSurface::evalPoint(const VkGePoint2d& param, int numDeri
 }
 
 VkGePoint2d VkGeExtrudedSurface::paramOf(const VkGePoint3d& point, const VkGeTol& tol) const {
-  // Back along the direction into the curve's plane, then onto the curve.
-  const double v = (point - m_anchor).dot(m_planeNormal) / m_direction.dot(m_planeNormal);
-  return {m_curve->paramOf(point - m_direction * v, tol), v};
+  // Back along the direction into the curve's plane, then onto the curve:
+  // exact for points on the surface. A point off an oblique surface is then
+  // brought to its foot by Newton steps on (S - P) . Su = (S - P) . Sv = 0.
+  const double v0 = (point - m_anchor).dot(m_planeNormal) / m_direction.dot(m_planeNormal);
+  VkGePoint2d uv(m_curve->paramOf(point - m_direction * v0, tol), v0);
+  const VkGeInterval range = m_curve->getInterval();
+  for (int iteration = 0; iteration < 20; ++iteration) {
+    VkArray<VkGeVector3d> d;
+    const VkGeVector3d r = m_curve->evalPoint(uv.x, 2, d) + m_direction * uv.y - point;
+    const double fu = r.dot(d[0]), fv = r.dot(m_direction);
+    const double a = d[0].lengthSqrd() + r.dot(d[1]), b = d[0].dot(m_direction), c = 1.0;
+    const double det = a * c - b * b;
+    if (!(det > 0.0)) break;
+    const double du = (c * fu - b * fv) / det, dv = (a * fv - b * fu) / det;
+    uv.x = std::clamp(uv.x - du, range.lowerBound(), range.upperBound());
+    uv.y -= dv;
+    if (std::fabs(du) * d[0].length() + std::fabs(dv) <= tol.equalPoint() * 1e-3) break;
+  }
+  return uv;
 }
 
 void VkGeExtrudedSurface::getEnvelope(VkGeInterval& uRange, VkGeInterval& vRange) const {

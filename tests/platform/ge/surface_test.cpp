@@ -5,8 +5,10 @@
 #include <memory>
 #include <numbers>
 
+#include "ge/vk_ge_nurb_curve3d.h"
 #include "ge/vk_ge_plane.h"
 #include "ge/vk_ge_revolution_surfaces.h"
+#include "ge/vk_ge_swept_surfaces.h"
 #include "kernel/vk_error.h"
 
 namespace {
@@ -23,6 +25,11 @@ struct SurfaceCase {
 
 VkGePoint3d footOnZ(const VkGePoint3d& p) {
   return {0, 0, p.z};
+}
+
+// A quadratic spline from a through b's pull to c.
+VkGeNurbCurve3d spline(const VkGePoint3d& a, const VkGePoint3d& b, const VkGePoint3d& c) {
+  return VkGeNurbCurve3d(2, {0, 0, 0, 1, 1, 1}, {a, b, c}, {1, 0.8, 1});
 }
 
 std::vector<SurfaceCase> surfaceCases() {
@@ -60,6 +67,18 @@ std::vector<SurfaceCase> surfaceCases() {
          const double r = std::hypot(p.x, p.y);
          return VkGePoint3d(p.x * 5.0 / r, p.y * 5.0 / r, 0.0);
        }},
+      {"a spline turned about an axis",
+       [] {
+         return new VkGeRevolvedSurface({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, spline({2, 0, 0}, {3, 0, 1}, {2, 0, 2}));
+       },
+       {1.0, 0.4},
+       footOnZ},
+      {"a spline moved along a slanted direction",
+       [] {
+         return new VkGeExtrudedSurface(spline({0, 0, 0}, {1, 2, 0}, {2, 0, 0}), {0.3, 0, 1}, {0, 0, 1});
+       },
+       {0.3, 1.5},
+       nullptr},
   };
 }
 
@@ -116,6 +135,22 @@ TEST(VkGeSurface, RigidTransformsMoveTheSurfaceAndUnevenScalingIsRefused) {
       EXPECT_THROW(stretched->transformBy(stretch), VkError);
     }
   }
+}
+
+TEST(VkGeSweptSurfaces, RefuseWhatSweepsNoSurface) {
+  const VkGeNurbCurve3d offThePlane = spline({2, 0, 0}, {3, 1, 1}, {2, 0, 2});
+  EXPECT_THROW(VkGeRevolvedSurface({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, offThePlane), VkError);
+  const VkGeNurbCurve3d acrossTheAxis = spline({2, 0, 0}, {-3, 0, 1}, {2, 0, 2});
+  EXPECT_THROW(VkGeRevolvedSurface({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, acrossTheAxis), VkError);
+  const VkGeNurbCurve3d flat = spline({0, 0, 0}, {1, 2, 0}, {2, 0, 0});
+  EXPECT_THROW(VkGeExtrudedSurface(flat, {1, 1, 0}, {0, 0, 1}), VkError);
+  // The meridian is kept in meridian coordinates: distance from the axis, height.
+  const VkGeRevolvedSurface turned({0, 0, 5}, {0, 0, 1}, {0, 1, 0}, spline({0, 2, 5}, {0, 3, 6}, {0, 2, 7}));
+  VkGePoint3d start, end;
+  turned.meridianCurve().hasStartPoint(start);
+  turned.meridianCurve().hasEndPoint(end);
+  EXPECT_TRUE(start.isEqualTo({2, 0, 0}));
+  EXPECT_TRUE(end.isEqualTo({2, 2, 0}));
 }
 
 TEST(VkGePlane, AxesFromANormalAndSignedDistances) {

@@ -71,6 +71,11 @@ TEST_P(AdvancedBrepTest, ConesBecomeSurfacesOfRevolutionAndTheOtherSurfacesKeepT
        frustumSector(),
        {{"IfcPlane", 4}, {"IfcCylindricalSurface", 1}, {"IfcSurfaceOfRevolution", 1}}},
       {"half torus", halfTorus(), {{"IfcPlane", 2}, {"IfcToroidalSurface", 2}}},
+      // Splines sweep surfaces whose profiles are 2D B-splines.
+      {"spline vault",
+       splineVault(),
+       {{"IfcPlane", 4}, {"IfcCylindricalSurface", 1}, {"IfcSurfaceOfRevolution", 1}}},
+      {"spline barrel", splineBarrel(), {{"IfcPlane", 3}, {"IfcSurfaceOfLinearExtrusion", 1}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -89,6 +94,34 @@ TEST_P(AdvancedBrepTest, ConesBecomeSurfacesOfRevolutionAndTheOtherSurfacesKeepT
     EXPECT_NEAR(low[1] < high[1] ? low[0] : high[0], 2.0, 1e-9);
     EXPECT_NEAR(low[1] < high[1] ? high[0] : low[0], 1.5, 1e-9);
   }
+}
+
+TEST_P(AdvancedBrepTest, SweptSplineSurfacesKeepTheirProfileAndReach) {
+  const VkDAIObjectId vault = convert(splineVault(), VkGeMatrix3d(), kFootInMillimetres);
+  const VkDAIObjectId barrel = convert(splineBarrel(), VkGeMatrix3d(), kFootInMillimetres);
+  const auto surfaceOf = [](const VkDAIObjectId& brep, const char* entity) {
+    for (const VkDAIObjectId& face : refs(ref(brep, "Outer"), "CfsFaces")) {
+      const VkDAIObjectId surface = ref(face, "FaceSurface");
+      if (entityOf(surface) == entity) return surface;
+    }
+    return VkDAIObjectId();
+  };
+  // The meridian: (distance from the axis, height) from (3, 0) to (2.5, 2).
+  const VkDAIObjectId meridian = ref(ref(surfaceOf(vault, "IfcSurfaceOfRevolution"), "SweptCurve"), "Curve");
+  ASSERT_EQ(entityOf(meridian), "IfcBSplineCurveWithKnots");
+  const VkArray<VkDAIObjectId> control = refs(meridian, "ControlPointsList");
+  ASSERT_EQ(control.size(), 3u);
+  VkArray<double> low = reals(control[0], "Coordinates"), high = reals(control[2], "Coordinates");
+  ASSERT_EQ(low.size(), 2u);
+  if (low[1] > high[1]) std::swap(low, high);  // the edge may run either way
+  EXPECT_NEAR(low[0], 3.0 * kFootInMillimetres, 1e-6);
+  EXPECT_NEAR(low[1], 0.0, 1e-6);
+  EXPECT_NEAR(high[0], 2.5 * kFootInMillimetres, 1e-6);
+  EXPECT_NEAR(high[1], 2.0 * kFootInMillimetres, 1e-6);
+  // The barrel reaches the 5 of its extrusion.
+  const VkDAIObjectId extruded = surfaceOf(barrel, "IfcSurfaceOfLinearExtrusion");
+  EXPECT_NEAR(real(extruded, "Depth"), 5.0 * kFootInMillimetres, 1e-6);
+  EXPECT_EQ(entityOf(ref(ref(extruded, "SweptCurve"), "Curve")), "IfcBSplineCurveWithKnots");
 }
 
 TEST_P(AdvancedBrepTest, AMirrorKeepsTheFacesOutwards) {
