@@ -20,8 +20,8 @@
 // start cap (the profile), end cap, then the side faces loop by loop and curve
 // by curve: a plane for a segment square to the axis, a cylinder for one
 // parallel to it, a cone for a slanted one, a torus for an arc, a sphere for
-// an arc centred on the axis, a general surface of revolution for a spline. Bad input throws VkError(eInvalidInput) as the
-// extrusion does, or for an axis out of the plane, a profile touching or
+// an arc centred on the axis, a general surface of revolution for a spline. Bad input throws
+// VkError(eInvalidInput) as the extrusion does, or for an axis out of the plane, a profile touching or
 // crossing the axis, or an angle out of range.
 //
 // vkBrMakeFromPlanarFaces: a polyhedral solid or shell. Each face is a list of

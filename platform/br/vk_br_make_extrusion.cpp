@@ -22,7 +22,8 @@ class Extrusion : public VkBrProfileSweep {
       const auto& arc = static_cast<const VkGeCircArc3d&>(curve);
       return std::make_unique<VkGeCylinder>(arc.center(), m_up, arc.refVec(), arc.radius());
     }
-    if (curve.type() == VkGe::kNurbCurve3d) return std::make_unique<VkGeExtrudedSurface>(curve, m_offset, m_up);
+    if (curve.type() == VkGe::kNurbCurve3d)
+      return std::make_unique<VkGeExtrudedSurface>(curve, m_offset, m_up);
     VkGePoint3d start, end;
     curve.hasStartPoint(start);
     curve.hasEndPoint(end);

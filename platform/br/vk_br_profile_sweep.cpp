@@ -6,8 +6,8 @@
 #include <numbers>
 
 #include "br/vk_br_builder.h"
-#include "br/vk_br_profile_crossings.h"
 #include "br/vk_br_polygon_math.h"
+#include "br/vk_br_profile_crossings.h"
 #include "ge/vk_ge_circ_arc3d.h"
 #include "kernel/vk_error.h"
 

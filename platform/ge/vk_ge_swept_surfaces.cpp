@@ -33,8 +33,9 @@ VkGeRevolvedSurface::VkGeRevolvedSurface(const VkGePoint3d& origin, const VkGeVe
   const double tol = VkGeContext::gTol.equalPoint();
   for (const VkGePoint3d& p : samples) {
     if (std::fabs(p.z) > tol || p.x < -tol) {
-      throw VkError(eDegenerateGeometry,
-                    L"the meridian of a surface of revolution must lie in the half plane of its reference axis");
+      throw VkError(
+          eDegenerateGeometry,
+          L"the meridian of a surface of revolution must lie in the half plane of its reference axis");
     }
   }
 }

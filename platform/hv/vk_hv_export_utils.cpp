@@ -10,8 +10,8 @@ void collectSolids(const VkHvGNode& node, const VkGeMatrix3d& placement, const V
   if (const auto* solid = VkHvGeometry::cast(&node).get()) {
     VkBrBrep brep;
     solid->brep(brep);
-    solids.append(VkRxObjectImpl<VkHvGeometry>::createObject(brep.transformedBy(placement),
-                                                             solid->getMaterialId()));
+    solids.append(
+        VkRxObjectImpl<VkHvGeometry>::createObject(brep.transformedBy(placement), solid->getMaterialId()));
   } else if (const auto* instance = VkHvGInstance::cast(&node).get()) {
     const VkHvGElementPtr symbol = instance->getGeometry(options);
     if (symbol) {

@@ -94,8 +94,9 @@ VkBrProfileLoop readLoop(const VkHvModelReadContext& context, const VkHvJsonCurs
 
 }  // namespace
 
-VkArray<VkBrProfileLoop> vkhvReadProfileLoops(const VkHvModelReadContext& context, const VkHvJsonCursor& loops,
-                                              const VkGeMatrix3d& plane, bool& hasArcs) {
+VkArray<VkBrProfileLoop> vkhvReadProfileLoops(const VkHvModelReadContext& context,
+                                              const VkHvJsonCursor& loops, const VkGeMatrix3d& plane,
+                                              bool& hasArcs) {
   VkArray<VkBrProfileLoop> result;
   if (loops.size() == 0) loops.fail("a profile needs an outer loop");
   hasArcs = false;
@@ -130,7 +131,8 @@ VkHvGeometrySourcePtr readExtrusion(const VkHvModelReadContext& context, const V
 
 VkHvGeometrySourcePtr readSweep(const VkHvModelReadContext& context, const VkHvJsonCursor& item) {
   bool hasArcs = false;
-  VkArray<VkBrProfileLoop> profile = vkhvReadProfileLoops(context, item["profile"], VkGeMatrix3d::kIdentity, hasArcs);
+  VkArray<VkBrProfileLoop> profile =
+      vkhvReadProfileLoops(context, item["profile"], VkGeMatrix3d::kIdentity, hasArcs);
   if (hasArcs) item["profile"].fail("a swept profile is made of straight edges");
   checkOn(item["profile"], [&] { vkBrCheckExtrusion(profile, VkGeVector3d::kZAxis, 1.0); });
   const VkHvJsonCursor path = item["path"];
@@ -144,7 +146,7 @@ VkHvGeometrySourcePtr readSweep(const VkHvModelReadContext& context, const VkHvJ
   // Each piece is built once here: a profile too wide for an arc it turns
   // about is refused with the file's path.
   const auto source = VkRxObjectImpl<VkHvSweepSource, VkHvGeometrySource>::createObject(std::move(profile),
-                                                                                      std::move(curves));
+                                                                                        std::move(curves));
   checkOn(path, [&] {
     const auto root = VkRxObjectImpl<VkHvGElement>::createObject();
     source->build(*root);

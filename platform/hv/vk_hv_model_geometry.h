@@ -14,5 +14,6 @@ VkHvGeometrySourcePtr vkhvReadGeometryItem(const VkHvModelReadContext& context, 
 VkSharedPtr<VkGeCurve3d> vkhvReadCurve(const VkHvModelReadContext& context, const VkHvJsonCursor& curve);
 // Profile loops in a plane: lists of 2D points, arcs and splines, each
 // closed; hasCurves tells whether any curve is not a line segment.
-VkArray<VkBrProfileLoop> vkhvReadProfileLoops(const VkHvModelReadContext& context, const VkHvJsonCursor& loops,
-                                              const VkGeMatrix3d& plane, bool& hasCurves);
+VkArray<VkBrProfileLoop> vkhvReadProfileLoops(const VkHvModelReadContext& context,
+                                              const VkHvJsonCursor& loops, const VkGeMatrix3d& plane,
+                                              bool& hasCurves);

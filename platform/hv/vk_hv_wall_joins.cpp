@@ -36,8 +36,7 @@ bool meetingParam(const VkGePoint3d& a, const VkGePoint3d& b, const VkGePoint3d&
 }
 
 // Where an end of the line a-b reaches into the joined wall.
-bool joinParam(const VkGePoint3d& a, const VkGePoint3d& b, int end, const VkHvVWall::Join& join,
-               double& t) {
+bool joinParam(const VkGePoint3d& a, const VkGePoint3d& b, int end, const VkHvVWall::Join& join, double& t) {
   const VkSmartPtr<VkHvVWall> other = join.wall.openAs<VkHvVWall>();
   VkGePoint3d p, q;
   if (!other || !centreLine(*other, p, q) || !meetingParam(a, b, p, q, t)) return false;

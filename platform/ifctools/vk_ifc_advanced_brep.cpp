@@ -13,10 +13,10 @@
 #include "ge/vk_ge_circ_arc3d.h"
 #include "ge/vk_ge_ellip_arc3d.h"
 #include "ge/vk_ge_nurb_curve3d.h"
+#include "ge/vk_ge_nurb_net.h"
 #include "ge/vk_ge_plane.h"
 #include "ge/vk_ge_polyline3d.h"
 #include "ge/vk_ge_revolution_surfaces.h"
-#include "ge/vk_ge_swept_surfaces.h"
 #include "kernel/vk_error.h"
 
 namespace {
@@ -189,14 +189,12 @@ class AdvancedBrepWriter {
     }
   }
 
-  // A B-spline curve; a planar one (flat) with 2D control points, its z dropped.
-  VkDAIObjectId bspline(const VkGeNurbCurve3d& nurb, bool flat = false) {
-    VkArray<VkDAIObjectId> controlPoints;
-    for (const VkGePoint3d& p : nurb.controlPoints()) controlPoints.append(flat ? point2D(p.x, p.y) : point(p));
-    // The knot vector as distinct values with their multiplicities.
+  // A knot vector as its distinct values and their multiplicities.
+  template <class Knots>
+  static std::pair<VkArray<double>, VkArray<int>> distinctKnots(const Knots& all) {
     VkArray<double> knots;
     VkArray<int> multiplicities;
-    for (const double knot : nurb.knots()) {
+    for (const double knot : all) {
       if (!knots.isEmpty() && knot == knots.last()) {
         ++multiplicities[multiplicities.size() - 1];
       } else {
@@ -204,6 +202,13 @@ class AdvancedBrepWriter {
         multiplicities.append(1);
       }
     }
+    return {knots, multiplicities};
+  }
+
+  VkDAIObjectId bspline(const VkGeNurbCurve3d& nurb) {
+    VkArray<VkDAIObjectId> controlPoints;
+    for (const VkGePoint3d& p : nurb.controlPoints()) controlPoints.append(point(p));
+    const auto [knots, multiplicities] = distinctKnots(nurb.knots());
     std::vector<Attribute> attributes = {{"Degree", nurb.degree()},
                                          {"ControlPointsList", controlPoints},
                                          {"CurveForm", "UNSPECIFIED"},
@@ -245,10 +250,16 @@ class AdvancedBrepWriter {
       }
       case VkGe::kCone:
         return cone(static_cast<const VkGeCone&>(s), face);
-      case VkGe::kRevolvedSurface:
-        return revolvedSurface(static_cast<const VkGeRevolvedSurface&>(s), face);
-      case VkGe::kExtrudedSurface:
-        return extrudedSurface(static_cast<const VkGeExtrudedSurface&>(s), face);
+      case VkGe::kRevolvedSurface: {
+        const VkGeExtents2d reach = envelopeOf(face);
+        return bsplineSurface(vkGeNurbNetOfRevolution(static_cast<const VkGeRevolvedSurface&>(s),
+                                                      reach.minPoint().x, reach.maxPoint().x));
+      }
+      case VkGe::kExtrudedSurface: {
+        const VkGeExtents2d reach = envelopeOf(face);
+        return bsplineSurface(vkGeNurbNetOfExtrusion(static_cast<const VkGeExtrudedSurface&>(s),
+                                                     reach.minPoint().y, reach.maxPoint().y));
+      }
       default:
         refuse(L"a face on a surface kind that an advanced B-rep does not take");
     }
@@ -290,59 +301,45 @@ class AdvancedBrepWriter {
                       {{"SweptCurve", profile}, {"Position", position}, {"AxisPosition", axis}});
   }
 
-  // The profile of a swept surface: a plane spline given in the XY plane of
-  // its surface's placement.
-  VkDAIObjectId openProfile(const VkGeCurve3d& flatCurve) {
-    if (flatCurve.type() != VkGe::kNurbCurve3d) refuse(L"a swept surface of a curve kind not written");
-    const VkDAIObjectId curve = bspline(static_cast<const VkGeNurbCurve3d&>(flatCurve), true);
-    return m_out.make("IfcArbitraryOpenProfileDef", {{"ProfileType", "CURVE"}, {"Curve", curve}});
-  }
-
-  // The meridian lies in the XY plane of a placement whose X is the
-  // reference axis (turned as for the other surfaces of revolution) and
-  // whose Y is the axis.
-  VkDAIObjectId revolvedSurface(const VkGeRevolvedSurface& s, const VkBrFace& face) {
-    VkGeExtents2d envelope;
-    VkGeVector3d ref = s.refAxis();
-    if (face.getEnvelope(envelope) == eOk && envelope.isValidExtents()) {
-      const double turn = 0.5 * (envelope.minPoint().x + envelope.maxPoint().x) - std::numbers::pi;
-      ref = s.refAxis() * std::cos(turn) + s.axis().cross(s.refAxis()) * std::sin(turn);
-    }
-    const VkDAIObjectId profile = openProfile(s.meridianCurve());
-    const VkDAIObjectId position = placement(s.origin(), ref.cross(s.axis()), ref);
-    const VkDAIObjectId axis = m_out.make("IfcAxis1Placement", {{"Location", point(VkGePoint3d::kOrigin)},
-                                                                {"Axis", direction(VkGeVector3d::kYAxis)}});
-    return m_out.make("IfcSurfaceOfRevolution",
-                      {{"SweptCurve", profile}, {"Position", position}, {"AxisPosition", axis}});
-  }
-
-  // The curve moved into the XY plane of a placement that starts where the
-  // face does along the direction, extruded as far as the face reaches.
-  VkDAIObjectId extrudedSurface(const VkGeExtrudedSurface& s, const VkBrFace& face) {
+  // A face's range of (u, v) on its surface.
+  static VkGeExtents2d envelopeOf(const VkBrFace& face) {
     VkGeExtents2d envelope;
     if (face.getEnvelope(envelope) != eOk || !envelope.isValidExtents())
-      refuse(L"an extruded face whose boundary cannot be laid out on its surface");
-    const double from = envelope.minPoint().y, to = envelope.maxPoint().y;
-    if (!(to - from > 0.0)) refuse(L"an extruded face of no height");
-    VkGePoint3d start, end;
-    s.curve().hasStartPoint(start);
-    s.curve().hasEndPoint(end);
-    const VkGeVector3d z = s.direction().dot(s.planeNormal()) > 0.0 ? s.planeNormal() : -s.planeNormal();
-    VkGeVector3d x = end - start;
-    x = (x - z * x.dot(z)).normal();
-    if (!x.isUnitLength()) refuse(L"an extruded face on a curve that ends where it starts");
-    const VkGeVector3d y = z.cross(x);
-    VkGeMatrix3d frame;
-    frame.setCoordSystem(start + s.direction() * from, x, y, z);
-    std::unique_ptr<VkGeCurve3d> flat(s.curve().copy());
-    flat->translateBy(s.direction() * from);
-    flat->transformBy(frame.inverse());
-    const VkDAIObjectId profile = openProfile(*flat);
-    const VkGeVector3d local(s.direction().dot(x), s.direction().dot(y), s.direction().dot(z));
-    return m_out.make("IfcSurfaceOfLinearExtrusion", {{"SweptCurve", profile},
-                                                      {"Position", placement(start + s.direction() * from, z, x)},
-                                                      {"ExtrudedDirection", direction(local)},
-                                                      {"Depth", to - from}});
+      refuse(L"a face whose boundary cannot be laid out on its surface");
+    return envelope;
+  }
+
+  // Surfaces swept by splines are written as the B-spline surfaces they are,
+  // over the face's reach: readers mesh those more surely than swept
+  // surfaces of spline profiles.
+  VkDAIObjectId bsplineSurface(const VkGeNurbNet& net) {
+    VkArray<VkArray<VkDAIObjectId>> points;
+    VkArray<VkArray<double>> weights;
+    for (std::size_t i = 0; i < net.points.size(); ++i) {
+      VkArray<VkDAIObjectId> row;
+      for (const VkGePoint3d& p : net.points[i]) row.append(point(p));
+      points.append(row);
+      VkArray<double> rowWeights;
+      for (const double w : net.weights[i]) rowWeights.append(w);
+      weights.append(rowWeights);
+    }
+    const auto [uKnots, uMultiplicities] = distinctKnots(net.uKnots);
+    const auto [vKnots, vMultiplicities] = distinctKnots(net.vKnots);
+    std::vector<Attribute> attributes = {{"UDegree", net.uDegree},
+                                         {"VDegree", net.vDegree},
+                                         {"ControlPointsList", points},
+                                         {"SurfaceForm", "UNSPECIFIED"},
+                                         {"UClosed", VkDAI::Logical::kFalse},
+                                         {"VClosed", VkDAI::Logical::kFalse},
+                                         {"SelfIntersect", VkDAI::Logical::kFalse},
+                                         {"UMultiplicities", uMultiplicities},
+                                         {"VMultiplicities", vMultiplicities},
+                                         {"UKnots", uKnots},
+                                         {"VKnots", vKnots},
+                                         {"KnotSpec", "UNSPECIFIED"}};
+    if (!net.isRational()) return m_out.make("IfcBSplineSurfaceWithKnots", attributes);
+    attributes.emplace_back("WeightsData", weights);
+    return m_out.make("IfcRationalBSplineSurfaceWithKnots", attributes);
   }
 
   const VkBrBrep& m_brep;

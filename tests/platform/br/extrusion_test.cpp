@@ -203,7 +203,10 @@ TEST(vkBrMakeExtrusion, BadProfilesAreRefusedWithWhereAndWhy) {
        1.0,
        "curve 0 is neither a line segment, a circular arc nor a spline"},
       // loops that would count area twice or not at all
-      {"a bow tie", {polygonLoop({{0, 0, 0}, {4, 0, 0}, {0, 3, 0}, {3, 3, 0}})}, {0, 0, 1}, 1.0,
+      {"a bow tie",
+       {polygonLoop({{0, 0, 0}, {4, 0, 0}, {0, 3, 0}, {3, 3, 0}})},
+       {0, 0, 1},
+       1.0,
        "profile loop 0 crosses itself"},
       {"a loop that touches itself",
        {polygonLoop({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {2, 0, 0}, {0, 4, 0}})},
@@ -265,9 +268,10 @@ TEST(vkBrMakeExtrusion, HolesCloseToTheOuterLoopAreKept) {
       VkArray<VkBrProfileLoop>{rectangleLoop(0, 0, 4, 4), rectangleLoop(0, 1, 1, 2)}, {0, 0, 1}, 1.0);
   EXPECT_NEAR(volumeOf(notched), 15.0, 1e-9);
   // Holes may touch one another at a corner.
-  const VkBrBrep twoHoles = vkBrMakeExtrusion(
-      VkArray<VkBrProfileLoop>{rectangleLoop(0, 0, 4, 4), rectangleLoop(1, 1, 2, 2), rectangleLoop(2, 2, 3, 3)},
-      {0, 0, 1}, 1.0);
+  const VkBrBrep twoHoles =
+      vkBrMakeExtrusion(VkArray<VkBrProfileLoop>{rectangleLoop(0, 0, 4, 4), rectangleLoop(1, 1, 2, 2),
+                                                 rectangleLoop(2, 2, 3, 3)},
+                        {0, 0, 1}, 1.0);
   EXPECT_NEAR(volumeOf(twoHoles), 14.0, 1e-9);
 }
 

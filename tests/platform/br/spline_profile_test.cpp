@@ -60,11 +60,12 @@ TEST(SplineProfiles, AVaultTurnedAboutAnAxisFollowsPappus) {
   const VkSharedPtr<VkGeCurve3d> bulge = parabola({2.5, 0, 0}, {3.5, 0, 1}, {2.5, 0, 2});
   const VkBrProfileLoop profile{segment({2, 0, 0}, {2.5, 0, 0}), bulge, segment({2.5, 0, 2}, {2, 0, 2}),
                                 segment({2, 0, 2}, {2, 0, 0})};
-  const VkBrBrep vault =
-      vkBrMakeRevolution(VkArray<VkBrProfileLoop>{profile}, VkGePoint3d::kOrigin, VkGeVector3d::kZAxis, kPi / 2);
+  const VkBrBrep vault = vkBrMakeRevolution(VkArray<VkBrProfileLoop>{profile}, VkGePoint3d::kOrigin,
+                                            VkGeVector3d::kZAxis, kPi / 2);
   EXPECT_TRUE(vault.isClosed());
-  EXPECT_EQ(faceKinds(vault), (VkArray<VkGe::EntityId>{VkGe::kPlane, VkGe::kPlane, VkGe::kPlane,
-                                                       VkGe::kRevolvedSurface, VkGe::kPlane, VkGe::kCylinder}));
+  EXPECT_EQ(faceKinds(vault),
+            (VkArray<VkGe::EntityId>{VkGe::kPlane, VkGe::kPlane, VkGe::kPlane, VkGe::kRevolvedSurface,
+                                     VkGe::kPlane, VkGe::kCylinder}));
   VkArray<VkGePoint3d> points;
   bulge->getSamplePoints(2001, points);
   std::vector<VkGePoint3d> polygon{{2, 0, 0}};
@@ -84,10 +85,11 @@ TEST(SplineProfiles, AVaultTurnedAboutAnAxisFollowsPappus) {
 }
 
 TEST(SplineProfiles, AClosedSplineIsRefused) {
-  const VkSharedPtr<VkGeCurve3d> loop(new VkGeNurbCurve3d(2, {0, 0, 0, 0.5, 1, 1, 1},
-                                                          {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 0, 0}}));
-  EXPECT_NE(errorOf([&] { vkBrMakeExtrusion(VkArray<VkBrProfileLoop>{{loop}}, {0, 0, 1}, 1.0); })
-                .find("profile loop 0: curve 0 is a closed spline"),
+  const VkSharedPtr<VkGeCurve3d> loop(
+      new VkGeNurbCurve3d(2, {0, 0, 0, 0.5, 1, 1, 1}, {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 0, 0}}));
+  EXPECT_NE(errorOf([&] {
+              vkBrMakeExtrusion(VkArray<VkBrProfileLoop>{{loop}}, {0, 0, 1}, 1.0);
+            }).find("profile loop 0: curve 0 is a closed spline"),
             std::string::npos);
 }
 

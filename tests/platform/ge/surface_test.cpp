@@ -5,7 +5,9 @@
 #include <memory>
 #include <numbers>
 
+#include "ge/vk_ge_linear_ent3d.h"
 #include "ge/vk_ge_nurb_curve3d.h"
+#include "ge/vk_ge_nurb_net.h"
 #include "ge/vk_ge_plane.h"
 #include "ge/vk_ge_revolution_surfaces.h"
 #include "ge/vk_ge_swept_surfaces.h"
@@ -69,7 +71,8 @@ std::vector<SurfaceCase> surfaceCases() {
        }},
       {"a spline turned about an axis",
        [] {
-         return new VkGeRevolvedSurface({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, spline({2, 0, 0}, {3, 0, 1}, {2, 0, 2}));
+         return new VkGeRevolvedSurface({0, 0, 0}, {0, 0, 1}, {1, 0, 0},
+                                        spline({2, 0, 0}, {3, 0, 1}, {2, 0, 2}));
        },
        {1.0, 0.4},
        footOnZ},
@@ -151,6 +154,34 @@ TEST(VkGeSweptSurfaces, RefuseWhatSweepsNoSurface) {
   turned.meridianCurve().hasEndPoint(end);
   EXPECT_TRUE(start.isEqualTo({2, 0, 0}));
   EXPECT_TRUE(end.isEqualTo({2, 2, 0}));
+}
+
+TEST(VkGeNurbNet, SweptSplineSurfacesHaveExactNets) {
+  // A turn of 150 degrees takes two arcs; a net point lies on the surface,
+  // and along a knot of u the net runs through the surface's own points.
+  const VkGeRevolvedSurface turned({1, 2, 0}, {0, 0, 1}, {1, 0, 0}, spline({3, 2, 0}, {4, 2, 1}, {3, 2, 2}));
+  const VkGeNurbNet ring = vkGeNurbNetOfRevolution(turned, 0.2, 0.2 + kPi * 150 / 180);
+  EXPECT_EQ(ring.points.size(), 5u);
+  EXPECT_TRUE(ring.isRational());
+  for (const double u : {0.2, 0.9, 1.7, 2.8}) {
+    for (const double v : {0.0, 0.35, 1.0}) {
+      const VkGePoint3d p = ring.evalPoint(u, v);
+      EXPECT_NEAR(turned.distanceTo(p), 0.0, 1e-9) << u << " " << v;
+    }
+  }
+  EXPECT_TRUE(ring.evalPoint(0.2, 0.35).isEqualTo(turned.evalPoint({0.2, 0.35}), VkGeTol(1e-12, 1e-12)));
+  EXPECT_TRUE(ring.evalPoint(0.2 + kPi * 150 / 180, 0.6)
+                  .isEqualTo(turned.evalPoint({0.2 + kPi * 150 / 180, 0.6}), VkGeTol(1e-12, 1e-12)));
+  // An extrusion's net is the surface itself between its two distances.
+  const VkGeExtrudedSurface moved(spline({0, 0, 0}, {1, 2, 0}, {2, 0, 0}), {0.3, 0, 1}, {0, 0, 1});
+  const VkGeNurbNet sheet = vkGeNurbNetOfExtrusion(moved, -1.0, 2.0);
+  for (const double u : {0.0, 0.4, 1.0}) {
+    for (const double v : {-1.0, 0.5, 2.0}) {
+      EXPECT_TRUE(sheet.evalPoint(u, v).isEqualTo(moved.evalPoint({u, v}), VkGeTol(1e-12, 1e-12)));
+    }
+  }
+  const VkGeRevolvedSurface fromALine({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, VkGeLineSeg3d({1, 0, 0}, {1, 0, 1}));
+  EXPECT_THROW(vkGeNurbNetOfRevolution(fromALine, 0.0, 1.0), VkError);
 }
 
 TEST(VkGePlane, AxesFromANormalAndSignedDistances) {

@@ -34,8 +34,9 @@ std::string model(const std::string& elements) {
 }
 
 std::string wall(int id, const std::string& start, const std::string& end, const std::string& extra = "") {
-  return R"({"id": )" + std::to_string(id) + R"(, "class": "wall", "type": 101, "level": 1, "locationLine": {"start": )" +
-         start + R"(, "end": )" + end + "}" + (extra.empty() ? "" : ", " + extra) + "}";
+  return R"({"id": )" + std::to_string(id) +
+         R"(, "class": "wall", "type": 101, "level": 1, "locationLine": {"start": )" + start +
+         R"(, "end": )" + end + "}" + (extra.empty() ? "" : ", " + extra) + "}";
 }
 
 template <class T>
@@ -54,7 +55,8 @@ VkSharedPtr<VkGeCurve3d> trimmedOf(const VkHvDatabasePtr& db, VkHvHandle id) {
 TEST(HvWallJoins, TheCentreLineEndsWhereTheJoinReaches) {
   // Wall 10 runs along x from 0 to 10; walls 11 (at x = 10) and 12 (at
   // x = 0), both 1 ft thick, cross its ends.
-  const std::string across = wall(11, "[10, -5, 0]", "[10, 5, 0]") + ", " + wall(12, "[0, -5, 0]", "[0, 5, 0]");
+  const std::string across =
+      wall(11, "[10, -5, 0]", "[10, 5, 0]") + ", " + wall(12, "[0, -5, 0]", "[0, 5, 0]");
   const struct {
     const char* name;
     std::string joins;
@@ -64,16 +66,19 @@ TEST(HvWallJoins, TheCentreLineEndsWhereTheJoinReaches) {
       {"to the axis", R"({"end": {"wall": 11}})", "", 0.0, 10.0, 0.0},
       {"to the near face", R"({"end": {"wall": 11, "reach": "nearFace"}})", "", 0.0, 9.5, 0.0},
       {"through to the far face", R"({"end": {"wall": 11, "reach": "farFace"}})", "", 0.0, 10.5, 0.0},
-      {"both ends", R"({"start": {"wall": 12, "reach": "farFace"}, "end": {"wall": 11, "reach": "nearFace"}})",
-       "", -0.5, 9.5, 0.0},
+      {"both ends",
+       R"({"start": {"wall": 12, "reach": "farFace"}, "end": {"wall": 11, "reach": "nearFace"}})", "", -0.5,
+       9.5, 0.0},
       {"a start butting", R"({"start": {"wall": 12, "reach": "nearFace"}})", "", 0.5, 10.0, 0.0},
       // The location line lies 0.25 to the left of the centre line.
-      {"with a key reference offset", R"({"end": {"wall": 11}})", R"("keyRefOffset": 0.25)", 0.0, 10.0, -0.25},
+      {"with a key reference offset", R"({"end": {"wall": 11}})", R"("keyRefOffset": 0.25)", 0.0, 10.0,
+       -0.25},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string extra = R"("joins": )" + c.joins + (c.extra.empty() ? "" : ", " + c.extra);
-    const VkHvDatabasePtr db = hvtest::readText(model(wall(10, "[0, 0, 0]", "[10, 0, 0]", extra) + ", " + across));
+    const VkHvDatabasePtr db =
+        hvtest::readText(model(wall(10, "[0, 0, 0]", "[10, 0, 0]", extra) + ", " + across));
     const VkSharedPtr<VkGeCurve3d> trimmed = trimmedOf(db, 10);
     ASSERT_TRUE(trimmed);
     ASSERT_EQ(trimmed->type(), VkGe::kLineSeg3d);
@@ -87,18 +92,18 @@ TEST(HvWallJoins, TheCentreLineEndsWhereTheJoinReaches) {
 
 TEST(HvWallJoins, AWallWithoutAJoinThatCanBeMadeHasNoTrimmedCurve) {
   const std::string parallel = wall(11, "[0, 3, 0]", "[10, 3, 0]");
-  const VkHvDatabasePtr db = hvtest::readText(model(
-      wall(10, "[0, 0, 0]", "[10, 0, 0]") + ", " + parallel + ", " +
-      wall(12, "[0, 6, 0]", "[10, 6, 0]", R"("joins": {"end": {"wall": 11}})")));
+  const VkHvDatabasePtr db =
+      hvtest::readText(model(wall(10, "[0, 0, 0]", "[10, 0, 0]") + ", " + parallel + ", " +
+                             wall(12, "[0, 6, 0]", "[10, 6, 0]", R"("joins": {"end": {"wall": 11}})")));
   EXPECT_FALSE(trimmedOf(db, 10)) << "no joins";
   EXPECT_FALSE(trimmedOf(db, 12)) << "a parallel wall";
 }
 
 TEST(HvWalls, KindsAndStacks) {
-  const VkHvDatabasePtr db = hvtest::readText(model(
-      wall(10, "[0, 0, 0]", "[4, 0, 0]") + ", " + wall(11, "[0, 0, 3]", "[4, 0, 3]") + ", " +
-      wall(12, "[0, 5, 0]", "[4, 5, 0]", R"("kind": "curtain")") +
-      R"(, {"id": 20, "class": "stackedWall", "level": 1, "members": [10, 11]})"));
+  const VkHvDatabasePtr db =
+      hvtest::readText(model(wall(10, "[0, 0, 0]", "[4, 0, 0]") + ", " + wall(11, "[0, 0, 3]", "[4, 0, 3]") +
+                             ", " + wall(12, "[0, 5, 0]", "[4, 5, 0]", R"("kind": "curtain")") +
+                             R"(, {"id": 20, "class": "stackedWall", "level": 1, "members": [10, 11]})"));
   EXPECT_EQ(element<VkHvVWall>(db, 10)->getWallKind(), VkHvVWall::kBasic);
   EXPECT_EQ(element<VkHvVWall>(db, 12)->getWallKind(), VkHvVWall::kCurtain);
   const auto stacked = element<VkHvSWall>(db, 20);
@@ -135,11 +140,11 @@ TEST(HvFraming, AnalyticalCurvesAndStructuralRoles) {
 TEST(HvHostSketch, IsTheHostsExtrusionHelperCell) {
   const std::string sketch = R"("sketch": {"origin": [0, 0, 0], "xAxis": [1, 0, 0], "yAxis": [0, 0, 1],
       "loops": [[[0, 0], [10, 0], [10, 8], [0, 8], [0, 0]], [[2, 1], [4, 1], [4, 3], [2, 3], [2, 1]]]})";
-  const VkHvDatabasePtr db = hvtest::readText(model(
-      wall(10, "[0, 0, 0]", "[10, 0, 0]", sketch) + ", " +
-      wall(11, "[0, 5, 0]", "[10, 5, 0]",
-           R"("sketch": {"complete": false, "loops": [[[0, 0], [1, 0], [1, 1], [0, 0]]]})") + ", " +
-      wall(12, "[0, 9, 0]", "[10, 9, 0]")));
+  const VkHvDatabasePtr db = hvtest::readText(
+      model(wall(10, "[0, 0, 0]", "[10, 0, 0]", sketch) + ", " +
+            wall(11, "[0, 5, 0]", "[10, 5, 0]",
+                 R"("sketch": {"complete": false, "loops": [[[0, 0], [1, 0], [1, 1], [0, 0]]]})") +
+            ", " + wall(12, "[0, 9, 0]", "[10, 9, 0]")));
   const auto cell = VkHvElementExtrusionHelper::cast(
       element<VkHvVWall>(db, 10)->getUniqueCell(VkHvElementExtrusionHelper::desc()).get());
   ASSERT_TRUE(cell);
@@ -149,17 +154,17 @@ TEST(HvHostSketch, IsTheHostsExtrusionHelperCell) {
   VkGeExtents3d box;
   cell->getCurveLoops()[1]->getExtents(box);
   EXPECT_TRUE(box.isEqualTo(VkGeExtents3d({2, 0, 1}, {4, 0, 3})));
-  const auto unfinished = VkHvExtrusionHelper::cast(
-      element<VkHvVWall>(db, 11)->getUniqueCell(VkHvExtrusionHelper::desc()).get());
+  const auto unfinished =
+      VkHvExtrusionHelper::cast(element<VkHvVWall>(db, 11)->getUniqueCell(VkHvExtrusionHelper::desc()).get());
   ASSERT_TRUE(unfinished);
   EXPECT_FALSE(unfinished->getIsComplete());
   EXPECT_FALSE(element<VkHvVWall>(db, 12)->getUniqueCell(VkHvElementCell::desc()));
 }
 
 TEST(HvCuts, CuttingElementsGiveTheirSolidsInModelCoordinates) {
-  const VkHvDatabasePtr db = hvtest::readText(model(
-      wall(10, "[0, 0, 0]", "[10, 0, 0]") + ", " + wall(11, "[0, 5, 0]", "[10, 5, 0]") +
-      R"(, {"id": 30, "class": "familyInstance", "type": 111, "origin": [5, -0.5, 1], "cuts": [10]},
+  const VkHvDatabasePtr db = hvtest::readText(
+      model(wall(10, "[0, 0, 0]", "[10, 0, 0]") + ", " + wall(11, "[0, 5, 0]", "[10, 5, 0]") +
+            R"(, {"id": 30, "class": "familyInstance", "type": 111, "origin": [5, -0.5, 1], "cuts": [10]},
          {"id": 40, "class": "floor", "level": 1, "geometry": [{"kind": "extrusion",
            "loops": [[[0, 0], [10, 0], [10, 5], [0, 5], [0, 0]], [[6, 1], [7, 1], [7, 2], [6, 2], [6, 1]]], "depth": 1}]},
          {"id": 41, "class": "floor", "level": 1, "geometry": [{"kind": "extrusion", "origin": [0, 0, 10],
@@ -235,8 +240,9 @@ TEST(HvElementLinks, RefusalsNameThePathAndTheReason) {
   const std::string arcWall = R"({"id": 10, "class": "wall", "type": 101,
       "locationLine": {"start": [0, 0, 0], "through": [5, 2, 0], "end": [10, 0, 0]}, "joins": {"end": {"wall": 11}}})";
   const auto withSpline = [](const std::string& body) {
-    return model(R"({"id": 10, "class": "floor", "geometry": [{"kind": "extrusion", "loops": [[[0, 0], [2, 0], {"spline": )" +
-                 body + R"(}, [0, 0]]], "depth": 1}]})");
+    return model(
+        R"({"id": 10, "class": "floor", "geometry": [{"kind": "extrusion", "loops": [[[0, 0], [2, 0], {"spline": )" +
+        body + R"(}, [0, 0]]], "depth": 1}]})");
   };
   const struct {
     const char* what;
@@ -249,15 +255,17 @@ TEST(HvElementLinks, RefusalsNameThePathAndTheReason) {
        model(wall(10, "[0, 0, 0]", "[10, 0, 0]", R"("joins": {"end": {"wall": 20}})") +
              R"(, {"id": 20, "class": "floor"})"),
        "elements[0].joins.end.wall: not a wall"},
-      {"a wall joining itself", model(wall(10, "[0, 0, 0]", "[10, 0, 0]", R"("joins": {"start": {"wall": 10}})")),
+      {"a wall joining itself",
+       model(wall(10, "[0, 0, 0]", "[10, 0, 0]", R"("joins": {"start": {"wall": 10}})")),
        "elements[0].joins.start.wall: a wall does not join itself"},
       {"an unknown reach",
-       model(wall(10, "[0, 0, 0]", "[10, 0, 0]", R"("joins": {"end": {"wall": 11, "reach": "over"}})") + ", " +
-             wall(11, "[10, -5, 0]", "[10, 5, 0]")),
+       model(wall(10, "[0, 0, 0]", "[10, 0, 0]", R"("joins": {"end": {"wall": 11, "reach": "over"}})") +
+             ", " + wall(11, "[10, -5, 0]", "[10, 5, 0]")),
        "elements[0].joins.end.reach: unknown value \"over\""},
       {"an unknown wall kind", model(wall(10, "[0, 0, 0]", "[1, 0, 0]", R"("kind": "stacked")")),
        "elements[0].kind: unknown value \"stacked\""},
-      {"a stacked wall of a floor", model(R"({"id": 20, "class": "stackedWall", "members": [21]}, {"id": 21, "class": "floor"})"),
+      {"a stacked wall of a floor",
+       model(R"({"id": 20, "class": "stackedWall", "members": [21]}, {"id": 21, "class": "floor"})"),
        "elements[0].members[0]: not a wall"},
       {"a wall in two stacks",
        model(wall(10, "[0, 0, 0]", "[1, 0, 0]") + R"(, {"id": 20, "class": "stackedWall", "members": [10]},
@@ -268,28 +276,29 @@ TEST(HvElementLinks, RefusalsNameThePathAndTheReason) {
        "elements[0].cuts[0]: not a host object"},
       {"a host cutting itself", model(R"({"id": 40, "class": "floor", "cuts": [40]})"),
        "elements[0].cuts[0]: an element does not cut itself"},
-      {"an unknown structural role", model(R"({"id": 30, "class": "familyInstance", "type": 121, "structuralType": "truss"})"),
+      {"an unknown structural role",
+       model(R"({"id": 30, "class": "familyInstance", "type": 121, "structuralType": "truss"})"),
        "elements[0].structuralType: unknown value \"truss\""},
       {"a mullion that is a wall",
-       model(wall(10, "[0, 0, 0]", "[1, 0, 0]") + R"(, {"id": 40, "class": "roof", "curtainGrid": {"panels": [], "mullions": [10]}})"),
+       model(wall(10, "[0, 0, 0]", "[1, 0, 0]") +
+             R"(, {"id": 40, "class": "roof", "curtainGrid": {"panels": [], "mullions": [10]}})"),
        "elements[1].curtainGrid.mullions[0]: a mullion is a family instance or a curtain grid line"},
       {"a spline with a weight short", withSpline(R"({"points": [[1, 1], [0, 0.5]], "weights": [1, 1]})"),
        "spline.weights: one weight per control point (3, the point before included)"},
       {"a spline of too high a degree", withSpline(R"({"points": [[1, 1], [0, 0.5]], "degree": 3})"),
        "spline.degree: must be from 1 to 2"},
-      {"a spline whose knots leave its ends", withSpline(R"({"points": [[1, 1], [0, 0.5]], "degree": 2, "knots": [0, 1, 2, 3, 4, 5]})"),
+      {"a spline whose knots leave its ends",
+       withSpline(R"({"points": [[1, 1], [0, 0.5]], "degree": 2, "knots": [0, 1, 2, 3, 4, 5]})"),
        "spline.knots: the spline does not run from the point before it to its last point"},
       {"a revolution touching its axis",
        model(R"({"id": 30, "class": "roof", "geometry": [{"kind": "revolution",
          "loops": [[[0, 0], [1, 0], [1, 1], [0, 1], [0, 0]]], "axisPoint": [0, 0], "axisDirection": [0, 1], "angle": 90}]})"),
        "elements[0].geometry[0]: the profile of a revolution must lie on one side of its axis"},
-      {"a sweep too wide for its arc",
-       model(R"({"id": 30, "class": "roof", "geometry": [{"kind": "sweep",
+      {"a sweep too wide for its arc", model(R"({"id": 30, "class": "roof", "geometry": [{"kind": "sweep",
          "profile": [[[-2, -0.5], [2, -0.5], [2, 0.5], [-2, 0.5], [-2, -0.5]]],
          "path": [[0, -1, 0], {"arcThrough": [1, 0, 0], "to": [0, 1, 0]}]}]})"),
        "elements[0].geometry[0].path: the profile of a revolution must lie on one side of its axis"},
-      {"a spline in a path",
-       model(R"({"id": 30, "class": "roof", "geometry": [{"kind": "sweep",
+      {"a spline in a path", model(R"({"id": 30, "class": "roof", "geometry": [{"kind": "sweep",
          "profile": [[[-0.5, -0.5], [0.5, -0.5], [0.5, 0.5], [-0.5, 0.5], [-0.5, -0.5]]],
          "path": [[0, 0, 0], {"spline": {"points": [[1, 1, 0], [2, 0, 0]]}}]}]})"),
        "elements[0].geometry[0].path[1]: a path is made of points and arcs"},
