@@ -1,5 +1,5 @@
-// What the focused elements sample holds of walls, joins, stacks, zones,
-// ceilings, framing, shafts and vaults.
+// What the sample house and the focused elements sample hold of walls,
+// joins, stacks, zones, ceilings, framing, shafts and vaults.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,47 @@ VkArray<VkSmartPtr<T>> all(const VkHvDatabase& db) {
 
 VkSmartPtr<VkHvElement> byId(const VkHvDatabasePtr& db, VkHvHandle id) {
   return db->getObjectId(id, true).openAs<VkHvElement>();
+}
+
+TEST(SampleElements, TheHousesCornersJoinAndItsNewElementsAreThere) {
+  const VkHvDatabasePtr db = hvtest::readSample("house.json");
+  // The ground floor's outer walls: the south and north walls run through
+  // the corners (12 + 2 x 0.15 m long), the east and west walls butt
+  // (8 - 2 x 0.15 m).
+  const struct {
+    VkHvHandle wall;
+    double metres;
+  } corners[] = {{1000, 12.3}, {1001, 7.7}, {1002, 12.3}, {1003, 7.7}};
+  for (const auto& c : corners) {
+    VkHvGCurvePtr trimmed;
+    ASSERT_EQ(VkHvVWall::cast(byId(db, c.wall).get())->getTrimmedCurve(trimmed), eOk) << c.wall;
+    EXPECT_NEAR(trimmed->length() * hvtest::kFoot, c.metres, 1e-9) << c.wall;
+  }
+  EXPECT_EQ(VkHvVWall::cast(byId(db, 1047).get())->getWallKind(), VkHvVWall::kCurtain);
+  EXPECT_EQ(all<VkHvZoneElement>(*db).size(), 2u);
+  EXPECT_EQ(all<VkHvCeiling>(*db).size(), all<VkHvRoomElem>(*db).size());
+  const auto stacked = all<VkHvSWall>(*db);
+  ASSERT_EQ(stacked.size(), 1u);
+  EXPECT_EQ(stacked[0]->getMemberWallIds().size(), 2u);
+  int framing = 0;
+  for (const auto& instance : all<VkHvFamilyInstance>(*db))
+    if (instance->getCurveDriver()) ++framing;
+  EXPECT_EQ(framing, 3);
+  // The shaft cuts both slabs.
+  for (const VkHvHandle slab : {1011, 1012}) {
+    const auto cuts = VkHvExportUtils::getOpeningSolids(*byId(db, slab));
+    ASSERT_EQ(cuts.size(), 1u) << slab;
+    EXPECT_EQ(cuts[0].first, db->getObjectId(6240, true));
+  }
+  // The canopy's vault is a solid with a face on a surface of revolution.
+  const VkHvGElementPtr canopy = byId(db, 6250)->getGeometry(VkHvGeometryOptions());
+  const auto solid = VkHvGeometry::cast(canopy->nodes()[0].get());
+  ASSERT_TRUE(solid);
+  VkBrBrep brep;
+  solid->brep(brep);
+  int revolved = 0;
+  for (const VkBrFace& face : brep.getFaces()) revolved += face.surfaceType() == VkGe::kRevolvedSurface;
+  EXPECT_EQ(revolved, 1);
 }
 
 TEST(SampleElements, TheFocusedSampleReads) {
