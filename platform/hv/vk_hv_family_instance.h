@@ -17,7 +17,8 @@ class VkHvInstance : public VkHvElement {
   VkHvInstInfoBase getInstanceInfo() const { return VkHvInstInfoBase(getTypeID(), m_transform); }
   const VkGeMatrix3d& getTransform() const { return m_transform; }
   void setTransform(const VkGeMatrix3d& transform) { m_transform = transform; }
-  // The symbol's geometry placed by the transform, then the instance's own items.
+  // The symbol's geometry placed by the transform, then the instance's own
+  // items; null when neither has any.
   VkSmartPtr<VkHvGElement> getGeometry(const VkHvGeometryOptions& options) const override;
 
  private:

@@ -30,3 +30,17 @@ inline void expectCheckersFindNothing(const std::string& path, const std::string
     GTEST_SKIP() << "IFC checkers not available here (run ../shared/tools/setup.sh):\n" << readFile(log);
   EXPECT_EQ(code, 0) << "IFC checkers found problems in " << path << ":\n" << readFile(log);
 }
+
+// Runs ifc-geometry on the file: every product meshes where it stands, and
+// a problem it finds (an opening off its element, a product far below its
+// storey, a flat solid) fails the test; skipped where web-ifc cannot run.
+inline void expectGeometryFindsNothing(const std::string& path) {
+  const std::string tools = IFC_TOOLS_DIR;
+  const std::string tool = tools + "/ifc-geometry/ifc-geometry";
+  if (access(tool.c_str(), X_OK) != 0) GTEST_SKIP() << "no ifc-geometry at " << tools;
+  const std::string log = path + ".geometry.txt";
+  const int rc = std::system(("'" + tool + "' '" + path + "' >'" + log + "' 2>&1").c_str());
+  const int code = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  if (code == 77) GTEST_SKIP() << "ifc-geometry could not run here:\n" << readFile(log);
+  EXPECT_EQ(code, 0) << "ifc-geometry found problems in " << path << ":\n" << readFile(log);
+}
