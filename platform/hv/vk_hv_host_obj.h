@@ -156,10 +156,14 @@ class VkHvHostObj : public VkHvElement {
   // they were recorded.
   const VkArray<VkHvObjectId>& getCuttingElementIds() const { return m_cutters; }
   void addCuttingElement(const VkHvObjectId& id) { m_cutters.append(id); }
+  // The opening elements the host hosts, in the order of the element table.
+  const VkArray<VkHvObjectId>& getHostedOpeningIds() const { return m_openings; }
+  void addHostedOpening(const VkHvObjectId& id) { m_openings.append(id); }
 
  private:
   VkHvHostObjMiscData m_misc;
   VkArray<VkHvObjectId> m_cutters;
+  VkArray<VkHvObjectId> m_openings;
 };
 
 class VkHvVWall : public VkHvHostObj {

@@ -148,6 +148,10 @@ void vkhvReadElementLinks(VkHvModelReadContext& context, const VkHvJsonCursor& e
   const VkHvObjectId self = context.refer(entry["id"], {Kind::kElement});
   if (auto* wall = VkHvVWall::cast(&element).get()) readWall(context, entry, self, *wall, lookup);
   if (auto* instance = VkHvFamilyInstance::cast(&element).get()) readFraming(context, entry, *instance);
+  // An opening is listed on its host, in file order, which is the table's.
+  if (const auto* opening = VkHvOpeningBase::cast(&element).get()) {
+    if (auto* host = VkHvHostObj::cast(lookup(opening->getHostId())).get()) host->addHostedOpening(self);
+  }
   if (const auto cuts = entry.optional("cuts")) {
     forEachItem(*cuts, [&](const VkHvJsonCursor& where) {
       const Linked host = linkedOf(context, lookup, where, VkHvHostObj::desc(), "a host object");

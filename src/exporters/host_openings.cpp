@@ -91,14 +91,25 @@ VkHvGeometryOptions openingGeometryOptions(const VkHvElement& element) {
   return options;
 }
 
+// The opening elements the host hosts, in element-table order: a host
+// object lists them, so that each wall does not walk the whole table.
+VkArray<VkHvElementPtr> hostedOpenings(const VkHvElement& host) {
+  if (const auto* hostObject = VkHvHostObj::cast(&host).get()) {
+    VkArray<VkHvElementPtr> openings;
+    for (const VkHvObjectId& id : hostObject->getHostedOpeningIds())
+      if (const VkHvElementPtr opening = id.openAs<VkHvElement>()) openings.append(opening);
+    return openings;
+  }
+  const ElementIteratorPtr all = host.getDatabase()->newElemTableIterator(false);
+  return collectElementsFromIterator(*makeHostedOpeningIterator(*all, host.objectId()));
+}
+
 // Step A: the opening elements hosted by the host, one opening per solid
 // (solids counted from 0); n counts the cutting elements.
 void exportHostedOpeningElements(VkDAI::Model& model, const VkDAIObjectId& host,
                                  const VkHvElement& hostElement, double hostDepth, const VkHvObjectId& level,
                                  const VkDAIObjectId& hostPlacement, ProductCollector& collector, int& n) {
-  const ElementIteratorPtr all = hostElement.getDatabase()->newElemTableIterator(false);
-  const ElementIteratorPtr hosted = makeHostedOpeningIterator(*all, hostElement.objectId());
-  for (const VkHvElementPtr& opening : collectElementsFromIterator(*hosted)) {
+  for (const VkHvElementPtr& opening : hostedOpenings(hostElement)) {
     ++n;
     const VkSmartPtr<VkHvGElement> geometry = opening->getGeometry(openingGeometryOptions(*opening));
     const SolidsAndMeshes found = collectSolidsAndMeshes(PlacedGroup{geometry, VkGeMatrix3d()});
