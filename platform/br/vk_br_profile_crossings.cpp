@@ -1,5 +1,7 @@
 #include "br/vk_br_profile_crossings.h"
 
+#include "br/vk_br_polygon_math.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -51,15 +53,6 @@ bool neighbours(const Edge& e, const Edge& f) {
   return (e.index + 1) % n == f.index || (f.index + 1) % n == e.index;
 }
 
-bool inside(const std::vector<VkGePoint2d>& polygon, const VkGePoint2d& p) {
-  bool in = false;
-  for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-    const VkGePoint2d &a = polygon[i], &b = polygon[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) in = !in;
-  }
-  return in;
-}
-
 }  // namespace
 
 void vkBrRefuseCrossings(const VkBrProfile& profile) {
@@ -96,7 +89,7 @@ void vkBrRefuseCrossings(const VkBrProfile& profile) {
   // Holes apart from each other may still nest.
   for (std::size_t h = 1; h < outlines.size(); ++h) {
     for (std::size_t k = 1; k < outlines.size(); ++k) {
-      if (h != k && inside(outlines[k], outlines[h].front())) {
+      if (h != k && vkBrInsidePolygon(outlines[k], outlines[h].front())) {
         vkBrRefuse(VkString().format(L"profile loop %d lies inside profile loop %d", static_cast<int>(h),
                                      static_cast<int>(k)));
       }

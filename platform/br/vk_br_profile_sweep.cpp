@@ -77,16 +77,6 @@ void appendCheckedLoop(const VkBrProfileLoop& given, int l, VkBrProfile& profile
   profile.samples.push_back(std::move(samples));
 }
 
-// Even-odd test of a point against a closed polygon.
-bool insidePolygon(const std::vector<VkGePoint2d>& polygon, const VkGePoint2d& p) {
-  bool inside = false;
-  for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-    const VkGePoint2d &a = polygon[i], &b = polygon[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
-  }
-  return inside;
-}
-
 double distanceToPolygon(const std::vector<VkGePoint2d>& polygon, const VkGePoint2d& p) {
   double best = std::numeric_limits<double>::infinity();
   for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
@@ -118,7 +108,7 @@ void refuseHolesOutside(const VkBrProfile& profile) {
   for (std::size_t l = 1; l < profile.samples.size(); ++l) {
     for (const VkGePoint3d& point : profile.samples[l]) {
       const VkGePoint2d p = profile.plane.paramOf(point);
-      if (!insidePolygon(outer, p) && distanceToPolygon(outer, p) > slack) {
+      if (!vkBrInsidePolygon(outer, p) && distanceToPolygon(outer, p) > slack) {
         vkBrRefuse(VkString().format(L"profile loop %d reaches outside the outer loop", static_cast<int>(l)));
       }
     }

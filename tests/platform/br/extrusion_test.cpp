@@ -27,12 +27,6 @@ double areaOf(const VkBrFace& face) {
   return area;
 }
 
-double volumeOf(const VkBrBrep& brep) {
-  double volume = -1.0;
-  EXPECT_EQ(brep.getVolume(volume), eOk);
-  return volume;
-}
-
 TEST(vkBrMakeExtrusion, StraightWallIsAClosedBoxWhateverWayTheProfileRuns) {
   const VkBrProfileLoop ccw = rectangleLoop(0, 0, 10, 0.3);
   const VkBrProfileLoop cw = polygonLoop({{0, 0, 0}, {0, 0.3, 0}, {10, 0.3, 0}, {10, 0, 0}});

@@ -30,12 +30,6 @@ VkArray<VkGe::EntityId> faceKinds(const VkBrBrep& brep) {
   return kinds;
 }
 
-double volumeOf(const VkBrBrep& brep) {
-  double volume = -1.0;
-  EXPECT_EQ(brep.getVolume(volume), eOk);
-  return volume;
-}
-
 TEST(SplineProfiles, AnArchMovedAlongAnyDirectionKeepsItsArea) {
   // The arch under the parabola from (0, 0) to (4, 0) with its top at
   // height 2: two thirds of 4 x 2.
