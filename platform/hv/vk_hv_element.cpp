@@ -77,8 +77,8 @@ VkGeExtents3d VkHvElement::getBBox() const {
 }
 
 VkRxObjectPtr VkHvElement::getUniqueCell(const VkRxClass* cls) const {
-  for (const VkRxObjectPtr& cell : m_cells)
-    if (cell->isKindOf(cls)) return cell;
+  for (const VkHvCellPtr& cell : m_cells.getCells())
+    if (cell && cell->isKindOf(cls)) return VkRxObjectPtr(cell.get());
   return VkRxObjectPtr();
 }
 

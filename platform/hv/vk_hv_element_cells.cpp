@@ -2,6 +2,5 @@
 
 #include "kernel/vk_rx_object_impl.h"
 
-VK_RX_DEFINE_MEMBERS(VkHvElementCell, VkRxObject);
-VK_RX_DEFINE_MEMBERS(VkHvExtrusionHelper, VkHvElementCell);
+VK_RX_DEFINE_MEMBERS(VkHvExtrusionHelper, VkHvCell);
 VK_RX_DEFINE_MEMBERS(VkHvElementExtrusionHelper, VkHvExtrusionHelper);

@@ -1,20 +1,16 @@
 #pragma once
-// Cells: records an element carries beside its parameters and geometry,
-// asked for by class (VkHvElement::getUniqueCell). The sketch of a host is
-// one: VkHvElementExtrusionHelper holds the profile the host is extruded
+// The sketch of a host, a cell of its cell list asked for by class
+// (VkHvElement::getUniqueCell): VkHvElementExtrusionHelper holds the profile the host is extruded
 // from (a wall's elevation with the loops of its openings, a floor's or
 // roof's outline with its holes), as curve loops in model coordinates, and
 // whether that sketch is complete (closed loops that make a valid profile).
 
+#include "hv/vk_hv_cell_list.h"
 #include "hv/vk_hv_spatial.h"
 #include "kernel/vk_array.h"
 #include "kernel/vk_rx_object.h"
 
-class VkHvElementCell : public VkRxObject {
-  VK_RX_DECLARE_MEMBERS(VkHvElementCell);
-};
-
-class VkHvExtrusionHelper : public VkHvElementCell {
+class VkHvExtrusionHelper : public VkHvCell {
   VK_RX_DECLARE_MEMBERS(VkHvExtrusionHelper);
 
  public:

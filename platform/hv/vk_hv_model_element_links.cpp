@@ -68,7 +68,7 @@ void readSketch(const VkHvModelReadContext& context, const VkHvJsonCursor& sketc
     if (VkHvCurveLoop::makeCurveLoop(curves, loop) != eOk) sketch["loops"].fail("a loop that does not close");
     cell->addCurveLoop(loop);
   }
-  host.addCell(VkRxObjectPtr(cell.get()));
+  host.cellList().addCell(VkHvCellPtr(cell.get()));
 }
 
 const char* const kReaches[] = {"axis", "nearFace", "farFace"};

@@ -158,7 +158,7 @@ TEST(HvHostSketch, IsTheHostsExtrusionHelperCell) {
       VkHvExtrusionHelper::cast(element<VkHvVWall>(db, 11)->getUniqueCell(VkHvExtrusionHelper::desc()).get());
   ASSERT_TRUE(unfinished);
   EXPECT_FALSE(unfinished->getIsComplete());
-  EXPECT_FALSE(element<VkHvVWall>(db, 12)->getUniqueCell(VkHvElementCell::desc()));
+  EXPECT_FALSE(element<VkHvVWall>(db, 12)->getUniqueCell(VkHvCell::desc()));
 }
 
 TEST(HvCuts, CuttingElementsGiveTheirSolidsInModelCoordinates) {

@@ -20,7 +20,9 @@ std::string hostModel(const std::string& elements, const std::string& families) 
 }
 
 HostExporterRun::HostExporterRun(const std::string& elements, int fileVersion, const std::string& families)
-    : StructureRun(hostModel(elements, families)) {
+    : HostExporterRun(WholeModel{hostModel(elements, families)}, fileVersion) {}
+
+HostExporterRun::HostExporterRun(const WholeModel& model, int fileVersion) : StructureRun(model.text) {
   options().m_FileVersion = fileVersion;
 }
 
