@@ -70,3 +70,32 @@ inline void expectGeometryFindsNothing(const std::string& path) {
   EXPECT_TRUE(report["problems"].empty()) << "ifc-geometry found problems in " << path << ":\n"
                                           << report["problems"].dump(1);
 }
+
+// What ifc-geometry --compare reports on two exports of one model (its
+// --json form: the products whose boxes differ by more than the default
+// tolerance, or that are meshed or present in one file only). False, with
+// the reason in why, when the tool cannot run here or its report cannot be
+// read.
+inline bool compareIfcGeometry(const std::string& a, const std::string& b, nlohmann::json& report,
+                               std::string& why) {
+  const std::string tool = std::string(IFC_TOOLS_DIR) + "/ifc-geometry/ifc-geometry";
+  if (access(tool.c_str(), X_OK) != 0) {
+    why = "no ifc-geometry at " + tool;
+    return false;
+  }
+  const std::string json = a + ".compare.json";
+  const std::string command =
+      "'" + tool + "' --compare '" + a + "' '" + b + "' --json >'" + json + "' 2>/dev/null";
+  const int rc = std::system(command.c_str());
+  const int code = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  if (code == 77 || code == 2 || code < 0) {
+    why = "ifc-geometry --compare could not run (exit " + std::to_string(code) + ")";
+    return false;
+  }
+  report = nlohmann::json::parse(readFile(json), nullptr, false);
+  if (report.is_discarded() || !report.contains("differences")) {
+    why = "ifc-geometry wrote no comparison of " + a + " and " + b;
+    return false;
+  }
+  return true;
+}
