@@ -182,8 +182,7 @@ void associateOccurrenceMaterials(const FamilyInstanceExportState& state, const 
 // The box of the instance's geometry in the product's coordinates; made only
 // when the run asks for bounding boxes.
 VkDAIObjectId createBoundingBox(const FamilyInstanceExportState& state) {
-  VkGeMatrix3d toProduct =
-      state.bodyTransform == VkGeMatrix3d() ? VkGeMatrix3d() : state.bodyTransform.inverse();
+  VkGeMatrix3d toProduct = undoBodyMove(state.bodyTransform);
   if (!state.nodes.isEmpty())
     return createBoundingBoxRepresentationForList(&state.model, state.nodes, toProduct);
   // A type from the cache brought no nodes: the instance's own geometry.

@@ -41,13 +41,6 @@ VkArray<PlacedNode> keptSolids(VkDAI::Model* model, const PlacedNode& geometry, 
   return filterGeometryByStyleCategory(model, split.solids(), split.meshes());
 }
 
-// The bounding box is measured where the body was built: under the
-// inverse of the transform the body was moved by.
-VkGeMatrix3d boxTransform(const ElementExportRecord& record) {
-  const VkGeMatrix3d transform = record.getTransform();
-  return transform.isEqualTo(VkGeMatrix3d()) ? VkGeMatrix3d() : transform.inverse();
-}
-
 VkDAIObjectId productShapeOf(VkDAI::Model* model, const VkArray<VkDAIObjectId>& representations) {
   if (representations.isEmpty()) return VkDAIObjectId();
   return createIfcProductDefinitionShape(model, VkString(), VkString(), representations);
@@ -87,12 +80,14 @@ VkDAIObjectId createHostProductDefinitionShape(VkDAI::Model* model, const VkHvEl
   VkArray<VkDAIObjectId> representations;
   if (!record.representationId.isNull()) {
     if (element)
-      styleUnstyledItems(model, options.noStyles(), record.representationId, getHostObjectMaterialId(*element));
+      styleUnstyledItems(model, options.noStyles(), record.representationId,
+                         getHostObjectMaterialId(*element));
     representations.append(record.representationId);
   } else if (extrusionData)
     extrusionData->clearOpenings();
   representations.append(extraRepresentations);
-  const VkDAIObjectId box = createBoundingBoxRepresentation(model, geometry.node, boxTransform(record));
+  const VkDAIObjectId box =
+      createBoundingBoxRepresentation(model, geometry.node, undoBodyMove(record.getTransform()));
   if (!box.isNull()) representations.append(box);
   return productShapeOf(model, representations);
 }
