@@ -258,4 +258,43 @@ TEST(HouseSchemasE2e, BoundingBoxesHoldTheirBodies) {
   }
 }
 
+// The stair opening drawn into the first floor slab voids it in every
+// schema, where it lies, beside the service shaft that cuts the slab (the
+// slab's own openings were never exported).
+TEST(HouseSchemasE2e, TheStairOpeningVoidsTheFirstFloorSlab) {
+  const E2eFolder folder;
+  for (const char* fileVersion : kFileVersions) {
+    const std::string what = std::string("FileVersion ") + fileVersion;
+    const std::string path = exportHouse(folder, fileVersion);
+    const StepInstances file(readFile(path));
+    std::set<int> slab;
+    for (const int id : file.idsOf("IFCSLAB"))
+      if (file.find(id)->attributes.find("'Floor:First Floor Slab:1012'") != std::string::npos)
+        slab.insert(id);
+    ASSERT_EQ(slab.size(), 1u) << what;
+    std::set<std::string> voiding;
+    for (const int relation : file.idsOf("IFCRELVOIDSELEMENT")) {
+      const std::vector<int> refs = file.referencesOf(relation);
+      if (refs.size() == 3 && slab.contains(refs[1]))
+        voiding.insert(file.find(refs[2])->attributes.substr(1, 22));
+    }
+    EXPECT_EQ(voiding.size(), 2u) << what;
+    nlohmann::json report;
+    std::string why;
+    if (!readIfcGeometry(path, report, why)) GTEST_SKIP() << why;
+    std::vector<std::vector<double>> corners;
+    for (const nlohmann::json& product : report["products"])
+      if (voiding.contains(product["globalId"].get<std::string>()) && product.contains("bbox"))
+        corners.push_back({product["bbox"]["min"][0], product["bbox"]["min"][1], product["bbox"]["max"][0],
+                           product["bbox"]["max"][1]});
+    std::sort(corners.begin(), corners.end());
+    ASSERT_EQ(corners.size(), 2u) << what;
+    const std::vector<double> stair{0.2, 2.0, 1.45, 4.8}, shaft{10.9, 6.9, 11.5, 7.5};
+    for (std::size_t i = 0; i < 4; ++i) {
+      EXPECT_NEAR(corners[0][i], stair[i], 0.01) << what;
+      EXPECT_NEAR(corners[1][i], shaft[i], 0.01) << what;
+    }
+  }
+}
+
 }  // namespace
