@@ -265,8 +265,10 @@ VkDAIObjectId createOpeningFromSolid(VkDAI::Model& model, const VkDAIObjectId& h
   const double length = extrusion->getScaledLength();
   const bool shallower =
       std::fabs(hostDepth) > kZero && std::fabs(length) > kZero ? hostDepth - kZero > length : recess;
+  // The opening is the cutting element's: it carries that element's Name
+  // and Tag, not its host's.
   const VkDAIObjectId opening =
-      createIfcOpeningElement(&model, &hostElement, globalId, getOwnerHistory(), placement, shape);
+      createIfcOpeningElement(&model, &cuttingElement, globalId, getOwnerHistory(), placement, shape);
   setObjectType(opening, shallower ? kRecess : kOpening);
   if (exportContext()->exportsBaseQuantities()) exportOpeningQuantities(model, opening, *extrusion);
   // An opening belongs to its host, never to a storey: it is registered

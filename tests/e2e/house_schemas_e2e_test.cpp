@@ -260,7 +260,8 @@ TEST(HouseSchemasE2e, BoundingBoxesHoldTheirBodies) {
 
 // The stair opening drawn into the first floor slab voids it in every
 // schema, where it lies, beside the service shaft that cuts the slab (the
-// slab's own openings were never exported).
+// slab's own openings were never exported), and each opening is named after
+// its own element.
 TEST(HouseSchemasE2e, TheStairOpeningVoidsTheFirstFloorSlab) {
   const E2eFolder folder;
   for (const char* fileVersion : kFileVersions) {
@@ -273,12 +274,21 @@ TEST(HouseSchemasE2e, TheStairOpeningVoidsTheFirstFloorSlab) {
         slab.insert(id);
     ASSERT_EQ(slab.size(), 1u) << what;
     std::set<std::string> voiding;
+    std::multiset<std::string> namesAndTags;
+    static const std::regex nameAndTag(R"(^'[^']*',#\d+,('[^']*'),.*,('[^']*')(,\.[A-Z]+\.)?$)");
     for (const int relation : file.idsOf("IFCRELVOIDSELEMENT")) {
       const std::vector<int> refs = file.referencesOf(relation);
-      if (refs.size() == 3 && slab.contains(refs[1]))
-        voiding.insert(file.find(refs[2])->attributes.substr(1, 22));
+      if (refs.size() != 3 || !slab.contains(refs[1])) continue;
+      const std::string& opening = file.find(refs[2])->attributes;
+      voiding.insert(opening.substr(1, 22));
+      std::smatch m;
+      if (std::regex_match(opening, m, nameAndTag)) namesAndTags.insert(m[1].str() + " " + m[2].str());
     }
     EXPECT_EQ(voiding.size(), 2u) << what;
+    // Each opening carries its own element's Name and Tag, not the slab's.
+    EXPECT_EQ(namesAndTags,
+              (std::multiset<std::string>{"'Service Shaft:6240' '6240'", "'Stair Opening:1013' '1013'"}))
+        << what;
     nlohmann::json report;
     std::string why;
     if (!readIfcGeometry(path, report, why)) GTEST_SKIP() << why;
