@@ -307,4 +307,38 @@ TEST(HouseSchemasE2e, TheStairOpeningVoidsTheFirstFloorSlab) {
   }
 }
 
+// The classes of the products ifc-geometry finds in the file, proxies left
+// out when asked.
+std::multiset<std::string> productClasses(const nlohmann::json& report, bool withProxies) {
+  std::multiset<std::string> classes;
+  for (const nlohmann::json& product : report["products"]) {
+    const std::string cls = product["class"].get<std::string>();
+    if (withProxies || cls != "IfcBuildingElementProxy") classes.insert(cls);
+  }
+  return classes;
+}
+
+// Excluding IfcBuildingElementProxy removes the proxies only: the beams,
+// which their structural role makes beams, stay (they were lost with the
+// proxies).
+TEST(HouseSchemasE2e, ExcludingProxiesKeepsEveryOtherElement) {
+  const E2eFolder folder;
+  for (const char* fileVersion : {"4", "9"}) {
+    const std::string what = std::string("FileVersion ") + fileVersion;
+    const std::string all = exportHouse(folder, fileVersion);
+    const std::string target = folder / ("no-proxies-" + std::string(fileVersion));
+    const ProcessResult r = runProgram(
+        "vkhost", {"export", samplePath("house.json"), "--option", std::string("FileVersion=") + fileVersion,
+                   "--option", "ExcludeList=IfcBuildingElementProxy", "--output", target});
+    ASSERT_EQ(r.exitCode, 0) << what << "\n" << r.out << r.err;
+    nlohmann::json withProxies, withoutProxies;
+    std::string why;
+    if (!readIfcGeometry(all, withProxies, why) || !readIfcGeometry(target + ".ifc", withoutProxies, why))
+      GTEST_SKIP() << why;
+    EXPECT_TRUE(productClasses(withProxies, true).contains("IfcBuildingElementProxy")) << what;
+    EXPECT_TRUE(productClasses(withProxies, true).contains("IfcBeam")) << what;
+    EXPECT_EQ(productClasses(withoutProxies, true), productClasses(withProxies, false)) << what;
+  }
+}
+
 }  // namespace
