@@ -5,6 +5,7 @@
 #include "dai/vk_ifc_file.h"
 #include "dai/vk_ifc_host_services.h"
 #include "kernel/vk_perf_timer.h"
+#include "module/export_failure.h"
 #include "module/export_run.h"
 #include "module/ifc_export_services.h"
 #include "run/export_state.h"
@@ -21,10 +22,10 @@ template <class Body>
 std::uint32_t guarded(Body body) {
   try {
     return body();
-  } catch (const VkError& e) {
-    printMessage(L"\nWQ_IfcExport Error: %ls\n", e.description());
+  } catch (const ExportAborted&) {
+    // Reported where it happened.
   } catch (...) {
-    printMessage(L"\nUnknown Error.\n");
+    printMessage(L"\nWQ_IfcExport Error: %ls\n", describeFailure());
   }
   return VkIfcExport::kFail;
 }
