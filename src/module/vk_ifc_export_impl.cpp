@@ -69,9 +69,11 @@ std::uint32_t VkIfcExportImpl::writeModelFile(VkPerfTimerBase& timer) {
   const VkResult written =
       file->writeFile(vkIfcExportFileName(m_options->m_IfcFilePath, m_options->m_FileType), true);
   timer.stop();
+  // The reason of a failed write comes first, where it is seen.
+  const std::uint32_t result = written == eOk ? kSuccess : writeFailed(*file);
   printMessage(L"IFC file write time: %0.3f sec\n", timer.elapsedSeconds());
   timer.reset();
-  return written == eOk ? kSuccess : writeFailed(*file);
+  return result;
 }
 
 std::uint32_t VkIfcExportImpl::exportToStream(const VkStreamBufPtr& stream, bool shutDown) {
