@@ -128,7 +128,8 @@ void stairsPartFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry
   if (auto* run = VkHvStairsRun::cast(&element).get()) {
     run->setRun(context.positiveLength(entry["width"]), entry["topRiser"].integer(kMinInt, kMaxInt));
   }
-  stairs->addRunOrLanding(part.objectId());
+  // Elements have no object ids of their own before the database holds them.
+  stairs->addRunOrLanding(context.db().getObjectId(entry["id"].integer(), true));
 }
 
 void railingFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
@@ -183,12 +184,14 @@ template <class T>
 void memberFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
                   const VkHvModelElementLookup& lookup) {
   auto& holder = static_cast<T&>(element);
+  // Elements have no object ids of their own before the database holds them.
+  const VkHvObjectId self = context.db().getObjectId(entry["id"].integer(), true);
   readIds(context, entry["members"], [&](const VkHvObjectId& id, const VkHvJsonCursor&) {
     holder.addMember(id);
     if constexpr (std::is_same_v<T, VkHvAssemblyInstance>) {
-      linked(lookup, id).setAssemblyInstanceId(element.objectId());
+      linked(lookup, id).setAssemblyInstanceId(self);
     } else {
-      linked(lookup, id).setGroupId(element.objectId());
+      linked(lookup, id).setGroupId(self);
     }
   });
 }

@@ -142,7 +142,8 @@ TEST_F(HvHouse, HostsOpeningsCurtainGridStairAndSystem) {
   }
   EXPECT_EQ(curtainWalls, 1);
   const auto stairs = hvtest::first<VkHvStairsElement>(*db);
-  EXPECT_EQ(stairs->getRunsAndLandings().size(), 1u);
+  ASSERT_EQ(stairs->getRunsAndLandings().size(), 1u);
+  EXPECT_TRUE(stairs->getRunsAndLandings()[0].openAs<VkHvStairsRun>());
   EXPECT_NEAR(stairs->getStairsHeight() * hvtest::kFoot, 3.0, 1e-12);
   EXPECT_EQ(hvtest::first<VkHvBaseRailing>(*db)->getStairsId(), stairs->objectId());
   const auto system = hvtest::first<VkHvRbsSystem>(*db);
