@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 
 namespace {
@@ -14,10 +15,13 @@ constexpr double kHeight = 3.0;  // storey height
 
 class Writer {
  public:
-  template <class... Args>
-  void add(const char* format, Args... args) {
+  // printf's directives, checked against the arguments by the compiler.
+  __attribute__((format(printf, 2, 3))) void add(const char* format, ...) {
     char buffer[1024];
-    const int n = std::snprintf(buffer, sizeof buffer, format, args...);
+    va_list args;
+    va_start(args, format);
+    const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
     m_text.append(buffer, static_cast<std::size_t>(n));
   }
   std::string& text() { return m_text; }
