@@ -33,12 +33,8 @@ class FileReplacement : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
   std::string path(const std::string& name) const { return dir + "/" + name; }
-  std::vector<std::string> folderContents() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  // Nothing but the named files in the folder: no temporary file was left.
+  std::vector<std::string> folderContents() const { return test::folderContents(dir); }
   static mode_t modeOf(const std::string& path) {
     struct stat info {};
     stat(path.c_str(), &info);

@@ -31,12 +31,7 @@ class Writers : public ::testing::TestWithParam<SchemaId> {
   void TearDown() override { fs::remove_all(dir); }
   std::string path(const std::string& name) const { return dir + "/" + name; }
   // Nothing but the named files in the folder: no temporary file was left.
-  std::vector<std::string> folderContents() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> folderContents() const { return test::folderContents(dir); }
   // The write fails, and its message gives the system's reason of the
   // failure (the file size limit's) after the target's name.
   bool failsWithTheSystemsReason(const std::string& target) const {

@@ -227,15 +227,15 @@ const Refusal kRefusals[] = {
 
 TEST(HvModelRefusals, EachNamesThePathAndTheReason) {
   for (const Refusal& r : kRefusals) {
-    try {
-      hvtest::readText(r.file);
+    const auto e = hvtest::refusalOf(r.file);
+    if (!e) {
       ADD_FAILURE() << r.what << ": the file was read";
-    } catch (const VkError& e) {
-      const std::string message = e.description().toUtf8();
-      EXPECT_EQ(e.code(), eInvalidInput) << r.what;
-      EXPECT_EQ(message.rfind("test.json: ", 0), 0u) << r.what << ": " << message;
-      EXPECT_NE(message.find(r.message), std::string::npos) << r.what << ": " << message;
+      continue;
     }
+    const std::string message = e->description().toUtf8();
+    EXPECT_EQ(e->code(), eInvalidInput) << r.what;
+    EXPECT_EQ(message.rfind("test.json: ", 0), 0u) << r.what << ": " << message;
+    EXPECT_NE(message.find(r.message), std::string::npos) << r.what << ": " << message;
   }
 }
 

@@ -56,13 +56,10 @@ const SyntaxFault kFaults[] = {
 
 TEST(HvModelSyntax, FaultsNameLineColumnAndPath) {
   for (const SyntaxFault& f : kFaults) {
-    try {
-      hvtest::readText(f.text);
-      ADD_FAILURE() << f.what << ": the text was read";
-    } catch (const VkError& e) {
-      EXPECT_EQ(e.code(), eInvalidInput) << f.what;
-      EXPECT_EQ(e.description().toUtf8(), "test.json: " + f.message) << f.what;
-    }
+    const auto e = hvtest::refusalOf(f.text);
+    ASSERT_TRUE(e) << f.what << ": the text was read";
+    EXPECT_EQ(e->code(), eInvalidInput) << f.what;
+    EXPECT_EQ(e->description().toUtf8(), "test.json: " + f.message) << f.what;
   }
 }
 
@@ -74,35 +71,29 @@ TEST(HvModelSyntax, AByteOrderMarkAndWhiteSpaceBeforeTheDocumentAreRead) {
 // An unclosed document nested 100,000 deep once gave a message of 300 KB:
 // the path is cut in its middle, and the message says where the text ends.
 TEST(HvModelSyntax, TheMessageOfADeepDocumentStaysShort) {
-  try {
-    hvtest::readText(std::string(100000, '['));
-    FAIL() << "read an unclosed document";
-  } catch (const VkError& e) {
-    const std::string message = e.description().toUtf8();
-    EXPECT_LT(message.size(), 400u) << message;
-    EXPECT_EQ(message.rfind(
-                  "test.json: line 1, column 100001: the file ends before the document does (in [0][0]", 0),
-              0u)
-        << message;
-    EXPECT_NE(message.find("[0]...[0]"), std::string::npos) << message;
-    EXPECT_TRUE(message.ends_with("[0][0])")) << message;
-  }
+  const auto e = hvtest::refusalOf(std::string(100000, '['));
+  ASSERT_TRUE(e) << "read an unclosed document";
+  const std::string message = e->description().toUtf8();
+  EXPECT_LT(message.size(), 400u) << message;
+  EXPECT_EQ(
+      message.rfind("test.json: line 1, column 100001: the file ends before the document does (in [0][0]", 0),
+      0u)
+      << message;
+  EXPECT_NE(message.find("[0]...[0]"), std::string::npos) << message;
+  EXPECT_TRUE(message.ends_with("[0][0])")) << message;
 }
 
 // A long path of the reader's own refusals is cut the same way.
 TEST(HvModelSyntax, LongPathsOfRefusalsAreCut) {
   const std::string name(500, 'x');
-  try {
-    hvtest::readText(R"({"version": 1, "units": {"length": "m"}, "elements": [{"id": 1, "class": "wall",
-        "parameters": {")" +
-                     name + R"(": 1}}]})");
-    FAIL() << "read an unknown parameter";
-  } catch (const VkError& e) {
-    const std::string message = e.description().toUtf8();
-    EXPECT_LT(message.size(), 900u);
-    EXPECT_EQ(message.rfind("test.json: elements[0].parameters...xxx", 0), 0u) << message;
-    EXPECT_NE(message.find("xxx: no parameter is named \"xxx"), std::string::npos) << message;
-  }
+  const auto e = hvtest::refusalOf(R"({"version": 1, "units": {"length": "m"}, "elements": [{"id": 1,
+      "class": "wall", "parameters": {")" +
+                                   name + R"(": 1}}]})");
+  ASSERT_TRUE(e) << "read an unknown parameter";
+  const std::string message = e->description().toUtf8();
+  EXPECT_LT(message.size(), 900u);
+  EXPECT_EQ(message.rfind("test.json: elements[0].parameters...xxx", 0), 0u) << message;
+  EXPECT_NE(message.find("xxx: no parameter is named \"xxx"), std::string::npos) << message;
 }
 
 }  // namespace
