@@ -312,10 +312,18 @@ class VkHvJsonDocument::Builder {
   // The parser shows a control character of its token as <U+00XX>: back to
   // the byte, so that the token's bytes are the text's.
   static std::string rawToken(const std::string& token) {
+    const auto hex = [](char c) {
+      return c >= '0' && c <= '9'   ? c - '0'
+             : c >= 'A' && c <= 'F' ? c - 'A' + 10
+             : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                    : -1;
+    };
     std::string raw;
     for (std::size_t i = 0; i < token.size(); ++i) {
-      if (token.compare(i, 5, "<U+00") == 0 && i + 8 <= token.size() && token[i + 7] == '>') {
-        raw += static_cast<char>(std::stoi(token.substr(i + 5, 2), nullptr, 16));
+      // The text itself may hold "<U+00..>" that is no escape of the parser's.
+      if (token.compare(i, 5, "<U+00") == 0 && i + 8 <= token.size() && token[i + 7] == '>' &&
+          hex(token[i + 5]) >= 0 && hex(token[i + 6]) >= 0) {
+        raw += static_cast<char>(hex(token[i + 5]) * 16 + hex(token[i + 6]));
         i += 7;
       } else {
         raw += token[i];

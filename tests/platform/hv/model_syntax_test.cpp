@@ -41,6 +41,9 @@ const SyntaxFault kFaults[] = {
      "line 2, column 1: more text after the end of the document"},
     {"an empty file", "", "line 1, column 1: the file is empty"},
     {"white space only", "  \n\t\n", "line 3, column 1: the file holds nothing but white space"},
+    // The parser shows a control character as <U+00XX>; a text may hold that too.
+    {"a text that looks like the parser's escape", "{\"ver<U+00l>\xFF\"",
+     "line 1, column 13: bytes inside a text that are not UTF-8"},
     {"a number too large", "{\"levels\": [{\"elevation\": 1e999}]}",
      "levels[0].elevation: a number that is not finite (1e999)"},
     // Files that are not JSON documents say so before any parser detail.
