@@ -117,7 +117,7 @@ class VkHvElement : public VkHvObject {
   void addGeometry(const VkSmartPtr<VkHvGeometrySource>& source);
 
   // Building the element (the model reader and tests).
-  void setElementName(const VkString& name) { m_name = name; }
+  void setElementName(VkString name) { m_name = std::move(name); }
   void setCategoryId(const VkHvObjectId& id) { m_category = id; }
   void setTypeId(const VkHvObjectId& id) { m_type = id; }
   void setLevelId(const VkHvObjectId& id) { m_level = id; }
