@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "hv/vk_hv_cell.h"
 #include "hv/vk_hv_database.h"
 #include "hv/vk_hv_geometry_source.h"
 #include "hv/vk_hv_gnode.h"
@@ -52,6 +53,8 @@ VkSmartPtr<VkHvGElement> VkHvElement::getGeometry(const VkHvGeometryOptions& opt
   if (m_geometry.isEmpty()) return nullptr;
   auto root = VkRxObjectImpl<VkHvGElement>::createObject();
   const VkHvObjectId style = categoryStyle(getDatabase(), getHeaderCategoryId());
+  // The root is drawn in the element's own style, which its items may refine.
+  root->info().setGStyleElemId(style);
   const bool inPlan = requestsPlanView(options);
   for (const auto& source : m_geometry) {
     if (!source->isShownAt(options.getDetailLevel()) || (source->isPlanViewOnly() && !inPlan)) continue;
@@ -63,6 +66,19 @@ VkSmartPtr<VkHvGElement> VkHvElement::getGeometry(const VkHvGeometryOptions& opt
       root->nodes()[i]->info().setGStyleElemId(sourceStyle);
   }
   return root;
+}
+
+VkSmartPtr<VkHvCellList> VkHvElement::getCellList() const {
+  return m_cells;
+}
+
+VkSmartPtr<VkHvCell> VkHvElement::getUniqueCell(const VkRxClass* cls) const {
+  return m_cells ? m_cells->getUniqueCell(cls) : nullptr;
+}
+
+void VkHvElement::addCell(VkHvCell* cell) {
+  if (!m_cells) m_cells = VkRxObjectImpl<VkHvCellList>::createObject();
+  m_cells->addCell(cell);
 }
 
 VkGeExtents3d VkHvElement::getBBox() const {

@@ -21,6 +21,8 @@
 #include "kernel/vk_guid.h"
 #include "kernel/vk_result.h"
 
+class VkHvCell;
+class VkHvCellList;
 class VkHvDatabase;
 class VkHvGElement;
 class VkHvGeometrySource;
@@ -106,6 +108,13 @@ class VkHvElement : public VkHvObject {
   virtual VkArray<VkHvObjectId> getMaterialIds(bool withPaint) const;
   void addGeometry(const VkSmartPtr<VkHvGeometrySource>& source);
 
+  // The element's cells; null for an element that carries none.
+  VkSmartPtr<VkHvCellList> getCellList() const;
+  // The first cell of that class (or derived from it); null when there is none.
+  VkSmartPtr<VkHvCell> getUniqueCell(const VkRxClass* cls) const;
+  // Adds a cell, making the cell list on the first one.
+  void addCell(VkHvCell* cell);
+
   // Building the element (the model reader and tests).
   void setElementName(const VkString& name) { m_name = name; }
   void setCategoryId(const VkHvObjectId& id) { m_category = id; }
@@ -142,6 +151,7 @@ class VkHvElement : public VkHvObject {
   Header m_header;
   std::vector<std::pair<VkHvHandle, VkHvParamValue>> m_params;
   VkArray<VkSmartPtr<VkHvGeometrySource>> m_geometry;
+  VkSmartPtr<VkHvCellList> m_cells;
   mutable VkGeExtents3d m_bbox;
   mutable bool m_bboxKnown = false;
 };

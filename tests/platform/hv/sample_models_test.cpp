@@ -16,10 +16,12 @@
 
 namespace {
 
-TEST(HvSamples, EmptyProjectHoldsOnlyItsProjectInformationAndUnits) {
+TEST(HvSamples, EmptyProjectHoldsOnlyItsProjectInformationUnitsAndLineWeights) {
   const auto db = hvtest::readSample("empty-project.json");
   const VkHvModelSummary s = vkhvSummarizeModel(*db);
-  EXPECT_EQ(s.countsByClass, (std::map<VkString, int>{{L"VkHvProjectInfo", 1}, {L"VkHvUnitsElem", 1}}));
+  EXPECT_EQ(s.countsByClass,
+            (std::map<VkString, int>{
+                {L"VkHvProjectInfo", 1}, {L"VkHvUnitsElem", 1}, {L"VkHvPenWidthTableElem", 1}}));
   EXPECT_TRUE(s.levels.empty());
   EXPECT_FALSE(s.extents.isValidExtents());
 }
@@ -79,11 +81,12 @@ TEST_F(HvHouse, SummaryIsWhatTheFileSays) {
   const VkHvModelSummary s = vkhvSummarizeModel(*db);
   const std::pair<const wchar_t*, int> counts[] = {
       {L"VkHvVWall", 12},          {L"VkHvFloor", 2},     {L"VkHvRoof", 1},
-      {L"VkHvFamilyInstance", 33}, {L"VkHvRoomElem", 5},  {L"VkHvGrid", 4},
+      {L"VkHvFamilyInstance", 33}, {L"VkHvRoomElem", 5},  {L"VkHvGrid", 12},
       {L"VkHvStairsElement", 1},   {L"VkHvStairsRun", 1}, {L"VkHvBaseRailing", 1},
       {L"VkHvRbsDuctCurve", 2},    {L"VkHvRbsSystem", 1}, {L"VkHvSiteSurface", 1},
       {L"VkHvOpeningBase", 1},     {L"VkHvLevel", 3},     {L"VkHvWallType", 3},
-      {L"VkHvMaterialElem", 14}};
+      {L"VkHvMaterialElem", 14},   {L"VkHvTextNote", 2},  {L"VkHvFilledRegion", 2},
+      {L"VkHvCurveElem", 1}};
   for (const auto& [cls, count] : counts) EXPECT_EQ(s.countsByClass.at(cls), count) << VkString(cls).toUtf8();
   ASSERT_EQ(s.levels.size(), 3u);
   const double elevations[] = {0.0, 3.0, 6.0};
