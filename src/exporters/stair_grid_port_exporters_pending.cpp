@@ -1,8 +1,7 @@
-// The exporters of stairs, ramps, grids, ports and annotations still to be
-// written. An element routed to the stair, ramp or annotation exporter says
-// so on its progress line and exports nothing; the grid and port phases
-// write nothing; no element is yet told a stair or a ramp, whose types stay
-// "NOTDEFINED".
+// The exporters of stairs, ramps and ports still to be written. An element
+// routed to the stair or ramp exporter says so on its progress line and
+// exports nothing; the port phase writes nothing; no element is yet told a
+// stair or a ramp, whose types stay "NOTDEFINED".
 
 #include "exporters/stair_grid_port_exporters.h"
 #include "run/messages.h"
@@ -15,16 +14,6 @@ void exportRamp(VkDAI::Model&, const VkHvElement&, const ElementGeometry&, Produ
 void exportStair(VkDAI::Model&, const VkHvElement&, const ElementGeometry&, ProductCollector&) {
   printNotExportedYet(L"stairs");
 }
-void exportAnnotationCurve(VkDAI::Model&, const VkHvCurveElem&, const ElementGeometry&, ProductCollector&) {
-  printNotExportedYet(L"annotation curves");
-}
-void exportFilledRegion(VkDAI::Model&, const VkHvFilledRegion&, const ElementGeometry&, ProductCollector&) {
-  printNotExportedYet(L"filled regions");
-}
-void exportTextNote(VkDAI::Model&, const VkHvTextNote&, ProductCollector&) {
-  printNotExportedYet(L"text notes");
-}
-void exportGridGroups(VkDAI::Model&, VkHvDatabase&) {}
 void exportConnectorPorts(VkDAI::Model&) {}
 void registerElementConnectors(PortRegistry&, const VkHvElement&, const VkDAIObjectId&) {}
 bool isRamp(const VkHvElement&) {
