@@ -15,10 +15,8 @@
 
 #include "hv/vk_hv_model_reader.h"
 #include "kernel/vk_rx_object_impl.h"
-#include "kernel/vk_stream_buf.h"
 #include "module/vk_ifc_export_impl.h"
-#include "run/messages.h"
-#include "support/heap_count.h"
+#include "support/export_figures.h"
 
 using namespace WQ_IFCEXPORT;
 
@@ -62,26 +60,11 @@ void BM_ExportBuildingOf50Storeys(benchmark::State& state) {
   const auto exporter = VkRxObjectImpl<VkIfcExportImpl>::createObject();
   exporter->options().m_Database = database;
   exporter->options().m_FileVersion = 10;
-  setMessageCallback(&vkbench::quiet);
-  std::size_t written = 0;
-  double exportHeapMB = 0.0;
-  for (auto _ : state) {
-    const std::size_t before = vkbench::heap().current;
-    vkbench::heap().peak = before;
-    const auto stream = VkMemoryStreamBuf::createObject();
-    if (exporter->exportToStream(stream, false) != 0) state.SkipWithError("the export failed");
-    state.PauseTiming();
-    written = stream->data().size();
-    exportHeapMB = static_cast<double>(vkbench::heap().peak - before) / 1e6;
-    state.ResumeTiming();
-  }
-  setMessageCallback(nullptr);
+  const vkbench::ExportFigures figures = vkbench::timeExports(state, *exporter);
   state.counters["rooms"] = rooms;
   state.counters["rooms_per_s"] =
       benchmark::Counter(static_cast<double>(rooms), benchmark::Counter::kIsIterationInvariantRate);
-  state.counters["file_MB"] = static_cast<double>(written) / 1e6;
-  state.counters["export_heap_MB"] = exportHeapMB;
-  state.counters["peak_rss_MB"] = vkbench::peakResidentMB();
+  vkbench::reportExportFigures(state, figures);
 }
 
 }  // namespace

@@ -114,13 +114,19 @@ std::vector<std::string> drawingGeometryProblems(const std::string& path) {
 class HouseDrawings : public ::testing::TestWithParam<const char*> {
  protected:
   bool referenceView() const { return std::string(GetParam()) == "9"; }
+  // The house exported in the test's schema, read back; null, the test failed, when vkhost failed.
+  std::unique_ptr<WrittenModel> exportHouse(bool planDrawings) {
+    const Written written = exportSample(m_folder, "house.json", GetParam(), planDrawings);
+    EXPECT_EQ(written.result.exitCode, 0) << written.result.out << written.result.err;
+    return written.result.exitCode == 0 ? std::make_unique<WrittenModel>(written.path) : nullptr;
+  }
   E2eFolder m_folder;
 };
 
 TEST_P(HouseDrawings, OneGridPerStoreyAndSystemWithItsAxesInItsStorey) {
-  const Written written = exportSample(m_folder, "house.json", GetParam(), true);
-  ASSERT_EQ(written.result.exitCode, 0) << written.result.out << written.result.err;
-  const WrittenModel model(written.path);
+  const std::unique_ptr<WrittenModel> exported = exportHouse(true);
+  ASSERT_TRUE(exported);
+  const WrittenModel& model = *exported;
   const VkArray<VkDAIObjectId> grids = model.all("IfcGrid");
   ASSERT_EQ(grids.size(), 4u);
   std::multiset<std::string> storeys;
@@ -170,9 +176,9 @@ TEST_P(HouseDrawings, OneGridPerStoreyAndSystemWithItsAxesInItsStorey) {
 }
 
 TEST_P(HouseDrawings, TheGroundFloorPlansNotesLineAndRegionsAreAnnotations) {
-  const Written written = exportSample(m_folder, "house.json", GetParam(), true);
-  ASSERT_EQ(written.result.exitCode, 0) << written.result.out << written.result.err;
-  const WrittenModel model(written.path);
+  const std::unique_ptr<WrittenModel> exported = exportHouse(true);
+  ASSERT_TRUE(exported);
+  const WrittenModel& model = *exported;
   const VkArray<VkDAIObjectId> annotations = model.all("IfcAnnotation");
   ASSERT_EQ(annotations.size(), 5u);
   for (const VkDAIObjectId& annotation : annotations)
@@ -244,9 +250,9 @@ TEST_P(HouseDrawings, PassTheCheckersAndKeepTheirGlobalIdsInASecondExport) {
 }
 
 TEST_P(HouseDrawings, WithoutPlanDrawingsThereAreGridsWithoutWidthsAndNoAnnotations) {
-  const Written written = exportSample(m_folder, "house.json", GetParam(), false);
-  ASSERT_EQ(written.result.exitCode, 0) << written.result.out << written.result.err;
-  const WrittenModel model(written.path);
+  const std::unique_ptr<WrittenModel> exported = exportHouse(false);
+  ASSERT_TRUE(exported);
+  const WrittenModel& model = *exported;
   EXPECT_TRUE(model.all("IfcAnnotation").isEmpty());
   EXPECT_TRUE(model.all("IfcTextLiteralWithExtent").isEmpty());
   EXPECT_TRUE(model.all("IfcAnnotationFillArea").isEmpty());
