@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "hv/vk_hv_cell.h"
 #include "hv/vk_hv_database.h"
 #include "hv/vk_hv_geometry_source.h"
 #include "hv/vk_hv_gnode.h"
@@ -66,19 +65,6 @@ VkSmartPtr<VkHvGElement> VkHvElement::getGeometry(const VkHvGeometryOptions& opt
       root->nodes()[i]->info().setGStyleElemId(sourceStyle);
   }
   return root;
-}
-
-VkSmartPtr<VkHvCellList> VkHvElement::getCellList() const {
-  return m_cells;
-}
-
-VkSmartPtr<VkHvCell> VkHvElement::getUniqueCell(const VkRxClass* cls) const {
-  return m_cells ? m_cells->getUniqueCell(cls) : nullptr;
-}
-
-void VkHvElement::addCell(VkHvCell* cell) {
-  if (!m_cells) m_cells = VkRxObjectImpl<VkHvCellList>::createObject();
-  m_cells->addCell(cell);
 }
 
 VkGeExtents3d VkHvElement::getBBox() const {

@@ -91,9 +91,8 @@ void vkhvReadCurveFields(VkHvModelReadContext& context, const VkHvJsonCursor& en
   const int fallback = curve.getOwnerDBViewId().isNull() ? T::kModelLine : T::kDetailLine;
   curve.setReferenceType(vkhvLookupName(entry, "curveType", kCurveTypes, fallback));
   if (const auto sketch = entry.optional("sketch")) {
-    curve.addCell(
-        VkRxObjectImpl<VkHvSketchMembership, VkHvCell>::createObject(context.refer(*sketch, {Kind::kElement}))
-            .get());
+    curve.cellList().addCell(VkRxObjectImpl<VkHvSketchMembership, VkHvCell>::createObject(
+        context.refer(*sketch, {Kind::kElement})));
   }
 }
 

@@ -5,8 +5,8 @@
 // carries a sketch membership cell naming it.
 
 #include "ge/vk_ge_vector3d.h"
-#include "hv/vk_hv_cell.h"
 #include "hv/vk_hv_element.h"
+#include "hv/vk_hv_stairs_cells.h"
 #include "hv/vk_hv_surface.h"
 #include "kernel/vk_result.h"
 

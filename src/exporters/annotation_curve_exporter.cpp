@@ -36,10 +36,13 @@ const VkGeTol kCurveTol(1e-5, 1e-5);
 // What a curve element must give: one curve.
 constexpr VkResult kNotOneCurve = static_cast<VkResult>(482);
 
-// The line of a sketch (another element's outline) is that element's, not a line of its own.
+// The line of a sketch (another element's outline) is that element's, not
+// a line of its own. A line that carries cells must say which sketch it
+// belongs to; one that carries none belongs to no sketch.
 bool belongsToNoOtherSketch(const VkHvCurveElem& curve) {
-  if (!curve.getCellList()) return true;
-  const VkSmartPtr<VkHvGroupMembership> membership(curve.getUniqueCell(VkHvSketchMembership::desc()).get());
+  if (curve.getCellList().getCells().isEmpty()) return true;
+  const VkSmartPtr<VkHvSketchMembership> membership =
+      curve.getCellList().firstOfExactClass<VkHvSketchMembership>();
   if (!membership || membership->getGroupId().isNull()) return false;
   const VkRxObjectPtr group = membership->getGroupId().openObject();
   return !group || group->isKindOf(VkHvSketch::desc());

@@ -4,13 +4,6 @@
 
 namespace WQ_IFCEXPORT {
 
-void ParameterPropertySetMap::clear() noexcept {
-  m_entries.clear();
-}
-void ClassificationManager::clear() noexcept {
-  m_pending.clear();
-}
-
 namespace {
 
 struct SetDescriptions {
@@ -25,9 +18,6 @@ PropertySetDescriptions& getPropertySetDescriptions() {
 }
 QuantitySetDescriptions& getQuantitySetDescriptions() {
   return exportStateItem<SetDescriptions>().quantitySets;
-}
-ParameterPropertySetMap& getParameterPropertySetMap() {
-  return exportStateItem<ParameterPropertySetMap>();
 }
 ClassificationManager& getClassificationManager() {
   return exportStateItem<ClassificationManager>();

@@ -155,16 +155,14 @@ TEST_F(HvAnnotations, CurvesKnowTheirPlaneTheirUseAndTheirSketch) {
   ASSERT_EQ(wallFace->getSketchPlaneId().openAs<VkHvSketchPlane>()->getGeomPlane(plane), eOk);
   EXPECT_TRUE(plane->getNormal().isEqualTo(VkGeVector3d(0, -1, 0)));
   EXPECT_NEAR(plane->getOrigin().z, 1000 * kMm, 1e-12);
-  EXPECT_FALSE(wallFace->getCellList());
+  EXPECT_TRUE(wallFace->getCellList().getCells().isEmpty());
   const auto detail = at<VkHvCurveElem>(24);
   EXPECT_EQ(detail->getReferenceType(), VkHv::CurveElementType::kDetailLine);
   EXPECT_EQ(detail->getHeaderCategoryId().getHandle(), VkHv::BuiltInCategory::kLines);
   EXPECT_TRUE(detail->getSketchPlaneId().isNull());
   const auto sketched = at<VkHvCurveElem>(26);
   EXPECT_EQ(sketched->getReferenceType(), VkHv::CurveElementType::kReferenceLine);
-  ASSERT_TRUE(sketched->getCellList());
-  const auto membership =
-      VkHvSketchMembership::cast(sketched->getUniqueCell(VkHvGroupMembership::desc()).get());
+  const auto membership = sketched->getCellList().firstOfExactClass<VkHvSketchMembership>();
   ASSERT_TRUE(membership);
   EXPECT_TRUE(membership->getGroupId().openAs<VkHvSketch>());
 }
@@ -236,17 +234,7 @@ TEST(HvAnnotationDatabase, AModelWithoutLineWeightsHasTheUsualPens) {
   EXPECT_NEAR(pens.getPen(16), 7 * kMm, 1e-15);
 }
 
-TEST(HvAnnotationDatabase, CellsAndPlanesAreAbsentUntilGiven) {
-  auto curve = VkRxObjectImpl<VkHvCurveElem>::createObject();
-  EXPECT_FALSE(curve->getCellList());
-  EXPECT_FALSE(curve->getUniqueCell(VkHvGroupMembership::desc()));
-  curve->addCell(VkRxObjectImpl<VkHvGroupMembership, VkHvCell>::createObject().get());
-  curve->addCell(VkRxObjectImpl<VkHvSketchMembership, VkHvCell>::createObject().get());
-  ASSERT_TRUE(curve->getCellList());
-  EXPECT_EQ(curve->getCellList()->getCells().size(), 2u);
-  // The unique cell of a class is the first of that kind, not the first cell.
-  EXPECT_EQ(curve->getUniqueCell(VkHvSketchMembership::desc())->isA(), VkHvSketchMembership::desc());
-  EXPECT_EQ(curve->getUniqueCell(VkHvGroupMembership::desc())->isA(), VkHvGroupMembership::desc());
+TEST(HvAnnotationDatabase, PlanesAndBoundariesAreAbsentUntilGiven) {
   auto plane = VkRxObjectImpl<VkHvSketchPlane>::createObject();
   VkSmartPtr<VkHvPlane> geometry;
   EXPECT_EQ(plane->getGeomPlane(geometry), eNotApplicable);

@@ -173,7 +173,7 @@ TEST(AnnotationCurves, OfModelAndDetailLinesOnlyThatBelongToNoOtherSketch) {
   EXPECT_FALSE(WQ_IFCEXPORT::isExportableAnnotationCurve(*lineOfType(T::kRoomSeparation)));
   // A line with cells but no sketch membership, and one whose sketch is no sketch.
   auto withCells = lineOfType(T::kModelLine);
-  withCells->addCell(VkRxObjectImpl<VkHvGroupMembership, VkHvCell>::createObject().get());
+  withCells->cellList().addCell(VkRxObjectImpl<VkHvGroupMembership, VkHvCell>::createObject());
   EXPECT_FALSE(WQ_IFCEXPORT::isExportableAnnotationCurve(*withCells));
   DrawingRun run(curve(100, R"({"start": [0, 0, 0], "end": [1000, 0, 0]})", R"(, "sketch": 80)") + ", " +
                      curve(101, R"({"start": [0, 0, 0], "end": [1000, 0, 0]})", R"(, "sketch": 102)") +
