@@ -42,6 +42,7 @@ enum Enum : long long {
   kViews = -2000279,
   kAssemblies = -2000267,
   kTextNotes = -2000300,
+  kCurtainGrids = -2000321,
   kCurtainSystems = -2000340,
   kStairsSupports = -2000952,
   kMaterials = -2000700,

@@ -15,3 +15,8 @@ VkHvGeometrySourcePtr vkhvReadGeometryItem(const VkHvModelReadContext& context, 
 // with "minorRadius" for a whole ellipse.
 VkSharedPtr<VkGeCurve3d> vkhvReadCurve(const VkHvModelReadContext& context, const VkHvJsonCursor& curve,
                                        bool mayBeClosed = false);
+// Profile loops in a plane: lists of 2D points, arcs and splines, each
+// closed; hasCurves tells whether any curve is not a line segment.
+VkArray<VkBrProfileLoop> vkhvReadProfileLoops(const VkHvModelReadContext& context,
+                                              const VkHvJsonCursor& loops, const VkGeMatrix3d& plane,
+                                              bool& hasCurves);
