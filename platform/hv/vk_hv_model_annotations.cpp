@@ -37,7 +37,7 @@ void requireTypeOf(const VkHvJsonCursor& entry, const VkHvElement& element,
 int horizontalAlignment(const VkHvJsonCursor& entry) {
   const auto align = entry.optional("align");
   if (!align) return A::kLeft;
-  if (!align->json().is_number()) return vkhvLookupName(*align, kHorizontal);
+  if (align->isText()) return vkhvLookupName(*align, kHorizontal);
   return kHorizontal[align->integer(0, 2)].value;
 }
 
