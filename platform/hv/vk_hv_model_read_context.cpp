@@ -35,6 +35,10 @@ const char* kindName(VkHvModelReadContext::Kind kind) {
       return "type";
     case K::kElement:
       return "element";
+    case K::kLinePattern:
+      return "line pattern";
+    case K::kFillPattern:
+      return "fill pattern";
   }
   return "object";
 }

@@ -39,7 +39,9 @@ class VkHvModelReadContext {
     kView,
     kFamily,
     kType,
-    kElement
+    kElement,
+    kLinePattern,
+    kFillPattern
   };
 
   explicit VkHvModelReadContext(VkHvDatabase& db) : m_db(db) {}

@@ -93,6 +93,7 @@ void StructureRun::run() {
     Capture capture;
     exportNonSpatialElements();
     exportCachedGroups();
+    exportGrids();
   }
   createFinalRelations();
 }

@@ -38,7 +38,7 @@ class StructureRun {
   // Phase 2 and phase 7 as the run driver calls them.
   void exportSpatialElements();
   void createFinalRelations();
-  // Every phase up to the final relations.
+  // Every phase up to the final relations (the grids among them).
   void run();
   const std::wstring& printed() const;
 
