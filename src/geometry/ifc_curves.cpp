@@ -1,5 +1,7 @@
 #include "geometry/ifc_curves.h"
 
+#include <memory>
+
 #include "ge/vk_ge_circ_arc3d.h"
 #include "ge/vk_ge_ellip_arc3d.h"
 #include "ge/vk_ge_linear_ent3d.h"
@@ -122,8 +124,13 @@ VkDAIObjectId createSampledPolyline(VkDAI::Model* model, const VkGeCurve3d& curv
 
 VkDAIObjectId createIfcCurveFromGeCurve(VkDAI::Model* model, const VkGeCurve3d& curve, CurvePointCache* cache,
                                         const VkGeMatrix3d* matrix) {
-  if (exportContext()->isIfc4ReferenceView())
-    return createIndexedPolyCurve(model, getCurveCoordinateLists(&curve, VkGeMatrix3d(), VkGeVector3d()));
+  if (exportContext()->isIfc4ReferenceView()) {
+    // The matrix places the curve here as in the other forms.
+    const std::unique_ptr<VkGeCurve3d> placed(matrix ? curve.copy() : nullptr);
+    if (placed) placed->transformBy(*matrix);
+    return createIndexedPolyCurve(
+        model, getCurveCoordinateLists(placed ? placed.get() : &curve, VkGeMatrix3d(), VkGeVector3d()));
+  }
   if (curve.isKindOf(VkGe::kLinearEnt3d))
     return createTrimmedLine(model, static_cast<const VkGeLinearEnt3d&>(curve), cache, matrix);
   if (curve.isKindOf(VkGe::kCircArc3d))

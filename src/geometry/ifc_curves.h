@@ -29,7 +29,7 @@ using CoordinateLists = VkArray<VkArray<double>>;
 
 // Null when nothing was written (a line or ray without both ends). matrix,
 // when given, maps the curve into the coordinates it is written in, before
-// the transform stack; the IFC4 Reference View form does not use it. Errors
+// the transform stack, in every form. Errors
 // of the creators pass: fewer than two samples, a radius or semi-axis not
 // above 1e-10 in export units.
 VkDAIObjectId createIfcCurveFromGeCurve(VkDAI::Model* model, const VkGeCurve3d& curve,
