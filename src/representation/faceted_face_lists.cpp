@@ -161,15 +161,19 @@ bool meshBrepFaces(VkDAI::Model* model, FaceLists& faceLists, const PlacedNode& 
 
 FaceLists createFaceSets(VkDAI::Model* model, const PlacedNode& node) {
   FaceLists faceLists;
-  if (isClass(node.node.get(), VkHvGPolyMesh::desc())) {
-    appendMeshFaces(model, node.castToPolyMesh(), faceLists);
-  } else if (isClass(node.node.get(), VkHvGeometry::desc())) {
+  if (isClass(node.node.get(), VkHvGeometry::desc())) {
     appendSolidFaces(model, node.castToGeometry(), faceLists);
-  } else if (isClass(node.node.get(), VkHvGElement::desc())) {
-    const SolidsAndMeshes found = collectSolidsAndMeshes(node.cast<VkHvGElement>());
-    for (const PlacedMesh& mesh : found.meshes()) appendMeshFaces(model, mesh, faceLists);
+    return faceLists;
   }
+  for (const PlacedMesh& mesh : faceSetMeshes(node)) appendMeshFaces(model, mesh, faceLists);
   return faceLists;
+}
+
+VkArray<PlacedMesh> faceSetMeshes(const PlacedNode& node) {
+  if (isClass(node.node.get(), VkHvGPolyMesh::desc())) return {node.castToPolyMesh()};
+  if (isClass(node.node.get(), VkHvGElement::desc()))
+    return collectSolidsAndMeshes(node.cast<VkHvGElement>()).meshes();
+  return {};
 }
 
 bool isPolyMeshClosed(const VkHvGPolyMesh* mesh) {

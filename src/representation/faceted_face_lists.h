@@ -36,6 +36,10 @@ bool meshBrepFaces(VkDAI::Model* model, FaceLists& faceLists, const PlacedNode& 
 // throws VkError_InvalidIndex, a facet of fewer than three points the poly
 // loop's error.
 FaceLists createFaceSets(VkDAI::Model* model, const PlacedNode& node);
+// The poly meshes whose facets createFaceSets lists, in its order: the node
+// when it is a mesh, the meshes under it when it is a geometry group; none
+// for a solid or any other node.
+VkArray<PlacedMesh> faceSetMeshes(const PlacedNode& node);
 
 // True when the mesh has four facets or more and the directed edges of its
 // facets (every side of each facet) pair off with their reverse edges, none

@@ -77,6 +77,25 @@ VkGeVector3d polyLoopNormal(GeometryRun& run, const VkDAIObjectId& face) {
   return normal.normal();
 }
 
+// The volume the faces enclose, negative when they face into the body.
+}  // namespace
+double signedVolume(GeometryRun& run, const VkArray<VkDAIObjectId>& faces) {
+  double volume = 0.0;
+  for (const VkDAIObjectId& face : faces) {
+    for (const VkDAIObjectId& bound : run.ifc().refs(face, kBounds)) {
+      VkArray<VkGeVector3d> points;
+      for (const VkDAIObjectId& point : run.ifc().refs(run.ifc().ref(bound, kBound), kPolygon)) {
+        const VkArray<double> c = run.coordinates(point);
+        points.append(VkGeVector3d(c[0], c[1], c[2]));
+      }
+      for (std::uint32_t i = 1; i + 1 < points.size(); ++i)
+        volume += points[0].dot(points[i].cross(points[i + 1])) / 6.0;
+    }
+  }
+  return volume;
+}
+namespace {
+
 TEST(SweptSolidExportBeforeIfc4, AnArcPathGivesTheFacesOfTheSweptBody) {
   GeometryRun run(3);
   const VkHvGeometryPtr ring = quarterRingSolid();
@@ -101,6 +120,11 @@ TEST(SweptSolidExportBeforeIfc4, AnArcPathGivesTheFacesOfTheSweptBody) {
   const double endSide = polyLoopNormal(run, faces[49]).dot(atEnd[0].normal());
   EXPECT_NEAR(std::fabs(startSide), 1.0, 1e-9);
   EXPECT_NEAR(startSide, -endSide, 1e-9);
+  // The faces face out of the body: a quarter of the ring between radii 5
+  // and 7, 1 high, less what the chords of 12 bands cut off.
+  const double quarterRing = 0.25 * kPi * (7.0 * 7.0 - 5.0 * 5.0);
+  EXPECT_GT(signedVolume(run, faces), 0.98 * quarterRing);
+  EXPECT_LT(signedVolume(run, faces), quarterRing);
 }
 
 // The line of the model's STEP text that writes the entity.
