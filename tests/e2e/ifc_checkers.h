@@ -64,6 +64,17 @@ inline bool readIfcGeometry(const std::string& path, nlohmann::json& report, std
   return true;
 }
 
+// Runs ifc-geometry on the file: a problem it finds (an opening off its
+// element, a product far below its storey, a flat solid, a body without a
+// mesh) fails the test; skipped where the tool cannot run.
+inline void expectGeometryFindsNothing(const std::string& path) {
+  nlohmann::json report;
+  std::string why;
+  if (!readIfcGeometry(path, report, why)) GTEST_SKIP() << why;
+  EXPECT_TRUE(report["problems"].empty()) << "ifc-geometry found problems in " << path << ":\n"
+                                          << report["problems"].dump(1);
+}
+
 // What ifc-geometry --compare reports on two exports of one model (its
 // --json form: the products whose boxes differ by more than the default
 // tolerance, or that are meshed or present in one file only). False, with

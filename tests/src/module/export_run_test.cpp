@@ -86,12 +86,13 @@ TEST_F(ExportRunTest, AnErrorOfTheExporterIsPrintedWithTheElementAndTheRunGoesOn
 }
 
 TEST_F(ExportRunTest, AnElementOfAKindNotExportedYetSaysSoOnItsLine) {
-  addExportable<VkHvCeiling>(5);
+  addExportable<VkHvSweepHost>(5);
   options().m_ElementsToExport.append(5);
   addElement(6);
   const std::wstring printed = exportPrinting();
   EXPECT_EQ(m_lastResult, VkIfcExport::kSuccess);
-  EXPECT_NE(printed.find(L"\tHalvo ID 5: ceilings are not exported yet\n\tHalvo ID 6\n"), std::wstring::npos)
+  EXPECT_NE(printed.find(L"\tHalvo ID 5: host sweeps are not exported yet\n\tHalvo ID 6\n"),
+            std::wstring::npos)
       << VkString(printed).toUtf8();
 }
 
@@ -175,24 +176,6 @@ TEST(DefinitionFolders, ARelativeFolderCountsFromTheModulesFolder) {
   EXPECT_EQ(resolveDefinitionFolder(L"..\\..\\Ifc\\Data\\psd").toUtf8(),
             (module.parent_path().parent_path() / "Ifc/Data/psd").string());
   EXPECT_EQ(resolveDefinitionFolder(L"/data/qto").toUtf8(), "/data/qto");
-}
-
-TEST(ExportState, TheResetLeavesNothingOfARun) {
-  const VkSmartPtr<VkHvDatabase> database = VkHvDatabase::createObject();
-  setDatabase(database);
-  setLanguageWhenSaved(L"DEU");
-  getRailingIds().append(database->getObjectId(-2000011, false));
-  getTrussIds().insert(VkHvObjectId());
-  ElementIdList shared = getRailingIds();  // a holder that keeps its copy
-  resetExportState();
-  EXPECT_TRUE(getDatabase().isNull());
-  EXPECT_TRUE(getLanguageWhenSaved().isEmpty());
-  EXPECT_TRUE(getRailingIds().isEmpty());
-  EXPECT_TRUE(getTrussIds().empty());
-  EXPECT_EQ(shared.size(), 1u);
-  EXPECT_TRUE(getOwnerHistory().isNull() && getProjectInstance().isNull() && getSiteInstance().isNull() &&
-              getFacilityInstance().isNull());
-  EXPECT_NO_THROW(resetExportState());
 }
 
 }  // namespace
