@@ -209,11 +209,10 @@ VkDAIObjectId getOrCreateCurvePoint(VkDAI::Model* model, const VkGePoint3d& poin
                                     const VkGeMatrix3d* matrix) {
   const VkGePoint3d exported = TransformStack::transformPoint(mapped(point, matrix));
   if (cache) {
-    const auto found = cache->find(exported);
-    if (found != cache->end()) return found->second;
+    if (const VkDAIObjectId* known = cache->find(exported)) return *known;
   }
   const VkDAIObjectId id = getOrCreatePoint3D(model, exported);
-  if (cache) cache->emplace(exported, id);
+  if (cache) cache->tryEmplace(exported, id);
   return id;
 }
 

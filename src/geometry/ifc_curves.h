@@ -11,11 +11,9 @@
 // coordinates, or of 2D coordinates in a plane when given the plane's matrix
 // and a projection direction.
 
-#include <map>
-
 #include "dai/vk_dai_model.h"
 #include "ge/vk_ge_curve3d.h"
-#include "geometry/tolerant_point_less.h"
+#include "geometry/tolerant_point_map.h"
 #include "kernel/vk_array.h"
 
 namespace WQ_IFCEXPORT {
@@ -23,7 +21,7 @@ namespace WQ_IFCEXPORT {
 // The points one curve writes, keyed by export coordinates, so that a point
 // used twice (a line's location and first trim) is one instance. Callers
 // make a fresh cache for each curve.
-using CurvePointCache = std::map<VkGePoint3d, VkDAIObjectId, TolerantPointLess>;
+using CurvePointCache = TolerantPointMap<VkDAIObjectId>;
 // One entry per point: two (2D) or three (3D) coordinates in export units.
 using CoordinateLists = VkArray<VkArray<double>>;
 
