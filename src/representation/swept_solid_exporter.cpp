@@ -1,12 +1,14 @@
 #include "representation/swept_solid_exporter.h"
 
 #include <cmath>
+#include <utility>
 
 #include "ge/vk_ge_circ_arc3d.h"
 #include "ge/vk_ge_linear_ent3d.h"
 #include "geometry/curve_loop_extrusion.h"
 #include "geometry/curve_loop_profiles.h"
 #include "geometry/face_loops.h"
+#include "geometry/loop_measures.h"
 #include "geometry/plane_matrices.h"
 #include "geometry/sweep_path_frames.h"
 #include "hv/vk_hv_element.h"
@@ -80,6 +82,22 @@ bool profilePolygons(const CurveLoopArray& loops, Section& polygons) {
     if (!polygon.isEmpty()) polygons.append(polygon);
   }
   return true;
+}
+
+// The cap's outer bound is the section's first polygon: the profile's
+// outline, the polygon of the largest area, goes first wherever the face
+// lists it.
+void moveOutlineFirst(Section& polygons, const VkGeVector3d& normal) {
+  std::size_t outline = 0;
+  double largest = -1.0;
+  for (std::size_t k = 0; k < polygons.size(); ++k) {
+    const double area = std::fabs(polygonAreaAroundPoint(polygons[k], normal, polygons[0][0]));
+    if (area > largest) {
+      largest = area;
+      outline = k;
+    }
+  }
+  if (outline != 0) std::swap(polygons[0], polygons[outline]);
 }
 
 Section transformed(const Section& section, const VkGeMatrix3d& matrix) {
@@ -209,6 +227,7 @@ VkArray<VkDAIObjectId> buildSweptFaces(VkDAI::Model* model, const CurveLoopArray
     return faces;
   Section polygons;
   if (!profilePolygons(loops, polygons) || polygons.isEmpty()) return faces;
+  moveOutlineFirst(polygons, TransformStack::transformVector(frames.acrossPath.getCsZAxis()));
 
   VkArray<Section> sections{polygons};
   // The profile in the coordinates of its frame at the path's start, carried
