@@ -2,7 +2,8 @@
 // box, a cylinder, an oblique prism and blocks turned by small and odd
 // angles) in every schema: each body in the form its schema has for it, the
 // origin and the axes written once, directions as turned as the model says,
-// no geometry that nothing refers to, and the same boxes in every schema.
+// no geometry that nothing refers to, and the same boxes in every schema;
+// the sample house's bodies in every schema.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,16 +37,17 @@ std::string exportModel(const E2eFolder& folder, const std::string& model, const
 std::string bodyType(const std::string& step, const std::string& name) {
   const StepInstances instances(step);
   std::smatch product;
-  if (!std::regex_search(step, product,
-                         std::regex("\\n#\\d+=IFC[A-Z]+\\('[^']*',#\\d+,'" + name + "',[^;]*?,#\\d+,#(\\d+),")))
+  if (!std::regex_search(
+          step, product,
+          std::regex("\\n#\\d+=IFC[A-Z]+\\('[^']*',#\\d+,'" + name + "',[^;]*?,#\\d+,#(\\d+),")))
     return "(no product " + name + ")";
   const StepInstance* shape = instances.find(std::stoi(product[1]));
   if (!shape) return "(no shape)";
   static const std::regex reference("#(\\d+)");
   static const std::regex body("^#\\d+,'Body','([A-Za-z]+)'");
   const std::string& attributes = shape->attributes;
-  for (auto r = std::sregex_iterator(attributes.begin(), attributes.end(), reference); r != std::sregex_iterator();
-       ++r) {
+  for (auto r = std::sregex_iterator(attributes.begin(), attributes.end(), reference);
+       r != std::sregex_iterator(); ++r) {
     const StepInstance* rep = instances.find(std::stoi((*r)[1]));
     std::smatch m;
     if (rep && std::regex_search(rep->attributes, m, body)) return m[1];
@@ -84,7 +87,8 @@ TEST(BodiesE2e, EachBodyTakesItsSchemasFormAndAgreesAcrossSchemas) {
   std::map<std::string, std::string> files;
   for (const char* fileVersion : kFileVersions) {
     const std::string what = std::string("FileVersion ") + fileVersion;
-    const std::string file = exportModel(folder, samplePath("bodies.json"), fileVersion, std::string("bodies-") + fileVersion);
+    const std::string file =
+        exportModel(folder, samplePath("bodies.json"), fileVersion, std::string("bodies-") + fileVersion);
     files[fileVersion] = file;
     const std::string step = readFile(file);
     const bool referenceView = std::string(fileVersion) == "9";
@@ -103,7 +107,8 @@ TEST(BodiesE2e, EachBodyTakesItsSchemasFormAndAgreesAcrossSchemas) {
     EXPECT_EQ(bodyType(step, "Cylinder:7104"), "SweptSolid") << what;
     if (referenceView) {
       EXPECT_EQ(step.find("IFCPOLYLINE("), std::string::npos) << what;
-      EXPECT_TRUE(std::regex_search(step, std::regex("IFCARBITRARYCLOSEDPROFILEDEF\\(\\.AREA\\.,[^;]*,#\\d+\\);")))
+      EXPECT_TRUE(
+          std::regex_search(step, std::regex("IFCARBITRARYCLOSEDPROFILEDEF\\(\\.AREA\\.,[^;]*,#\\d+\\);")))
           << what;
     }
     // Turns of 0.05, 179.99 and 2.5 degrees keep their directions.
@@ -121,7 +126,8 @@ TEST(BodiesE2e, EachBodyTakesItsSchemasFormAndAgreesAcrossSchemas) {
     // No body or face set nothing refers to.
     for (const char* entity : {"IFCFACE", "IFCPOLYGONALFACESET", "IFCTRIANGULATEDFACESET", "IFCFACETEDBREP",
                                "IFCEXTRUDEDAREASOLID", "IFCSHAPEREPRESENTATION", "IFCADVANCEDBREP"})
-      EXPECT_TRUE(instances.unreferenced(entity).empty()) << what << ": " << entity << " that nothing refers to";
+      EXPECT_TRUE(instances.unreferenced(entity).empty())
+          << what << ": " << entity << " that nothing refers to";
 
     nlohmann::json report;
     std::string why;
@@ -138,7 +144,53 @@ TEST(BodiesE2e, EachBodyTakesItsSchemasFormAndAgreesAcrossSchemas) {
     nlohmann::json report;
     std::string why;
     if (!compareIfcGeometry(files["4"], files[other], report, why)) GTEST_SKIP() << why;
-    EXPECT_TRUE(report["differences"].empty()) << "FileVersion 4 and " << other << ": " << report["differences"].dump(1);
+    EXPECT_TRUE(report["differences"].empty())
+        << "FileVersion 4 and " << other << ": " << report["differences"].dump(1);
+  }
+}
+
+// The classes whose placement in the house is still wrong in some schemas:
+// the walls of the Reference View stand off their axes (and so do their
+// openings), the curtain wall's panels and mullions a storey too low. They
+// are the wall and curtain exporters' to mend; every other product must
+// already agree.
+const std::set<std::string> kClassesLeftToTheirExporters = {"IfcWall", "IfcWallStandardCase",
+                                                            "IfcOpeningElement", "IfcPlate", "IfcMember"};
+
+TEST(BodiesE2e, TheHousesBodiesStandWhereTheyBelongAndAgreeAcrossSchemas) {
+  const E2eFolder folder;
+  std::map<std::string, std::string> files;
+  for (const char* fileVersion : kFileVersions) {
+    const std::string what = std::string("FileVersion ") + fileVersion;
+    const std::string file =
+        exportModel(folder, samplePath("house.json"), fileVersion, std::string("house-") + fileVersion);
+    files[fileVersion] = file;
+    const StepInstances instances(readFile(file));
+    for (const char* entity :
+         {"IFCFACE", "IFCPOLYGONALFACESET", "IFCTRIANGULATEDFACESET", "IFCEXTRUDEDAREASOLID"})
+      EXPECT_TRUE(instances.unreferenced(entity).empty())
+          << what << ": " << entity << " that nothing refers to";
+    EXPECT_EQ(instances.withAttributes("IFCCARTESIANPOINT", "(0.,0.)").size(), 1u) << what;
+    nlohmann::json report;
+    std::string why;
+    if (!readIfcGeometry(file, report, why)) GTEST_SKIP() << why;
+    for (const auto& problem : report["problems"]) {
+      EXPECT_TRUE(kClassesLeftToTheirExporters.count(problem["class"].get<std::string>()))
+          << what << ": " << problem.dump();
+    }
+  }
+  for (const char* a : kFileVersions) {
+    for (const char* b : kFileVersions) {
+      if (std::string(a) >= std::string(b)) continue;
+      nlohmann::json report;
+      std::string why;
+      if (!compareIfcGeometry(files[a], files[b], report, why)) GTEST_SKIP() << why;
+      for (const auto& difference : report["differences"]) {
+        if (difference["kind"] != "bbox-differs") continue;
+        EXPECT_TRUE(kClassesLeftToTheirExporters.count(difference["class"].get<std::string>()))
+            << "FileVersion " << a << " and " << b << ": " << difference.dump();
+      }
+    }
   }
 }
 
