@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 
 #include "ge/vk_ge_circ_arc3d.h"
@@ -172,6 +173,10 @@ TEST(SlopeAngleTest, AsinClampsJustBeyondOneAndConvertsToTheAngleUnit) {
   EXPECT_DOUBLE_EQ(slopeAngleFromDirection(VkGeVector3d(0, 0, -1), 2), 0.0);
   const VkGeVector3d tilted = VkGeVector3d(1, 0, 1).normal();
   EXPECT_NEAR(slopeAngleFromDirection(tilted, 3), kPi / 4, 1e-12);
+  // Kind 2 takes the complement: 30 degrees off the plane is 60 from the axis.
+  const VkGeVector3d thirty(std::sqrt(3.0) / 2.0, 0, 0.5);
+  EXPECT_NEAR(slopeAngleFromDirection(thirty, 3), kPi / 6, 1e-12);
+  EXPECT_NEAR(slopeAngleFromDirection(thirty, 2), kPi / 3, 1e-12);
   getUnitRegistry().addUnit(VkHvSpecTypeId::kAngle, {}, 180.0 / kPi, 0.0);
   EXPECT_NEAR(slopeAngleFromDirection(tilted, 1), 45.0, 1e-9);
 }
