@@ -25,7 +25,7 @@ namespace {
 
 using namespace VkIfc;
 constexpr double kPi = std::numbers::pi;
-const VkGeVector3d X = VkGeVector3d::kXAxis, Z = VkGeVector3d::kZAxis;
+const VkGeVector3d X = VkGeVector3d::kXAxis;
 
 class SweptSolidExport : public ::testing::Test {
  protected:
@@ -135,7 +135,7 @@ TEST(SweptSolidExportBeforeIfc4, TheCapsOuterBoundIsTheOutlineWhereverTheProfile
   const CurveLoopArray loops = {
       curveLoop(polygonLoop({{5.5, 0, 0.25}, {5.5, 0, 0.75}, {6.5, 0, 0.75}, {6.5, 0, 0.25}})),
       curveLoop(polygonLoop({{5, 0, 0}, {7, 0, 0}, {7, 0, 1}, {5, 0, 1}}))};
-  const VkGeCircArc3d path(VkGePoint3d(0, 0, 0.5), Z, X, 6, 0, kPi / 2);
+  const VkGeCircArc3d path(VkGePoint3d(0, 0, 0.5), VkGeVector3d::kZAxis, X, 6, 0, kPi / 2);
   const VkArray<VkDAIObjectId> faces = buildSweptFaces(run.model(), loops, &path);
   ASSERT_GE(faces.size(), 2u);
   for (const VkDAIObjectId& cap : {faces[faces.size() - 2], faces.last()}) {
