@@ -130,6 +130,8 @@ int falseAlarmsOf(const nlohmann::json& messages, FalseAlarm falseAlarm) {
 // every other finding fails the test. Checkers that cannot run here (exit
 // 77) mark it skipped, after the checks it has made so far. A checker named
 // in skip ("validate", "webifc" or "ifcpp") is left out; the caller says why.
+// IFC++ is left out of IFC4 Reference View files: it meshes no profile
+// outlined by an IfcIndexedPolyCurve, the only outline the view has.
 inline void expectCheckersFindNothing(const std::string& path, const std::string& skip = "") {
   const std::string tools = IFC_TOOLS_DIR;
   if (access((tools + "/ifc-check-all.sh").c_str(), X_OK) != 0)
@@ -138,13 +140,16 @@ inline void expectCheckersFindNothing(const std::string& path, const std::string
   // web-ifc runs on its own below; IFC++ too when it reports something, to tell false alarms apart.
   std::string skipped = " --skip webifc";
   if (!skip.empty() && skip != "webifc") skipped += " --skip " + skip;
+  const bool referenceView = readFile(path).find("ViewDefinition [ReferenceView") != std::string::npos;
+  const bool ifcppLeftOut = skip == "ifcpp" || referenceView;
+  if (referenceView && skip != "ifcpp") skipped += " --skip ifcpp";
   const int code = ifc_checkers::run(tools + "/ifc-check-all.sh --strict" + skipped + " '" + path + "' >'" +
                                      log + "' 2>&1");
   if (code == 77)
     GTEST_SKIP() << "IFC checkers not available here (run ../shared/tools/setup.sh):\n" << readFile(log);
   const std::string checks = readFile(log);
   const bool onlyIfcpp =
-      code == 1 && checks.find("ifc-validate: PROBLEM") == std::string::npos && skip != "ifcpp";
+      code == 1 && checks.find("ifc-validate: PROBLEM") == std::string::npos && !ifcppLeftOut;
   if (code != 0 && !onlyIfcpp) ADD_FAILURE() << "IFC checkers found problems in " << path << ":\n" << checks;
 
   const WrittenModel model(path);
@@ -226,4 +231,33 @@ inline void expectGeometryFindsNothing(const std::string& path) {
   if (!readIfcGeometry(path, report, why)) GTEST_SKIP() << why;
   EXPECT_TRUE(report["problems"].empty()) << "ifc-geometry found problems in " << path << ":\n"
                                           << report["problems"].dump(1);
+}
+
+// What ifc-geometry --compare reports on two exports of one model (its
+// --json form: the products whose boxes differ by more than the default
+// tolerance, or that are meshed or present in one file only). False, with
+// the reason in why, when the tool cannot run here or its report cannot be
+// read.
+inline bool compareIfcGeometry(const std::string& a, const std::string& b, nlohmann::json& report,
+                               std::string& why) {
+  const std::string tool = std::string(IFC_TOOLS_DIR) + "/ifc-geometry/ifc-geometry";
+  if (access(tool.c_str(), X_OK) != 0) {
+    why = "no ifc-geometry at " + tool;
+    return false;
+  }
+  const std::string json = a + ".compare.json";
+  const std::string command =
+      "'" + tool + "' --compare '" + a + "' '" + b + "' --json >'" + json + "' 2>/dev/null";
+  const int rc = std::system(command.c_str());
+  const int code = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  if (code == 77 || code == 2 || code < 0) {
+    why = "ifc-geometry --compare could not run (exit " + std::to_string(code) + ")";
+    return false;
+  }
+  report = nlohmann::json::parse(readFile(json), nullptr, false);
+  if (report.is_discarded() || !report.contains("differences")) {
+    why = "ifc-geometry wrote no comparison of " + a + " and " + b;
+    return false;
+  }
+  return true;
 }
