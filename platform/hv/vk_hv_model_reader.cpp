@@ -19,9 +19,11 @@
 #include "hv/vk_hv_material.h"
 #include "hv/vk_hv_mep.h"
 #include "hv/vk_hv_model_elements.h"
+#include "hv/vk_hv_model_property_data.h"
 #include "hv/vk_hv_model_read_context.h"
 #include "hv/vk_hv_phase.h"
 #include "hv/vk_hv_project_info.h"
+#include "hv/vk_hv_spec_units.h"
 #include "hv/vk_hv_units.h"
 #include "hv/vk_hv_view.h"
 #include "kernel/vk_error.h"
@@ -105,7 +107,7 @@ const VkHvTypeId* specNamed(const std::string& name) {
   for (const VkHvTypeId* spec : specs) {
     if (spec->name() == name.c_str()) return spec;
   }
-  return nullptr;
+  return vkhvFindFurtherSpecType(name);
 }
 
 VkHvTypeId specOf(const VkHvJsonCursor& value) {
@@ -187,6 +189,8 @@ class ModelReader {
     refuseCategoryCycles();
     forEach("parameters", [&](const VkHvJsonCursor& e) { readParameterDefinition(e); });
     forEach("materials", [&](const VkHvJsonCursor& e) { readMaterial(e); });
+    vkhvReadMaterialAssets(*m_context, m_root,
+                           [this](VkHvHandle h, const VkHvElementPtr& e) { keep(h, e.get()); });
     forEach("levels", [&](const VkHvJsonCursor& e) { readLevel(e); });
     readPhases();
     forEach("designOptions", [&](const VkHvJsonCursor& e) { readOptionSet(e); });
@@ -208,12 +212,17 @@ class ModelReader {
   }
 
   void declareIds() {
-    const std::pair<const char*, Kind> sections[] = {
-        {"categories", Kind::kCategory}, {"parameters", Kind::kParameter},
-        {"materials", Kind::kMaterial},  {"levels", Kind::kLevel},
-        {"phases", Kind::kPhase},        {"designOptions", Kind::kOptionSet},
-        {"views", Kind::kView},          {"families", Kind::kFamily},
-        {"elements", Kind::kElement}};
+    const std::pair<const char*, Kind> sections[] = {{"categories", Kind::kCategory},
+                                                     {"parameters", Kind::kParameter},
+                                                     {"materials", Kind::kMaterial},
+                                                     {"levels", Kind::kLevel},
+                                                     {"phases", Kind::kPhase},
+                                                     {"designOptions", Kind::kOptionSet},
+                                                     {"views", Kind::kView},
+                                                     {"families", Kind::kFamily},
+                                                     {"elements", Kind::kElement},
+                                                     {"structuralAssets", Kind::kStructuralAsset},
+                                                     {"thermalAssets", Kind::kThermalAsset}};
     for (const auto& [section, kind] : sections) {
       forEach(section, [&](const VkHvJsonCursor& e) {
         m_context->declare(e["id"], kind);
@@ -308,6 +317,7 @@ class ModelReader {
     if (const auto s = entry.optional("smoothness")) appearance.setSmoothness(s->integer(0, 100));
     appearance.setCategory(entry.wideText("materialCategory", VkString()));
     appearance.setMaterialClass(entry.wideText("materialClass", VkString()));
+    vkhvReadMaterialAssetIds(*m_context, entry, *material);
   }
 
   void readLevel(const VkHvJsonCursor& entry) {
@@ -355,6 +365,8 @@ class ModelReader {
       view = make<VkHvDBViewPlan>(handle);
     } else if (type == VkHv::ViewType::kThreeD) {
       view = make<VkHvDBView3d>(handle);
+    } else if (type == VkHv::ViewType::kSchedule) {
+      view = make<VkHvDBViewSchedule>(handle);
     } else {
       view = make<VkHvDBView>(handle);
     }
@@ -385,6 +397,8 @@ class ModelReader {
     } else if (entry.has("sectionBox")) {
       entry["sectionBox"].fail("only 3d views have a section box");
     }
+    if (auto* schedule = VkHvDBViewSchedule::cast(view.get()).get())
+      vkhvReadScheduleContent(*m_context, entry, *schedule);
     if (VkHvDBViewPlan::cast(view.get())) {
       const VkHvObjectId level = m_context->refer(entry["level"], {Kind::kLevel});
       view->setLevelId(level);
