@@ -7,9 +7,6 @@ namespace WQ_IFCEXPORT {
 void ParameterPropertySetMap::clear() noexcept {
   m_entries.clear();
 }
-void ClassificationManager::clear() noexcept {
-  m_pending.clear();
-}
 
 namespace {
 
@@ -31,6 +28,9 @@ ParameterPropertySetMap& getParameterPropertySetMap() {
 }
 ClassificationManager& getClassificationManager() {
   return exportStateItem<ClassificationManager>();
+}
+PropertyValueCache& getPropertyValueCache() {
+  return exportStateItem<PropertyValueCache>();
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -1,7 +1,7 @@
 #pragma once
 // What the property-set export keeps across one run: the registered set
-// descriptions, the property sets made from type parameters, and the
-// classification manager. All of it is part of the export-wide state; the
+// descriptions, the property sets made from type parameters, the property
+// value cache and the classification manager. All of it is part of the export-wide state; the
 // property calculators (calculator_registry.h) are not.
 
 #include <map>
@@ -9,8 +9,9 @@
 
 #include "dai/vk_dai_object_id.h"
 #include "hv/vk_hv_object_id.h"
-#include "properties/classification_references.h"
+#include "properties/classification_manager.h"
 #include "properties/property_calculator.h"
+#include "properties/property_value_cache.h"
 #include "properties/quantity_set_description.h"
 
 namespace WQ_IFCEXPORT {
@@ -31,16 +32,6 @@ class ParameterPropertySetMap {
 
  private:
   std::map<VkHvObjectId, FlaggedIdSets> m_entries;
-};
-
-class ClassificationManager {
- public:
-  // The associations collected while classification references were written.
-  PendingClassificationAssociations& getPendingAssociations() { return m_pending; }
-  void clear() noexcept;
-
- private:
-  PendingClassificationAssociations m_pending;
 };
 
 using PropertySetDescriptions = VkArray<VkArray<PropertySetDescription>>;
