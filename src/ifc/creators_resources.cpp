@@ -101,10 +101,10 @@ VkDAIObjectId createIfcCalendarDate(VkDAI::Model* model, int day, int month, int
 VkDAIObjectId createIfcClassification(VkDAI::Model* model, const VkString& source, const VkString& edition,
                                       const VkDAIObjectId& editionDate, const VkString& editionDateText,
                                       const VkString& name) {
-  static const EntitySpec spec{kIfcClassification,
-                               {optRef(2, kEditionDate, {kIfcCalendarDate}).in(kIfc2x3),
-                                val(3, kEditionDate).in(kAfterIfc2x3), val(0, kSource), val(1, kEdition),
-                                val(4, kName)}};
+  static const EntitySpec spec{
+      kIfcClassification,
+      {optRef(2, kEditionDate, {kIfcCalendarDate}).in(kIfc2x3), val(3, kEditionDate).in(kAfterIfc2x3),
+       val(0, kSource), val(1, kEdition), val(4, kName)}};
   return create(model, spec, {source, edition, editionDate, editionDateText, name});
 }
 

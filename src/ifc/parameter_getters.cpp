@@ -109,7 +109,8 @@ VkHvParamElemPtr readParameterAsDouble(const VkHvElement& element, const VkHvPar
   return readNumberOf(element, parameter, value);
 }
 
-VkHvParamElemPtr readParameterAsInt(const VkHvElement& element, const VkHvParamElemPtr& parameter, int& value) {
+VkHvParamElemPtr readParameterAsInt(const VkHvElement& element, const VkHvParamElemPtr& parameter,
+                                    int& value) {
   return readNumberOf(element, parameter, value);
 }
 

@@ -54,7 +54,8 @@ VkHvParamElemPtr getParameterStringFromNames(const VkHvElement* element, const V
 // null, and the value cleared, when it is null or cannot be read.
 VkHvParamElemPtr readParameterAsDouble(const VkHvElement& element, const VkHvParamElemPtr& parameter,
                                        double& value);
-VkHvParamElemPtr readParameterAsInt(const VkHvElement& element, const VkHvParamElemPtr& parameter, int& value);
+VkHvParamElemPtr readParameterAsInt(const VkHvElement& element, const VkHvParamElemPtr& parameter,
+                                    int& value);
 VkHvParamElemPtr readParameterString(const VkHvElement& element, const VkHvParamElemPtr& parameter,
                                      VkString& value);
 

@@ -23,7 +23,8 @@ constexpr PropertyKind kSingle = PropertyKinds::kSingleValue;
 // The properties of one set, each added only from a value that was read.
 class AssetProperties {
  public:
-  AssetProperties(VkDAI::Model& model, const VkHvPropertySetElement& asset) : m_model(model), m_asset(asset) {}
+  AssetProperties(VkDAI::Model& model, const VkHvPropertySetElement& asset)
+      : m_model(model), m_asset(asset) {}
 
   void label(const wchar_t* name, const VkString& text) {
     if (!text.isEmpty()) add(createLabelValueProperty(m_model, name, text, kSingle));
@@ -70,7 +71,8 @@ class AssetProperties {
       return;
     }
     int i = 0;
-    for (const wchar_t* suffix : transverseSuffixes) measure((VkString(stem) + suffix).c_str(), spec, eOk, values[i++]);
+    for (const wchar_t* suffix : transverseSuffixes)
+      measure((VkString(stem) + suffix).c_str(), spec, eOk, values[i++]);
   }
 
   std::set<VkDAIObjectId> take() { return std::move(m_ids); }
@@ -105,7 +107,8 @@ Behavior behaviorOf(const VkHvPhysicalAssetHelper& helper, VkResult& read) {
   return read == eOk ? static_cast<Behavior>(behavior) : VkHv::StructuralBehavior::kIsotropic;
 }
 
-void sharedTexts(AssetProperties& properties, const VkHvPhysicalAssetHelper& helper, const VkString& typeText) {
+void sharedTexts(AssetProperties& properties, const VkHvPhysicalAssetHelper& helper,
+                 const VkString& typeText) {
   properties.labelOfParameter(L"Description", P::kPropertySetDescription);
   properties.labelOfParameter(L"Keywords", P::kPropertySetKeywords);
   properties.label(L"Type", eOk, typeText);
@@ -124,10 +127,12 @@ void exportAssetSet(VkDAI::Model& model, const VkHvObjectId& assetId, const VkDA
 
 }  // namespace
 
-std::set<VkDAIObjectId> collectStructuralProperties(VkDAI::Model& model, const VkHvPropertySetElement& asset) {
+std::set<VkDAIObjectId> collectStructuralProperties(VkDAI::Model& model,
+                                                    const VkHvPropertySetElement& asset) {
   const VkHvStructuralAssetHelper helper(asset);
   int assetClass = VkHv::StructuralAssetClass::kUndefined;
-  if (helper.getStructuralAssetClass(assetClass) != eOk || assetClass == VkHv::StructuralAssetClass::kUndefined)
+  if (helper.getStructuralAssetClass(assetClass) != eOk ||
+      assetClass == VkHv::StructuralAssetClass::kUndefined)
     return {};
   AssetProperties properties(model, asset);
   properties.labelOfParameter(L"Name", P::kPropertySetName);
@@ -142,8 +147,8 @@ std::set<VkDAIObjectId> collectStructuralProperties(VkDAI::Model& model, const V
   if (hasMechanicalValues(assetClass)) {
     VkGeVector3d vector;
     VkResult read = helper.getThermalExpansionCoefficient(vector);
-    properties.directional(L"ThermalExpansionCoefficient", S::kThermalExpansionCoefficient, behavior, read, vector,
-                           {L"1", L"2"});
+    properties.directional(L"ThermalExpansionCoefficient", S::kThermalExpansionCoefficient, behavior, read,
+                           vector, {L"1", L"2"});
     read = helper.getYoungModulus(vector);
     properties.directional(L"YoungModulus", S::kStress, behavior, read, vector, {L"1", L"2"});
     read = helper.getPoissonModulus(vector);
@@ -249,13 +254,12 @@ std::set<VkDAIObjectId> collectThermalProperties(VkDAI::Model& model, const VkHv
 void exportMaterialStructuralSet(VkDAI::Model& model, const VkHvMaterialElem& material,
                                  const VkDAIObjectId& instance) {
   exportAssetSet(model, material.getStructuralAssetId(), instance, L"Structural",
-                                            collectStructuralProperties);
+                 collectStructuralProperties);
 }
 
 void exportMaterialThermalSet(VkDAI::Model& model, const VkHvMaterialElem& material,
                               const VkDAIObjectId& instance) {
-  exportAssetSet(model, material.getThermalAssetId(), instance, L"Thermal",
-                                         collectThermalProperties);
+  exportAssetSet(model, material.getThermalAssetId(), instance, L"Thermal", collectThermalProperties);
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -2,11 +2,11 @@
 
 #include "dai/vk_dai_entity.h"
 #include "ifc/element_instance_registry.h"
+#include "ifc/entity_type_info.h"
 #include "ifc/instance_checks.h"
 #include "ifc/instance_readers.h"
 #include "ifc/type_object_cache.h"
 #include "run/export_state.h"
-#include "ifc/entity_type_info.h"
 
 namespace WQ_IFCEXPORT {
 

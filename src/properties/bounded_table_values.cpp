@@ -4,9 +4,9 @@
 #include "ifc/creators_properties.h"
 #include "ifc/parameter_getters.h"
 #include "ifc/unit_registry.h"
-#include "run/export_state.h"
 #include "properties/parameter_readers.h"
 #include "properties/property_by_kind.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -32,8 +32,8 @@ VkArray<VkRxValue> createBoundedValueProperty(const VkHvElement& element, const 
 
 VkDAIObjectId createTableValueProperty(VkDAI::Model& model, const VkString& name,
                                        const VkArray<VkRxValue>& definingValues,
-                                       const VkArray<VkRxValue>& definedValues, const VkAnsiString& definingUnit,
-                                       const VkAnsiString& definedUnit) {
+                                       const VkArray<VkRxValue>& definedValues,
+                                       const VkAnsiString& definingUnit, const VkAnsiString& definedUnit) {
   return createIfcPropertyTableValue(&model, name, VkString(), definingValues, definedValues,
                                      propertyUnit(definingUnit), propertyUnit(definedUnit));
 }

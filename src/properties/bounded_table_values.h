@@ -22,7 +22,7 @@ VkArray<VkRxValue> createBoundedValueProperty(const VkHvElement& element, const 
 // Reference View).
 VkDAIObjectId createTableValueProperty(VkDAI::Model& model, const VkString& name,
                                        const VkArray<VkRxValue>& definingValues,
-                                       const VkArray<VkRxValue>& definedValues, const VkAnsiString& definingUnit,
-                                       const VkAnsiString& definedUnit);
+                                       const VkArray<VkRxValue>& definedValues,
+                                       const VkAnsiString& definingUnit, const VkAnsiString& definedUnit);
 
 }  // namespace WQ_IFCEXPORT

@@ -40,9 +40,10 @@ void ClassificationManager::initialise() {
   const ClassificationInfo info = exportContext()->getClassificationInfo();
   if (info.name().isEmpty()) {
     if (!info.fieldNames().isEmpty()) {
-      printMessage(L"\nWQ_IfcExport: the classification field names \"%ls\" are not read: option ClName names no "
-                   L"classification.\n",
-                   info.fieldNames().c_str());
+      printMessage(
+          L"\nWQ_IfcExport: the classification field names \"%ls\" are not read: option ClName names no "
+          L"classification.\n",
+          info.fieldNames().c_str());
     }
     return;
   }
@@ -89,15 +90,17 @@ VkDAIObjectId ClassificationManager::getOrCreateReference(VkDAI::Model& model,
   initialise();
   const auto found = m_references.find(key);
   if (found != m_references.end()) return found->second;
-  const VkDAIObjectId reference = createIfcClassificationReference(&model, key.location, key.itemReference,
-                                                                   key.name, key.description, key.classification);
+  const VkDAIObjectId reference = createIfcClassificationReference(
+      &model, key.location, key.itemReference, key.name, key.description, key.classification);
   m_references.emplace(key, reference);
   return reference;
 }
 
-VkDAIObjectId ClassificationManager::addAssociation(VkDAI::Model& model, const ClassificationReferenceKey& key,
+VkDAIObjectId ClassificationManager::addAssociation(VkDAI::Model& model,
+                                                    const ClassificationReferenceKey& key,
                                                     const VkDAI::CompressedGUID& globalId,
-                                                    const VkString& relationName, const VkDAIObjectId& object) {
+                                                    const VkString& relationName,
+                                                    const VkDAIObjectId& object) {
   const VkDAIObjectId reference = getOrCreateReference(model, key);
   auto [association, added] = m_pending.try_emplace(reference);
   if (added) {

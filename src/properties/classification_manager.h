@@ -14,8 +14,8 @@
 #include "dai/vk_dai_guid.h"
 #include "dai/vk_dai_model.h"
 #include "kernel/vk_array.h"
-#include "run/classification_info.h"
 #include "properties/classification_references.h"
+#include "run/classification_info.h"
 
 namespace WQ_IFCEXPORT {
 

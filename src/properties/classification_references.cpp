@@ -9,9 +9,9 @@
 #include "ifc/parameter_by_id.h"
 #include "ifc/parameter_getters.h"
 #include "kernel/vk_time_stamp.h"
+#include "properties/classification_manager.h"
 #include "run/export_context.h"
 #include "run/export_state.h"
-#include "properties/classification_manager.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -68,11 +68,13 @@ VkDAIObjectId classificationOf(VkDAI::Model& model, const VkString& name, bool& 
   const auto record = records.find(name);
   if (record != records.end()) {
     const ClassificationInfo& settings = record->second;
-    classification = createIfcClassification(&model, settings.source(), settings.edition(),
-                                             editionDate(model, settings), isoEditionDate(settings), settings.name());
+    classification =
+        createIfcClassification(&model, settings.source(), settings.edition(), editionDate(model, settings),
+                                isoEditionDate(settings), settings.name());
     if (!settings.location().isEmpty()) getClassificationCodeCache().try_emplace(name, settings.location());
   } else {
-    classification = createIfcClassification(&model, VkString(), VkString(), VkDAIObjectId(), VkString(), name);
+    classification =
+        createIfcClassification(&model, VkString(), VkString(), VkDAIObjectId(), VkString(), name);
   }
   instances.emplace(name, classification);
   created = true;
@@ -138,7 +140,8 @@ bool exportClassifications(VkDAI::Model* model, const VkHvElement& element, cons
     if (!getParameterStringOrType(&element, parameterName, value)) continue;
     VkString source, code, name;
     parseClassificationValue(value, parameterName, source, code, name);
-    if (name.isEmpty() && parameterName.iEquals(L"Assembly Code")) name = builtInText(element, P::kUniformatDescription);
+    if (name.isEmpty() && parameterName.iEquals(L"Assembly Code"))
+      name = builtInText(element, P::kUniformatDescription);
     if (name.isEmpty() && parameterName.iEquals(L"OmniClass Number"))
       name = builtInText(element, P::kOmniClassDescription);
     if (source.isEmpty()) continue;
@@ -178,14 +181,15 @@ void exportUniformatClassification(VkDAI::Model& model, const VkHvElement* eleme
   if (code.isEmpty()) return;
   for (const VkDAIObjectId& object : objects) {
     if (!isInstanceKindOf(object, kind)) continue;
-    associateClassificationReference(model, {getUniformatPublisherAddress(), code, L"Uniformat", name, classification},
-                                     object);
+    associateClassificationReference(
+        model, {getUniformatPublisherAddress(), code, L"Uniformat", name, classification}, object);
   }
 }
 
 void associateClassificationReference(VkDAI::Model& model, const ClassificationReferenceRecord& record,
                                       const VkDAIObjectId& object) {
-  const VkAnsiString key(VkString::formatted(L"%ls %ls", record.source.c_str(), record.itemReference.c_str()));
+  const VkAnsiString key(
+      VkString::formatted(L"%ls %ls", record.source.c_str(), record.itemReference.c_str()));
   const VkDAI::CompressedGUID guid =
       resolveGuidSource(makeInstanceScopedGuidSource("IfcRelAssociatesClassification", key, object));
   getClassificationManager().addAssociation(

@@ -6,12 +6,12 @@
 #include "hv/vk_hv_family.h"
 #include "ifc/parameter_getters.h"
 #include "ifc/product_collector.h"
-#include "run/export_state.h"
 #include "properties/applicable_property_sets.h"
 #include "properties/gathered_property_sets.h"
-#include "properties/property_set_errors.h"
 #include "properties/property_calculator.h"
+#include "properties/property_set_errors.h"
 #include "properties/psd_property_sets.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -91,7 +91,8 @@ class DescriptionSetWriter {
 
 }  // namespace
 
-void exportDescriptionPropertySets(VkDAI::Model& model, const VkHvElement* element, ProductCollector& collector) {
+void exportDescriptionPropertySets(VkDAI::Model& model, const VkHvElement* element,
+                                   ProductCollector& collector) {
   if (!element || collector.isEmpty()) return;
   DescriptionSetWriter(model, *element, collector).write();
 }

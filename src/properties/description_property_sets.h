@@ -16,6 +16,7 @@ class ProductCollector;
 
 // Nothing for a null element or an empty collector. A description that fails
 // is left out; the relations of what was written are made in every case.
-void exportDescriptionPropertySets(VkDAI::Model& model, const VkHvElement* element, ProductCollector& collector);
+void exportDescriptionPropertySets(VkDAI::Model& model, const VkHvElement* element,
+                                   ProductCollector& collector);
 
 }  // namespace WQ_IFCEXPORT

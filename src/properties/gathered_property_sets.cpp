@@ -62,8 +62,8 @@ VkDAIObjectId GatheredPropertySets::writeSet(VkDAI::Model& model, const Set& set
   if (set.properties.empty()) return VkDAIObjectId();
   VkArray<VkDAIObjectId> properties;
   for (const auto& [name, property] : set.properties) properties.append(property);
-  const VkDAI::CompressedGUID guid =
-      resolveGuidSource(makeInstanceScopedGuidSource("IfcPropertySet", VkAnsiString(set.name), set.guidInstance));
+  const VkDAI::CompressedGUID guid = resolveGuidSource(
+      makeInstanceScopedGuidSource("IfcPropertySet", VkAnsiString(set.name), set.guidInstance));
   return createIfcPropertySet(&model, guid, getOwnerHistory(), set.name, set.description, properties);
 }
 

@@ -6,10 +6,10 @@
 #include "dai/vk_dai_values.h"
 #include "hv/vk_hv_type_id.h"
 #include "ifc/unit_registry.h"
-#include "run/export_state.h"
 #include "properties/property_by_kind.h"
 #include "properties/property_value_cache.h"
 #include "properties/value_type_names.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -99,7 +99,8 @@ VkDAIObjectId createRealCountMeasureProperty(VkDAI::Model& model, const VkString
   return createMeasureProperty(model, kCountMeasure, name, value, kind);
 }
 
-VkDAIObjectId createColorTemperatureProperty(VkDAI::Model& model, const VkString& name, double internalValue) {
+VkDAIObjectId createColorTemperatureProperty(VkDAI::Model& model, const VkString& name,
+                                             double internalValue) {
   const double value = getUnitRegistry().scaleByUnit(VkHvSpecTypeId::kColorTemperature, internalValue);
   return singleValue(model, name, "IfcReal", value, "COLORTEMPERATURE");
 }

@@ -18,7 +18,8 @@ VkDAIObjectId createPropertyBySpecType(VkDAI::Model& model, const VkHvTypeId& sp
                                        const VkHvTypeId& unitType = VkHvTypeId::kEmpty);
 // By the spec type of the parameter's definition; null without one.
 VkDAIObjectId createPropertyFromParameterElement(VkDAI::Model& model, const VkHvParamElem* parameter,
-                                                 const VkString& name, double internalValue, PropertyKind kind);
+                                                 const VkString& name, double internalValue,
+                                                 PropertyKind kind);
 
 // The value in export units: the run's unit of the spec type, or the value
 // unchanged when the run has none.

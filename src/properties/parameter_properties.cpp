@@ -23,7 +23,8 @@ std::wstring_view trimmed(std::wstring_view text) {
 
 // The text of the table's parameter: by name, else by the built-in
 // parameter's label.
-VkString tableText(const VkHvElement& element, const VkString& parameterName, const VkHvObjectId& builtInParameter) {
+VkString tableText(const VkHvElement& element, const VkString& parameterName,
+                   const VkHvObjectId& builtInParameter) {
   VkString text;
   getParameterString(&element, parameterName, text);
   if (text.isEmpty() && !builtInParameter.isNull()) {
@@ -33,9 +34,10 @@ VkString tableText(const VkHvElement& element, const VkString& parameterName, co
   return text;
 }
 
-VkDAIObjectId createTableProperty(VkDAI::Model& model, const VkHvElement& element, PropertyValueType valueType,
-                                  PropertyValueType secondValueType, const VkString& propertyName,
-                                  const VkHvObjectId& builtInParameter, const VkString& parameterName) {
+VkDAIObjectId createTableProperty(VkDAI::Model& model, const VkHvElement& element,
+                                  PropertyValueType valueType, PropertyValueType secondValueType,
+                                  const VkString& propertyName, const VkHvObjectId& builtInParameter,
+                                  const VkString& parameterName) {
   const VkString text = tableText(element, parameterName, builtInParameter);
   VkArray<VkRxValue> defining, defined;
   std::wstring_view rest = text.view();
@@ -44,7 +46,8 @@ VkDAIObjectId createTableProperty(VkDAI::Model& model, const VkHvElement& elemen
     const std::wstring_view line = trimmed(rest.substr(0, end));
     rest = end == std::wstring_view::npos ? std::wstring_view() : rest.substr(end + 1);
     const std::size_t semicolon = line.find(L';');
-    if (semicolon == std::wstring_view::npos || line.find(L';', semicolon + 1) != std::wstring_view::npos) continue;
+    if (semicolon == std::wstring_view::npos || line.find(L';', semicolon + 1) != std::wstring_view::npos)
+      continue;
     const std::wstring_view definingText = trimmed(line.substr(0, semicolon));
     const std::wstring_view definedText = trimmed(line.substr(semicolon + 1));
     if (definingText.empty() || definedText.empty()) continue;
@@ -75,18 +78,21 @@ VkDAIObjectId createPropertyByValueType(VkDAI::Model& model, const VkHvElement& 
   return readPropertyOrLabel(model, element, valueType, parameterName, builtInParameter, propertyName, kind);
 }
 
-VkDAIObjectId createPropertyFromParameter(VkDAI::Model& model, const VkString& setName, const VkHvElement& element,
-                                          const VkHvElement* typeElement, PropertyValueType valueType,
-                                          PropertyValueType secondValueType, PropertyKind kind,
-                                          const VkString& propertyName, const VkString& parameterName,
+VkDAIObjectId createPropertyFromParameter(VkDAI::Model& model, const VkString& setName,
+                                          const VkHvElement& element, const VkHvElement* typeElement,
+                                          PropertyValueType valueType, PropertyValueType secondValueType,
+                                          PropertyKind kind, const VkString& propertyName,
+                                          const VkString& parameterName,
                                           const VkHvObjectId& builtInParameter) {
   const auto fromName = [&](const VkHvElement& on, const VkString& name, const VkHvObjectId& builtIn) {
-    return createPropertyByValueType(model, on, valueType, secondValueType, kind, propertyName, builtIn, name);
+    return createPropertyByValueType(model, on, valueType, secondValueType, kind, propertyName, builtIn,
+                                     name);
   };
   for (const VkHvElement* on : {&element, typeElement}) {
     if (!on) continue;
     VkDAIObjectId made = fromName(*on, parameterName, builtInParameter);
-    if (made.isNull() && isExactlyTypeElement(*on)) made = fromName(*on, parameterName + L"[Type]", VkHvObjectId());
+    if (made.isNull() && isExactlyTypeElement(*on))
+      made = fromName(*on, parameterName + L"[Type]", VkHvObjectId());
     if (made.isNull() && on->isA() == VkHvProjectInfo::desc()) {
       made = fromName(*on, setName + L"." + parameterName, VkHvObjectId());
     }

@@ -22,10 +22,11 @@ VkDAIObjectId createPropertyByValueType(VkDAI::Model& model, const VkHvElement& 
                                         const VkHvObjectId& builtInParameter, const VkString& parameterName);
 // createPropertyByValueType on the element, then its further names, then the
 // same on the type element (which may be null).
-VkDAIObjectId createPropertyFromParameter(VkDAI::Model& model, const VkString& setName, const VkHvElement& element,
-                                          const VkHvElement* typeElement, PropertyValueType valueType,
-                                          PropertyValueType secondValueType, PropertyKind kind,
-                                          const VkString& propertyName, const VkString& parameterName,
+VkDAIObjectId createPropertyFromParameter(VkDAI::Model& model, const VkString& setName,
+                                          const VkHvElement& element, const VkHvElement* typeElement,
+                                          PropertyValueType valueType, PropertyValueType secondValueType,
+                                          PropertyKind kind, const VkString& propertyName,
+                                          const VkString& parameterName,
                                           const VkHvObjectId& builtInParameter);
 
 }  // namespace WQ_IFCEXPORT

@@ -12,12 +12,12 @@
 #include "ifc/instance_id_list.h"
 #include "ifc/instance_utilities.h"
 #include "ifc/type_object_cache.h"
-#include "run/export_context.h"
-#include "run/export_state.h"
 #include "properties/element_property_sets.h"
 #include "properties/parameter_by_spec_type.h"
 #include "properties/property_registries.h"
 #include "properties/simple_value_properties.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -36,7 +36,8 @@ VkString elementIdText(const VkHvParamElem& parameter, const VkHvObjectId& value
   const bool guid = number == P::kIfcTypeGuid || number == P::kIfcGuid;
   if (!element) {
     const VkHvBuiltInCategoryInfo* category = guid ? vkhvFindBuiltInCategory(handle) : nullptr;
-    return category ? VkString(category->label) : VkString::formatted(L"%lld", static_cast<long long>(handle));
+    return category ? VkString(category->label)
+                    : VkString::formatted(L"%lld", static_cast<long long>(handle));
   }
   if (number == P::kElemTypeParam) return element->getShortDescriptiveName();
   if (number == P::kElemFamilyParam) return element->getFamilyName();
@@ -47,7 +48,8 @@ VkString elementIdText(const VkHvParamElem& parameter, const VkHvObjectId& value
 
 // The property of one parameter of the element; null when its value cannot
 // be read or makes none.
-VkDAIObjectId parameterProperty(VkDAI::Model& model, const VkHvElement& element, const VkHvParamElem& parameter) {
+VkDAIObjectId parameterProperty(VkDAI::Model& model, const VkHvElement& element,
+                                const VkHvParamElem& parameter) {
   const VkHvParamDef& definition = *parameter.getParamDef();
   const VkString& name = definition.getCaption();
   const VkHvObjectId& id = parameter.objectId();
@@ -59,7 +61,8 @@ VkDAIObjectId parameterProperty(VkDAI::Model& model, const VkHvElement& element,
       if (definition.getSpecTypeId() == VkHvSpecTypeId::kBoolean)
         return createCachedBooleanProperty(model, name, value != 0, single);
       VkString text;
-      if (definition.getSpecTypeId().isEmpty() && element.getParamValueAsString(id, text) == eOk && !text.isEmpty())
+      if (definition.getSpecTypeId().isEmpty() && element.getParamValueAsString(id, text) == eOk &&
+          !text.isEmpty())
         return createCachedIdentifierProperty(model, name, text, single);
       return createCachedIntegerProperty(model, name, value, single);
     }
@@ -123,7 +126,8 @@ class ParameterSetWriter {
       for (const auto& [caption, property] : properties) ordered.insert(property);
       const VkDAI::CompressedGUID guid =
           resolveGuidSource(makeSubElementGuidSource(&element, VkAnsiString(L"IfcPropertySet: " + name)));
-      sets.insert(createIfcPropertySet(&m_model, guid, getOwnerHistory(), name, VkString(), toIdList(ordered)));
+      sets.insert(
+          createIfcPropertySet(&m_model, guid, getOwnerHistory(), name, VkString(), toIdList(ordered)));
     }
     return sets;
   }

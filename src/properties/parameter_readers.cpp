@@ -9,14 +9,14 @@
 #include "ifc/parameter_cache.h"
 #include "ifc/parameter_getters.h"
 #include "ifc/unit_registry.h"
-#include "run/export_context.h"
-#include "run/export_state.h"
 #include "properties/bounded_table_values.h"
 #include "properties/measure_properties.h"
 #include "properties/parameter_by_spec_type.h"
 #include "properties/property_by_kind.h"
 #include "properties/simple_value_properties.h"
 #include "properties/value_type_names.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -85,11 +85,19 @@ const MeasureReading* findMeasureReading(PropertyValueType type) {
 }
 
 // The value types read by rules of their own below.
-constexpr PropertyValueType kOwnReadings[] = {kBoolean,  kCountMeasure, kIdentifier,  kInteger,
-                                              kLabel,    kLogical,      kPowerMeasure, kReal,
-                                              kText,     kClassificationReference, kColorTemperature,
-                                              kCurrency, kElectricalEfficacy};
-
+constexpr PropertyValueType kOwnReadings[] = {kBoolean,
+                                              kCountMeasure,
+                                              kIdentifier,
+                                              kInteger,
+                                              kLabel,
+                                              kLogical,
+                                              kPowerMeasure,
+                                              kReal,
+                                              kText,
+                                              kClassificationReference,
+                                              kColorTemperature,
+                                              kCurrency,
+                                              kElectricalEfficacy};
 
 double scaled(const VkHvTypeId& spec, double value) {
   return getUnitRegistry().scaleByUnit(spec, value);
@@ -133,7 +141,8 @@ class ParameterReader {
         });
       case kCurrency:
         return readNumber([&](const VkHvParamElem&, double value) {
-          if (m_kind == PropertyKinds::kBoundedValue) return bounded(m_parameterName, value, S::kNumber, currencyTypeName(), "");
+          if (m_kind == PropertyKinds::kBoundedValue)
+            return bounded(m_parameterName, value, S::kNumber, currencyTypeName(), "");
           return createCurrencyProperty(m_model, m_propertyName, value);
         });
       case kElectricalEfficacy:
@@ -154,7 +163,9 @@ class ParameterReader {
     return m_parameterId.isNull() ? findParameter(&m_element, m_parameterName)
                                   : findParameterElementById(m_element, m_parameterId);
   }
-  VkHvParamElemPtr namedNumber(double& value) const { return readParameterAsDouble(m_element, named(), value); }
+  VkHvParamElemPtr namedNumber(double& value) const {
+    return readParameterAsDouble(m_element, named(), value);
+  }
   VkHvParamElemPtr propertyNamedNumber(double& value) const {
     return readParameterAsDouble(m_element, findParameter(&m_element, m_propertyName), value);
   }
@@ -168,9 +179,9 @@ class ParameterReader {
 
   VkDAIObjectId bounded(const VkString& boundsName, double value, const VkHvTypeId& spec,
                         std::string_view typeName, const char* unitName) {
-    return createBoundedPropertyFromValues(m_model, m_propertyName,
-                                           createBoundedValueProperty(m_element, boundsName, value, spec, typeName),
-                                           unitName);
+    return createBoundedPropertyFromValues(
+        m_model, m_propertyName, createBoundedValueProperty(m_element, boundsName, value, spec, typeName),
+        unitName);
   }
 
   VkDAIObjectId readMeasure(const MeasureReading& reading) {
@@ -186,7 +197,8 @@ class ParameterReader {
       value = scaled(*reading.conversion, value);
     if (m_kind == PropertyKinds::kBoundedValue && reading.readsBounds) {
       return bounded(reading.boundsFollowFallback ? name : m_parameterName, value,
-                     reading.conversion ? *reading.conversion : S::kNumber, ifcValueTypeName(reading.type), "");
+                     reading.conversion ? *reading.conversion : S::kNumber, ifcValueTypeName(reading.type),
+                     "");
     }
     return reading.cached ? createCachedMeasureProperty(m_model, reading.type, m_propertyName, value, m_kind)
                           : createMeasureProperty(m_model, reading.type, m_propertyName, value, m_kind);
@@ -223,7 +235,8 @@ class ParameterReader {
   VkDAIObjectId readBoolean() {
     int value = 0;
     VkHvParamElemPtr parameter = readParameterAsInt(m_element, named(), value);
-    if (!parameter) parameter = readParameterAsInt(m_element, findParameter(&m_element, m_propertyName), value);
+    if (!parameter)
+      parameter = readParameterAsInt(m_element, findParameter(&m_element, m_propertyName), value);
     if (!parameter) return VkDAIObjectId();
     return createCachedBooleanProperty(m_model, m_propertyName, value != 0, m_kind);
   }
@@ -232,7 +245,8 @@ class ParameterReader {
   VkDAIObjectId readCount() {
     double value = 0.0;
     if (namedNumber(value)) {
-      if (exportContext()->isNotIfc4x3()) return createRealCountMeasureProperty(m_model, m_propertyName, value, m_kind);
+      if (exportContext()->isNotIfc4x3())
+        return createRealCountMeasureProperty(m_model, m_propertyName, value, m_kind);
       const double whole = std::floor(value);
       if (!std::isfinite(whole) || whole < -2147483648.0 || whole > 2147483647.0) return VkDAIObjectId();
       return createCountMeasureProperty(m_model, m_propertyName, static_cast<int>(whole), m_kind);
@@ -298,7 +312,8 @@ VkDAIObjectId readPropertyOrLabel(VkDAI::Model& model, const VkHvElement& elemen
                                   const VkString& parameterName, const VkHvObjectId& builtInParameter,
                                   const VkString& propertyName, PropertyKind kind) {
   if (!isParameterValueType(type)) return VkDAIObjectId();
-  const bool carriesParameter = !builtInParameter.isNull() && findParameterElementById(element, builtInParameter);
+  const bool carriesParameter =
+      !builtInParameter.isNull() && findParameterElementById(element, builtInParameter);
   // A user parameter given by id (a schedule's column) is read by that id.
   if (carriesParameter && builtInParameter.getHandle() > 0) {
     return ParameterReader(model, element, parameterName, builtInParameter, propertyName, kind).read(type);

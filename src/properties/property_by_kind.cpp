@@ -29,15 +29,17 @@ VkDAIObjectId createPropertyByKind(VkDAI::Model& model, const VkString& name, co
     case PropertyKinds::kBoundedValue:
       return createBoundedPropertyFromValues(model, name, VkArray<VkRxValue>{value}, unitName);
     default:
-      throw VkError(eInvalidInput,
-                    VkString::formatted(L"Property %ls: kind %u is not made from one value", name.c_str(), kind));
+      throw VkError(eInvalidInput, VkString::formatted(L"Property %ls: kind %u is not made from one value",
+                                                       name.c_str(), kind));
   }
 }
 
 VkDAIObjectId createBoundedPropertyFromValues(VkDAI::Model& model, const VkString& name,
-                                              const VkArray<VkRxValue>& values, const VkAnsiString& unitName) {
+                                              const VkArray<VkRxValue>& values,
+                                              const VkAnsiString& unitName) {
   if (values.isEmpty()) {
-    throw VkError(eInvalidInput, VkString::formatted(L"Property %ls: a bounded value needs a set point", name.c_str()));
+    throw VkError(eInvalidInput,
+                  VkString::formatted(L"Property %ls: a bounded value needs a set point", name.c_str()));
   }
   const VkDAIObjectId unit = propertyUnit(unitName);
   const VkRxValue& setPoint = values[0];

@@ -27,9 +27,10 @@ VkDAIObjectId createPropertyFromSource(const PropertySource& source, const Prope
                                        const IFCExtrusionCreationData* extrusion, const VkHvElement* element,
                                        const VkHvElement* fallbackElement) {
   if (source.isUsable() && element) {
-    const VkDAIObjectId made = createPropertyFromParameter(
-        file, description.getName(), *element, fallbackElement, entry.getValueType(), entry.getSecondValueType(),
-        entry.getKind(), entry.getName(), source.getParameterName(), source.getBuiltInParameter());
+    const VkDAIObjectId made =
+        createPropertyFromParameter(file, description.getName(), *element, fallbackElement,
+                                    entry.getValueType(), entry.getSecondValueType(), entry.getKind(),
+                                    entry.getName(), source.getParameterName(), source.getBuiltInParameter());
     if (!made.isNull()) return made;
   }
   const PropertyCalculator* calculator = source.getCalculator();
@@ -56,11 +57,26 @@ PropertyValueType valueTypeOfRealSpec(const VkHvTypeId& spec) {
   static const SpecValueType kTypes[] = {
       {{&S::kAngle}, kPlaneAngleMeasure},
       {{&S::kArea, &S::kCrossSection, &S::kReinforcementArea, &S::kSectionArea}, kAreaMeasure},
-      {{&S::kBarDiameter, &S::kCrackWidth, &S::kDisplacement, &S::kCableTraySize, &S::kConduitSize, &S::kLength,
-        &S::kDuctInsulationThickness, &S::kDuctLiningThickness, &S::kDuctSize, &S::kHvacRoughness,
-        &S::kPipeInsulationThickness, &S::kPipeSize, &S::kPipingRoughness, &S::kReinforcementCover,
-        &S::kReinforcementLength, &S::kReinforcementSpacing, &S::kSectionDimension, &S::kSectionProperty,
-        &S::kWireDiameter, &S::kSurfaceAreaPerUnitLength},
+      {{&S::kBarDiameter,
+        &S::kCrackWidth,
+        &S::kDisplacement,
+        &S::kCableTraySize,
+        &S::kConduitSize,
+        &S::kLength,
+        &S::kDuctInsulationThickness,
+        &S::kDuctLiningThickness,
+        &S::kDuctSize,
+        &S::kHvacRoughness,
+        &S::kPipeInsulationThickness,
+        &S::kPipeSize,
+        &S::kPipingRoughness,
+        &S::kReinforcementCover,
+        &S::kReinforcementLength,
+        &S::kReinforcementSpacing,
+        &S::kSectionDimension,
+        &S::kSectionProperty,
+        &S::kWireDiameter,
+        &S::kSurfaceAreaPerUnitLength},
        kLengthMeasure},
       {{&S::kColorTemperature}, kColorTemperature},
       {{&S::kCurrency}, kCurrency},
@@ -146,7 +162,8 @@ std::optional<PropertySetEntry> makeEntryFromParameter(const VkHvParamElem& para
   if (!definition) return std::nullopt;
   const std::optional<PropertyValueType> type = valueTypeOfParameter(*definition);
   if (!type) return std::nullopt;
-  return PropertySetEntry(*type, definition->getCaption(), parameter.objectId());
+  // The parameter is read by its id: another parameter may share its caption.
+  return PropertySetEntry(*type, definition->getCaption(), PropertySource(VkString(), parameter.objectId()));
 }
 
 PropertySetEntry makeCombinedParameterEntry(const VkString& name,

@@ -24,9 +24,8 @@ VkDAIObjectId createCombinedParameterProperty(const PropertySetEntry& entry, VkD
                                               const VkHvElement& element);
 
 // An entry named after the parameter's caption, of the value type its
-// storage and spec type imply, reading that parameter by its caption and
-// its id; nothing for a parameter without definition or of a storage no
-// property is made of.
+// storage and spec type imply, reading that parameter by its id; nothing
+// for a parameter without definition or of a storage no property is made of.
 std::optional<PropertySetEntry> makeEntryFromParameter(const VkHvParamElem& parameter);
 // An IfcText entry of the parts of a combined schedule field.
 PropertySetEntry makeCombinedParameterEntry(const VkString& name,

@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "dai/vk_dai_object_id.h"
+#include "hv/vk_hv_schedule.h"
 #include "kernel/vk_array.h"
 #include "kernel/vk_rx_value.h"
-#include "hv/vk_hv_schedule.h"
 #include "properties/property_source.h"
 #include "properties/property_value_type.h"
 

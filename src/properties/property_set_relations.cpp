@@ -10,8 +10,8 @@ namespace WQ_IFCEXPORT {
 void writePropertySetRelations(VkDAI::Model& model, PropertySetRelations& relations) {
   const VkDAIObjectId ownerHistory = getOwnerHistory();
   for (const auto& [propertySet, objects] : relations) {
-    createPropertyRelationIfAny(&model, generateGuid(), ownerHistory, VkString(), VkString(), toIdList(objects),
-                                propertySet);
+    createPropertyRelationIfAny(&model, generateGuid(), ownerHistory, VkString(), VkString(),
+                                toIdList(objects), propertySet);
   }
   relations.clear();
 }

@@ -1,16 +1,18 @@
 #include "properties/property_set_writer.h"
 
 #include "ifc/product_collector.h"
-#include "run/export_context.h"
 #include "properties/classification_references.h"
 #include "properties/description_property_sets.h"
 #include "properties/quantity_writers.h"
+#include "run/export_context.h"
 
 namespace WQ_IFCEXPORT {
 
-void exportCollectorClassifications(VkDAI::Model& model, const VkHvElement* element, ProductCollector& collector) {
+void exportCollectorClassifications(VkDAI::Model& model, const VkHvElement* element,
+                                    ProductCollector& collector) {
   if (!element || collector.isEmpty()) return;
-  for (const VkDAIObjectId& instance : collector.getAllInstances()) exportClassifications(&model, *element, instance);
+  for (const VkDAIObjectId& instance : collector.getAllInstances())
+    exportClassifications(&model, *element, instance);
 }
 
 void exportCollectorUniformatClassification(VkDAI::Model& model, const VkHvElement* element,
@@ -19,7 +21,8 @@ void exportCollectorUniformatClassification(VkDAI::Model& model, const VkHvEleme
   exportUniformatClassification(model, element, collector.getAllInstances(), VkIfc::kIfcElement);
 }
 
-void writePropertyAndQuantitySets(VkDAI::Model& model, const VkHvElement* element, ProductCollector& collector) {
+void writePropertyAndQuantitySets(VkDAI::Model& model, const VkHvElement* element,
+                                  ProductCollector& collector) {
   exportDescriptionPropertySets(model, element, collector);
   const ExportContext& context = *exportContext();
   if (context.exportsBaseQuantities() && !context.isFileVersion5()) {

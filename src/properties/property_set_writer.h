@@ -18,7 +18,8 @@ void writePropertyAndQuantitySets(VkDAI::Model& model, const VkHvElement* elemen
                                   ProductCollector& collector);
 // The classification references of every collected instance, and the
 // Uniformat classification of those that are elements.
-void exportCollectorClassifications(VkDAI::Model& model, const VkHvElement* element, ProductCollector& collector);
+void exportCollectorClassifications(VkDAI::Model& model, const VkHvElement* element,
+                                    ProductCollector& collector);
 void exportCollectorUniformatClassification(VkDAI::Model& model, const VkHvElement* element,
                                             ProductCollector& collector);
 

@@ -7,13 +7,13 @@
 #include "ifc/creators_properties.h"
 #include "ifc/global_id.h"
 #include "kernel/vk_error.h"
-#include "run/export_context.h"
-#include "run/export_state.h"
 #include "properties/calculator_registry.h"
 #include "properties/parameter_overrides.h"
 #include "properties/parameter_properties.h"
 #include "properties/property_calculator.h"
 #include "properties/value_type_names.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -127,13 +127,14 @@ VkDAIObjectId calculatedProperty(VkDAI::Model& model, const PsdSet& set, const P
 }
 
 VkArray<VkDAIObjectId> makeProperties(VkDAI::Model& model, const PsdSet& set, const VkHvElement& element,
-                                      const VkHvElement* typeElement, const IFCExtrusionCreationData* extrusion) {
+                                      const VkHvElement* typeElement,
+                                      const IFCExtrusionCreationData* extrusion) {
   VkArray<VkDAIObjectId> made;
   for (const PsdProperty& property : set.properties) {
     try {
-      VkDAIObjectId id = createPropertyFromParameter(model, set.name, element, typeElement, property.valueType,
-                                                     property.secondValueType, property.kind, property.name,
-                                                     property.name, property.builtInOverride);
+      VkDAIObjectId id = createPropertyFromParameter(
+          model, set.name, element, typeElement, property.valueType, property.secondValueType, property.kind,
+          property.name, property.name, property.builtInOverride);
       if (id.isNull()) id = calculatedProperty(model, set, property, element, typeElement, extrusion);
       if (!id.isNull()) made.append(id);
     } catch (const VkError&) {
@@ -160,8 +161,8 @@ void exportPsdPropertySets(VkDAI::Model& model, const VkHvElement& element, cons
     if (found == written.end()) {
       const VkArray<VkDAIObjectId> properties = makeProperties(model, set, element, typeElement, extrusion);
       if (properties.isEmpty()) continue;
-      const VkDAIObjectId propertySet =
-          createIfcPropertySet(&model, generateGuid(), getOwnerHistory(), set.name, set.definition, properties);
+      const VkDAIObjectId propertySet = createIfcPropertySet(&model, generateGuid(), getOwnerHistory(),
+                                                             set.name, set.definition, properties);
       found = written.emplace(set.name, propertySet).first;
     }
     relations[found->second].insert(instance);

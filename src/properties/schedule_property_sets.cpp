@@ -7,12 +7,12 @@
 #include "hv/vk_hv_schedule.h"
 #include "ifc/element_naming.h"
 #include "ifc/parameter_by_id.h"
-#include "run/export_context.h"
-#include "run/export_state.h"
-#include "run/messages.h"
 #include "properties/parameter_overrides.h"
 #include "properties/property_creation.h"
 #include "properties/property_registries.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
+#include "run/messages.h"
 #include "selection/exportability.h"
 
 namespace WQ_IFCEXPORT {
@@ -36,9 +36,10 @@ std::vector<VkHvElementPtr> listedElements(const VkHvDBViewSchedule& schedule) {
   for (const VkHvObjectId& id : schedule.getFilteredElementIds()) {
     const VkSmartPtr<VkHvElement> element = VkHvElement::cast(id.openObject().get());
     if (!element) {
-      printMessage(L"\nWQ_IfcExport: schedule %ls lists %lld, which is no element; it is left out of the schedule's "
-                   L"property set.\n",
-                   schedule.getElementName().c_str(), static_cast<long long>(id.getHandle()));
+      printMessage(
+          L"\nWQ_IfcExport: schedule %ls lists %lld, which is no element; it is left out of the schedule's "
+          L"property set.\n",
+          schedule.getElementName().c_str(), static_cast<long long>(id.getHandle()));
       continue;
     }
     elements.push_back(element);
@@ -76,7 +77,8 @@ std::optional<PropertySetEntry> parameterEntry(const VkHvScheduleField& field,
 }
 
 std::optional<PropertySetDescription> describeSchedule(const VkHvDBViewSchedule& schedule, int& unnamed) {
-  if (schedule.getIsTemplate() || getExportToIfcSetting(schedule, nullptr) == kNotExported) return std::nullopt;
+  if (schedule.getIsTemplate() || getExportToIfcSetting(schedule, nullptr) == kNotExported)
+    return std::nullopt;
   PropertySetDescription description;
   VkString name = getIfcName(&schedule, schedule.getElementName());
   if (name.isEmpty()) name = VkString::formatted(L"Unnamed Schedule %d", unnamed++);

@@ -67,8 +67,8 @@ VkDAIObjectId createLabelValueProperty(VkDAI::Model& model, const VkString& name
   return textProperty(model, name, VkDAI::TypedValue("IfcLabel", narrowLabelText(text)), kind, L"a label");
 }
 
-VkDAIObjectId createLabelListProperty(VkDAI::Model& model, const VkString& name, const VkArray<VkString>& texts,
-                                      PropertyKind kind) {
+VkDAIObjectId createLabelListProperty(VkDAI::Model& model, const VkString& name,
+                                      const VkArray<VkString>& texts, PropertyKind kind) {
   if (texts.isEmpty()) return VkDAIObjectId();
   VkArray<VkRxValue> values;
   for (const VkString& text : texts) values.append(VkDAI::TypedValue("IfcLabel", narrowLabelText(text)));
@@ -129,8 +129,8 @@ VkDAIObjectId createCachedIntegerProperty(VkDAI::Model& model, const VkString& n
                                           PropertyKind kind) {
   const auto make = [&] { return createIntegerValueProperty(model, name, value, kind); };
   if (value < -10 || value > 10) return make();
-  return findOrMake(getPropertyValueCache().integerValues(), PropertyValueCache::IntegerKey(name, value, kind),
-                    make);
+  return findOrMake(getPropertyValueCache().integerValues(),
+                    PropertyValueCache::IntegerKey(name, value, kind), make);
 }
 
 VkDAIObjectId createLogicalValueProperty(VkDAI::Model& model, const VkString& name, int value,
@@ -148,7 +148,8 @@ VkDAIObjectId createCachedLogicalProperty(VkDAI::Model& model, const VkString& n
 
 VkDAIObjectId createCachedBooleanProperty(VkDAI::Model& model, const VkString& name, bool value,
                                           PropertyKind kind) {
-  return findOrMake(getPropertyValueCache().booleanValues(), PropertyValueCache::BooleanKey(name, value, kind),
+  return findOrMake(getPropertyValueCache().booleanValues(),
+                    PropertyValueCache::BooleanKey(name, value, kind),
                     [&] { return createBooleanValueProperty(model, name, value, kind); });
 }
 

@@ -17,8 +17,8 @@ VkDAIObjectId createLabelValueProperty(VkDAI::Model& model, const VkString& name
                                        PropertyKind kind);
 // An enumerated (kind 1) or list (kind 2) value of the labels; nothing for
 // no label. A single value cannot hold a list: VkError(eInvalidArgument).
-VkDAIObjectId createLabelListProperty(VkDAI::Model& model, const VkString& name, const VkArray<VkString>& texts,
-                                      PropertyKind kind);
+VkDAIObjectId createLabelListProperty(VkDAI::Model& model, const VkString& name,
+                                      const VkArray<VkString>& texts, PropertyKind kind);
 // Cached by the parameter the text was read from (null for a text that no
 // parameter gave), the name, the text and the kind; an empty text is made
 // anew each time.

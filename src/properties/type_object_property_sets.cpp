@@ -3,13 +3,13 @@
 #include "hv/vk_hv_family.h"
 #include "ifc/instance_checks.h"
 #include "ifc/instance_id_list.h"
-#include "run/export_state.h"
 #include "properties/applicable_property_sets.h"
 #include "properties/element_property_sets.h"
 #include "properties/gathered_property_sets.h"
 #include "properties/property_registries.h"
 #include "properties/property_set_errors.h"
 #include "properties/psd_property_sets.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -20,7 +20,8 @@ void exportElementPropertySets(VkDAI::Model* model, const VkHvSymbol* typeElemen
   std::set<VkDAIObjectId> propertySets;
   std::map<VkHvObjectId, FlaggedIdSets>& records = getParameterPropertySetMap().entries();
   const auto record = records.find(typeElement->objectId());
-  if (record != records.end()) propertySets.insert(record->second.propertySets.begin(), record->second.propertySets.end());
+  if (record != records.end())
+    propertySets.insert(record->second.propertySets.begin(), record->second.propertySets.end());
   // Only property set definitions belong in HasPropertySets.
   for (const VkDAIObjectId& set : exporterSets) {
     if (isInstanceKindOf(set, VkIfc::kIfcPropertySetDefinition)) propertySets.insert(set);
@@ -43,15 +44,15 @@ void exportElementPropertySets(VkDAI::Model* model, const VkHvSymbol* typeElemen
     });
   }
   runReportingErrors(*typeElement, [&] {
-    descriptionSets.write(*model, [&](const VkDAIObjectId& set, const std::set<VkDAIObjectId>&) {
-      propertySets.insert(set);
-    });
+    descriptionSets.write(
+        *model, [&](const VkDAIObjectId& set, const std::set<VkDAIObjectId>&) { propertySets.insert(set); });
   });
 
   if (propertySets.empty() && definitionSets.empty()) return;
   VkArray<VkDAIObjectId> list = toIdList(propertySets);
   for (const auto& [set, objects] : definitionSets) list.append(set);
-  if (const VkIfcInstancePtr opened = openInstance(typeObject)) opened->putAttr(VkIfc::kHasPropertySets, list);
+  if (const VkIfcInstancePtr opened = openInstance(typeObject))
+    opened->putAttr(VkIfc::kHasPropertySets, list);
   if (record != records.end()) record->second.flag = true;
 }
 

@@ -6,9 +6,9 @@
 
 #include "dai/vk_dai_values.h"
 #include "ifc/unit_registry.h"
-#include "run/export_state.h"
 #include "properties/label_text.h"
 #include "properties/value_type_names.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 

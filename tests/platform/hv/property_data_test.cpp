@@ -208,3 +208,22 @@ TEST(HvPropertyDataRefusals, NameThePathOfTheBadValue) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HvParameterText, RealsReadInTheUnitTheProjectShowsThemIn) {
+  const VkHvDatabasePtr db = hvtest::readText(R"({"version": 1, "units": {"length": "m"},
+    "project": {"displayUnits": {"length": "millimeters"}},
+    "parameters": [{"id": 5, "name": "Ratio", "storage": "double", "spec": "number"}],
+    "levels": [{"id": 1, "name": "L0", "elevation": 0}],
+    "elements": [{"id": 40, "class": "wall", "level": 1, "parameters": {"FAMILY_WIDTH_PARAM": 0.9, "Ratio": 0.25}}]})");
+  const auto wall = db->getObjectId(40, true).openAs<VkHvElement>();
+  VkString text;
+  EXPECT_EQ(wall->getParamValueAsString(db->getObjectId(VkHv::BuiltInParameter::kFamilyWidth, false), text),
+            eOk);
+  EXPECT_EQ(text, VkString(L"900"));
+  EXPECT_EQ(wall->getParamValueAsString(db->getObjectId(5, true), text), eOk);
+  EXPECT_EQ(text, VkString(L"0.25"));
+}
+
+}  // namespace

@@ -12,11 +12,11 @@
 
 #include "dai/vk_dai_model.h"
 #include "kernel/vk_error.h"
-#include "run/export_state.h"
 #include "properties/parameter_overrides.h"
 #include "properties/property_calculator.h"
 #include "properties/property_registries.h"
 #include "properties/simple_value_properties.h"
+#include "run/export_state.h"
 #include "src/properties/property_export.h"
 
 namespace WQ_IFCEXPORT::testing {
@@ -109,13 +109,15 @@ TEST(DescriptionSets, DistributionFlowElementSetIsNotADoorSet) {
 }
 
 TEST(DescriptionSets, AUserSetNamedLikeACommonSetAddsItsProperties) {
-  const TextFile user("PropertySet:\tPset_WallCommon\tI\tIfcWall,IfcWallStandardCase\n"
-                      "AcousticRating\tLabel\n"
-                      "FireRating\tText\n");
+  const TextFile user(
+      "PropertySet:\tPset_WallCommon\tI\tIfcWall,IfcWallStandardCase\n"
+      "AcousticRating\tLabel\n"
+      "FireRating\tText\n");
   PropertyExport run(kWalls, commonSets(4, user.path()));
   const Properties properties = run.propertiesOf(run.product(40), "Pset_WallCommon");
-  EXPECT_EQ(names(properties), (std::vector<std::string>{"AcousticRating", "FireRating", "IsExternal",
-                                                         "LoadBearing", "Reference", "ThermalTransmittance"}));
+  EXPECT_EQ(names(properties),
+            (std::vector<std::string>{"AcousticRating", "FireRating", "IsExternal", "LoadBearing",
+                                      "Reference", "ThermalTransmittance"}));
   // A name both give keeps the common set's property.
   EXPECT_EQ(properties.at("FireRating"), "IFCPROPERTYSINGLEVALUE('FireRating','',IFCLABEL('EI 60'),$)");
 }
@@ -222,13 +224,15 @@ TEST(DefinitionSets, DefinitionsGiveTheSetsFromIfc4On) {
   ASSERT_TRUE(sets.contains("Pset_WallCommon"));
   EXPECT_EQ(run.run().text(sets.at("Pset_WallCommon"), "Description"), "Wall properties.");
   const Properties properties = run.propertiesOf(sets.at("Pset_WallCommon"));
-  EXPECT_EQ(names(properties), (std::vector<std::string>{"Curve", "FireRating", "Reference", "ThermalTransmittance"}));
+  EXPECT_EQ(names(properties),
+            (std::vector<std::string>{"Curve", "FireRating", "Reference", "ThermalTransmittance"}));
   EXPECT_EQ(properties.at("ThermalTransmittance"),
             "IFCPROPERTYSINGLEVALUE('ThermalTransmittance','',IFCTHERMALTRANSMITTANCEMEASURE(0.35),$)");
   // The defining values are the definition's defining type, the defined
   // values its defined type.
   EXPECT_EQ(properties.at("Curve"),
-            "IFCPROPERTYTABLEVALUE('Curve','',(IFCREAL(0.),IFCREAL(10.)),(IFCLENGTHMEASURE(1.5),IFCLENGTHMEASURE(2.5)),$,$,$,$)");
+            "IFCPROPERTYTABLEVALUE('Curve','',(IFCREAL(0.),IFCREAL(10.)),(IFCLENGTHMEASURE(1.5),"
+            "IFCLENGTHMEASURE(2.5)),$,$,$,$)");
   // The type-driven definition gives the wall type its set too.
   const VkDAIObjectId wallType = run.run().only("IfcWallType");
   EXPECT_TRUE(run.setsOf(wallType).contains("Pset_WallCommon"));

@@ -52,14 +52,17 @@ class ParameterProperties : public ::testing::Test {
   explicit ParameterProperties(int fileVersion = 9)
       : run(kModel, [fileVersion](IfcProperties& o) { o.m_FileVersion = fileVersion; }) {}
 
-  VkHvElementPtr element(long long id) { return run.run().database().getObjectId(id, true).openAs<VkHvElement>(); }
+  VkHvElementPtr element(long long id) {
+    return run.run().database().getObjectId(id, true).openAs<VkHvElement>();
+  }
 
   std::string read(PropertyValueType type, const char* parameter, PropertyKind kind = kSingleValue,
                    PropertyValueType second = kLabel) {
     const VkHvElementPtr wall = element(40);
     const VkHvElementPtr type31 = element(31);
-    return run.record(createPropertyFromParameter(run.model(), L"Pset_Test", *wall, type31.get(), type, second,
-                                                  kind, L"P", VkString::fromUtf8(parameter), VkHvObjectId()));
+    return run.record(createPropertyFromParameter(run.model(), L"Pset_Test", *wall, type31.get(), type,
+                                                  second, kind, L"P", VkString::fromUtf8(parameter),
+                                                  VkHvObjectId()));
   }
 
   PropertyExport run;
@@ -131,7 +134,8 @@ TEST_F(ParameterProperties, TablesKeepTheRowsOfTheirTypesOnly) {
 
 TEST_F(ParameterProperties, TheBuiltInParameterIsFoundWhenItsNameIsNot) {
   const VkHvElementPtr type31 = element(31);
-  const VkHvObjectId fireRating = run.run().database().getObjectId(VkHv::BuiltInParameter::kFireRating, false);
+  const VkHvObjectId fireRating =
+      run.run().database().getObjectId(VkHv::BuiltInParameter::kFireRating, false);
   const VkDAIObjectId made = createPropertyByValueType(run.model(), *type31, kLabel, kLabel, kSingleValue,
                                                        L"FireRating", fireRating, L"Rating");
   EXPECT_EQ(run.record(made), "IFCPROPERTYSINGLEVALUE('FireRating','',IFCLABEL('EI 60'),$)");

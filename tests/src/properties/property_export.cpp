@@ -16,7 +16,8 @@ namespace WQ_IFCEXPORT::testing {
 
 namespace fs = std::filesystem;
 
-PropertyExport::PropertyExport(const std::string& sections, const std::function<void(IfcProperties&)>& options,
+PropertyExport::PropertyExport(const std::string& sections,
+                               const std::function<void(IfcProperties&)>& options,
                                const DefinitionFiles& definitions, const std::function<void()>& afterSetUp)
     : m_run(modelText(sections)) {
   if (options) options(m_run.options());

@@ -7,13 +7,13 @@
 #include <cmath>
 #include <limits>
 
+#include "dai/vk_dai_values.h"
 #include "kernel/vk_error.h"
 #include "properties/measure_properties.h"
 #include "properties/property_by_kind.h"
 #include "properties/property_value_cache.h"
 #include "properties/simple_value_properties.h"
 #include "src/properties/property_export.h"
-#include "dai/vk_dai_values.h"
 
 namespace WQ_IFCEXPORT::testing {
 namespace {
@@ -55,12 +55,13 @@ TEST(PropertyByKind, BoundsAndUnitsFollowTheSchemaAndView) {
   EXPECT_THROW(createBoundedPropertyFromValues(ifc2x3.model(), L"T", {}, ""), VkError);
 
   PropertyExport ifc4 = emptyExport(10);
-  const std::string withUnit = ifc4.record(createPropertyByKind(ifc4.model(), L"T", value, kSingleValue, "COLORTEMPERATURE"));
+  const std::string withUnit =
+      ifc4.record(createPropertyByKind(ifc4.model(), L"T", value, kSingleValue, "COLORTEMPERATURE"));
   EXPECT_EQ(withUnit.find(",$)"), std::string::npos) << withUnit;
   // The Reference View carries no units on properties.
   PropertyExport referenceView = emptyExport(9);
-  EXPECT_EQ(referenceView.record(createPropertyByKind(referenceView.model(), L"T", value, kSingleValue,
-                                                      "COLORTEMPERATURE")),
+  EXPECT_EQ(referenceView.record(
+                createPropertyByKind(referenceView.model(), L"T", value, kSingleValue, "COLORTEMPERATURE")),
             "IFCPROPERTYSINGLEVALUE('T','',IFCREAL(5000.),$)");
 }
 

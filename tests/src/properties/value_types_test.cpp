@@ -20,10 +20,11 @@ TEST(ValueTypeNames, NamesGiveTheirCodesAndOtherTextsTheDefault) {
     const char* name;
     PropertyValueType type;
   };
-  const Case cases[] = {{"IfcAreaMeasure", 5},   {"IfcPHMeasure", 78},        {"IfcParameterValue", 79},
-                        {"IfcYearNumber", 130},  {"IfcAbsorbedDoseMeasure", 0}, {"IfcMomentOfInertiaMeasure", 72},
-                        {"ifcareameasure", 48},  {" IfcAreaMeasure", 48},       {"", 48},
-                        {"IfcUnknownMeasure", 48}};
+  const Case cases[] = {
+      {"IfcAreaMeasure", 5},    {"IfcPHMeasure", 78},          {"IfcParameterValue", 79},
+      {"IfcYearNumber", 130},   {"IfcAbsorbedDoseMeasure", 0}, {"IfcMomentOfInertiaMeasure", 72},
+      {"ifcareameasure", 48},   {" IfcAreaMeasure", 48},       {"", 48},
+      {"IfcUnknownMeasure", 48}};
   for (const Case& c : cases) EXPECT_EQ(ifcValueTypeFromName(c.name), c.type) << c.name;
   EXPECT_EQ(ifcValueTypeName(kLengthMeasure), "IfcLengthMeasure");
   EXPECT_EQ(ifcValueTypeName(kMomentOfInertiaMeasure), "IfcMomentOfInertiaMeasure");
@@ -54,13 +55,19 @@ TEST(ValueFromText, TextsBecomeValuesOfTheirTypeOrNothing) {
     const char* typeName;
   };
   const Case cases[] = {
-      {"12.5", kLengthMeasure, "IfcLengthMeasure"}, {"3600", kTimeMeasure, "IfcTimeMeasure"},
-      {" 7 apples", kInteger, "IfcInteger"},         {"-3", kBoolean, "IfcBoolean"},
-      {"2", kLogical, "IfcLogical"},                 {"x", kLabel, "IfcLabel"},
-      {"1.5", kColorTemperature, "IfcReal"},         {"12", kTime, "(empty)"},
-      {"A-1", kClassificationReference, "(empty)"},  {"", kLengthMeasure, "(empty)"},
+      {"12.5", kLengthMeasure, "IfcLengthMeasure"},
+      {"3600", kTimeMeasure, "IfcTimeMeasure"},
+      {" 7 apples", kInteger, "IfcInteger"},
+      {"-3", kBoolean, "IfcBoolean"},
+      {"2", kLogical, "IfcLogical"},
+      {"x", kLabel, "IfcLabel"},
+      {"1.5", kColorTemperature, "IfcReal"},
+      {"12", kTime, "(empty)"},
+      {"A-1", kClassificationReference, "(empty)"},
+      {"", kLengthMeasure, "(empty)"},
       // A text that is no number gives no value at all: never a 0.
-      {"tall", kLengthMeasure, "(empty)"},           {"yes", kBoolean, "(empty)"},
+      {"tall", kLengthMeasure, "(empty)"},
+      {"yes", kBoolean, "(empty)"},
       {"many", kInteger, "(empty)"},
   };
   for (const Case& c : cases) {
