@@ -103,8 +103,8 @@ VkDAIObjectId createIfcClassification(VkDAI::Model* model, const VkString& sourc
                                       const VkString& name) {
   static const EntitySpec spec{
       kIfcClassification,
-      {optRef(2, kEditionDate, {kIfcCalendarDate}).in(kIfc2x3), val(3, kEditionDate).in(kAfterIfc2x3),
-       val(0, kSource), val(1, kEdition), val(4, kName)}};
+      {optRef(2, kEditionDate, {kIfcCalendarDate}).in(kIfc2x3),
+       val(3, kEditionDate).in(kAfterIfc2x3).ifNotEmpty(), val(0, kSource), val(1, kEdition), val(4, kName)}};
   return create(model, spec, {source, edition, editionDate, editionDateText, name});
 }
 

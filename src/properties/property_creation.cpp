@@ -129,11 +129,14 @@ std::optional<PropertyValueType> valueTypeOfParameter(const VkHvParamDef& defini
 }  // namespace
 
 VkDAIObjectId createCombinedParameterProperty(const PropertySetEntry& entry, VkDAI::Model& file,
-                                              const VkHvElement& element) {
+                                              const VkHvElement& element,
+                                              const VkHvElement* fallbackElement) {
   VkString text;
   for (const VkHvTableCellCombinedParameterDataPtr& part : entry.getCombinedParameters()) {
     VkString value;
-    if (element.getParamValueAsString(part->getParamId(), value) != eOk) value.empty();
+    if (element.getParamValueAsString(part->getParamId(), value) != eOk &&
+        (!fallbackElement || fallbackElement->getParamValueAsString(part->getParamId(), value) != eOk))
+      value.empty();
     text += part->getPrefix().view();
     text += value.view();
     text += part->getSuffix().view();
@@ -147,7 +150,8 @@ VkDAIObjectId createProperty(const PropertySetEntry& entry, VkDAI::Model& file,
                              const IFCExtrusionCreationData* extrusion, const VkHvElement* element,
                              const VkHvElement* fallbackElement) {
   if (!entry.getCombinedParameters().isEmpty()) {
-    return element ? createCombinedParameterProperty(entry, file, *element) : VkDAIObjectId();
+    return element ? createCombinedParameterProperty(entry, file, *element, fallbackElement)
+                   : VkDAIObjectId();
   }
   for (const PropertySource& source : entry.getSources()) {
     const VkDAIObjectId made =

@@ -19,9 +19,12 @@ VkDAIObjectId createProperty(const PropertySetEntry& entry, VkDAI::Model& file,
                              const IFCExtrusionCreationData* extrusion, const VkHvElement* element,
                              const VkHvElement* fallbackElement);
 // The IfcText of the entry's parts: each part's prefix, the element's value
-// of its parameter as text, its suffix and its separator.
+// of its parameter as text, its suffix and its separator. A parameter the
+// element does not carry is read from the fallback element (its type), as
+// the schedule shows a type's value in the row of each of its instances.
 VkDAIObjectId createCombinedParameterProperty(const PropertySetEntry& entry, VkDAI::Model& file,
-                                              const VkHvElement& element);
+                                              const VkHvElement& element,
+                                              const VkHvElement* fallbackElement = nullptr);
 
 // An entry named after the parameter's caption, of the value type its
 // storage and spec type imply, reading that parameter by its id; nothing

@@ -132,6 +132,12 @@ TEST(Classifications, EachCodeIsOneReferenceOfItsClassificationForAllItsObjects)
   // The options' classification carries their settings and its references
   // their documentation location.
   for (const VkDAIObjectId& id : r.instances("IfcClassification")) {
+    // A classification without an edition date leaves the date unset.
+    if (r.text(id, "Name") == "Uniformat") {
+      EXPECT_EQ(
+          run.record(id),
+          "IFCCLASSIFICATION('https://www.csiresources.org/standards/uniformat','1998',$,'Uniformat',$,$,$)");
+    }
     if (r.text(id, "Name") != "Costs") continue;
     EXPECT_EQ(r.text(id, "Source"), "Publisher");
     EXPECT_EQ(r.text(id, "Edition"), "2024");

@@ -24,7 +24,8 @@ const std::string kModel = R"json(,
                 {"parameter": "Panels", "source": "type"},
                 {"heading": "Label", "source": "combined",
                  "parts": [{"parameter": "Mark", "prefix": "<", "suffix": ">", "separator": "|"},
-                           {"parameter": "FAMILY_WIDTH_PARAM", "separator": ";"}]},
+                           {"parameter": "FAMILY_WIDTH_PARAM", "separator": ";"},
+                           {"parameter": "Panels"}]},
                 {"parameter": "Mark", "hidden": true},
                 {"parameter": "Mark", "heading": "Quantity", "source": "materialQuantity"}]},
     {"id": 51, "name": "", "kind": "schedule", "elements": [41], "fields": [{"parameter": "Mark"}]},
@@ -84,7 +85,9 @@ TEST(ScheduleSets, TheSetHoldsTheShownColumnsOfTheListedElementsOnly) {
   // parameter shares.
   EXPECT_NE(properties.at("Rating").find("'EI 30'"), std::string::npos) << properties.at("Rating");
   EXPECT_NE(properties.at("Panels").find("(2"), std::string::npos) << properties.at("Panels");
-  EXPECT_NE(properties.at("Label").find("IFCTEXT('<D-1>|900;')"), std::string::npos)
+  // A part the door does not carry shows its type's value, as the
+  // schedule's row does.
+  EXPECT_NE(properties.at("Label").find("IFCTEXT('<D-1>|900;2')"), std::string::npos)
       << properties.at("Label");
   EXPECT_FALSE(run.setsOf(run.product(42)).contains("Door Schedule PSET"));
 }
