@@ -12,32 +12,34 @@ struct SpecGroup {
   VkHvFileUnitOfSpec unit;
 };
 
+const VkHvTypeId* const kLengthSpecs[] = {
+    &S::kLength,
+    &S::kBarDiameter,
+    &S::kCableTraySize,
+    &S::kConduitSize,
+    &S::kCrackWidth,
+    &S::kDisplacement,
+    &S::kDistance,
+    &S::kDuctInsulationThickness,
+    &S::kDuctLiningThickness,
+    &S::kDuctSize,
+    &S::kHvacRoughness,
+    &S::kPipeDimension,
+    &S::kPipeInsulationThickness,
+    &S::kPipeSize,
+    &S::kPipingRoughness,
+    &S::kReinforcementCover,
+    &S::kReinforcementLength,
+    &S::kReinforcementSpacing,
+    &S::kSectionDimension,
+    &S::kSectionProperty,
+    &S::kSurfaceAreaPerUnitLength,
+    &S::kWireDiameter,
+};
+
 // Every spec type the unit set-up of an export converts by a unit factor is
 // given in SI here, so that its internal value is what that factor expects.
 const SpecGroup kGroups[] = {
-    {{&S::kLength,
-      &S::kBarDiameter,
-      &S::kCableTraySize,
-      &S::kConduitSize,
-      &S::kCrackWidth,
-      &S::kDisplacement,
-      &S::kDistance,
-      &S::kDuctInsulationThickness,
-      &S::kDuctLiningThickness,
-      &S::kDuctSize,
-      &S::kHvacRoughness,
-      &S::kPipeDimension,
-      &S::kPipeInsulationThickness,
-      &S::kPipeSize,
-      &S::kPipingRoughness,
-      &S::kReinforcementCover,
-      &S::kReinforcementLength,
-      &S::kReinforcementSpacing,
-      &S::kSectionDimension,
-      &S::kSectionProperty,
-      &S::kSurfaceAreaPerUnitLength,
-      &S::kWireDiameter},
-     {VkHvFileUnitOfSpec::kLengthPower, 1, nullptr}},
     {{&S::kArea, &S::kCrossSection, &S::kReinforcementArea, &S::kSectionArea},
      {VkHvFileUnitOfSpec::kLengthPower, 2, nullptr}},
     {{&S::kVolume, &S::kPipingVolume, &S::kReinforcementVolume, &S::kSectionModulus},
@@ -67,32 +69,11 @@ const SpecGroup kGroups[] = {
     {{&S::kHeatTransferCoefficient}, {VkHvFileUnitOfSpec::kSiUnit, 0, &U::kWattsPerSquareMeterKelvin}},
 };
 
-// The spec types the reader's own list does not name.
+// The spec types the reader's own list does not name, besides the lengths.
 const VkHvTypeId* const kFurtherSpecs[] = {
     &S::kCrossSection,
     &S::kReinforcementArea,
     &S::kSectionArea,
-    &S::kBarDiameter,
-    &S::kCrackWidth,
-    &S::kDisplacement,
-    &S::kCableTraySize,
-    &S::kConduitSize,
-    &S::kDistance,
-    &S::kDuctInsulationThickness,
-    &S::kDuctLiningThickness,
-    &S::kDuctSize,
-    &S::kHvacRoughness,
-    &S::kPipeDimension,
-    &S::kPipeInsulationThickness,
-    &S::kPipeSize,
-    &S::kPipingRoughness,
-    &S::kReinforcementCover,
-    &S::kReinforcementLength,
-    &S::kReinforcementSpacing,
-    &S::kSectionDimension,
-    &S::kSectionProperty,
-    &S::kSurfaceAreaPerUnitLength,
-    &S::kWireDiameter,
     &S::kPipingVolume,
     &S::kReinforcementVolume,
     &S::kSectionModulus,
@@ -146,7 +127,19 @@ const VkHvTypeId* const kFurtherSpecs[] = {
 
 }  // namespace
 
+std::span<const VkHvTypeId* const> vkhvLengthSpecTypes() {
+  return kLengthSpecs;
+}
+
+bool vkhvIsLengthSpecType(const VkHvTypeId& spec) {
+  for (const VkHvTypeId* member : kLengthSpecs) {
+    if (member->nameEquals(spec)) return true;
+  }
+  return false;
+}
+
 VkHvFileUnitOfSpec vkhvFileUnitOfSpec(const VkHvTypeId& spec) {
+  if (vkhvIsLengthSpecType(spec)) return {VkHvFileUnitOfSpec::kLengthPower, 1, nullptr};
   for (const SpecGroup& group : kGroups) {
     for (const VkHvTypeId* member : group.specs) {
       if (member->nameEquals(spec)) return group.unit;
@@ -156,6 +149,9 @@ VkHvFileUnitOfSpec vkhvFileUnitOfSpec(const VkHvTypeId& spec) {
 }
 
 const VkHvTypeId* vkhvFindFurtherSpecType(std::string_view name) {
+  for (const VkHvTypeId* spec : kLengthSpecs) {
+    if (spec->name().view() == name) return spec;
+  }
   for (const VkHvTypeId* spec : kFurtherSpecs) {
     if (spec->name().view() == name) return spec;
   }

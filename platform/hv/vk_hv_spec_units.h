@@ -4,6 +4,7 @@
 // or in one SI unit, which the reader converts to the database's internal
 // units. A spec type not listed is stored as the file gives it.
 
+#include <span>
 #include <string_view>
 
 #include "hv/vk_hv_type_id.h"
@@ -18,6 +19,11 @@ struct VkHvFileUnitOfSpec {
 };
 
 VkHvFileUnitOfSpec vkhvFileUnitOfSpec(const VkHvTypeId& spec);
+
+// The spec types measured as lengths: kLength and the sizes, thicknesses,
+// roughnesses, covers and spacings of the disciplines.
+std::span<const VkHvTypeId* const> vkhvLengthSpecTypes();
+bool vkhvIsLengthSpecType(const VkHvTypeId& spec);
 
 // The spec type of a name ("crossSection") among the measures of sizes,
 // loads, MEP and structural quantities; null when none is named so.

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "dai/vk_dai_values.h"
+#include "hv/vk_hv_spec_units.h"
 #include "hv/vk_hv_units.h"
 #include "ifc/unit_registry.h"
 #include "kernel/vk_error.h"
@@ -81,33 +82,6 @@ const SpecRule kRules[] = {
      nullptr,
      kIsothermalMoistureCapacityMeasure,
      Creator::kMaker,
-     ""},
-    {{&S::kLength,
-      &S::kBarDiameter,
-      &S::kCableTraySize,
-      &S::kConduitSize,
-      &S::kCrackWidth,
-      &S::kDisplacement,
-      &S::kDistance,
-      &S::kDuctInsulationThickness,
-      &S::kDuctLiningThickness,
-      &S::kDuctSize,
-      &S::kHvacRoughness,
-      &S::kPipeDimension,
-      &S::kPipeInsulationThickness,
-      &S::kPipeSize,
-      &S::kPipingRoughness,
-      &S::kReinforcementCover,
-      &S::kReinforcementLength,
-      &S::kReinforcementSpacing,
-      &S::kSectionDimension,
-      &S::kSectionProperty,
-      &S::kSurfaceAreaPerUnitLength,
-      &S::kWireDiameter},
-     &S::kLength,
-     nullptr,
-     kLengthMeasure,
-     Creator::kCached,
      ""},
     {{&S::kLinearForce, &S::kWeightPerUnitLength},
      nullptr,
@@ -239,6 +213,8 @@ const SpecRule kRules[] = {
 };
 
 const SpecRule* findRule(const VkHvTypeId& spec) {
+  static const SpecRule kLengthRule{{}, &S::kLength, nullptr, kLengthMeasure, Creator::kCached, ""};
+  if (vkhvIsLengthSpecType(spec)) return &kLengthRule;
   for (const SpecRule& rule : kRules) {
     for (const VkHvTypeId* member : rule.specs) {
       if (*member == spec) return &rule;

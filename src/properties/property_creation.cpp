@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <map>
 
+#include "hv/vk_hv_spec_units.h"
 #include "ifc/instance_checks.h"
 #include "ifc/instance_readers.h"
 #include "kernel/vk_error.h"
@@ -57,27 +58,6 @@ PropertyValueType valueTypeOfRealSpec(const VkHvTypeId& spec) {
   static const SpecValueType kTypes[] = {
       {{&S::kAngle}, kPlaneAngleMeasure},
       {{&S::kArea, &S::kCrossSection, &S::kReinforcementArea, &S::kSectionArea}, kAreaMeasure},
-      {{&S::kBarDiameter,
-        &S::kCrackWidth,
-        &S::kDisplacement,
-        &S::kCableTraySize,
-        &S::kConduitSize,
-        &S::kLength,
-        &S::kDuctInsulationThickness,
-        &S::kDuctLiningThickness,
-        &S::kDuctSize,
-        &S::kHvacRoughness,
-        &S::kPipeInsulationThickness,
-        &S::kPipeSize,
-        &S::kPipingRoughness,
-        &S::kReinforcementCover,
-        &S::kReinforcementLength,
-        &S::kReinforcementSpacing,
-        &S::kSectionDimension,
-        &S::kSectionProperty,
-        &S::kWireDiameter,
-        &S::kSurfaceAreaPerUnitLength},
-       kLengthMeasure},
       {{&S::kColorTemperature}, kColorTemperature},
       {{&S::kCurrency}, kCurrency},
       {{&S::kEfficacy}, kElectricalEfficacy},
@@ -101,6 +81,7 @@ PropertyValueType valueTypeOfRealSpec(const VkHvTypeId& spec) {
       {{&S::kPipingMassPerTime}, kMassFlowRateMeasure},
       {{&S::kAngularSpeed}, kRotationalFrequencyMeasure},
   };
+  if (vkhvIsLengthSpecType(spec)) return kLengthMeasure;
   for (const SpecValueType& entry : kTypes) {
     for (const VkHvTypeId* member : entry.specs) {
       if (*member == spec) return entry.type;
