@@ -5,6 +5,8 @@
 // own phases once every element has been met.
 
 #include "dai/vk_dai_object_id.h"
+#include "hv/vk_hv_object_id.h"
+#include "kernel/vk_array.h"
 #include "kernel/vk_string.h"
 
 class VkHvDatabase;
@@ -23,6 +25,13 @@ class PortRegistry;
 class ProductCollector;
 struct ElementGeometry;
 
+// The railing's continuous rails, each followed by its supports, in key
+// order; a rail id naming anything but a continuous rail throws
+// VkError_NotThatKindOfClass.
+VkArray<VkHvObjectId> getRailAndSupportIds(const VkHvBaseRailing& railing);
+// The stair or ramp the railing stands on when the run recorded its parts;
+// null otherwise.
+VkHvObjectId getRailingHost(const VkHvBaseRailing& railing);
 void cacheRailingParts(const VkHvBaseRailing& railing);
 void exportRailing(VkDAI::Model& model, const VkHvBaseRailing& railing, ProductCollector& collector);
 void exportRamp(VkDAI::Model& model, const VkHvElement& ramp, const ElementGeometry& geometry,
@@ -42,10 +51,5 @@ void registerElementConnectors(PortRegistry& registry, const VkHvElement& elemen
                                const VkDAIObjectId& product);
 // Phase 6: the ports of the registered connectors and their connections.
 void exportConnectorPorts(VkDAI::Model& model);
-bool isRamp(const VkHvElement& element);
-bool isStair(const VkHvElement& element);
-// The IfcStairTypeEnum and IfcRampTypeEnum literal of a shape text.
-VkAnsiString stairTypeFromShape(const VkAnsiString& shape);
-VkAnsiString rampTypeFromShape(const VkAnsiString& shape);
 
 }  // namespace WQ_IFCEXPORT

@@ -16,6 +16,7 @@
 #include "properties/parameter_by_spec_type.h"
 #include "properties/property_registries.h"
 #include "properties/simple_value_properties.h"
+#include "run/element_part_registries.h"
 #include "run/export_context.h"
 #include "run/export_state.h"
 
@@ -159,16 +160,15 @@ void exportParametersAsPropertySets(VkDAI::Model* model, const VkHvElement* elem
     }
   }
   if (!type) return;
-  std::map<VkHvObjectId, FlaggedIdSets>& records = getParameterPropertySetMap().entries();
-  const auto record = records.find(type->objectId());
-  if (record != records.end()) {
-    record->second.relatedObjects.insert(instances.begin(), instances.end());
+  ParameterPropertySetMap& records = getParameterPropertySetMap();
+  if (records.contains(type->objectId())) {
+    records.addToSecondSet(type->objectId(), instances);
     return;
   }
   const bool typeSuffix = !getTypeObjectCache().hasTypeObject(type->objectId());
   const std::set<VkDAIObjectId> sets = writer.write(*type, writer.collect(*type, typeSuffix));
   if (sets.empty()) return;
-  records.emplace(type->objectId(), FlaggedIdSets{false, sets, instances});
+  records.registerElement(type->objectId(), sets, instances);
 }
 
 }  // namespace WQ_IFCEXPORT

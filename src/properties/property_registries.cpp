@@ -4,10 +4,6 @@
 
 namespace WQ_IFCEXPORT {
 
-void ParameterPropertySetMap::clear() noexcept {
-  m_entries.clear();
-}
-
 namespace {
 
 struct SetDescriptions {
@@ -22,9 +18,6 @@ PropertySetDescriptions& getPropertySetDescriptions() {
 }
 QuantitySetDescriptions& getQuantitySetDescriptions() {
   return exportStateItem<SetDescriptions>().quantitySets;
-}
-ParameterPropertySetMap& getParameterPropertySetMap() {
-  return exportStateItem<ParameterPropertySetMap>();
 }
 ClassificationManager& getClassificationManager() {
   return exportStateItem<ClassificationManager>();

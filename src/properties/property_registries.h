@@ -1,8 +1,9 @@
 #pragma once
 // What the property-set export keeps across one run: the registered set
-// descriptions, the property sets made from type parameters, the property
-// value cache and the classification manager. All of it is part of the export-wide state; the
-// property calculators (calculator_registry.h) are not.
+// descriptions, the property value cache and the classification manager
+// (the property sets made from type parameters are in
+// run/element_part_registries.h). All of it is part of the export-wide
+// state; the property calculators (calculator_registry.h) are not.
 
 #include <map>
 #include <set>
@@ -16,31 +17,12 @@
 
 namespace WQ_IFCEXPORT {
 
-// The property sets made from one type's parameters and the occurrences that
-// share them; the flag marks sets already related to their objects.
-struct FlaggedIdSets {
-  bool flag = false;
-  std::set<VkDAIObjectId> propertySets;
-  std::set<VkDAIObjectId> relatedObjects;
-};
-
-class ParameterPropertySetMap {
- public:
-  // Type element id to its parameter property sets.
-  std::map<VkHvObjectId, FlaggedIdSets>& entries() { return m_entries; }
-  void clear() noexcept;
-
- private:
-  std::map<VkHvObjectId, FlaggedIdSets> m_entries;
-};
-
 using PropertySetDescriptions = VkArray<VkArray<PropertySetDescription>>;
 using QuantitySetDescriptions = VkArray<VkArray<QuantitySetDescription>>;
 
 // The run's registries (export-wide state).
 PropertySetDescriptions& getPropertySetDescriptions();
 QuantitySetDescriptions& getQuantitySetDescriptions();
-ParameterPropertySetMap& getParameterPropertySetMap();
 ClassificationManager& getClassificationManager();
 
 }  // namespace WQ_IFCEXPORT

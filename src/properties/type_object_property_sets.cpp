@@ -9,6 +9,7 @@
 #include "properties/property_registries.h"
 #include "properties/property_set_errors.h"
 #include "properties/psd_property_sets.h"
+#include "run/element_part_registries.h"
 #include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
@@ -18,10 +19,9 @@ void exportElementPropertySets(VkDAI::Model* model, const VkHvSymbol* typeElemen
   if (!model || !typeElement || typeObject.isNull()) return;
   exportParametersAsPropertySets(model, typeElement, {});
   std::set<VkDAIObjectId> propertySets;
-  std::map<VkHvObjectId, FlaggedIdSets>& records = getParameterPropertySetMap().entries();
-  const auto record = records.find(typeElement->objectId());
-  if (record != records.end())
-    propertySets.insert(record->second.propertySets.begin(), record->second.propertySets.end());
+  ParameterPropertySetMap& records = getParameterPropertySetMap();
+  if (const FlaggedIdSets* record = records.find(typeElement->objectId()))
+    propertySets.insert(record->firstSet().begin(), record->firstSet().end());
   // Only property set definitions belong in HasPropertySets.
   for (const VkDAIObjectId& set : exporterSets) {
     if (isInstanceKindOf(set, VkIfc::kIfcPropertySetDefinition)) propertySets.insert(set);
@@ -53,7 +53,7 @@ void exportElementPropertySets(VkDAI::Model* model, const VkHvSymbol* typeElemen
   for (const auto& [set, objects] : definitionSets) list.append(set);
   if (const VkIfcInstancePtr opened = openInstance(typeObject))
     opened->putAttr(VkIfc::kHasPropertySets, list);
-  if (record != records.end()) record->second.flag = true;
+  records.flagElement(typeElement->objectId());
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -1,8 +1,7 @@
 #pragma once
 // The connector bookkeeping of a run: the exported duct, pipe, cable tray and
 // conduit segments whose connectors become ports, the connections between
-// connectors, the electrical systems to write with the final relations, and
-// the parts of stairs, ramps and railings.
+// connectors and the electrical systems to write with the final relations.
 
 #include <map>
 #include <set>
@@ -57,24 +56,8 @@ class ConnectionRegistry {
 // Records the electrical system for the final relations.
 void registerElectricalSystem(ConnectionRegistry& registry, const VkHvObjectId& systemId);
 
-// The parts of one stair, ramp or railing: at each index a container (a
-// flight, landing or the element itself) and the parts aggregated into it.
-struct StairRampParts {
-  VkArray<VkDAIObjectId> containers;
-  VkArray<VkArray<VkDAIObjectId>> parts;
-};
-
-class StairRampPartRegistry {
- public:
-  std::map<VkHvObjectId, StairRampParts>& entries() { return m_entries; }
-
- private:
-  std::map<VkHvObjectId, StairRampParts> m_entries;
-};
-
 // The run's registries (export-wide state).
 PortRegistry& getPortRegistry();
 ConnectionRegistry& getConnectionRegistry();
-StairRampPartRegistry& getStairRampPartRegistry();
 
 }  // namespace WQ_IFCEXPORT

@@ -16,6 +16,7 @@
 #include "hv/vk_hv_filtered_element_collector.h"
 #include "hv/vk_hv_mep.h"
 #include "ifc/assembly_group_registries.h"
+#include "ifc/creator_table.h"
 #include "ifc/creators_relationships.h"
 #include "ifc/element_instance_registry.h"
 #include "ifc/global_id.h"
@@ -35,6 +36,7 @@
 #include "properties/property_registries.h"
 #include "properties/property_set_writer.h"
 #include "run/connector_registries.h"
+#include "run/element_part_registries.h"
 #include "run/export_context.h"
 #include "run/export_state.h"
 #include "run/messages.h"
@@ -72,7 +74,7 @@ void deleteInstanceEverywhere(VkDAI::Model& model, const VkDAIObjectId& id) {
         VkArray<VkDAIObjectId> list;
         if (referring->getAttr(inverse->forAttributeId()).getValue(list) && list.remove(id) &&
             !list.isEmpty()) {
-          referring->putAttr(inverse->forAttributeId(), list);
+          creator::put(*referring, inverse->forAttributeId(), list);
         } else {
           model.deleteInstance(relation);
         }
@@ -156,10 +158,12 @@ class FinalRelations {
   }
 
   void writeStairAndRampParts() {
-    for (const auto& [element, parts] : getStairRampPartRegistry().entries()) {
-      for (std::size_t i = 0; i < parts.containers.size() && i < parts.parts.size(); ++i) {
-        if (parts.containers[i].isNull() || parts.parts[i].isEmpty()) continue;
-        aggregateInstances(&m_model, generateGuid(), parts.containers[i], parts.parts[i]);
+    for (const auto& [element, record] : getStairRampPartRegistry().entries()) {
+      const VkArray<VkDAIObjectId>& containers = record.containers();
+      const VkArray<VkArray<VkDAIObjectId>>& parts = record.partsPerContainer();
+      for (unsigned i = 0; i < containers.size() && i < parts.size(); ++i) {
+        if (containers[i].isNull() || parts[i].isEmpty()) continue;
+        aggregateInstances(&m_model, generateGuid(), containers[i], parts[i]);
       }
     }
   }
@@ -358,10 +362,10 @@ class FinalRelations {
 
   void writeSharedTypePropertySets() {
     for (const auto& [typeId, sets] : getParameterPropertySetMap().entries()) {
-      if (sets.flag || sets.relatedObjects.empty()) continue;
-      for (const VkDAIObjectId& propertySet : sets.propertySets) {
+      if (sets.flag() || sets.secondSet().empty()) continue;
+      for (const VkDAIObjectId& propertySet : sets.firstSet()) {
         createPropertyRelationIfAny(&m_model, generateGuid(), m_ownerHistory, VkString(), VkString(),
-                                    toIdList(sets.relatedObjects), propertySet);
+                                    toIdList(sets.secondSet()), propertySet);
       }
     }
   }

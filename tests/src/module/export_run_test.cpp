@@ -194,22 +194,4 @@ TEST(DefinitionFolders, AnIfc4x3RunLeftAtTheDefaultReadsTheIfc4x3Definitions) {
   }
 }
 
-TEST(ExportState, TheResetLeavesNothingOfARun) {
-  const VkSmartPtr<VkHvDatabase> database = VkHvDatabase::createObject();
-  setDatabase(database);
-  setLanguageWhenSaved(L"DEU");
-  getRailingIds().append(database->getObjectId(-2000011, false));
-  getTrussIds().insert(VkHvObjectId());
-  ElementIdList shared = getRailingIds();  // a holder that keeps its copy
-  resetExportState();
-  EXPECT_TRUE(getDatabase().isNull());
-  EXPECT_TRUE(getLanguageWhenSaved().isEmpty());
-  EXPECT_TRUE(getRailingIds().isEmpty());
-  EXPECT_TRUE(getTrussIds().empty());
-  EXPECT_EQ(shared.size(), 1u);
-  EXPECT_TRUE(getOwnerHistory().isNull() && getProjectInstance().isNull() && getSiteInstance().isNull() &&
-              getFacilityInstance().isNull());
-  EXPECT_NO_THROW(resetExportState());
-}
-
 }  // namespace
