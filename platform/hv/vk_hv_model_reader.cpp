@@ -29,10 +29,12 @@
 #include "hv/vk_hv_model_elements.h"
 #include "hv/vk_hv_model_links.h"
 #include "hv/vk_hv_model_names.h"
+#include "hv/vk_hv_model_property_data.h"
 #include "hv/vk_hv_model_read_context.h"
 #include "hv/vk_hv_pen_widths.h"
 #include "hv/vk_hv_phase.h"
 #include "hv/vk_hv_project_info.h"
+#include "hv/vk_hv_spec_units.h"
 #include "hv/vk_hv_units.h"
 #include "hv/vk_hv_view.h"
 #include "kernel/vk_error.h"
@@ -100,7 +102,7 @@ const VkHvTypeId* specNamed(const std::string& name) {
   for (const VkHvTypeId* spec : specs) {
     if (spec->name() == name.c_str()) return spec;
   }
-  return nullptr;
+  return vkhvFindFurtherSpecType(name);
 }
 
 VkHvTypeId specOf(const VkHvJsonCursor& value) {
@@ -186,6 +188,8 @@ class ModelReader {
             [&](const VkHvJsonCursor& e) { keep(handleOf(e), vkhvReadLinePattern(*m_context, e)); });
     forEach("fillPatterns",
             [&](const VkHvJsonCursor& e) { keep(handleOf(e), vkhvReadFillPattern(*m_context, e)); });
+    vkhvReadMaterialAssets(*m_context, m_root,
+                           [this](VkHvHandle h, const VkHvElementPtr& e) { keep(h, e.get()); });
     forEach("levels", [&](const VkHvJsonCursor& e) { readLevel(e); });
     readPhases();
     forEach("designOptions", [&](const VkHvJsonCursor& e) { readOptionSet(e); });
@@ -222,7 +226,9 @@ class ModelReader {
                                                      {"designOptions", Kind::kOptionSet},
                                                      {"views", Kind::kView},
                                                      {"families", Kind::kFamily},
-                                                     {"elements", Kind::kElement}};
+                                                     {"elements", Kind::kElement},
+                                                     {"structuralAssets", Kind::kStructuralAsset},
+                                                     {"thermalAssets", Kind::kThermalAsset}};
     for (const auto& entry : sections) {
       // A plain variable: clang before 16 cannot capture a structured binding in a lambda.
       const Kind kind = entry.second;
@@ -316,6 +322,7 @@ class ModelReader {
     if (const auto s = entry.optional("smoothness")) appearance.setSmoothness(s->integer(0, 100));
     appearance.setCategory(entry.wideText("materialCategory", VkString()));
     appearance.setMaterialClass(entry.wideText("materialClass", VkString()));
+    vkhvReadMaterialAssetIds(*m_context, entry, *material);
   }
 
   // The pen-width table, which every model has.
@@ -371,6 +378,8 @@ class ModelReader {
       view = make<VkHvDBViewPlan>(handle);
     } else if (type == VkHv::ViewType::kThreeD) {
       view = make<VkHvDBView3d>(handle);
+    } else if (type == VkHv::ViewType::kSchedule) {
+      view = make<VkHvDBViewSchedule>(handle);
     } else {
       view = make<VkHvDBView>(handle);
     }
@@ -401,6 +410,8 @@ class ModelReader {
     } else if (entry.has("sectionBox")) {
       entry["sectionBox"].fail("only 3d views have a section box");
     }
+    if (auto* schedule = VkHvDBViewSchedule::cast(view.get()).get())
+      vkhvReadScheduleContent(*m_context, entry, *schedule);
     if (VkHvDBViewPlan::cast(view.get())) {
       const VkHvObjectId level = m_context->refer(entry["level"], {Kind::kLevel});
       view->setLevelId(level);
