@@ -14,24 +14,54 @@
 
 #include "e2e/e2e_folder.h"
 
+// In CI (CI=true) every checker must run: a checker that cannot is a
+// broken set-up, which would otherwise let every finding through.
+inline bool checkersMustRun() {
+  const char* ci = std::getenv("CI");
+  return ci && std::string(ci) == "true";
+}
+
+// Marks the running test skipped with the reason, or failed in CI.
+#define SKIP_OR_FAIL_IN_CI(why)                 \
+  do {                                          \
+    if (checkersMustRun()) {                    \
+      GTEST_FAIL() << "CI=true, yet " << (why); \
+    }                                           \
+    GTEST_SKIP() << (why);                      \
+  } while (false)
+
+// What the checkers said of one file: their exit code (0 clean, 1
+// problems, 77 could not run, -1 not installed) and their output.
+struct CheckerOutcome {
+  int code = -1;
+  std::string log;
+};
+
 // Runs every checker on the file, strictly: every product with a
-// representation must mesh. A finding fails the test; checkers that cannot
-// run here (exit 77) mark it skipped, after the checks it has made so far.
-// A checker named in skip ("validate", "webifc" or "ifcpp") is left out; the
-// caller says why.
-inline void expectCheckersFindNothing(const std::string& path, const std::string& skip = "") {
+// representation must mesh. A checker named in skip ("validate", "webifc"
+// or "ifcpp") is left out; the caller says why.
+inline CheckerOutcome runCheckers(const std::string& path, const std::string& skip = "") {
   const std::string tools = IFC_TOOLS_DIR;
-  if (access((tools + "/ifc-check-all.sh").c_str(), X_OK) != 0)
-    GTEST_SKIP() << "no IFC checkers at " << tools;
+  if (access((tools + "/ifc-check-all.sh").c_str(), X_OK) != 0) return {-1, "no IFC checkers at " + tools};
   const std::string log = path + ".checks.txt";
   const std::string skipped = skip.empty() ? std::string() : " --skip " + skip;
   const std::string command =
       tools + "/ifc-check-all.sh --strict" + skipped + " '" + path + "' >'" + log + "' 2>&1";
   const int rc = std::system(command.c_str());
-  const int code = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  if (code == 77)
-    GTEST_SKIP() << "IFC checkers not available here (run ../shared/tools/setup.sh):\n" << readFile(log);
-  EXPECT_EQ(code, 0) << "IFC checkers found problems in " << path << ":\n" << readFile(log);
+  return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -2, readFile(log)};
+}
+
+// A finding fails the test; checkers that cannot run here mark it skipped
+// (failed in CI), after the checks it has made so far.
+inline void expectCheckersFoundNothing(const CheckerOutcome& outcome, const std::string& path) {
+  if (outcome.code == -1) SKIP_OR_FAIL_IN_CI(outcome.log);
+  if (outcome.code == 77)
+    SKIP_OR_FAIL_IN_CI("IFC checkers not available here (run ../shared/tools/setup.sh):\n" + outcome.log);
+  EXPECT_EQ(outcome.code, 0) << "IFC checkers found problems in " << path << ":\n" << outcome.log;
+}
+
+inline void expectCheckersFindNothing(const std::string& path, const std::string& skip = "") {
+  expectCheckersFoundNothing(runCheckers(path, skip), path);
 }
 
 // What ifc-geometry reports on the file (its --json form: storeys, products
@@ -62,11 +92,11 @@ inline bool readIfcGeometry(const std::string& path, nlohmann::json& report, std
 
 // Runs ifc-geometry on the file: a problem it finds (an opening off its
 // element, a product far below its storey, a flat solid, a body without a
-// mesh) fails the test; skipped where the tool cannot run.
+// mesh) fails the test; skipped where the tool cannot run (failed in CI).
 inline void expectGeometryFindsNothing(const std::string& path) {
   nlohmann::json report;
   std::string why;
-  if (!readIfcGeometry(path, report, why)) GTEST_SKIP() << why;
+  if (!readIfcGeometry(path, report, why)) SKIP_OR_FAIL_IN_CI(why);
   EXPECT_TRUE(report["problems"].empty()) << "ifc-geometry found problems in " << path << ":\n"
                                           << report["problems"].dump(1);
 }
