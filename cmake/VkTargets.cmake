@@ -32,7 +32,8 @@ function(vk_test name)
     VK_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VK_BIN_DIR="${VK_BIN_DIR}")
   if(ARG_ONE_PROCESS)
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-    set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 1200)
+    # A high cost starts it first, beside the many short tests.
+    set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 1200 COST 1000)
   else()
     gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST

@@ -189,9 +189,7 @@ TEST_P(Writers, AFolderThatCannotBeWrittenGetsNothing) {
   }
   fs::permissions(locked, fs::perms::owner_all);
   EXPECT_EQ(test::readFileText(locked + "/model.ifc"), "old content");
-  std::vector<std::string> left;
-  for (const auto& e : fs::directory_iterator(locked)) left.push_back(e.path().filename().string());
-  EXPECT_EQ(left, std::vector<std::string>{"model.ifc"});
+  EXPECT_EQ(test::folderContents(locked), std::vector<std::string>{"model.ifc"});
 }
 
 // A write that fails half way (here: the file size limit) keeps the old file,
