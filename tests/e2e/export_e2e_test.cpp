@@ -9,6 +9,7 @@
 
 #include "e2e/e2e_folder.h"
 #include "e2e/export_moment.h"
+#include "e2e/house_exports.h"
 #include "e2e/ifc_checkers.h"
 #include "support/run_process.h"
 
@@ -77,11 +78,15 @@ TEST(ExportE2e, TheSampleHouseExportsInEveryVersionAndFormat) {
   for (const Version& v : kVersions) {
     for (const Format& f : kFormats) {
       const std::string what = std::string("FileVersion ") + v.fileVersion + " FileType " + f.fileType;
-      const std::string target = folder / ("house-" + std::string(v.fileVersion));
+      // The STEP file is the default one, which the other end-to-end tests read too.
+      const bool step = std::string(f.extension) == ".ifc";
+      const std::string target =
+          step ? houseExport(v.fileVersion).target : folder / ("house-" + std::string(v.fileVersion));
       const ProcessResult r =
-          runProgram("vkhost", {"export", samplePath("house.json"), "--option",
-                                std::string("FileVersion=") + v.fileVersion, "--option",
-                                std::string("FileType=") + f.fileType, "--output", target});
+          step ? houseExport(v.fileVersion).result
+               : runProgram("vkhost", {"export", samplePath("house.json"), "--option",
+                                       std::string("FileVersion=") + v.fileVersion, "--option",
+                                       std::string("FileType=") + f.fileType, "--output", target});
       ASSERT_EQ(r.exitCode, 0) << what << "\n" << r.out << r.err;
       // The option summary of the default options and the sample's last phase.
       EXPECT_NE(r.out.find(std::string("\tTarget schema: ") + v.schema +
@@ -94,12 +99,12 @@ TEST(ExportE2e, TheSampleHouseExportsInEveryVersionAndFormat) {
       EXPECT_NE(r.out.find("vkhost export: wrote " + target + f.extension + "\n"), std::string::npos) << what;
       const std::string written = readFile(target + f.extension);
       EXPECT_EQ(written.substr(0, f.magic.size()), f.magic) << what;
-      if (std::string(f.extension) == ".ifc") {
+      if (step) {
         EXPECT_NE(written.find(std::string("FILE_DESCRIPTION(('") + v.view + "'),'2;1');"), std::string::npos)
             << what;
         EXPECT_NE(written.find(std::string("FILE_SCHEMA(('") + v.schema + "'));"), std::string::npos) << what;
         EXPECT_NE(written.find("FILE_NAME('WQ Sample House',"), std::string::npos) << what;
-        expectCheckersFindNothing(target + f.extension);
+        expectHouseCheckersFindNothing(v.fileVersion);
       }
     }
   }
@@ -115,15 +120,14 @@ TEST(ExportE2e, TheCommandWritesWhatTheExportVerbWrites) {
   EXPECT_NE(command.out.find("Choose IFC version:"), std::string::npos);
   expectInOrder(command.out, "command");
 
-  const std::string byVerb = folder / "by-verb";
-  const ProcessResult verb = runProgram(
-      "vkhost", {"export", samplePath("house.json"), "--option", "FileVersion=9", "--output", byVerb});
-  ASSERT_EQ(verb.exitCode, 0) << verb.out << verb.err;
+  const HouseExport& verb = houseExport("9");
+  ASSERT_EQ(verb.result.exitCode, 0);
   const std::string commandFile = readFile(byCommand);
   ASSERT_FALSE(commandFile.empty());
   EXPECT_NE(withoutMomentOfExport(commandFile).find("FILE_NAME('WQ Sample House','',"), std::string::npos);
-  EXPECT_EQ(withoutMomentOfExport(commandFile), withoutMomentOfExport(readFile(byVerb + ".ifc")));
-  expectCheckersFindNothing(byCommand);
+  EXPECT_EQ(withoutMomentOfExport(commandFile), withoutMomentOfExport(readFile(verb.path)));
+  // The same file but for its moment: what the checkers find in one they find in the other.
+  expectHouseCheckersFindNothing("9");
 }
 
 TEST(ExportE2e, TheCommandWithoutAFileNameDoesNothing) {
