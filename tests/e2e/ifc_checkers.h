@@ -239,7 +239,6 @@ inline void expectCheckersFoundNothing(const CheckerOutcome& outcome) {
 inline void expectCheckersFindNothing(const std::string& path, const std::string& skip = "") {
   expectCheckersFoundNothing(runCheckers(path, skip));
 }
-}
 
 // What ifc-geometry reports on the file (its --json form: storeys, products
 // with their class, name, storey, mesh box and triangle count, problems).
