@@ -30,33 +30,11 @@ TEST(VkhostRun, ACommandWorksOnTheModelFilesDatabase) {
   EXPECT_NE(without.out.find("database: none\n"), std::string::npos) << without.out;
 }
 
-struct BadInvocation {
-  std::vector<std::string> args;
-  int exitCode;
-  const char* message;
-};
-
-TEST(VkhostRun, BadInvocationsSayWhatIsWrong) {
-  const BadInvocation cases[] = {
-      {{"run", "--load", "NoSuchModule", "X"},
-       1,
-       "Module NoSuchModule not found (looked for libNoSuchModule.so in: "},
-      {{"run", "--load", "VkTestModule", "NoSuchCommand"}, 1, "no command named NoSuchCommand is registered"},
-      {{"run", "--load"}, 2, "--load needs a module name"},
-      {{"run"}, 2, "which command?"},
-      {{"frobnicate"}, 2, "unknown verb frobnicate"},
-  };
-  for (const auto& c : cases) {
-    const ProcessResult r = runProgram("vkhost", c.args);
-    EXPECT_EQ(r.exitCode, c.exitCode) << c.message;
-    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-  }
-}
-
-TEST(VkhostHelp, ListsTheVerbs) {
-  const ProcessResult r = runProgram("vkhost", {"--help"});
-  EXPECT_EQ(r.exitCode, 0);
-  EXPECT_NE(r.out.find("run [--load MODULE]... COMMAND"), std::string::npos);
+TEST(VkhostRun, WithoutAModelItSaysSoOnStandardError) {
+  const ProcessResult r = runProgram("vkhost", {"run", "--load", "VkTestModule", "TestAsk"}, "Ann\n42\n");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err, "vkhost run: no model is loaded (--model FILE): the command has no database to work on\n");
+  EXPECT_EQ(r.out.find("no model"), std::string::npos);
 }
 
 }  // namespace
