@@ -32,16 +32,16 @@ void setOptions(VkRxDictionary& options, const ExportRequest& request) {
 
 }  // namespace
 
-// The command line and the target are checked before the model is read: a
-// typo should not wait for a large model to load.
+// The options are checked before the model is read: a typo should not wait
+// for a large model to load. The target is checked once the model has been
+// read, so that a model that cannot be read is said to be so first.
 int hostExport(const ExportRequest& request) {
   const VkIfcExportPtr exporter = createHostExporter();
   const VkRxDictionaryPtr options = exporter->properties();
   setOptions(*options, request);
+  const VkSmartPtr<VkHvDatabase> database = loadHostModel(request.model, ExportRequest::kVerb);
   const std::string target = checkedExportTarget(option(*options, L"IfcFilePath")->getString().toUtf8(),
                                                  option(*options, L"FileType")->getInt8(), request.model);
-
-  const VkSmartPtr<VkHvDatabase> database = loadHostModel(request.model, ExportRequest::kVerb);
   options->putAt(L"Database", database.get());
   const std::uint32_t result = exporter->exportAndWriteFile(true);
   if (result == WQ_IFCEXPORT::VkIfcExport::kSuccess) std::cout << "vkhost export: wrote " << target << "\n";

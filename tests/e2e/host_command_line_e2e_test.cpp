@@ -238,6 +238,8 @@ TEST_F(HostCommandLine, ModelFilesThatCannotBeReadAreNoDatabase) {
        Stream::kErr,
        "vkhost export: Cannot open the model file " + missing},
       {{"summary", missing}, 3, Stream::kErr, "vkhost summary: Cannot open the model file " + missing},
+      // The target made from its name would be in a missing folder too: the model comes first.
+      {{"export", folder / "no-such-folder/m.json"}, 3, Stream::kErr, "Cannot open the model file"},
       {{"run", "--model", missing, "IfcExport"}, 3, Stream::kErr, "vkhost run: Cannot open the model file"},
       {{"export", ifc, "-o", target}, 3, Stream::kErr, "vkhost export: " + ifc + notAModel},
       {{"summary", ifc}, 3, Stream::kErr, "vkhost summary: " + ifc + notAModel},
