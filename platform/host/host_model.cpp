@@ -14,18 +14,25 @@
 namespace {
 
 // What a file is when its first bytes show that it is no model file (an
-// IFC file given where its model was meant, say); empty otherwise, also when
-// the file does not open, which the reader then explains.
+// IFC file given where its model was meant, say); empty when it may be one,
+// also when it does not open, which the reader then explains. Looking first
+// keeps a raw parser message, and the reading of a device that never ends,
+// from the user.
 std::string foreignKind(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  char bytes[16] = {};
+  if (!in) return {};
+  char bytes[64] = {};
   in.read(bytes, sizeof bytes);
   const std::string head(bytes, static_cast<std::size_t>(in.gcount()));
+  if (head.empty()) return in.eof() ? "an empty file" : std::string();
   if (head.starts_with("ISO-10303-21")) return "an IFC file (STEP)";
   if (head.starts_with("PK\x03\x04")) return "a zip archive";
   if (head.starts_with("\x89HDF")) return "an HDF5 file";
-  const std::size_t first = head.find_first_not_of(" \t\r\n");
-  if (first != std::string::npos && head[first] == '<') return "an XML file";
+  const std::string_view text = head.starts_with("\xEF\xBB\xBF") ? std::string_view(head).substr(3) : head;
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  if (text[first] == '<') return "an XML file";
+  if (text[first] != '{') return "a file that does not begin with a JSON object";
   return {};
 }
 

@@ -216,7 +216,7 @@ TEST_F(HostCommandLine, TargetsThatCannotBeRightAreRefusedWithNothingWritten) {
     expectCase(c);
     EXPECT_EQ(entries(folder / ""), before);
   }
-  EXPECT_EQ(readFile(modelAsIfc), readFile(house));
+  EXPECT_TRUE(readFile(modelAsIfc) == readFile(house)) << "the model file was written over";
 }
 
 // A model file that cannot be read is "no database" whichever verb reads it,
@@ -230,6 +230,10 @@ TEST_F(HostCommandLine, ModelFilesThatCannotBeReadAreNoDatabase) {
     std::ofstream(refused)
         << R"({"format": "wq-bim-model", "version": 1, "units": {"length": "m"}, "elements": 3})";
   }
+  const std::string empty = folder / "empty.json";
+  const std::string text = folder / "notes.txt";
+  { std::ofstream(empty) << ""; }
+  { std::ofstream(text) << "\xEF\xBB\xBF  notes, not a model\n"; }
   const auto before = entries(folder / "");
   const std::string notAModel = " is an IFC file (STEP), not a model file";
   const Case cases[] = {
@@ -243,6 +247,14 @@ TEST_F(HostCommandLine, ModelFilesThatCannotBeReadAreNoDatabase) {
       {{"run", "--model", missing, "IfcExport"}, 3, Stream::kErr, "vkhost run: Cannot open the model file"},
       {{"export", ifc, "-o", target}, 3, Stream::kErr, "vkhost export: " + ifc + notAModel},
       {{"summary", ifc}, 3, Stream::kErr, "vkhost summary: " + ifc + notAModel},
+      {{"summary", empty},
+       3,
+       Stream::kErr,
+       "vkhost summary: " + empty + " is an empty file, not a model file"},
+      {{"summary", text},
+       3,
+       Stream::kErr,
+       "vkhost summary: " + text + " is a file that does not begin with a JSON object, not a model file"},
       {{"export", refused, "-o", target}, 3, Stream::kErr, "vkhost export: " + refused + ": elements"},
       {{"summary", refused}, 3, Stream::kErr, "vkhost summary: " + refused + ": elements"},
   };
