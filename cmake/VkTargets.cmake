@@ -3,25 +3,18 @@
 #   vk_platform_library(NAME SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
 #     a shared library of the platform stand-in: one copy per process, shared
 #     by the host and the modules it loads.
-#   vk_module_library(NAME SOURCES ... [DEPS ...])
-#     a static library of the export module's code, linked into the module and
-#     into the tests.
 #   vk_test(NAME SOURCES ... [DEPS ...] [LABEL unit|e2e])
 #     a GoogleTest executable registered with CTest.
 
-set(VK_INCLUDE_ROOTS ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/src)
+# What the tests, the benchmarks and the host see: the platform and every
+# folder of the module. The module's own folders see less (VkLayers.cmake).
+set(VK_PLATFORM_INCLUDE_ROOT ${PROJECT_SOURCE_DIR}/platform)
+set(VK_INCLUDE_ROOTS ${VK_PLATFORM_INCLUDE_ROOT} ${PROJECT_SOURCE_DIR}/src)
 
 function(vk_platform_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
   add_library(${name} SHARED ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${VK_INCLUDE_ROOTS})
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
-endfunction()
-
-function(vk_module_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${VK_INCLUDE_ROOTS})
+  target_include_directories(${name} PUBLIC ${VK_PLATFORM_INCLUDE_ROOT})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
@@ -52,17 +45,4 @@ function(vk_loadable_module target)
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_include_directories(${target} PRIVATE ${VK_INCLUDE_ROOTS})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS})
-endfunction()
-
-#   vk_export_folder(NAME SOURCES ...)
-#     the code of one folder of the export module (src/<folder>), compiled once
-#     and gathered into the static library wq_core, which the loadable module
-#     WQ_IfcExport and the tests link. The folders call one another, so they
-#     are object libraries joined in one archive rather than separate archives.
-function(vk_export_folder name)
-  cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
-  add_library(${name} OBJECT ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${VK_INCLUDE_ROOTS})
-  target_link_libraries(${name} PUBLIC vk_export_platform)
-  set_property(GLOBAL APPEND PROPERTY VK_EXPORT_FOLDERS ${name})
 endfunction()

@@ -21,8 +21,8 @@
 #include "hv/vk_hv_model_reader.h"
 #include "kernel/vk_rx_object_impl.h"
 #include "kernel/vk_stream_buf.h"
-#include "module/messages.h"
 #include "module/vk_ifc_export_impl.h"
+#include "run/messages.h"
 
 using namespace WQ_IFCEXPORT;
 

@@ -4,12 +4,15 @@
 #include <string_view>
 
 #include "hv/vk_hv_annotation.h"
+#include "hv/vk_hv_auxiliary_elements.h"
 #include "hv/vk_hv_built_in_category.h"
 #include "hv/vk_hv_datum.h"
 #include "hv/vk_hv_family_instance.h"
 #include "hv/vk_hv_group.h"
 #include "hv/vk_hv_host_obj.h"
 #include "hv/vk_hv_mep.h"
+#include "hv/vk_hv_model_circulation.h"
+#include "hv/vk_hv_model_element_links.h"
 #include "hv/vk_hv_model_geometry.h"
 #include "hv/vk_hv_spatial.h"
 #include "hv/vk_hv_stairs.h"
@@ -39,28 +42,13 @@ VkHvElement& linked(const VkHvModelElementLookup& lookup, const VkHvObjectId& id
 }
 
 void wallFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
-                const VkHvModelElementLookup& lookup) {
+                const VkHvModelElementLookup&) {
   auto& wall = static_cast<VkHvVWall&>(element);
   wall.setWallStructuralUsage(
       entry.has("structuralUsage") ? entry["structuralUsage"].integer(kMinInt, kMaxInt) : 0);
   wall.setIsFlipped(entry.boolean("flipped", false));
   if (const auto line = entry.optional("locationLine")) {
     wall.setLocationCurve(vkhvReadCurve(context, *line)->copy());
-  }
-  if (const auto grid = entry.optional("curtainGrid")) {
-    VkHvCGDriver& driver = wall.miscData().addCGDriver();
-    readIds(context, (*grid)["panels"], [&](const VkHvObjectId& id, const VkHvJsonCursor& where) {
-      if (!linked(lookup, id).isKindOf(VkHvFamilyInstance::desc()))
-        where.fail("a panel is a family instance");
-      driver.grid().addPanel(id);
-    });
-    if (const auto mullions = grid->optional("mullions")) {
-      readIds(context, *mullions, [&](const VkHvObjectId& id, const VkHvJsonCursor& where) {
-        if (!linked(lookup, id).isKindOf(VkHvFamilyInstance::desc()))
-          where.fail("a mullion is a family instance");
-        driver.mullions().addMullion(id);
-      });
-    }
   }
 }
 
@@ -103,39 +91,6 @@ void roomFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHv
 void openingFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
                    const VkHvModelElementLookup&) {
   static_cast<VkHvOpeningBase&>(element).setHostId(context.refer(entry["host"], {Kind::kElement}));
-}
-
-void stairsFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
-                  const VkHvModelElementLookup&) {
-  auto& stairs = static_cast<VkHvStairsElement&>(element);
-  stairs.setRisers(entry["risers"].integer(1, kMaxInt), context.positiveLength(entry["riserHeight"]),
-                   context.positiveLength(entry["treadDepth"]));
-  if (const auto top = entry.optional("multistoryTopLevel")) {
-    stairs.setMultistoryUpToLevelId(context.refer(*top, {Kind::kLevel}));
-  }
-}
-
-// A run or landing names its stairs, which lists it in file order.
-void stairsPartFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
-                      const VkHvModelElementLookup& lookup) {
-  auto& part = static_cast<VkHvStairsRunAndLanding&>(element);
-  const VkHvJsonCursor stairsCursor = entry["stairs"];
-  const VkHvObjectId stairsId = context.refer(stairsCursor, {Kind::kElement});
-  auto* stairs = VkHvStairsElement::cast(lookup(stairsId)).get();
-  if (!stairs) stairsCursor.fail("not a stairs element");
-  const int baseRiser = entry.has("baseRiser") ? entry["baseRiser"].integer(kMinInt, kMaxInt) : 0;
-  part.setStairs(stairsId, baseRiser, context.length(entry["bottom"]), context.length(entry["top"]));
-  if (auto* run = VkHvStairsRun::cast(&element).get()) {
-    run->setRun(context.positiveLength(entry["width"]), entry["topRiser"].integer(kMinInt, kMaxInt));
-  }
-  stairs->addRunOrLanding(part.objectId());
-}
-
-void railingFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
-                   const VkHvModelElementLookup&) {
-  if (const auto stairs = entry.optional("stairs")) {
-    static_cast<VkHvBaseRailing&>(element).setStairsId(context.refer(*stairs, {Kind::kElement}));
-  }
 }
 
 void gridFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
@@ -215,13 +170,14 @@ struct ElementClass {
 
 const ElementClass kClasses[] = {
     {"wall", make<VkHvVWall>, C::kWalls, wallFields},
-    {"stackedWall", make<VkHvSWall>, C::kWalls, nullptr},
+    {"stackedWall", make<VkHvSWall>, C::kWalls, wallFields},
     {"faceWall", make<VkHvFaceWall>, C::kWalls, nullptr},
     {"floor", make<VkHvFloor>, C::kFloors, nullptr},
     {"ceiling", make<VkHvCeiling>, C::kCeilings, nullptr},
     {"roof", make<VkHvRoof>, C::kRoofs, nullptr},
     {"footing", make<VkHvContFooting>, C::kStructuralFoundation, nullptr},
     {"curtainSystem", make<VkHvCurtaSystem>, C::kCurtainSystems, nullptr},
+    {"curtainGridLine", make<VkHvCurtainGridLine>, C::kCurtainGrids, nullptr},
     {"sweepHost", make<VkHvSweepHost>, C::kInvalid, nullptr},
     {"wallSweep", make<VkHvWallSweep>, C::kInvalid, nullptr},
     {"hostObject", make<VkHvHostObj>, C::kInvalid, nullptr},
@@ -231,11 +187,15 @@ const ElementClass kClasses[] = {
     {"areaScheme", make<VkHvAreaMeasureElem>, C::kInvalid, areaSchemeFields},
     {"zone", make<VkHvZoneElement>, C::kHvacZones, zoneFields},
     {"siteSurface", make<VkHvSiteSurface>, C::kTopography, nullptr},
-    {"stairs", make<VkHvStairsElement>, C::kStairs, stairsFields},
-    {"sketchedStairs", make<VkHvStairs>, C::kStairs, nullptr},
-    {"stairsRun", make<VkHvStairsRun>, C::kStairsRuns, stairsPartFields},
-    {"stairsLanding", make<VkHvStairsLanding>, C::kStairsLandings, stairsPartFields},
-    {"railing", make<VkHvBaseRailing>, C::kRailings, railingFields},
+    {"stairs", make<VkHvStairsElement>, C::kStairs, vkhvReadStairsFields},
+    {"sketchedStairs", make<VkHvStairs>, C::kStairs, vkhvReadSketchedStairsFields},
+    {"ramp", make<VkHvStairs>, C::kRamps, vkhvReadSketchedStairsFields},
+    {"stairsRun", make<VkHvStairsRun>, C::kStairsRuns, vkhvReadStairsPartFields},
+    {"stairsLanding", make<VkHvStairsLanding>, C::kStairsLandings, vkhvReadStairsPartFields},
+    {"stairsSupport", make<VkHvStairsSupport>, C::kStairsSupports, vkhvReadStairsSupportFields},
+    {"multistoryStairs", make<VkHvMultistoryStairs>, C::kInvalid, vkhvReadMultistoryStairsFields},
+    {"railing", make<VkHvBaseRailing>, C::kRailings, vkhvReadRailingFields},
+    {"continuousRail", make<VkHvContinuousRail>, C::kTopRails, vkhvReadContinuousRailFields},
     {"grid", make<VkHvGrid>, C::kGrids, gridFields},
     {"modelCurve", make<VkHvCurveElem>, C::kInvalid, curveFields},
     {"duct", make<VkHvRbsDuctCurve>, C::kDuctCurves, nullptr},
@@ -312,4 +272,5 @@ void vkhvReadModelElement(VkHvModelReadContext& context, const VkHvJsonCursor& e
   }
   vkhvReadCommonFields(context, entry, element);
   if (cls.fields) cls.fields(context, entry, element, lookup);
+  vkhvReadElementLinks(context, entry, element, lookup);
 }

@@ -1,22 +1,21 @@
-// Pending: provided by subsystem 8 (building element exporters); they export
-// nothing until then.
+// The building element exporters still to be written: host sweeps
+// (gutters, fascias, slab edges), element groups and distribution elements. An element routed to one
+// of them says so on its progress line and exports nothing.
 
 #include "exporters/building_element_exporters.h"
+#include "run/messages.h"
 
 namespace WQ_IFCEXPORT {
 
-void exportCeiling(VkDAI::Model&, const VkHvCeiling&, const ElementGeometry&, ProductCollector&) {}
-void exportSweepHost(VkDAI::Model&, const VkHvSweepHost&, const ElementGeometry&, ProductCollector&) {}
-bool exportInsulation(VkDAI::Model&, const VkHvElement&, const ElementGeometry&, ProductCollector&) {
-  return false;
+void exportSweepHost(VkDAI::Model&, const VkHvSweepHost&, const ElementGeometry&, ProductCollector&) {
+  printNotExportedYet(L"host sweeps");
 }
-bool exportDuctLining(VkDAI::Model&, const VkHvElement&, const ElementGeometry&, ProductCollector&) {
-  return false;
+void exportElementGroup(VkDAI::Model&, const VkHvElementGroup&, ProductCollector&) {
+  printNotExportedYet(L"element groups");
 }
-void exportElementGroup(VkDAI::Model&, const VkHvElementGroup&, ProductCollector&) {}
-void exportZone(VkDAI::Model&, const VkHvZoneElement&, ProductCollector&) {}
 bool exportDistributionElement(VkDAI::Model&, const VkHvElement&, const ElementGeometry&,
                                const EntityTypeInfo&, const VkAnsiString&, ProductCollector&) {
+  printNotExportedYet(L"distribution elements");
   return false;
 }
 

@@ -1,6 +1,7 @@
 #include "exporters/deferred_opening_registry.h"
 
-#include "module/export_context.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -8,8 +9,7 @@ void DeferredOpening::takeGeometry(const DeferredOpening& other) {
   profiles = other.profiles;
   solids = other.solids;
   depth = other.depth;
-  if (!profiles.isEmpty() || !solids.isEmpty())
-    hasGeometry = true;
+  if (!profiles.isEmpty() || !solids.isEmpty()) hasGeometry = true;
 }
 
 void addDeferredOpening(DeferredOpeningRegistry& registry, const DeferredOpening& record) {
@@ -24,14 +24,16 @@ void addDeferredOpening(DeferredOpeningRegistry& registry, const DeferredOpening
   }
   DeferredOpening& kept = stored->second;
   if (kept.isFilling) {
-    if (!kept.hasGeometry && record.hasGeometry)
-      kept.takeGeometry(record);
+    if (!kept.hasGeometry && record.hasGeometry) kept.takeGeometry(record);
   } else if (record.isFilling) {
     DeferredOpening replacement = record;
-    if (!replacement.hasGeometry && kept.hasGeometry)
-      replacement.takeGeometry(kept);
+    if (!replacement.hasGeometry && kept.hasGeometry) replacement.takeGeometry(kept);
     kept = replacement;
   }
+}
+
+DeferredOpeningRegistry& getDeferredOpenings() {
+  return exportStateItem<DeferredOpeningRegistry>();
 }
 
 }  // namespace WQ_IFCEXPORT

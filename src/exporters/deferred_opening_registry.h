@@ -37,7 +37,6 @@ class DeferredOpeningRegistry {
   using LevelRecords = std::map<VkHvObjectId, DeferredOpening>;
 
   const std::map<VkHvObjectId, LevelRecords>& entries() const { return m_records; }
-  void clear() noexcept { m_records.clear(); }
 
  private:
   friend void addDeferredOpening(DeferredOpeningRegistry& registry, const DeferredOpening& record);
@@ -48,5 +47,8 @@ class DeferredOpeningRegistry {
 // key (its level with option Split, else none): a record of the filling wins
 // over one of the host and takes the host's geometry when it has none.
 void addDeferredOpening(DeferredOpeningRegistry& registry, const DeferredOpening& record);
+
+// The run's deferred openings (export-wide state).
+DeferredOpeningRegistry& getDeferredOpenings();
 
 }  // namespace WQ_IFCEXPORT

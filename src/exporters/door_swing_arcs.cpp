@@ -12,7 +12,7 @@
 #include "geometry/plan_view_curves.h"
 #include "hv/vk_hv_family.h"
 #include "hv/vk_hv_family_instance.h"
-#include "module/export_context.h"
+#include "run/export_context.h"
 
 namespace WQ_IFCEXPORT {
 

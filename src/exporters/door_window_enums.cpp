@@ -17,7 +17,22 @@ bool builtInConstructionText(const VkHvElement& element, VkString& text) {
   return type && type->getParam(VkHv::BuiltInParameter::kConstructionType, text) == eOk;
 }
 
+constexpr std::pair<const char*, const char*> kWindowPartitioningRows[] = {
+    {"UserDefined", "USERDEFINED"},
+    {"SinglePanel", "SINGLE_PANEL"},
+    {"DoublePanelVertical", "DOUBLE_PANEL_VERTICAL"},
+    {"DoublePanelHorizontal", "DOUBLE_PANEL_HORIZONTAL"},
+    {"TriplePanelVertical", "TRIPLE_PANEL_VERTICAL"},
+    {"TriplePanelBottom", "TRIPLE_PANEL_BOTTOM"},
+    {"TriplePanelTop", "TRIPLE_PANEL_TOP"},
+    {"TriplePanelLeft", "TRIPLE_PANEL_LEFT"},
+    {"TriplePanelRight", "TRIPLE_PANEL_RIGHT"},
+    {"TriplePanelHorizontal", "TRIPLE_PANEL_HORIZONTAL"},
+};
+
 }  // namespace
+
+const LiteralTable kWindowPartitionings = kWindowPartitioningRows;
 
 VkDAI::Enum undefinedEnumValue(VkDAI::Model& model, const char* enumName) {
   VkDAI::Enum value = createEnumValue(&model, enumName);

@@ -16,6 +16,10 @@ namespace WQ_IFCEXPORT {
 
 using LiteralTable = std::span<const std::pair<const char*, const char*>>;
 
+// How a window is divided into panels: the literals of the window style's
+// operation (before IFC4) and of the window type's partitioning (IFC4 on).
+extern const LiteralTable kWindowPartitionings;
+
 // A value of the enumeration set to "NOTDEFINED".
 VkDAI::Enum undefinedEnumValue(VkDAI::Model& model, const char* enumName);
 // The value set to the literal of the first name equal to the stripped text;

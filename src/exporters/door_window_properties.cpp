@@ -9,7 +9,7 @@
 #include "ifc/element_naming.h"
 #include "ifc/global_id.h"
 #include "ifc/parameter_getters.h"
-#include "module/export_state.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -120,19 +120,6 @@ constexpr std::pair<const char*, const char*> kWindowPanelOperations[] = {
 
 constexpr std::pair<const char*, const char*> kWindowPanelPositions[] = {
     {"Left", "LEFT"}, {"Middle", "MIDDLE"}, {"Right", "RIGHT"}, {"Bottom", "BOTTOM"}, {"Top", "TOP"},
-};
-
-constexpr std::pair<const char*, const char*> kWindowStyleOperations[] = {
-    {"UserDefined", "USERDEFINED"},
-    {"SinglePanel", "SINGLE_PANEL"},
-    {"DoublePanelVertical", "DOUBLE_PANEL_VERTICAL"},
-    {"DoublePanelHorizontal", "DOUBLE_PANEL_HORIZONTAL"},
-    {"TriplePanelVertical", "TRIPLE_PANEL_VERTICAL"},
-    {"TriplePanelBottom", "TRIPLE_PANEL_BOTTOM"},
-    {"TriplePanelTop", "TRIPLE_PANEL_TOP"},
-    {"TriplePanelLeft", "TRIPLE_PANEL_LEFT"},
-    {"TriplePanelRight", "TRIPLE_PANEL_RIGHT"},
-    {"TriplePanelHorizontal", "TRIPLE_PANEL_HORIZONTAL"},
 };
 
 struct DoorPanel {
@@ -292,7 +279,7 @@ VkDAI::Enum getWindowStyleOperationType(VkDAI::Model& model, const VkHvElement* 
   VkString text;
   if (!element || element->getParam(VkHv::BuiltInParameter::kTypeConstructionType, text) != eOk)
     return undefinedEnumValue(model, "IfcWindowStyleOperationEnum");
-  return enumFromTable(model, "IfcWindowStyleOperationEnum", text, kWindowStyleOperations);
+  return enumFromTable(model, "IfcWindowStyleOperationEnum", text, kWindowPartitionings);
 }
 
 }  // namespace WQ_IFCEXPORT

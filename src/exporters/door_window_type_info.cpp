@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "exporters/door_window_enums.h"
 #include "geometry/curve_helpers.h"
 #include "hv/vk_hv_family.h"
 #include "hv/vk_hv_family_instance.h"
@@ -11,8 +12,8 @@
 #include "ifc/entity_factory.h"
 #include "ifc/parameter_getters.h"
 #include "kernel/vk_error.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -177,31 +178,10 @@ VkAnsiString mirrorOperationType(const VkAnsiString& operationType) {
 }
 
 VkDAI::Enum getWindowPartitioningType(VkDAI::Model& model, const VkHvElement* symbol) {
-  static const std::pair<const char*, const char*> kTypes[] = {
-      {"UserDefined", "USERDEFINED"},
-      {"SinglePanel", "SINGLE_PANEL"},
-      {"DoublePanelVertical", "DOUBLE_PANEL_VERTICAL"},
-      {"DoublePanelHorizontal", "DOUBLE_PANEL_HORIZONTAL"},
-      {"TriplePanelVertical", "TRIPLE_PANEL_VERTICAL"},
-      {"TriplePanelBottom", "TRIPLE_PANEL_BOTTOM"},
-      {"TriplePanelTop", "TRIPLE_PANEL_TOP"},
-      {"TriplePanelLeft", "TRIPLE_PANEL_LEFT"},
-      {"TriplePanelRight", "TRIPLE_PANEL_RIGHT"},
-      {"TriplePanelHorizontal", "TRIPLE_PANEL_HORIZONTAL"},
-  };
-  VkDAI::Enum value = createEnumValue(&model, "IfcWindowTypePartitioningEnum");
-  value.setTextValue("NOTDEFINED");
-  if (!symbol) return value;
   VkString text;
-  if (!getParameterString(symbol, L"WINDOW_PARTITIONING_TYPE", text)) return value;
-  removeSpacesAndUnderscores(text);
-  for (const auto& [name, literal] : kTypes) {
-    if (text.iEquals(VkString::fromUtf8(name).view())) {
-      value.setTextValue(literal);
-      break;
-    }
-  }
-  return value;
+  if (!symbol || !getParameterString(symbol, L"WINDOW_PARTITIONING_TYPE", text))
+    return undefinedEnumValue(model, "IfcWindowTypePartitioningEnum");
+  return enumFromTable(model, "IfcWindowTypePartitioningEnum", text, kWindowPartitionings);
 }
 
 VkGeVector3d snapNearZero(const VkGeVector3d& vector) {

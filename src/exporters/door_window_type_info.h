@@ -12,8 +12,8 @@
 #include "dai/vk_dai_model.h"
 #include "ge/vk_ge_matrix3d.h"
 #include "ge/vk_ge_vector3d.h"
+#include "ifc/entity_type_info.h"
 #include "kernel/vk_string.h"
-#include "selection/entity_type_info.h"
 
 class VkHvElement;
 class VkHvFamilyInstance;

@@ -1,8 +1,7 @@
 #pragma once
 // The bookkeeping of the building element exporters across one run: the
-// instances recorded per element, the openings and fillings written after
-// the elements, the per-type data of family types and the arrays of the
-// covering export. Each is emptied by the export-wide reset.
+// instances recorded per element and the per-type data of family types.
+// Both are part of the export-wide state.
 
 #include <map>
 #include <string>
@@ -10,9 +9,9 @@
 
 #include "dai/vk_dai_object_id.h"
 #include "exporters/deferred_opening_registry.h"
-#include "geometry/type_object_record.h"
+#include "exporters/type_object_record.h"
 #include "hv/vk_hv_object_id.h"
-#include "selection/entity_type_info.h"
+#include "ifc/entity_type_info.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -21,7 +20,6 @@ class ElementInstanceSets {
   // The instance recorded for the element; null when none.
   VkDAIObjectId find(const VkHvObjectId& element) const;
   const std::map<VkHvObjectId, VkDAIObjectId>& entries() const { return m_instances; }
-  void clear() noexcept;
 
  private:
   friend void setElementInstance(ElementInstanceSets& sets, const VkHvObjectId& element,
@@ -44,7 +42,6 @@ class FamilyTypeDataCache {
   // The first record stored under a key stays.
   void insert(const VkHvObjectId& typeElement, bool flag, const EntityTypeInfo& entityType,
               const TypeObjectRecord& record);
-  void clear() noexcept;
 
  private:
   using Key = std::tuple<VkHvObjectId, bool, const VkDAI::Entity*, std::string>;
@@ -52,9 +49,8 @@ class FamilyTypeDataCache {
   std::map<Key, TypeObjectRecord> m_records;
 };
 
-class CoveringArrays {
- public:
-  void clear() noexcept;
-};
+// The run's registries (export-wide state).
+FamilyTypeDataCache& getFamilyTypeDataCache();
+ElementInstanceSets& getElementInstanceSets();
 
 }  // namespace WQ_IFCEXPORT

@@ -6,12 +6,14 @@
 #include "exporters/curtain_wall_exporter.h"
 #include "exporters/family_instance_product.h"
 #include "exporters/floor_slab_exporter.h"
+#include "exporters/ramp_exporter.h"
 #include "exporters/roof_exporter.h"
+#include "exporters/stair_exporter.h"
 #include "exporters/stair_grid_port_exporters.h"
 #include "hv/vk_hv_family.h"
 #include "hv/vk_hv_family_instance.h"
 #include "kernel/vk_error.h"
-#include "module/export_state.h"
+#include "run/export_state.h"
 #include "selection/class_mapping.h"
 
 namespace WQ_IFCEXPORT {
@@ -42,8 +44,12 @@ bool exportByMappedEntity(VkDAI::Model& model, const VkHvElement& element, const
   const VkDAI::Entity* entity = entityType.getEntity();
   const auto is = [&](const char* name) { return entity && entity == model.getEntityDefinition(name); };
   if (is("IfcBeam")) return false;
+  if (is("IfcCovering")) {
+    exportCovering(model, element, geometry, predefinedType, collector);
+    return true;
+  }
   if (is("IfcRamp")) {
-    exportRamp(model, element, geometry, collector);
+    createRamp(model, predefinedType, element, geometry, 1, collector);
     return true;
   }
   if (is("IfcRailing")) return routeRailing(element);
@@ -56,7 +62,7 @@ bool exportByMappedEntity(VkDAI::Model& model, const VkHvElement& element, const
     return true;
   }
   if (is("IfcStair")) {
-    exportStair(model, element, geometry, collector);
+    exportStairElement(model, predefinedType, element, geometry, {0.0}, collector);
     return true;
   }
   if (is("IfcWall")) {

@@ -4,9 +4,9 @@
 // there; every other family instance becomes a product with a type object.
 
 #include "dai/vk_dai_model.h"
+#include "geometry/element_geometry.h"
+#include "ifc/entity_type_info.h"
 #include "kernel/vk_string.h"
-#include "module/element_geometry.h"
-#include "selection/entity_type_info.h"
 
 class VkHvElement;
 

@@ -8,14 +8,14 @@
 
 #include "dai/vk_dai_model.h"
 #include "exporters/door_window_type_info.h"
+#include "exporters/type_object_record.h"
 #include "ge/vk_ge_matrix3d.h"
 #include "geometry/placed_geometry_node.h"
-#include "geometry/type_object_record.h"
 #include "hv/vk_hv_family.h"
 #include "hv/vk_hv_family_instance.h"
 #include "hv/vk_hv_host_obj.h"
+#include "ifc/entity_type_info.h"
 #include "representation/element_export_record.h"
-#include "selection/entity_type_info.h"
 
 namespace WQ_IFCEXPORT {
 

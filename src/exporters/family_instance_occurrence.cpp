@@ -2,7 +2,6 @@
 // its placement, the product of its class, its type relation, ports and,
 // for doors and windows, the opening it leaves for its host.
 
-#include "exporters/connector_registries.h"
 #include "exporters/deferred_opening_registry.h"
 #include "exporters/exporter_registries.h"
 #include "exporters/family_instance_export_state.h"
@@ -10,7 +9,7 @@
 #include "exporters/family_type_objects.h"
 #include "exporters/host_cut_opening.h"
 #include "exporters/host_openings.h"
-#include "exporters/level_instance_registry.h"
+#include "exporters/stair_grid_port_exporters.h"
 #include "geometry/export_length.h"
 #include "geometry/geometry_options.h"
 #include "ifc/creators_elements.h"
@@ -23,14 +22,17 @@
 #include "materials/material_association.h"
 #include "materials/material_caches.h"
 #include "materials/material_usages.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
+#include "placement/container_override.h"
+#include "placement/element_placement.h"
+#include "placement/placement_matrices.h"
 #include "representation/bounding_box_representation.h"
+#include "representation/representation_materials.h"
+#include "run/connector_registries.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 #include "selection/class_mapping.h"
+#include "selection/level_instance_registry.h"
 #include "selection/product_creation.h"
-#include "structure/container_override.h"
-#include "structure/element_placement.h"
-#include "structure/placement_matrices.h"
 
 namespace WQ_IFCEXPORT {
 

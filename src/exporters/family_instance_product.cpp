@@ -1,16 +1,18 @@
 #include "exporters/family_instance_product.h"
 
+#include "exporters/element_materials.h"
 #include "exporters/exporter_registries.h"
 #include "exporters/family_instance_export_state.h"
 #include "exporters/family_type_objects.h"
+#include "exporters/member_axis.h"
 #include "ge/vk_ge_curve3d.h"
 #include "geometry/geometry_options.h"
 #include "geometry/geometry_statistics.h"
 #include "geometry/geometry_walk.h"
-#include "geometry/graphics_style_filter.h"
 #include "geometry/ifc_curves.h"
 #include "geometry/plan_view_curves.h"
 #include "hv/vk_hv_gcurve.h"
+#include "ifc/category_state.h"
 #include "ifc/creators_geometry.h"
 #include "ifc/parameter_getters.h"
 #include "ifc/product_collector.h"
@@ -19,12 +21,12 @@
 #include "materials/material_association.h"
 #include "materials/material_layer_sets.h"
 #include "materials/material_usages.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
+#include "placement/placement_matrices.h"
 #include "representation/body_representations.h"
 #include "representation/shape_representation.h"
-#include "selection/category_state.h"
-#include "structure/placement_matrices.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
+#include "selection/graphics_style_filter.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -44,6 +46,11 @@ bool isFramingEntity(const VkDAI::Model& model, const VkDAI::Entity* entity) {
 }
 
 namespace {
+
+// The extrusion axes the body builder may try: X or Y, Z only, any.
+constexpr std::uint32_t kXOrYAxis = 3;
+constexpr std::uint32_t kZAxisOnly = 4;
+constexpr std::uint32_t kAnyAxis = 7;
 
 // The first curve of the element's coarse geometry: the path a sweep
 // analysis may follow.
@@ -162,10 +169,16 @@ bool buildType(FamilyInstanceExportState& state, bool typeFound, const TypeObjec
     state.nodes.append(PlacedNode{VkSmartPtr<VkHvGNode>(geometry.get()), VkGeMatrix3d()});
   }
 
-  // Framing members are extruded along their length; without a member axis
-  // that length is taken to stand upright.
+  // Framing members are extruded along their length: along the axis of
+  // their analytical curve, else upright.
   const bool framing = isFramingEntity(model, state.entityType.getEntity());
-  state.extrusionData->setPossibleExtrusionAxes(framing ? 4u : 7u);
+  const std::unique_ptr<MemberAxisInfo> axis = framing ? createMemberAxisInfo(state.instance) : nullptr;
+  if (axis) {
+    state.extrusionData->setPreferredDirection(axis->getXAxis());
+    state.extrusionData->setPossibleExtrusionAxes(kXOrYAxis);
+  } else {
+    state.extrusionData->setPossibleExtrusionAxes(framing ? kZAxisOnly : kAnyAxis);
+  }
   BodyExportOptions options(true, 1);
   VkString profileName;
   if (framing) {
@@ -182,6 +195,24 @@ bool buildType(FamilyInstanceExportState& state, bool typeFound, const TypeObjec
   if (state.bodyRecord.getRepresentationId().isValid()) {
     representations.append(state.bodyRecord.getRepresentationId());
     transforms.append(VkGeMatrix3d());
+  }
+  // The IFC4 Reference View writes curves as indexed poly curves, which
+  // readers do not take as an axis representation: there, as for walls,
+  // members have no axis.
+  if (axis && !context.isIfc4ReferenceView()) {
+    // The axis in the coordinates the type's maps are placed in: the
+    // instance's, or the body's own placement for an instance of its own
+    // geometry (its matrix taken to model units, as the curve is).
+    const VkGeMatrix3d placement =
+        state.geometryDiffers
+            ? toModelUnitsMatrix(getPlacementInstanceMatrix(state.extrusionData->getLocalPlacement()))
+            : state.instanceTransform;
+    const VkDAIObjectId axisRepresentation = createMemberAxisRepresentation(
+        &model, state.instance, state.instance.getHeaderCategoryId(), axis.get(), &placement);
+    if (axisRepresentation.isValid()) {
+      representations.append(axisRepresentation);
+      transforms.append(VkGeMatrix3d());
+    }
   }
   if (options.collectsMaterialProfiles())
     state.typeRecord.setMaterialProfiles(state.bodyRecord.getMaterialProfiles());

@@ -8,8 +8,8 @@
 
 #include "dai/vk_dai_model.h"
 #include "hv/vk_hv_object_id.h"
+#include "ifc/entity_type_info.h"
 #include "kernel/vk_string.h"
-#include "selection/entity_type_info.h"
 
 class VkHvFamilyInstance;
 

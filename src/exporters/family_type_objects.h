@@ -5,10 +5,10 @@
 
 #include "dai/vk_dai_model.h"
 #include "exporters/door_window_type_info.h"
+#include "exporters/type_object_record.h"
 #include "ge/vk_ge_matrix3d.h"
-#include "geometry/type_object_record.h"
+#include "ifc/entity_type_info.h"
 #include "kernel/vk_array.h"
-#include "selection/entity_type_info.h"
 
 class VkHvElement;
 

@@ -13,10 +13,10 @@
 #include "materials/geometry_material_ids.h"
 #include "materials/host_layer_set_usage.h"
 #include "materials/material_association.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
 #include "representation/body_export_options.h"
 #include "representation/product_definition_shapes.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 #include "selection/class_mapping.h"
 
 namespace WQ_IFCEXPORT {
@@ -42,6 +42,24 @@ bool takesFloorType(const EntityTypeInfo& choice) {
   return true;
 }
 
+// The product definition shape of a floor, slab or footing, built with the
+// extrusion record; null when the geometry gives none, and then the record's
+// opening loops are dropped, since no body will cut them.
+VkDAIObjectId createHostBody(VkDAI::Model& model, const VkHvElement& element, const ElementGeometry& geometry,
+                             BodyExportOptions options, const ExtrusionDataPtr& extrusion,
+                             ElementExportRecord& record) {
+  const VkDAIObjectId shape =
+      createHostProductDefinitionShape(&model, &element, element.getHeaderCategoryId(),
+                                       asPlacedNode(geometry), options, {}, extrusion, record);
+  if (shape.isNull()) extrusion->clearOpenings();
+  return shape;
+}
+
+BodyExportOptions adjustingPlacement(BodyExportOptions options) {
+  options.setAdjustPlacement(true);
+  return options;
+}
+
 }  // namespace
 
 void exportFloor(VkDAI::Model& model, const VkHvCeilingAndFloor& floor, const ElementGeometry& geometry,
@@ -55,15 +73,11 @@ void exportFloor(VkDAI::Model& model, const VkHvCeilingAndFloor& floor, const El
   const VkDAIObjectId ownerHistory = getOwnerHistory();
   ExtrusionDataPtr extrusion = makeExtrusionCreationData();
   extrusion->setPossibleExtrusionAxes(kZAxisOnly);
-  BodyExportOptions options(true, kCoarseFloorDetail);
-  options.setAdjustPlacement(true);
   ElementExportRecord record;
-  const VkDAIObjectId shape = createHostProductDefinitionShape(
-      &model, &floor, floor.getHeaderCategoryId(), asPlacedNode(geometry), options, {}, extrusion, record);
-  if (shape.isNull()) {
-    extrusion->clearOpenings();
-    return;
-  }
+  const VkDAIObjectId shape =
+      createHostBody(model, floor, geometry, adjustingPlacement(BodyExportOptions(true, kCoarseFloorDetail)),
+                     extrusion, record);
+  if (shape.isNull()) return;
   const VkAnsiString predefinedType = takesFloorType(choice) ? VkAnsiString("FLOOR") : VkAnsiString();
   const VkDAIObjectId product =
       createGenericElement(choice, &model, &floor, getElementGuid(&floor), ownerHistory, placement.placement,
@@ -75,6 +89,10 @@ void exportFloor(VkDAI::Model& model, const VkHvCeilingAndFloor& floor, const El
   const PlacedNode node = asPlacedNode(geometry);
   createHostLayerSetUsage(&model, &floor, {product}, &node, &collector, VkHvObjectId(), kLayerAxis3,
                           isFacetedBody(record), nullptr);
+  // Shafts and other elements that cut the floor void it.
+  int cuts = 0;
+  exportCuttingElementOpenings(model, product, floor, extrusion->getScaledLength(), placement.levelId,
+                               placement.placement, collector, cuts);
 }
 
 void exportMappedSlab(VkDAI::Model& model, const VkHvElement& element, const ElementGeometry& geometry,
@@ -84,15 +102,10 @@ void exportMappedSlab(VkDAI::Model& model, const VkHvElement& element, const Ele
   ExtrusionDataPtr extrusion = makeExtrusionCreationData();
   extrusion->setLocalPlacement(placement.placement);
   const VkDAIObjectId ownerHistory = getOwnerHistory();
-  BodyExportOptions options(true, kCoarseFloorDetail);
   ElementExportRecord record;
-  const VkDAIObjectId shape =
-      createHostProductDefinitionShape(&model, &element, element.getHeaderCategoryId(),
-                                       asPlacedNode(geometry), options, {}, extrusion, record);
-  if (shape.isNull()) {
-    extrusion->clearOpenings();
-    return;
-  }
+  const VkDAIObjectId shape = createHostBody(model, element, geometry,
+                                             BodyExportOptions(true, kCoarseFloorDetail), extrusion, record);
+  if (shape.isNull()) return;
   const VkAnsiString slabType = predefinedTypeOr(predefinedType, "FLOOR");
   const VkDAIObjectId slab = createIfcSlab(&model, &element, getElementGuid(&element), ownerHistory,
                                            placement.placement, shape, slabType);
@@ -122,16 +135,11 @@ void exportFooting(VkDAI::Model& model, const VkHvElement& element, const Elemen
   ElementPlacement placement = placeHostElement(model, element);
   ExtrusionDataPtr extrusion = makeExtrusionCreationData();
   extrusion->setLocalPlacement(placement.placement);
-  BodyExportOptions options(true, kCoarseFootingDetail);
-  options.setAdjustPlacement(true);
   ElementExportRecord record;
   const VkDAIObjectId shape =
-      createHostProductDefinitionShape(&model, &element, element.getHeaderCategoryId(),
-                                       asPlacedNode(geometry), options, {}, extrusion, record);
-  if (shape.isNull()) {
-    extrusion->clearOpenings();
-    return;
-  }
+      createHostBody(model, element, geometry,
+                     adjustingPlacement(BodyExportOptions(true, kCoarseFootingDetail)), extrusion, record);
+  if (shape.isNull()) return;
   const VkAnsiString footingType = predefinedTypeOr(predefinedType, "NOTDEFINED");
   EntityTypeInfo choice;
   choice.setFromClassName(&model, "IfcFooting", footingType);

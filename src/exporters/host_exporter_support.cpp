@@ -1,8 +1,8 @@
 #include "exporters/host_exporter_support.h"
 
 #include "ifc/instance_utilities.h"
-#include "module/export_state.h"
-#include "structure/container_override.h"
+#include "placement/container_override.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 

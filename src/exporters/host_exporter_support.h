@@ -4,10 +4,10 @@
 // geometry as the placed node the body builder takes.
 
 #include "dai/vk_dai_model.h"
+#include "geometry/element_geometry.h"
 #include "geometry/placed_geometry_node.h"
-#include "module/element_geometry.h"
+#include "placement/element_placement.h"
 #include "representation/element_export_record.h"
-#include "structure/element_placement.h"
 
 namespace WQ_IFCEXPORT {
 

@@ -7,10 +7,10 @@
 // declared with the other element exporters.
 
 #include "dai/vk_dai_model.h"
+#include "geometry/element_geometry.h"
+#include "ifc/entity_type_info.h"
 #include "kernel/vk_rx_value.h"
 #include "kernel/vk_string.h"
-#include "module/element_geometry.h"
-#include "selection/entity_type_info.h"
 
 class VkHvElement;
 

@@ -19,10 +19,10 @@
 #include "materials/host_layer_set_usage.h"
 #include "materials/material_association.h"
 #include "materials/material_layer_sets.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
 #include "representation/body_export_options.h"
 #include "representation/product_definition_shapes.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 #include "selection/element_class.h"
 
 namespace WQ_IFCEXPORT {

@@ -7,8 +7,8 @@
 
 #include "dai/vk_dai_model.h"
 #include "exporters/building_element_exporters.h"
+#include "geometry/element_geometry.h"
 #include "kernel/vk_string.h"
-#include "module/element_geometry.h"
 
 class VkHvElement;
 

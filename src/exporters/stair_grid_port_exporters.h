@@ -4,6 +4,9 @@
 // supports, the second exports them. Grids and ports are exported by their
 // own phases once every element has been met.
 
+#include "dai/vk_dai_object_id.h"
+#include "hv/vk_hv_object_id.h"
+#include "kernel/vk_array.h"
 #include "kernel/vk_string.h"
 
 class VkHvDatabase;
@@ -18,9 +21,17 @@ class Model;
 
 namespace WQ_IFCEXPORT {
 
+class PortRegistry;
 class ProductCollector;
 struct ElementGeometry;
 
+// The railing's continuous rails, each followed by its supports, in key
+// order; a rail id naming anything but a continuous rail throws
+// VkError_NotThatKindOfClass.
+VkArray<VkHvObjectId> getRailAndSupportIds(const VkHvBaseRailing& railing);
+// The stair or ramp the railing stands on when the run recorded its parts;
+// null otherwise.
+VkHvObjectId getRailingHost(const VkHvBaseRailing& railing);
 void cacheRailingParts(const VkHvBaseRailing& railing);
 void exportRailing(VkDAI::Model& model, const VkHvBaseRailing& railing, ProductCollector& collector);
 void exportRamp(VkDAI::Model& model, const VkHvElement& ramp, const ElementGeometry& geometry,
@@ -34,12 +45,11 @@ void exportFilledRegion(VkDAI::Model& model, const VkHvFilledRegion& region, con
 void exportTextNote(VkDAI::Model& model, const VkHvTextNote& note, ProductCollector& collector);
 // Phase 5: the grids remembered by the dispatcher, grouped into IfcGrid objects.
 void exportGridGroups(VkDAI::Model& model, VkHvDatabase& database);
+// Records the element's product for the port export and queues its
+// connectors as ports.
+void registerElementConnectors(PortRegistry& registry, const VkHvElement& element,
+                               const VkDAIObjectId& product);
 // Phase 6: the ports of the registered connectors and their connections.
 void exportConnectorPorts(VkDAI::Model& model);
-bool isRamp(const VkHvElement& element);
-bool isStair(const VkHvElement& element);
-// The IfcStairTypeEnum and IfcRampTypeEnum literal of a shape text.
-VkAnsiString stairTypeFromShape(const VkAnsiString& shape);
-VkAnsiString rampTypeFromShape(const VkAnsiString& shape);
 
 }  // namespace WQ_IFCEXPORT

@@ -17,7 +17,5 @@ namespace WQ_IFCEXPORT {
 VkAnsiString getDistributionSystemEnum(VkDAI::Model* model, const VkHvRbsSystem& system);
 // The ids of the elements connected to the system.
 VkArray<VkHvObjectId> getSystemMemberIds(const VkHvRbsSystem& system);
-// Empties the run's map from classification names to system types.
-void clearSystemClassificationMap();
 
 }  // namespace WQ_IFCEXPORT

@@ -1,7 +1,6 @@
-// Pending: provided by the system classification of the port export of
-// subsystem 9 (stairs, ramps, railings, grids, ports and annotations); until
-// then every system is of an undefined type and its members are the elements
-// it holds.
+// The distribution system type of a system's classification is still to be
+// written with the export of ports and their systems; until then every
+// system is of an undefined type.
 #include "exporters/system_classification.h"
 
 #include "hv/vk_hv_mep.h"
@@ -15,7 +14,5 @@ VkAnsiString getDistributionSystemEnum(VkDAI::Model*, const VkHvRbsSystem&) {
 VkArray<VkHvObjectId> getSystemMemberIds(const VkHvRbsSystem& system) {
   return system.getHeldElems();
 }
-
-void clearSystemClassificationMap() {}
 
 }  // namespace WQ_IFCEXPORT

@@ -4,7 +4,6 @@
 
 #include "exporters/curtain_wall_exporter.h"
 #include "exporters/host_openings.h"
-#include "exporters/level_instance_registry.h"
 #include "exporters/wall_geometry.h"
 #include "exporters/wall_type_exporter.h"
 #include "geometry/curve_helpers.h"
@@ -13,6 +12,7 @@
 #include "geometry/geometry_extents.h"
 #include "geometry/geometry_walk.h"
 #include "hv/vk_hv_family_instance.h"
+#include "ifc/category_state.h"
 #include "ifc/creators_elements.h"
 #include "ifc/creators_geometry.h"
 #include "ifc/creators_representation.h"
@@ -21,16 +21,16 @@
 #include "materials/geometry_material_ids.h"
 #include "materials/host_layer_set_usage.h"
 #include "materials/material_association.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
+#include "placement/container_override.h"
+#include "placement/element_placement.h"
 #include "properties/quantity_writers.h"
 #include "representation/body_export_options.h"
 #include "representation/body_representations.h"
 #include "representation/bounding_box_representation.h"
 #include "representation/shape_representation.h"
-#include "selection/category_state.h"
-#include "structure/container_override.h"
-#include "structure/element_placement.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
+#include "selection/level_instance_registry.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -115,14 +115,15 @@ VkDAIObjectId createWallAxis(VkDAI::Model& model, const VkHvElement& element, co
 
 void exportWall(VkDAI::Model& model, const VkHvElement& wall, const ElementGeometry& geometry,
                 ProductCollector& collector) {
-  if (!asBasicWall(wall)) throw VkError_NotThatKindOfClass(wall.isA(), VkHvVWall::desc());
+  const VkHvVWall* basic = asBasicWall(wall);
+  if (!basic) throw VkError_NotThatKindOfClass(wall.isA(), VkHvVWall::desc());
+  // A stacked wall shows through its member walls, which are exported themselves.
+  if (basic->getWallKind() == VkHvVWall::kStacked) return;
   if (hasCurtainGrid(wall)) {
     exportCurtainGridHost(model, wall, collector);
     return;
   }
-  // The walls of the database are all basic walls, whose predefined type is
-  // STANDARD.
-  createWall(model, "STANDARD", wall, geometry, collector);
+  createWall(model, basic->getWallKind() == VkHvVWall::kBasic ? "STANDARD" : "", wall, geometry, collector);
 }
 
 void createWall(VkDAI::Model& model, const VkAnsiString& predefinedType, const VkHvElement& element,
@@ -185,8 +186,8 @@ VkDAIObjectId exportWallProduct(VkDAI::Model& model, const VkAnsiString& predefi
     // The first solid is taken even from an empty list, which throws
     // VkError_InvalidIndex: a wall with an axis and no solid is an error.
     if (isWallPrismatic(solids.at(0).node, element))
-      body = buildWallLayerExtrusion(&model, *wall, category, location, trimmed, frameMatrix, height,
-                                     layerArea, layerLength);
+      body = buildWallLayerExtrusion(&model, *wall, category, trimmed, frameMatrix, height, layerArea,
+                                     layerLength);
   }
   const bool layerBody = !body.isNull();
 
@@ -250,7 +251,7 @@ VkDAIObjectId exportWallProduct(VkDAI::Model& model, const VkAnsiString& predefi
       typeMaterial = getGeometryNodeMaterialId(solids, meshes);
       if (!typeMaterial.isNull()) associateMaterialById(&model, product, typeMaterial);
     }
-    if (baseQuantities && exportContext()->isIfc4ReferenceView())
+    if (baseQuantities)
       exportWallQuantities(model, element, solids, meshes, product, extrusion->getScaledLength(), height,
                            extrusion->getScaledArea());
   }

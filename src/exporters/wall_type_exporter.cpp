@@ -5,12 +5,12 @@
 #include "hv/vk_hv_element.h"
 #include "hv/vk_hv_host_obj.h"
 #include "ifc/creators_types.h"
+#include "ifc/entity_type_info.h"
 #include "ifc/product_collector.h"
 #include "ifc/type_object_cache.h"
 #include "materials/material_association.h"
 #include "materials/material_layer_sets.h"
-#include "module/export_state.h"
-#include "selection/entity_type_info.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 

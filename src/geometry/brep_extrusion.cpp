@@ -5,7 +5,7 @@
 #include "ge/vk_ge_linear_ent3d.h"
 #include "geometry/face_loops.h"
 #include "geometry/loop_tree.h"
-#include "module/export_context.h"
+#include "run/export_context.h"
 
 namespace WQ_IFCEXPORT {
 

@@ -12,8 +12,8 @@
 #include "ifc/entity_factory.h"
 #include "ifc/snapped_geometry.h"
 #include "ifc/unit_registry.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 

@@ -1,6 +1,6 @@
 #include "geometry/geometry_options.h"
 
-#include "module/export_context.h"
+#include "run/export_context.h"
 
 namespace WQ_IFCEXPORT {
 

@@ -5,7 +5,7 @@
 
 #include "hv/vk_hv_type_id.h"
 #include "ifc/unit_registry.h"
-#include "module/export_state.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 

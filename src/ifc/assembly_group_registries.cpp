@@ -2,6 +2,7 @@
 
 #include "ifc/instance_checks.h"
 #include "ifc/product_collector.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 namespace {
@@ -78,9 +79,14 @@ void ContainmentRegistry::setRelationGuid(const VkDAIObjectId& container, const 
   m_relationGuids.try_emplace(container, guid);
 }
 
-void ContainmentRegistry::clear() {
-  m_contained.clear();
-  m_relationGuids.clear();
+AssemblyRegistry& getAssemblyRegistry() {
+  return exportStateItem<AssemblyRegistry>();
+}
+GroupRegistry& getGroupRegistry() {
+  return exportStateItem<GroupRegistry>();
+}
+ContainmentRegistry& getContainmentRegistry() {
+  return exportStateItem<ContainmentRegistry>();
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -11,8 +11,8 @@
 #include "dai/vk_dai_guid.h"
 #include "dai/vk_dai_object_id.h"
 #include "hv/vk_hv_object_id.h"
+#include "ifc/entity_type_info.h"
 #include "kernel/vk_array.h"
-#include "selection/entity_type_info.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -40,7 +40,6 @@ class AssemblyRegistry {
   // The entry; null when the assembly has none.
   const AssemblyEntry* find(const VkHvObjectId& assembly) const;
   const std::map<VkHvObjectId, AssemblyEntry>& entries() const { return m_entries; }
-  void clear() { m_entries.clear(); }
 
  private:
   std::map<VkHvObjectId, AssemblyEntry> m_entries;
@@ -68,7 +67,6 @@ class GroupRegistry {
   void addMembers(const VkHvObjectId& group, const ProductCollector& collector);
   const GroupEntry* find(const VkHvObjectId& group) const;
   const std::map<VkHvObjectId, GroupEntry>& entries() const { return m_entries; }
-  void clear() { m_entries.clear(); }
 
  private:
   std::map<VkHvObjectId, GroupEntry> m_entries;
@@ -83,11 +81,15 @@ class ContainmentRegistry {
   // Stores the GlobalId unless one is stored for the container.
   void setRelationGuid(const VkDAIObjectId& container, const VkDAI::CompressedGUID& guid);
   const std::map<VkDAIObjectId, std::set<VkDAIObjectId>>& contained() const { return m_contained; }
-  void clear();
 
  private:
   std::map<VkDAIObjectId, std::set<VkDAIObjectId>> m_contained;
   std::map<VkDAIObjectId, VkDAI::CompressedGUID> m_relationGuids;
 };
+
+// The run's registries (export-wide state).
+AssemblyRegistry& getAssemblyRegistry();
+GroupRegistry& getGroupRegistry();
+ContainmentRegistry& getContainmentRegistry();
 
 }  // namespace WQ_IFCEXPORT

@@ -1,7 +1,7 @@
 #include "ifc/creators_properties.h"
 
 #include "ifc/creator_table.h"
-#include "module/export_context.h"
+#include "run/export_context.h"
 
 namespace WQ_IFCEXPORT {
 namespace {

@@ -9,8 +9,8 @@
 #include "dai/vk_dai_enum.h"
 #include "dai/vk_dai_guid.h"
 #include "dai/vk_dai_model.h"
+#include "ifc/entity_type_info.h"
 #include "kernel/vk_array.h"
-#include "selection/entity_type_info.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -112,7 +112,7 @@ VkDAIObjectId createIfcDistributionCircuit(VkDAI::Model* model, const VkDAI::Com
                                            const VkDAIObjectId& ownerHistory, const VkString& name,
                                            const VkString& description, const VkString& objectType,
                                            const VkString& longName, const VkAnsiString& predefinedType);
-// LongName in IFC4 only.
+// LongName from IFC4 on.
 VkDAIObjectId createIfcZone(VkDAI::Model* model, const VkDAI::CompressedGUID& globalId,
                             const VkDAIObjectId& ownerHistory, const VkString& name,
                             const VkString& description, const VkString& objectType,

@@ -2,7 +2,7 @@
 
 #include "ifc/creator_table.h"
 #include "ifc/instance_checks.h"
-#include "module/messages.h"
+#include "run/messages.h"
 
 namespace WQ_IFCEXPORT {
 namespace {

@@ -1,6 +1,6 @@
 #include "ifc/element_instance_registry.h"
 
-#include "module/export_state.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -22,9 +22,32 @@ const EntityTypeInfo* ElementInstanceRegistry::findEntityType(const VkHvObjectId
   return found == m_entityTypes.end() ? nullptr : &found->second;
 }
 
-void ElementInstanceRegistry::clear() {
-  m_instances.clear();
-  m_entityTypes.clear();
+namespace {
+
+struct ElementInstanceRegistries {
+  ElementInstanceRegistry exportedElements;
+  ElementInstanceRegistry materials;
+  ElementInstanceRegistry surfaceStyles;
+  ElementInstanceRegistry annotationStyles;
+};
+
+ElementInstanceRegistries& registries() {
+  return exportStateItem<ElementInstanceRegistries>();
+}
+
+}  // namespace
+
+ElementInstanceRegistry& getExportedElementRegistry() {
+  return registries().exportedElements;
+}
+ElementInstanceRegistry& getMaterialRegistry() {
+  return registries().materials;
+}
+ElementInstanceRegistry& getSurfaceStyleRegistry() {
+  return registries().surfaceStyles;
+}
+ElementInstanceRegistry& getAnnotationStyleRegistry() {
+  return registries().annotationStyles;
 }
 
 }  // namespace WQ_IFCEXPORT

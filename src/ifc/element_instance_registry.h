@@ -11,7 +11,7 @@
 
 #include "dai/vk_dai_object_id.h"
 #include "hv/vk_hv_object_id.h"
-#include "selection/entity_type_info.h"
+#include "ifc/entity_type_info.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -27,11 +27,17 @@ class ElementInstanceRegistry {
   // Drops the element's instance (its entity choice stays), so that an
   // instance deleted from the model can be replaced by a new registration.
   void forget(const VkHvObjectId& element) { m_instances.erase(element); }
-  void clear();
 
  private:
   std::map<VkHvObjectId, VkDAIObjectId> m_instances;
   std::map<VkHvObjectId, EntityTypeInfo> m_entityTypes;
 };
+
+// The run's registries of this kind (export-wide state): the exported
+// elements, the materials, the surface styles and the annotation styles.
+ElementInstanceRegistry& getExportedElementRegistry();
+ElementInstanceRegistry& getMaterialRegistry();
+ElementInstanceRegistry& getSurfaceStyleRegistry();
+ElementInstanceRegistry& getAnnotationStyleRegistry();
 
 }  // namespace WQ_IFCEXPORT

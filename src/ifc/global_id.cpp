@@ -9,7 +9,7 @@
 #include "ifc/instance_readers.h"
 #include "ifc/md5_digest.h"
 #include "ifc/parameter_getters.h"
-#include "module/export_state.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 namespace {

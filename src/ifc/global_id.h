@@ -19,7 +19,7 @@
 #include "dai/vk_dai_guid.h"
 #include "dai/vk_dai_object_id.h"
 #include "hv/vk_hv_element.h"
-#include "selection/entity_type_info.h"
+#include "ifc/entity_type_info.h"
 
 class VkHvDatabase;
 

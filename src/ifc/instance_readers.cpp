@@ -1,9 +1,10 @@
 #include "ifc/instance_readers.h"
+#include "ifc/creator_table.h"
 
-#include "geometry/double_list_attribute.h"
+#include "ifc/double_list_attribute.h"
 #include "ifc/instance_checks.h"
+#include "ifc/rx_value_ids.h"
 #include "kernel/vk_error.h"
-#include "representation/rx_value_ids.h"
 
 namespace WQ_IFCEXPORT {
 namespace {
@@ -96,7 +97,7 @@ VkAnsiString getGlobalIdString(const VkDAIObjectId& instance) {
 
 void setInstanceName(const VkDAIObjectId& instance, const VkString& name) {
   if (name.isEmpty()) return;
-  if (const VkIfcInstancePtr opened = openInstance(instance)) opened->putAttr(kName, name);
+  if (const VkIfcInstancePtr opened = openInstance(instance)) creator::put(*opened, kName, name);
 }
 
 }  // namespace WQ_IFCEXPORT

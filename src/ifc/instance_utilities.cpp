@@ -9,8 +9,7 @@
 #include "ifc/instance_readers.h"
 #include "ifc/product_collector.h"
 #include "ifc/type_object_cache.h"
-#include "module/export_state.h"
-#include "representation/shape_representation.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 namespace {
@@ -91,28 +90,6 @@ std::set<VkDAIObjectId> filterLiveInstances(std::set<VkDAIObjectId> ids) {
     return true;
   });
   return ids;
-}
-
-VkDAIObjectId copyProductDefinitionShape(VkDAI::Model* model, const VkDAIObjectId& shape) {
-  if (shape.isNull()) return VkDAIObjectId();
-  const VkIfcInstancePtr source = openInstance(shape);
-  VkArray<VkDAIObjectId> representations;
-  for (const VkDAIObjectId& id : readIdListAttribute(*source, VkIfc::kRepresentations)) {
-    const VkIfcInstancePtr representation(
-        id.openObject().get());  // no IFC instance: VkError_NotThatKindOfClass
-    if (!representation || !representation->isInstanceKindOf(VkIfc::kIfcShapeRepresentation)) {
-      representations.append(id);
-      continue;
-    }
-    representations.append(
-        makeShapeRepresentation(model, nullptr, VkHvObjectId(),
-                                readIdAttribute(*representation, VkIfc::kContextOfItems),
-                                readTextAttribute(*representation, VkIfc::kRepresentationIdentifier),
-                                readTextAttribute(*representation, VkIfc::kRepresentationType),
-                                readIdListAttribute(*representation, VkIfc::kItems)));
-  }
-  return createIfcProductDefinitionShape(model, readTextAttribute(*source, VkIfc::kName),
-                                         readTextAttribute(*source, VkIfc::kDescription), representations);
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -9,8 +9,8 @@
 #include "dai/vk_dai_guid.h"
 #include "dai/vk_dai_model.h"
 #include "hv/vk_hv_element.h"
+#include "ifc/entity_type_info.h"
 #include "kernel/vk_array.h"
-#include "selection/entity_type_info.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -38,9 +38,5 @@ void createPropertyRelationIfAny(VkDAI::Model* model, const VkDAI::CompressedGUI
                                  const VkDAIObjectId& relatingPropertyDefinition);
 // The ids without the erased ones, which join the run's removed instances.
 std::set<VkDAIObjectId> filterLiveInstances(std::set<VkDAIObjectId> ids);
-// A new product definition shape with new shape representations (sharing
-// their items); other representations are taken over unchanged. Null for a
-// null shape.
-VkDAIObjectId copyProductDefinitionShape(VkDAI::Model* model, const VkDAIObjectId& shape);
 
 }  // namespace WQ_IFCEXPORT

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "hv/vk_hv_database.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 namespace {
@@ -20,9 +21,12 @@ struct ElementParameterIndex {
   std::map<VkHvTypeId, ParameterCaptionMap> otherGroups;
 };
 
+struct ParameterCaches {
+  std::unordered_map<VkHvObjectId, ElementParameterIndex> byElement;
+};
+
 std::unordered_map<VkHvObjectId, ElementParameterIndex>& parameterCaches() {
-  static std::unordered_map<VkHvObjectId, ElementParameterIndex> caches;
-  return caches;
+  return exportStateItem<ParameterCaches>().byElement;
 }
 
 // Two built-in parameters that duplicate others under the same caption and

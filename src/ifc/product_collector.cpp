@@ -6,8 +6,7 @@
 #include "hv/vk_hv_family.h"
 #include "ifc/element_instance_registry.h"
 #include "ifc/type_object_cache.h"
-#include "module/export_state.h"
-#include "properties/element_property_sets.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -36,19 +35,31 @@ void ProductCollector::close() {
   writePropertySets();
 }
 
+namespace {
+
+PropertySetWriters& registeredWriters() {
+  static PropertySetWriters writers;
+  return writers;
+}
+
+}  // namespace
+
+void setPropertySetWriters(const PropertySetWriters& writers) {
+  registeredWriters() = writers;
+}
+
 void ProductCollector::writePropertySets() {
+  const PropertySetWriters& write = registeredWriters();
   const VkSmartPtr<VkDAI::Model> model = getIfcModel();
   for (const auto& [elementId, instances] : m_elementInstances) {
     const VkRxObjectPtr object = elementId.openObject();
-    if (const auto element = VkHvElement::cast(object.get())) {
-      exportParametersAsPropertySets(model.get(), element.get(), instances);
-    }
+    const auto element = VkHvElement::cast(object.get());
+    if (element && write.element) write.element(model.get(), element.get(), instances);
   }
   for (const auto& [key, entry] : m_typeObjects) {
     const VkRxObjectPtr object = key.first.openObject();
-    if (const auto symbol = VkHvSymbol::cast(object.get())) {
-      exportElementPropertySets(model.get(), symbol.get(), entry.occurrences, entry.typeObject);
-    }
+    const auto symbol = VkHvSymbol::cast(object.get());
+    if (symbol && write.type) write.type(model.get(), symbol.get(), entry.occurrences, entry.typeObject);
   }
 }
 

@@ -24,13 +24,32 @@
 
 #include "dai/vk_dai_object_id.h"
 #include "hv/vk_hv_element.h"
+#include "ifc/entity_type_info.h"
+#include "ifc/level_registry.h"
 #include "kernel/vk_array.h"
-#include "selection/entity_type_info.h"
-#include "structure/level_registry.h"
+
+class VkHvSymbol;
+namespace VkDAI {
+class Model;
+}
 
 namespace WQ_IFCEXPORT {
 
 class IFCExtrusionCreationData;
+
+// What a collector calls when it closes to write the property sets of what
+// it registered. The property-set export sits above this folder and
+// registers its writers at the start of every run; a collector without them
+// writes no property set.
+struct PropertySetWriters {
+  // The sets of an element's parameters, related to its instances.
+  void (*element)(VkDAI::Model* model, const VkHvElement* element,
+                  const std::set<VkDAIObjectId>& instances) = nullptr;
+  // The sets of a type object and its occurrences.
+  void (*type)(VkDAI::Model* model, const VkHvSymbol* typeElement, const std::set<VkDAIObjectId>& occurrences,
+               const VkDAIObjectId& typeObject) = nullptr;
+};
+void setPropertySetWriters(const PropertySetWriters& writers);
 
 // The level of an element: its level id (may be null) and its record (may be
 // empty). An element placement starts with it.

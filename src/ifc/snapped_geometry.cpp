@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "ifc/category_state.h"
 #include "ifc/creators_geometry.h"
 #include "ifc/creators_representation.h"
+#include "ifc/placement_attributes.h"
 #include "kernel/vk_error.h"
-#include "module/export_state.h"
-#include "selection/category_state.h"
-#include "structure/placement_attributes.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 namespace {

@@ -3,14 +3,17 @@
 #include <vector>
 
 #include "ifc/unit_registry.h"
-#include "module/export_state.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 namespace {
 
+struct Transforms {
+  std::vector<VkGeMatrix3d> stack;
+};
+
 std::vector<VkGeMatrix3d>& entries() {
-  static std::vector<VkGeMatrix3d> stack;
-  return stack;
+  return exportStateItem<Transforms>().stack;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "dai/vk_dai_entity.h"
 #include "dai/vk_dai_text.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 namespace {
@@ -59,10 +60,8 @@ TypeKey TypeObjectCache::findKey(const VkDAIObjectId& typeObject) const {
   return found == m_byInstance.end() ? TypeKey() : found->second;
 }
 
-void TypeObjectCache::clear() {
-  m_byKey.clear();
-  m_byInstance.clear();
-  m_typeElements.clear();
+TypeObjectCache& getTypeObjectCache() {
+  return exportStateItem<TypeObjectCache>();
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -12,7 +12,7 @@
 
 #include "dai/vk_dai_object_id.h"
 #include "hv/vk_hv_object_id.h"
-#include "selection/entity_type_info.h"
+#include "ifc/entity_type_info.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -40,12 +40,14 @@ class TypeObjectCache {
   TypeKey findKey(const VkDAIObjectId& typeObject) const;
   // True when the type element has a type object.
   bool hasTypeObject(const VkHvObjectId& typeElement) const { return m_typeElements.contains(typeElement); }
-  void clear();
 
  private:
   std::unordered_map<TypeKey, VkDAIObjectId, TypeKeyHash, TypeKeyEqual> m_byKey;
   std::map<VkDAIObjectId, TypeKey> m_byInstance;
   std::set<VkHvObjectId> m_typeElements;
 };
+
+// The run's cache (export-wide state).
+TypeObjectCache& getTypeObjectCache();
 
 }  // namespace WQ_IFCEXPORT

@@ -1,5 +1,7 @@
 #include "ifc/unit_registry.h"
 
+#include "run/export_state.h"
+
 namespace WQ_IFCEXPORT {
 
 void UnitRegistry::addUnit(const VkHvTypeId& spec, const VkDAIObjectId& unit, double scale, double offset) {
@@ -60,6 +62,10 @@ void UnitRegistry::clear() {
   m_bySpec.clear();
   m_byName.clear();
   m_unitTypes.clear();
+}
+
+UnitRegistry& getUnitRegistry() {
+  return exportStateItem<UnitRegistry>();
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -54,4 +54,7 @@ class UnitRegistry {
   std::map<VkHvTypeId, UnitEntry> m_bySpec;
 };
 
+// The run's registry (export-wide state).
+UnitRegistry& getUnitRegistry();
+
 }  // namespace WQ_IFCEXPORT

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "exporters/level_instance_registry.h"
 #include "hv/vk_hv_host_obj.h"
 #include "ifc/instance_checks.h"
 #include "ifc/instance_readers.h"
@@ -12,8 +11,9 @@
 #include "materials/material_caches.h"
 #include "materials/material_layer_sets.h"
 #include "materials/material_usages.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
+#include "selection/level_instance_registry.h"
 
 namespace WQ_IFCEXPORT {
 

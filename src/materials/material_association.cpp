@@ -1,24 +1,15 @@
 #include "materials/material_association.h"
 
-#include <map>
-#include <utility>
-
 #include "hv/vk_hv_database.h"
 #include "hv/vk_hv_gstyle.h"
-#include "ifc/instance_checks.h"
-#include "ifc/instance_readers.h"
-#include "materials/geometry_material_ids.h"
 #include "materials/material_definitions.h"
-#include "materials/material_shape_aspect.h"
 #include "materials/material_usages.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 
 namespace {
-
-using namespace VkIfc;
 
 // The materials that made an instance, in the form the schema counts them:
 // before IFC4 every instance (repeats included), from IFC4 on each material
@@ -65,53 +56,6 @@ bool associateSingleOrList(const CountedMaterials& counted, const VkDAIObjectId&
   return true;
 }
 
-VkIfcInstancePtr openOrNull(const VkDAIObjectId& id) {
-  return id.isNull() ? VkIfcInstancePtr() : openInstance(id);
-}
-
-// The representation type of a product's first "Body" representation; for a
-// mapped body the first mapped representation that names its type.
-VkString productBodyType(const VkDAIObjectId& shape) {
-  for (const VkDAIObjectId& representation : getShapeRepresentations(shape)) {
-    const VkIfcInstancePtr opened = openOrNull(representation);
-    if (!opened || readTextAttribute(*opened, kRepresentationIdentifier) != L"Body") continue;
-    const VkString type = readTextAttribute(*opened, kRepresentationType);
-    if (!type.iEquals(L"MappedRepresentation")) return type;
-    for (const VkDAIObjectId& item : readIdListAttribute(*opened, kItems)) {
-      if (!isInstanceKindOf(item, kIfcMappedItem)) continue;
-      const VkIfcInstancePtr map = openOrNull(readIdAttribute(*openInstance(item), kMappingSource));
-      const VkIfcInstancePtr mapped =
-          map ? openOrNull(readIdAttribute(*map, kMappedRepresentation)) : nullptr;
-      const VkString mappedType = mapped ? readTextAttribute(*mapped, kRepresentationType) : VkString();
-      if (!mappedType.isEmpty()) return mappedType;
-    }
-    return type;
-  }
-  return VkString();
-}
-
-// The body that shape aspects of the related instance belong to: a
-// product's definition shape, or a type's representation map of its body.
-std::pair<VkDAIObjectId, VkString> findBodyHolder(const VkDAIObjectId& related) {
-  if (isInstanceKindOf(related, kIfcProduct)) {
-    const VkDAIObjectId shape = getProductRepresentation(related);
-    return {shape, shape.isNull() ? VkString() : productBodyType(shape)};
-  }
-  if (!isInstanceKindOf(related, kIfcTypeProduct)) return {};
-  for (const VkDAIObjectId& map : readIdListAttribute(*openInstance(related), kRepresentationMaps)) {
-    const VkIfcInstancePtr opened = openOrNull(map);
-    const VkIfcInstancePtr mapped =
-        opened ? openOrNull(readIdAttribute(*opened, kMappedRepresentation)) : nullptr;
-    if (mapped && readTextAttribute(*mapped, kRepresentationIdentifier).iEquals(L"Body")) {
-      return {map, readTextAttribute(*mapped, kRepresentationType)};
-    }
-  }
-  return {};
-}
-
-// Items grouped by name (code unit order, case counts), then material.
-using ItemGroups = std::map<std::pair<VkString, VkHvObjectId>, std::set<VkDAIObjectId>>;
-
 }  // namespace
 
 bool associateMaterialInstance(const VkDAIObjectId& related, const VkDAIObjectId& material) {
@@ -145,48 +89,19 @@ void associateMaterials(VkDAI::Model* model, const VkDAIObjectId& related,
   getOrCreateMaterialConstituentSet(model, related, constituents, VkString(), VkString());
 }
 
-void associateRepresentationMaterials(VkDAI::Model* model, const VkHvElement* element,
-                                      const VkDAIObjectId& related, const std::set<StyledItemEntry>& items) {
+bool associateItemMaterialsIfPlain(VkDAI::Model* model, const VkDAIObjectId& related,
+                                   const VkArray<VkHvObjectId>& itemMaterials) {
   CountedMaterials counted(model);
-  for (const auto& [name, material, item] : items) counted.add(material);
-  if (associateSingleOrList(counted, related)) return;
+  for (const VkHvObjectId& material : itemMaterials) counted.add(material);
+  if (associateSingleOrList(counted, related)) return true;
   getMaterialNameCache().clear();
-  const auto [holder, representationType] = findBodyHolder(related);
-  ItemGroups groups;
-  for (const auto& [name, material, item] : items) groups[{name, material}].insert(item);
-  VkArray<VkDAIObjectId> constituents;
-  for (const auto& [key, groupItems] : groups) {
-    const VkDAIObjectId constituent =
-        getOrCreateMaterialConstituent(model, MaterialKey{key.first, key.second});
-    if (!constituent.isNull()) constituents.append(constituent);
-    createMaterialShapeAspect(model, element, holder, representationType, key.first, groupItems);
-  }
-  if (!constituents.isEmpty()) {
-    getOrCreateMaterialConstituentSet(model, related, constituents, VkString(), VkString());
-  }
+  return false;
 }
 
 void associateMaterialProfileSet(VkDAI::Model* model, const VkHvElement& symbol, const VkDAIObjectId& related,
                                  const MaterialProfileInfo& profiles) {
   const VkDAIObjectId profileSet = getOrCreateMaterialProfileSet(model, symbol, profiles);
   if (!profileSet.isNull()) addMaterialAssociation(getMaterialAssociations(), profileSet, related);
-}
-
-void exportElementMaterials(VkDAI::Model* model, const ElementExportRecord& record,
-                            const VkHvElement* shapeElement, const VkHvElement* materialElement,
-                            const PlacedNode& node, const VkDAIObjectId& related,
-                            TypeObjectRecord& typeRecord) {
-  if (!record.styledItems().empty()) {
-    associateRepresentationMaterials(model, shapeElement, related, record.styledItems());
-    return;
-  }
-  const VkArray<VkHvObjectId> ids = collectElementMaterialIds(node, shapeElement, materialElement);
-  if (ids.isEmpty()) {
-    associateDistinctMaterials(model, related, typeRecord.getIds());
-    return;
-  }
-  associateDistinctMaterials(model, related, ids);
-  if (typeRecord.getIds().isEmpty()) typeRecord.setIds(ids);
 }
 
 VkHvObjectId getCategoryMaterialId(const VkHvElement& element) {

@@ -11,10 +11,8 @@
 #include <set>
 
 #include "dai/vk_dai_model.h"
-#include "geometry/placed_geometry_node.h"
-#include "geometry/type_object_record.h"
 #include "hv/vk_hv_object_id.h"
-#include "representation/element_export_record.h"
+#include "kernel/vk_array.h"
 #include "selection/material_profile_info.h"
 
 class VkHvElement;
@@ -33,24 +31,15 @@ void associateDistinctMaterials(VkDAI::Model* model, const VkDAIObjectId& relate
 // (from IFC4 on) of the materials.
 void associateMaterials(VkDAI::Model* model, const VkDAIObjectId& related,
                         const std::set<VkHvObjectId>& materials);
-// The same from the items of a body: before IFC4 every item's material
-// counts (a material of two items is listed twice); from IFC4 on each
-// (name, material) of the items becomes a constituent with a shape aspect
-// of its items on the related product's or type's body.
-void associateRepresentationMaterials(VkDAI::Model* model, const VkHvElement* element,
-                                      const VkDAIObjectId& related, const std::set<StyledItemEntry>& items);
+// The first step of relating the materials of a body's items: before IFC4
+// every item's material counts (a material of two items is listed twice), and
+// one material or a list is related here; true when that settled it. False
+// when the items need a constituent set (from IFC4 on, several materials).
+bool associateItemMaterialsIfPlain(VkDAI::Model* model, const VkDAIObjectId& related,
+                                   const VkArray<VkHvObjectId>& itemMaterials);
 // Relates the material profile set of the family type.
 void associateMaterialProfileSet(VkDAI::Model* model, const VkHvElement& symbol, const VkDAIObjectId& related,
                                  const MaterialProfileInfo& profiles);
-// The materials of an exported element: those of its body's items; else
-// those of its geometry and material parameters, which the type record
-// keeps when it has none yet; else those the type record kept from an
-// earlier instance.
-void exportElementMaterials(VkDAI::Model* model, const ElementExportRecord& record,
-                            const VkHvElement* shapeElement, const VkHvElement* materialElement,
-                            const PlacedNode& node, const VkDAIObjectId& related,
-                            TypeObjectRecord& typeRecord);
-
 // The material of the projection style of the element's category; null
 // when there is none.
 VkHvObjectId getCategoryMaterialId(const VkHvElement& element);

@@ -2,6 +2,7 @@
 
 #include "hv/vk_hv_material.h"
 #include "materials/material_element.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -67,12 +68,6 @@ void MaterialInstanceCache::record(const VkHvObjectId& element, const VkDAIObjec
   if (!related.isNull()) addMaterialAssociation(m_related, set, related);
 }
 
-void MaterialInstanceCache::clear() noexcept {
-  m_related.clear();
-  m_byConstituents.clear();
-  m_byElement.clear();
-}
-
 VkDAIObjectId MaterialUsageKeyCache::findByKey(const VkString& key) const {
   const auto found = m_instances.find(key);
   return found == m_instances.end() ? VkDAIObjectId() : found->second;
@@ -83,10 +78,17 @@ void MaterialUsageKeyCache::insert(const VkDAIObjectId& instance, const VkString
   m_instances[key] = instance;
 }
 
-void MaterialUsageKeyCache::clear() noexcept {
-  m_related.clear();
-  m_keys.clear();
-  m_instances.clear();
+MaterialNameCache& getMaterialNameCache() {
+  return exportStateItem<MaterialNameCache>();
+}
+MaterialInstanceCache& getMaterialInstanceCache() {
+  return exportStateItem<MaterialInstanceCache>();
+}
+MaterialUsageKeyCache& getMaterialUsageKeyCache() {
+  return exportStateItem<MaterialUsageKeyCache>();
+}
+PresentationStyleCache& getPresentationStyleCache() {
+  return exportStateItem<PresentationStyleCache>();
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -1,5 +1,6 @@
 #include "materials/material_definitions.h"
 
+#include "ifc/category_state.h"
 #include "ifc/creators_materials.h"
 #include "ifc/creators_presentation.h"
 #include "ifc/element_instance_registry.h"
@@ -8,9 +9,8 @@
 #include "ifc/type_object_cache.h"
 #include "materials/material_element.h"
 #include "materials/surface_styles.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
-#include "selection/category_state.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 

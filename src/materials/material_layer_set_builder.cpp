@@ -11,7 +11,7 @@
 #include "materials/material_association.h"
 #include "materials/material_caches.h"
 #include "materials/material_element.h"
-#include "module/export_state.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 

@@ -1,6 +1,8 @@
 #include "ifc/instance_checks.h"
+
 #include "materials/material_layer_sets.h"
-#include "module/export_context.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -67,6 +69,10 @@ void MaterialLayerSetCache::clear() noexcept {
   m_profileSets.clear();
   m_thickestMaterials.clear();
   m_builders.clear();
+}
+
+MaterialLayerSetCache& getMaterialLayerSetCache() {
+  return exportStateItem<MaterialLayerSetCache>();
 }
 
 }  // namespace WQ_IFCEXPORT

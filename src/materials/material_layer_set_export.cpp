@@ -13,8 +13,8 @@
 #include "materials/material_caches.h"
 #include "materials/material_definitions.h"
 #include "materials/material_element.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 #include "selection/material_override.h"
 
 namespace WQ_IFCEXPORT {

@@ -113,4 +113,7 @@ class MaterialLayerSetCache {
   std::map<VkHvObjectId, VkDAIObjectId> m_thickestMaterials;
 };
 
+// The run's layer-set cache (export-wide state).
+MaterialLayerSetCache& getMaterialLayerSetCache();
+
 }  // namespace WQ_IFCEXPORT

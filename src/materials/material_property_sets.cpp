@@ -6,9 +6,9 @@
 #include "ifc/creators_materials.h"
 #include "ifc/creators_properties.h"
 #include "ifc/element_instance_registry.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
 #include "properties/element_property_sets.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 

@@ -7,8 +7,8 @@
 #include "kernel/vk_error.h"
 #include "materials/material_caches.h"
 #include "materials/material_definitions.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 

@@ -5,7 +5,7 @@
 #include "ifc/creators_presentation.h"
 #include "ifc/element_instance_registry.h"
 #include "ifc/entity_factory.h"
-#include "module/export_state.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 

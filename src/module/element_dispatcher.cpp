@@ -9,10 +9,13 @@
 
 #include "dai/vk_dai_model.h"
 #include "exporters/building_element_exporters.h"
-#include "exporters/connector_registries.h"
+#include "exporters/ramp_exporter.h"
 #include "exporters/stair_grid_port_exporters.h"
+#include "exporters/stair_type_analysis.h"
+#include "geometry/element_geometry.h"
 #include "geometry/geometry_options.h"
 #include "hv/vk_hv_annotation.h"
+#include "hv/vk_hv_database.h"
 #include "hv/vk_hv_datum.h"
 #include "hv/vk_hv_family_instance.h"
 #include "hv/vk_hv_group.h"
@@ -22,12 +25,12 @@
 #include "hv/vk_hv_stairs.h"
 #include "hv/vk_hv_view.h"
 #include "ifc/assembly_group_registries.h"
+#include "ifc/category_state.h"
 #include "ifc/product_collector.h"
-#include "module/element_geometry.h"
 #include "module/export_element.h"
-#include "module/export_state.h"
-#include "module/vk_ifc_export_impl.h"
-#include "selection/category_state.h"
+#include "run/connector_registries.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 #include "selection/class_mapping.h"
 #include "structure/assembly_exporters.h"
 #include "structure/spatial_exporters.h"
@@ -57,6 +60,11 @@ bool isExactly(const VkHvElement& e) {
 template <class T>
 bool isKind(const VkHvElement& e) {
   return e.isKindOf(T::desc());
+}
+
+// Runs, landings and supports are written by their stair.
+bool isComponentStairPart(const VkHvElement& e) {
+  return e.isKindOf(VkHvStairsRunAndLanding::desc()) || e.isA() == VkHvStairsSupport::desc();
 }
 
 // Remembers the element at its first meeting (true) or tells that it is met again (false).
@@ -100,6 +108,7 @@ constexpr Row kRows[] = {
      [](Dispatch& d) { exportCurtainSystem(d.model, d.as<VkHvCurtaSystem>(), d.collector); }},
     // Curtain panels and mullions are exported by their curtain wall.
     {isCurtainWallCategory, [](Dispatch&) {}},
+    {isComponentStairPart, [](Dispatch&) {}},
     {isExactly<VkHvRbsDuctInsulation>,
      [](Dispatch& d) { exportInsulation(d.model, d.element, d.geometry, d.collector); }},
     {isExactly<VkHvRbsDuctLining>,
@@ -217,8 +226,7 @@ bool isExportedAsProxy(VkDAI::Model& model, const VkHvElement& element, const En
   return (proxy && entityType.getEntity() == proxy) || (proxyType && entityType.getTypeEntity() == proxyType);
 }
 
-void dispatchElement(VkIfcExportImpl&, VkDAI::Model& model, const VkHvElement& element,
-                     ProductCollector& collector) {
+void dispatchElement(VkDAI::Model& model, const VkHvElement& element, ProductCollector& collector) {
   const ElementGeometry geometry = prepareGeometry(element);
   Dispatch d{model, element, geometry, collector};
   std::exception_ptr failure;

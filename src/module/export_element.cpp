@@ -1,32 +1,33 @@
 #include "module/export_element.h"
 
+#include "dai/vk_dai_model.h"
+#include "hv/vk_hv_database.h"
 #include "hv/vk_hv_family.h"
+#include "ifc/category_state.h"
 #include "ifc/parameter_cache.h"
 #include "ifc/product_collector.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
-#include "module/messages.h"
-#include "module/vk_ifc_export_impl.h"
 #include "properties/property_set_writer.h"
-#include "selection/category_state.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
+#include "run/messages.h"
 #include "selection/element_filters.h"
 
 namespace WQ_IFCEXPORT {
 
-bool isElementToBeExported(VkIfcExportImpl& exporter, const VkHvElement& element) {
+bool isElementToBeExported(const VkHvElement& element) {
   if (exportContext()->getElementsToExclude().contains(element.objectId())) return false;
-  return isElementKindExportable(*exporter.model(), element, false);
+  return isElementKindExportable(*getIfcModel(), element, false);
 }
 
-bool exportElement(VkIfcExportImpl& exporter, const VkHvElement& element) {
+bool exportElement(const VkHvElement& element) {
   // Handles are 64-bit: printed with %lld.
   const long long handle = element.objectId().getHandle();
-  if (!isFamilyDocument() && !isElementToBeExported(exporter, element)) return false;
+  if (!isFamilyDocument() && !isElementToBeExported(element)) return false;
   try {
     printMessage(L"\tHalvo ID %lld", handle);
     ProductCollector collector(true);
-    VkDAI::Model& model = *exporter.model();
-    dispatchElement(exporter, model, element, collector);
+    VkDAI::Model& model = *getIfcModel();
+    dispatchElement(model, element, collector);
     writePropertyAndQuantitySets(model, &element, collector);
     const VkArray<VkDAIObjectId> instances = collector.getAllInstances();
     if (!instances.isEmpty()) {

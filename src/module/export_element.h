@@ -13,20 +13,18 @@ class Model;
 
 namespace WQ_IFCEXPORT {
 
-class VkIfcExportImpl;
 class ProductCollector;
 class EntityTypeInfo;
 
 // False when the element was filtered out or its export failed.
-bool exportElement(VkIfcExportImpl& exporter, const VkHvElement& element);
+bool exportElement(const VkHvElement& element);
 // Not on the exclusion list, and of a kind the selection exports.
-bool isElementToBeExported(VkIfcExportImpl& exporter, const VkHvElement& element);
+bool isElementToBeExported(const VkHvElement& element);
 
 // Prepares the element's geometry and calls the first exporter whose class
 // test the element passes (or only remembers it for a later phase). An
 // error of the exporter is passed on once the dispatch is recorded.
-void dispatchElement(VkIfcExportImpl& exporter, VkDAI::Model& model, const VkHvElement& element,
-                     ProductCollector& collector);
+void dispatchElement(VkDAI::Model& model, const VkHvElement& element, ProductCollector& collector);
 // The element's mapping is a distribution element, or a proxy of a family
 // instance with connectors.
 bool isDistributionMapping(const VkHvElement& element, const EntityTypeInfo& entityType);

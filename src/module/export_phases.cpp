@@ -2,20 +2,22 @@
 // the groups remembered while the elements were dispatched, the grids and
 // the connectors.
 
-
+#include "dai/vk_dai_model.h"
 #include "exporters/stair_grid_port_exporters.h"
+#include "hv/vk_hv_database.h"
 #include "hv/vk_hv_filtered_element_collector.h"
 #include "hv/vk_hv_project_info.h"
 #include "hv/vk_hv_spatial.h"
 #include "ifc/product_collector.h"
 #include "module/export_element.h"
 #include "module/export_run.h"
-#include "module/export_state.h"
-#include "module/messages.h"
-#include "module/vk_ifc_export_impl.h"
 #include "properties/property_set_writer.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
+#include "run/messages.h"
 #include "selection/element_filters.h"
 #include "structure/facility.h"
+#include "structure/representation_contexts.h"
 #include "structure/spatial_exporters.h"
 
 namespace WQ_IFCEXPORT {
@@ -40,8 +42,8 @@ VkArray<VkHvElementPtr> openElements(const Ids& ids) {
   return list;
 }
 
-void exportAll(VkIfcExportImpl& exporter, const VkArray<VkHvElementPtr>& elements) {
-  for (const VkHvElementPtr& element : elements) exportElement(exporter, *element);
+void exportAll(const VkArray<VkHvElementPtr>& elements) {
+  for (const VkHvElementPtr& element : elements) exportElement(*element);
 }
 
 // The section box of a 3D export view with an active section box; an invalid box otherwise.
@@ -61,19 +63,19 @@ bool isInsideSectionBox(const VkGeExtents3d& box, const VkHvElement& element) {
 }
 
 // Writes the site from the project information when no site surface made one.
-void exportSiteFromProjectInformation(VkIfcExportImpl& exporter) {
-  VkHvDatabase& db = *exporter.database();
+void exportSiteFromProjectInformation() {
+  VkHvDatabase& db = *getDatabase();
   ProductCollector collector(true);
-  getOrCreateSite(db, *exporter.model(), collector);
+  getOrCreateSite(db, *getIfcModel(), collector);
   const VkHvElementPtr projectInformation = VkHvProjectInfo::getProjectInfoId(&db).openAs<VkHvElement>();
-  writePropertyAndQuantitySets(*exporter.model(), projectInformation.get(), collector);
+  writePropertyAndQuantitySets(*getIfcModel(), projectInformation.get(), collector);
   collector.close();
 }
 
 template <class Ids>
-void exportCachedStep(VkIfcExportImpl& exporter, const wchar_t* message, const Ids& ids) {
+void exportCachedStep(const wchar_t* message, const Ids& ids) {
   printMessage(message);
-  exportAll(exporter, openElements(ids));
+  exportAll(openElements(ids));
 }
 
 VkArray<VkHvObjectId> areaSchemeIds() {
@@ -84,19 +86,17 @@ VkArray<VkHvObjectId> areaSchemeIds() {
 
 }  // namespace
 
-void exportSpatialElements(VkIfcExportImpl& exporter) {
+void exportSpatialElements() {
   printMessage(L"Exporting spatial elements...\n");
-  VkHvDatabase& db = *exporter.database();
+  VkHvDatabase& db = *getDatabase();
   for (const VkHvElementPtr& surface :
        VkHvFilteredElementCollector(&db).ofClass(VkHvSiteSurface::desc()).collect()) {
-    if (exportElement(exporter, *surface)) break;
+    if (exportElement(*surface)) break;
   }
-  if (getSiteInstance().isNull()) exportSiteFromProjectInformation(exporter);
+  if (getSiteInstance().isNull()) exportSiteFromProjectInformation();
   if (getFacilityInstance().isNull()) {
-    VkDAIObjectId placement;
-    createOriginLocalPlacement(exporter, placement);
-    VkDAIObjectId facility;
-    createFacility(exporter, facility, placement, true);
+    VkDAI::Model* model = getIfcModel().get();
+    createFacility(db, model, createOriginLocalPlacement(model), true);
   }
 
   const VkGeExtents3d sectionBox = exportSectionBox();
@@ -105,14 +105,14 @@ void exportSpatialElements(VkIfcExportImpl& exporter) {
   for (const VkHvElementPtr& element : drain(*spatial)) {
     if (!element || isRoomLinkedToOtherElement(*element) || !isInsideSectionBox(sectionBox, *element))
       continue;
-    exportElement(exporter, *element);
+    exportElement(*element);
   }
 }
 
-void exportNonSpatialElements(VkIfcExportImpl& exporter) {
+void exportNonSpatialElements() {
   printMessage(L"Exporting non spatial elements...\n");
   const ExportContext& context = *exportContext();
-  VkHvDatabase& db = *exporter.database();
+  VkHvDatabase& db = *getDatabase();
   VkArray<VkHvElementPtr> elements;
   if (context.hasElementList()) {
     elements = openElements(context.getElementsToExport());
@@ -129,26 +129,26 @@ void exportNonSpatialElements(VkIfcExportImpl& exporter) {
     const auto all = db.newElemTableIterator(false);
     elements = drain(*makeAcceptAllElementIterator(*all));
   }
-  exportAll(exporter, elements);
+  exportAll(elements);
 }
 
-void exportCachedGroups(VkIfcExportImpl& exporter) {
+void exportCachedGroups() {
   // Copies: a second meeting must not change the list being walked.
-  exportCachedStep(exporter, L"Exporting cached railings...\n", ElementIdList(getRailingIds()));
-  exportCachedStep(exporter, L"Exporting trusses...\n", ElementIdSet(getTrussIds()));
-  exportCachedStep(exporter, L"Exporting beam systems...\n", ElementIdSet(getBeamSystemIds()));
-  exportCachedStep(exporter, L"Exporting area schemes...\n", areaSchemeIds());
-  exportCachedStep(exporter, L"Exporting zones...\n", ElementIdList(getZoneIds()));
+  exportCachedStep(L"Exporting cached railings...\n", ElementIdList(getRailingIds()));
+  exportCachedStep(L"Exporting trusses...\n", ElementIdSet(getTrussIds()));
+  exportCachedStep(L"Exporting beam systems...\n", ElementIdSet(getBeamSystemIds()));
+  exportCachedStep(L"Exporting area schemes...\n", areaSchemeIds());
+  exportCachedStep(L"Exporting zones...\n", ElementIdList(getZoneIds()));
 }
 
-void exportGrids(VkIfcExportImpl& exporter) {
+void exportGrids() {
   printMessage(L"Exporting grids...\n");
-  exportGridGroups(*exporter.model(), *exporter.database());
+  exportGridGroups(*getIfcModel(), *getDatabase());
 }
 
-void exportConnectors(VkIfcExportImpl& exporter) {
+void exportConnectors() {
   printMessage(L"Exporting connectors...\n");
-  exportConnectorPorts(*exporter.model());
+  exportConnectorPorts(*getIfcModel());
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -4,10 +4,12 @@
 
 #include "kernel/vk_rx_module.h"
 #include "module/export_element.h"
+#include "module/export_hooks.h"
 #include "module/file_header.h"
 #include "module/finalize_model.h"
 #include "module/ifc_export_module.h"
 #include "module/vk_ifc_export_impl.h"
+#include "run/export_state.h"
 #include "structure/final_relations.h"
 #include "structure/project_setup.h"
 
@@ -64,32 +66,34 @@ std::uint32_t runExport(VkIfcExportImpl& exporter, const VkIfcHostAppServices& s
   vkIfcInitialize(true, true, 0);
   vkrxDynamicLinker()->loadModule(L"WQ_ExportUtils", true);
 
+  // The run starts from an empty export-wide state; the export call empties
+  // it again when the run is over.
+  resetExportState();
+  registerExportHooks();
   const IfcProperties& options = exporter.options();
-  exporter.setDatabase(nullptr);
-  exporter.setDatabase(VkSmartPtr<VkHvDatabase>(options.m_Database.get()));
-  if (exporter.database().isNull()) return VkIfcExport::kNoDatabase;
+  setDatabase(VkSmartPtr<VkHvDatabase>(options.m_Database.get()));
+  if (getDatabase().isNull()) return VkIfcExport::kNoDatabase;
 
   const int schema = schemaOf(options.m_FileVersion);
-  if (schema == VkDAI::kNoSchema) {
-    exporter.setFileAndModel(nullptr, nullptr);
-    return VkIfcExport::kFail;
-  }
+  if (schema == VkDAI::kNoSchema) return VkIfcExport::kFail;
   const VkIfcFilePtr file = services.createDatabase(schema);
-  exporter.setFileAndModel(file, file ? file->getModel(2) : nullptr);
-  if (exporter.file().isNull() || exporter.model().isNull()) return VkIfcExport::kFail;
+  if (file.isNull()) return VkIfcExport::kFail;
+  setIfcFile(file);
+  setIfcModel(file->getModel(2));
+  if (getIfcModel().isNull()) return VkIfcExport::kFail;
   if (schema != VkDAI::kIfc2x3 && (options.m_IfcCommonPropSets || options.m_BaseQuantities)) {
     loadPropertyDefinitions(exporter, services);
   }
 
-  setUpProject(exporter);
-  exportSpatialElements(exporter);
-  exportNonSpatialElements(exporter);
-  exportCachedGroups(exporter);
-  exportGrids(exporter);
-  exportConnectors(exporter);
-  createFinalRelations(exporter);
+  setUpProject(options, exporter.definitions());
+  exportSpatialElements();
+  exportNonSpatialElements();
+  exportCachedGroups();
+  exportGrids();
+  exportConnectors();
+  createFinalRelations();
   writeFileHeader(exporter);
-  finalizeModel(exporter);
+  finalizeModel();
   return VkIfcExport::kSuccess;
 }
 

@@ -15,7 +15,7 @@ namespace WQ_IFCEXPORT {
 
 class VkIfcExportImpl;
 
-std::uint32_t runExport(VkIfcExportImpl& exporter, const VkIfcHostAppServices& services);
+[[nodiscard]] std::uint32_t runExport(VkIfcExportImpl& exporter, const VkIfcHostAppServices& services);
 
 // A new definition store of the folders of options PSDFolder (when common
 // property sets are asked for) and QTOFolder (when base quantities are).
@@ -26,10 +26,10 @@ void loadPropertyDefinitions(VkIfcExportImpl& exporter, const VkIfcHostAppServic
 VkString resolveDefinitionFolder(const VkString& folder);
 
 // Phases 2 to 6.
-void exportSpatialElements(VkIfcExportImpl& exporter);
-void exportNonSpatialElements(VkIfcExportImpl& exporter);
-void exportCachedGroups(VkIfcExportImpl& exporter);
-void exportGrids(VkIfcExportImpl& exporter);
-void exportConnectors(VkIfcExportImpl& exporter);
+void exportSpatialElements();
+void exportNonSpatialElements();
+void exportCachedGroups();
+void exportGrids();
+void exportConnectors();
 
 }  // namespace WQ_IFCEXPORT

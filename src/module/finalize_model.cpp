@@ -2,8 +2,10 @@
 
 #include "dai/vk_dai_instance.h"
 #include "dai/vk_dai_model.h"
-#include "module/messages.h"
-#include "module/vk_ifc_export_impl.h"
+#include "hv/vk_hv_database.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
+#include "run/messages.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -18,8 +20,8 @@ bool listsNothing(const VkDAI::ApplicationInstance& instance, const char* invers
 
 }  // namespace
 
-void finalizeModel(VkIfcExportImpl& exporter) {
-  VkDAI::Model& model = *exporter.model();
+void finalizeModel() {
+  VkDAI::Model& model = *getIfcModel();
   printMessage(L"Calculating inverse attributes.\n");
   model.recalcInverseAttributes();
   printMessage(L"Validating and clearing model.\n");

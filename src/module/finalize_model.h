@@ -6,8 +6,6 @@
 
 namespace WQ_IFCEXPORT {
 
-class VkIfcExportImpl;
-
-void finalizeModel(VkIfcExportImpl& exporter);
+void finalizeModel();
 
 }  // namespace WQ_IFCEXPORT

@@ -4,7 +4,7 @@
 #include "kernel/vk_variant.h"
 #include "module/command_questions.h"
 #include "module/ifc_export_module.h"
-#include "module/messages.h"
+#include "run/messages.h"
 
 namespace WQ_IFCEXPORT {
 

@@ -2,12 +2,13 @@
 
 #include <memory>
 
+#include "dai/vk_ifc_file.h"
 #include "dai/vk_ifc_host_services.h"
 #include "kernel/vk_perf_timer.h"
 #include "module/export_run.h"
-#include "module/export_state.h"
 #include "module/ifc_export_services.h"
-#include "module/messages.h"
+#include "run/export_state.h"
+#include "run/messages.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -50,19 +51,11 @@ VkIfcExportImpl::VkIfcExportImpl() : m_options(IfcProperties::createObject()) {}
 
 VkIfcExportImpl::~VkIfcExportImpl() {
   m_definitions.reset();
-  m_model = nullptr;
-  m_file = nullptr;
   m_options = nullptr;
-  m_database = nullptr;
 }
 
 VkRxDictionaryPtr VkIfcExportImpl::properties() {
   return m_options;
-}
-
-void VkIfcExportImpl::setFileAndModel(VkIfcFilePtr file, VkDAI::ModelPtr model) {
-  m_model = std::move(model);
-  m_file = std::move(file);
 }
 
 std::uint32_t VkIfcExportImpl::writeModelFile(VkPerfTimerBase& timer) {
@@ -70,18 +63,14 @@ std::uint32_t VkIfcExportImpl::writeModelFile(VkPerfTimerBase& timer) {
     printMessage(L"\nWQ_IfcExport Error: %ls\n", L"No file name given (option IfcFilePath)");
     return kBadFile;
   }
+  const VkIfcFilePtr file = getIfcFile();
   timer.start();
   const VkResult written =
-      m_file->writeFile(vkIfcExportFileName(m_options->m_IfcFilePath, m_options->m_FileType), true);
+      file->writeFile(vkIfcExportFileName(m_options->m_IfcFilePath, m_options->m_FileType), true);
   timer.stop();
   printMessage(L"IFC file write time: %0.3f sec\n", timer.elapsedSeconds());
   timer.reset();
-  return written == eOk ? kSuccess : writeFailed(*m_file);
-}
-
-void VkIfcExportImpl::releaseRun() {
-  m_model = nullptr;
-  m_file = nullptr;
+  return written == eOk ? kSuccess : writeFailed(*file);
 }
 
 std::uint32_t VkIfcExportImpl::exportToStream(const VkStreamBufPtr& stream, bool shutDown) {
@@ -89,8 +78,7 @@ std::uint32_t VkIfcExportImpl::exportToStream(const VkStreamBufPtr& stream, bool
   if (stream.isNull()) return kBadFile;
   const std::uint32_t result = guarded([&] {
     std::uint32_t r = runExport(*this, services);
-    if (r == kSuccess && m_file->writeFile(stream, false) != eOk) r = writeFailed(*m_file);
-    releaseRun();
+    if (r == kSuccess && getIfcFile()->writeFile(stream, false) != eOk) r = writeFailed(*getIfcFile());
     return r;
   });
   return finishCall(result, shutDown);
@@ -106,7 +94,6 @@ std::uint32_t VkIfcExportImpl::exportAndWriteFile(bool shutDown) {
     printMessage(L"Export time:         %0.3f sec\n", timer->elapsedSeconds());
     timer->reset();
     if (r == kSuccess) r = writeModelFile(*timer);
-    releaseRun();
     return r;
   });
   return finishCall(result, shutDown);

@@ -1,9 +1,13 @@
 #include "properties/calculator_registry.h"
 
-#include "module/export_state.h"
 #include "properties/property_calculators.h"
 
 namespace WQ_IFCEXPORT {
+
+PropertyCalculatorRegistry& getPropertyCalculatorRegistry() {
+  static PropertyCalculatorRegistry registry;
+  return registry;
+}
 
 void registerPropertyCalculators() {
   // The order decides which calculator owns a name that two answer: area

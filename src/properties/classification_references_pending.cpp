@@ -1,6 +1,6 @@
-// Pending: provided by the classification references of subsystem 10
-// (property and quantity set definitions and classification); until then no
-// classification reference is written.
+// The export of classification references (IfcClassificationReference of an
+// element's classification codes) is still to be written; until then none
+// is written.
 #include "properties/classification_references.h"
 
 namespace WQ_IFCEXPORT {

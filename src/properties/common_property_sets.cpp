@@ -3,10 +3,11 @@
 #include <initializer_list>
 
 #include "dai/vk_dai_model.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
 #include "properties/parameter_overrides.h"
 #include "properties/property_calculators.h"
+#include "properties/property_registries.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 

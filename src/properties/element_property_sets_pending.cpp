@@ -1,5 +1,5 @@
-// Pending: provided by the property-set writer of subsystem 11 (property
-// values and calculated properties); until then no property set is written.
+// The writer of the property sets made from an element's or a type's
+// parameters is still to be written; until then none is written.
 #include "properties/element_property_sets.h"
 
 namespace WQ_IFCEXPORT {

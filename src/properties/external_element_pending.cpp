@@ -1,5 +1,5 @@
-// Pending: provided by subsystem 11 (property values and calculated
-// properties); until then no element counts as external.
+// The reading of an element's "IsExternal" property comes with the property
+// values still to be written; until then no element counts as external.
 #include "properties/external_element.h"
 
 namespace WQ_IFCEXPORT {

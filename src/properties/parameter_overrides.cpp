@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "hv/vk_hv_database.h"
-#include "module/export_state.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 

@@ -1,5 +1,6 @@
-// Pending: provided by the property values of subsystem 11 (property values
-// and calculated properties); until then no parameter yields a property.
+// The property values made from parameters (IfcPropertySingleValue and its
+// kin in IFC measure types) are still to be written; until then no
+// parameter yields a property.
 #include "properties/parameter_properties.h"
 
 namespace WQ_IFCEXPORT {

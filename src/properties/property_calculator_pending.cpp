@@ -1,5 +1,6 @@
-// Pending: provided by the property calculators of subsystem 11 (property
-// values and calculated properties); until then no calculator derives a value.
+// The calculated properties and quantities (areas, volumes, lengths of an
+// element) are still to be written; until then no calculator derives a
+// value.
 #include "properties/property_calculator.h"
 
 namespace WQ_IFCEXPORT {

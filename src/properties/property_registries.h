@@ -1,9 +1,8 @@
 #pragma once
 // What the property-set export keeps across one run: the registered set
-// descriptions, the property value instances made once and reused, the
-// property sets made from type parameters, and the classification manager.
-// The descriptions and caches are emptied by the export-wide reset; the
-// property calculators are not.
+// descriptions and the classification manager (the property sets made from
+// type parameters are in run/element_part_registries.h). All of it is part of the export-wide state; the
+// property calculators (calculator_registry.h) are not.
 
 #include <map>
 #include <set>
@@ -16,37 +15,21 @@
 
 namespace WQ_IFCEXPORT {
 
-class PropertyValueCache {
- public:
-  void clear() noexcept;
-};
-
-// The property sets made from one type's parameters and the occurrences that
-// share them; the flag marks sets already related to their objects.
-struct FlaggedIdSets {
-  bool flag = false;
-  std::set<VkDAIObjectId> propertySets;
-  std::set<VkDAIObjectId> relatedObjects;
-};
-
-class ParameterPropertySetMap {
- public:
-  // Type element id to its parameter property sets.
-  std::map<VkHvObjectId, FlaggedIdSets>& entries() { return m_entries; }
-  void clear() noexcept;
-
- private:
-  std::map<VkHvObjectId, FlaggedIdSets> m_entries;
-};
-
 class ClassificationManager {
  public:
   // The associations collected while classification references were written.
   PendingClassificationAssociations& getPendingAssociations() { return m_pending; }
-  void clear() noexcept;
 
  private:
   PendingClassificationAssociations m_pending;
 };
+
+using PropertySetDescriptions = VkArray<VkArray<PropertySetDescription>>;
+using QuantitySetDescriptions = VkArray<VkArray<QuantitySetDescription>>;
+
+// The run's registries (export-wide state).
+PropertySetDescriptions& getPropertySetDescriptions();
+QuantitySetDescriptions& getQuantitySetDescriptions();
+ClassificationManager& getClassificationManager();
 
 }  // namespace WQ_IFCEXPORT

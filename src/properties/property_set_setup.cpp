@@ -1,10 +1,10 @@
 #include "properties/property_set_setup.h"
 
-#include "module/export_context.h"
 #include "properties/calculator_registry.h"
 #include "properties/common_property_sets.h"
 #include "properties/quantity_sets.h"
 #include "properties/schedule_property_sets.h"
+#include "run/export_context.h"
 
 namespace WQ_IFCEXPORT {
 

@@ -1,5 +1,6 @@
-// Pending: provided by subsystem 10 (property and quantity set definitions
-// and classification); writes nothing until then.
+// The writer of an element's property sets and base quantities (the sets
+// whose descriptions apply to it) is still to be written; until then it
+// writes nothing.
 
 #include "properties/property_set_writer.h"
 

@@ -1,6 +1,6 @@
 #include "properties/quantity_set_description.h"
 
-#include "module/export_context.h"
+#include "run/export_context.h"
 
 namespace WQ_IFCEXPORT {
 

@@ -5,10 +5,11 @@
 
 #include "dai/vk_dai_model.h"
 #include "hv/vk_hv_database.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
 #include "properties/property_calculators.h"
+#include "properties/property_registries.h"
 #include "properties/quantity_set_description.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 

@@ -1,5 +1,5 @@
-// Pending: subsystem 11 (property values and calculated properties) writes
-// the base quantities; until then none are written.
+// The base quantities of walls and openings (IfcElementQuantity) are still to
+// be written; until then none are written.
 
 #include "properties/quantity_writers.h"
 

@@ -1,6 +1,5 @@
-// Pending: provided by the schedule property sets of subsystem 10 (property
-// and quantity set definitions and classification); until then no schedule
-// becomes a property set.
+// The property sets made from schedules are still to be written; until then
+// no schedule becomes a property set.
 #include "properties/schedule_property_sets.h"
 
 namespace WQ_IFCEXPORT {

@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "dai/vk_dai_model.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
-#include "module/messages.h"
 #include "properties/parameter_overrides.h"
+#include "properties/property_registries.h"
 #include "properties/property_set_setup.h"
 #include "properties/user_property_types.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
+#include "run/messages.h"
 
 namespace WQ_IFCEXPORT {
 

@@ -1,6 +1,6 @@
 #include "representation/body_export_options.h"
 
-#include "module/export_context.h"
+#include "run/export_context.h"
 
 namespace WQ_IFCEXPORT {
 

@@ -3,14 +3,14 @@
 #include "geometry/geometry_extents.h"
 #include "geometry/geometry_walk.h"
 #include "hv/vk_hv_type_id.h"
+#include "ifc/category_state.h"
 #include "ifc/creators_profiles.h"
 #include "ifc/snapped_geometry.h"
 #include "ifc/transform_stack.h"
 #include "ifc/unit_registry.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
 #include "representation/shape_representation.h"
-#include "selection/category_state.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 

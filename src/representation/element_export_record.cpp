@@ -3,8 +3,8 @@
 #include "hv/vk_hv_category_elem.h"
 #include "hv/vk_hv_gstyle.h"
 #include "hv/vk_hv_material.h"
+#include "ifc/category_state.h"
 #include "materials/geometry_material_ids.h"
-#include "selection/category_state.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -37,8 +37,8 @@ void addMaterialIdToRecord(ElementExportRecord& record, const VkHvObjectId& mate
   record.addMaterialId(material);
 }
 
-void recordRepresentationItem(ElementExportRecord& record, const PlacedNode& node, const VkHvObjectId& material,
-                              const VkDAIObjectId& item) {
+void recordRepresentationItem(ElementExportRecord& record, const PlacedNode& node,
+                              const VkHvObjectId& material, const VkDAIObjectId& item) {
   record.styledItems().emplace(itemName(node, material), material, item);
   addMaterialIdToRecord(record, material);
 }

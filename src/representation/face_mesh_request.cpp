@@ -1,7 +1,7 @@
 #include "representation/face_mesh_request.h"
 
 #include "geometry/geometry_options.h"
-#include "module/export_context.h"
+#include "run/export_context.h"
 
 namespace WQ_IFCEXPORT {
 

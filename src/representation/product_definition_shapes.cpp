@@ -6,18 +6,18 @@
 #include "dai/vk_dai_instance.h"
 #include "geometry/curve_loop_extrusion.h"
 #include "geometry/geometry_walk.h"
-#include "geometry/graphics_style_filter.h"
-#include "geometry/surface_model_body.h"
 #include "hv/vk_hv_element.h"
+#include "ifc/category_state.h"
 #include "ifc/creators_representation.h"
 #include "ifc/instance_checks.h"
 #include "ifc/instance_readers.h"
 #include "kernel/vk_error.h"
-#include "module/export_context.h"
 #include "representation/body_representations.h"
 #include "representation/bounding_box_representation.h"
 #include "representation/shape_representation.h"
-#include "selection/category_state.h"
+#include "representation/surface_model_body.h"
+#include "run/export_context.h"
+#include "selection/graphics_style_filter.h"
 #include "selection/material_override.h"
 
 namespace WQ_IFCEXPORT {
@@ -176,6 +176,27 @@ int getRepresentationViewDimension(const VkDAIObjectId& representation) {
   VkDAI::Enum targetView;
   if (!context->getAttr(kTargetView).getValue(targetView)) return 0;
   return viewDimensionOf(targetView.getTextValue());
+}
+
+VkDAIObjectId copyProductDefinitionShape(VkDAI::Model* model, const VkDAIObjectId& shape) {
+  if (shape.isNull()) return VkDAIObjectId();
+  const VkIfcInstancePtr source = openInstance(shape);
+  VkArray<VkDAIObjectId> representations;
+  for (const VkDAIObjectId& id : readIdListAttribute(*source, VkIfc::kRepresentations)) {
+    const VkIfcInstancePtr representation(
+        id.openObject().get());  // no IFC instance: VkError_NotThatKindOfClass
+    if (!representation || !representation->isInstanceKindOf(VkIfc::kIfcShapeRepresentation)) {
+      representations.append(id);
+      continue;
+    }
+    representations.append(makeShapeRepresentation(
+        model, nullptr, VkHvObjectId(), readIdAttribute(*representation, VkIfc::kContextOfItems),
+        readTextAttribute(*representation, VkIfc::kRepresentationIdentifier),
+        readTextAttribute(*representation, VkIfc::kRepresentationType),
+        readIdListAttribute(*representation, VkIfc::kItems)));
+  }
+  return createIfcProductDefinitionShape(model, readTextAttribute(*source, VkIfc::kName),
+                                         readTextAttribute(*source, VkIfc::kDescription), representations);
 }
 
 }  // namespace WQ_IFCEXPORT

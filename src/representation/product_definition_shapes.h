@@ -71,4 +71,9 @@ void createBodyShapeAspect(VkDAI::Model* model, const VkHvElement* element, cons
 // VkError(eInvalidArgument).
 int getRepresentationViewDimension(const VkDAIObjectId& representation);
 
+// A new product definition shape with new shape representations (sharing
+// their items); other representations are taken over unchanged. Null for a
+// null shape.
+VkDAIObjectId copyProductDefinitionShape(VkDAI::Model* model, const VkDAIObjectId& shape);
+
 }  // namespace WQ_IFCEXPORT

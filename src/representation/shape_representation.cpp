@@ -3,9 +3,9 @@
 #include "ifc/creators_representation.h"
 #include "ifc/creators_topology.h"
 #include "ifc/instance_checks.h"
-#include "module/export_context.h"
-#include "representation/rx_value_ids.h"
+#include "ifc/rx_value_ids.h"
 #include "representation/styled_items.h"
+#include "run/export_context.h"
 
 namespace WQ_IFCEXPORT {
 

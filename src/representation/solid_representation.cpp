@@ -5,7 +5,6 @@
 #include <map>
 #include <set>
 
-#include "geometry/swept_solid_exporter.h"
 #include "hv/vk_hv_element.h"
 #include "hv/vk_hv_type_id.h"
 #include "ifc/creators_topology.h"
@@ -13,13 +12,14 @@
 #include "ifc/unit_registry.h"
 #include "ifctools/vk_ifc_advanced_brep.h"
 #include "kernel/vk_error.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
 #include "representation/faceted_face_lists.h"
 #include "representation/node_transform_push.h"
 #include "representation/shape_representation.h"
 #include "representation/styled_items.h"
+#include "representation/swept_solid_exporter.h"
 #include "representation/tessellated_representation.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 

@@ -1,14 +1,14 @@
 #include "representation/styled_items.h"
 
 #include "dai/vk_dai_values.h"
+#include "ifc/category_state.h"
 #include "ifc/creators_presentation.h"
 #include "ifc/instance_checks.h"
+#include "ifc/rx_value_ids.h"
 #include "materials/material_caches.h"
 #include "materials/surface_styles.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
-#include "representation/rx_value_ids.h"
-#include "selection/category_state.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 

@@ -1,13 +1,13 @@
 #include "representation/swept_solid_body.h"
 
+#include <strings.h>
 #include <algorithm>
 #include <initializer_list>
-#include <strings.h>
 
 #include "dai/vk_dai_instance.h"
 #include "ifc/instance_checks.h"
 #include "ifc/instance_readers.h"
-#include "module/export_context.h"
+#include "run/export_context.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -90,8 +90,9 @@ bool hasSweptSolidBody(const VkDAI::Entity* entity, const VkArray<VkDAIObjectId>
     if (!textIs(readTextAttribute(*representation, kRepresentationIdentifier), "Body")) continue;
     VkArray<VkDAIObjectId> items;
     if (!sweptItems(*representation, items)) return false;
-    const bool allStandard = std::all_of(items.begin(), items.end(),
-                                         [entity](const VkDAIObjectId& item) { return isStandardItem(entity, item); });
+    const bool allStandard = std::all_of(items.begin(), items.end(), [entity](const VkDAIObjectId& item) {
+      return isStandardItem(entity, item);
+    });
     if (!items.isEmpty() && allStandard) return true;
   }
   return false;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "hv/vk_hv_category_elem.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -17,8 +18,7 @@ VkHvObjectId parentOf(const VkHvObjectId& category) {
 }  // namespace
 
 CategoryClassTable& getCategoryClassTable() {
-  static CategoryClassTable table;
-  return table;
+  return exportStateItem<CategoryClassTable>();
 }
 
 VkAnsiString findCategoryIfcClass(const VkHvObjectId& category) {

@@ -19,7 +19,7 @@ namespace WQ_IFCEXPORT {
 // Category id (the handle of the category element) to IFC class text.
 using CategoryClassTable = std::map<std::int64_t, VkAnsiString>;
 
-// The module-wide table; emptied by resetCategoryState.
+// The run's table (export-wide state).
 CategoryClassTable& getCategoryClassTable();
 
 // The class of the category: its own entry, else the entry of its nearest

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -31,15 +32,16 @@ constexpr CategoryEntityRow kRows[] = {
     {-2000014, "IfcWindow", "NOTDEFINED"},
 };
 
-using CategoryEntityTypeCache = std::map<std::int64_t, EntityTypeInfo>;
+struct CategoryEntityTypeCache {
+  std::map<std::int64_t, EntityTypeInfo> byCategory;
+};
 
-CategoryEntityTypeCache& cache() {
-  static CategoryEntityTypeCache table;
-  return table;
+std::map<std::int64_t, EntityTypeInfo>& cache() {
+  return exportStateItem<CategoryEntityTypeCache>().byCategory;
 }
 
 void buildCategoryEntityTypeTable(const VkDAI::Model* model) {
-  CategoryEntityTypeCache& table = cache();
+  std::map<std::int64_t, EntityTypeInfo>& table = cache();
   if (!table.empty()) return;
   for (const CategoryEntityRow& row : kRows) {
     EntityTypeInfo info;

@@ -10,7 +10,7 @@
 #include "hv/vk_hv_category_elem.h"
 #include "hv/vk_hv_database.h"
 #include "hv/vk_hv_label_utils_pe.h"
-#include "module/export_state.h"
+#include "run/export_state.h"
 #include "selection/category_class_table.h"
 #include "selection/category_mapping_file.h"
 #include "selection/default_category_table.h"

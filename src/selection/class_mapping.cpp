@@ -6,10 +6,10 @@
 #include "dai/vk_dai_model.h"
 #include "hv/vk_hv_element.h"
 #include "ifc/assembly_group_registries.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
+#include "ifc/class_names.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 #include "selection/category_entity_types.h"
-#include "selection/class_names.h"
 #include "selection/element_class.h"
 #include "selection/entity_type_rules.h"
 

@@ -14,8 +14,8 @@
 
 #include <string_view>
 
+#include "ifc/entity_type_info.h"
 #include "kernel/vk_string.h"
-#include "selection/entity_type_info.h"
 
 class VkHvElement;
 

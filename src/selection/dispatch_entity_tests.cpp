@@ -3,7 +3,7 @@
 #include "dai/vk_dai_entity.h"
 #include "dai/vk_dai_model.h"
 #include "hv/vk_hv_family_instance.h"
-#include "module/export_state.h"
+#include "run/export_state.h"
 #include "selection/class_mapping.h"
 
 namespace WQ_IFCEXPORT {

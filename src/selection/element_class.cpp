@@ -3,10 +3,10 @@
 #include "dai/vk_dai_entity.h"
 #include "dai/vk_dai_model.h"
 #include "hv/vk_hv_family.h"
-#include "module/export_state.h"
+#include "ifc/class_names.h"
+#include "run/export_state.h"
 #include "selection/category_class_table.h"
 #include "selection/category_subcode_class.h"
-#include "selection/class_names.h"
 
 namespace WQ_IFCEXPORT {
 

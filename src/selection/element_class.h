@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "hv/vk_hv_object_id.h"
+#include "ifc/entity_type_info.h"
 #include "kernel/vk_string.h"
-#include "selection/entity_type_info.h"
 
 class VkHvElement;
 

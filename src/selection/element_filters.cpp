@@ -19,7 +19,8 @@
 #include "hv/vk_hv_phase.h"
 #include "hv/vk_hv_spatial.h"
 #include "kernel/vk_error.h"
-#include "module/export_context.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -158,9 +159,12 @@ ElementIteratorPtr filtered(const VkHvDatabase::ElementIterator& elements, Eleme
 
 using VisibilityKey = std::pair<VkHvObjectId, const VkHvDBView*>;
 
+struct CategoryVisibilityCache {
+  std::map<VisibilityKey, bool> byCategoryAndView;
+};
+
 std::map<VisibilityKey, bool>& visibilityCache() {
-  static std::map<VisibilityKey, bool> cache;
-  return cache;
+  return exportStateItem<CategoryVisibilityCache>().byCategoryAndView;
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 // predefined type the user gave an element or its type, and the structural
 // entity of a family instance that no mapping classified beyond a proxy.
 
+#include "ifc/entity_type_info.h"
 #include "kernel/vk_string.h"
-#include "selection/entity_type_info.h"
 
 class VkHvElement;
 

@@ -4,8 +4,8 @@
 #include "hv/vk_hv_group.h"
 #include "hv/vk_hv_mep.h"
 #include "hv/vk_hv_spatial.h"
-#include "module/export_context.h"
-#include "selection/class_names.h"
+#include "ifc/class_names.h"
+#include "run/export_context.h"
 #include "selection/element_class.h"
 
 namespace WQ_IFCEXPORT {

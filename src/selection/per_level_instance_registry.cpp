@@ -1,4 +1,5 @@
 #include "selection/per_level_instance_registry.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -13,14 +14,8 @@ void PerLevelInstanceRegistry::add(const VkDAIObjectId& instance, const VkHvObje
   m_levels.append(level);
 }
 
-void PerLevelInstanceRegistry::clear() {
-  m_maps.clear();
-  m_levels.clear();
-}
-
 PerLevelInstanceRegistry& getPerLevelInstanceRegistry() {
-  static PerLevelInstanceRegistry registry;
-  return registry;
+  return exportStateItem<PerLevelInstanceRegistry>();
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -3,7 +3,7 @@
 // filed under the level it was exported on. Levels keep the index of their
 // first registration, which the opening export finds again through the
 // export-wide level order map; the null level id stands for elements that
-// are not level-specific. Emptied by resetCategoryState.
+// are not level-specific. Part of the export-wide state.
 
 #include <map>
 
@@ -23,7 +23,6 @@ class PerLevelInstanceRegistry {
   // The levels in order of first registration, and their maps at the same index.
   const VkArray<VkHvObjectId>& levels() const { return m_levels; }
   const VkArray<InstanceMap>& instanceMaps() const { return m_maps; }
-  void clear();
 
  private:
   VkArray<VkHvObjectId> m_levels;

@@ -8,8 +8,8 @@
 #include "dai/vk_dai_model.h"
 #include "hv/vk_hv_element.h"
 #include "ifc/creators_types.h"
+#include "ifc/entity_type_info.h"
 #include "ifc/product_collector.h"
-#include "selection/entity_type_info.h"
 
 namespace WQ_IFCEXPORT {
 

@@ -7,7 +7,7 @@
 
 #include "dai/vk_dai_guid.h"
 #include "dai/vk_dai_object_id.h"
-#include "selection/entity_type_info.h"
+#include "ifc/entity_type_info.h"
 
 class VkHvElement;
 class VkHvFamilyInstance;

@@ -4,11 +4,10 @@
 #include "ifc/creators_spatial.h"
 #include "ifc/element_naming.h"
 #include "ifc/global_id.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
-#include "module/messages.h"
-#include "module/vk_ifc_export_impl.h"
-#include "structure/model_objects.h"
+#include "placement/model_objects.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
+#include "run/messages.h"
 #include "structure/postal_address.h"
 #include "structure/representation_contexts.h"
 
@@ -82,15 +81,6 @@ VkDAIObjectId createFacility(const VkHvDatabase& database, VkDAI::Model* model,
   }
   setFacilityInstance(facility);
   return facility;
-}
-
-void createFacility(VkIfcExportImpl& exporter, VkDAIObjectId& facility, const VkDAIObjectId& placement,
-                    bool force) {
-  facility = createFacility(*exporter.database(), exporter.model().get(), placement, force);
-}
-
-void createOriginLocalPlacement(VkIfcExportImpl& exporter, VkDAIObjectId& placement) {
-  placement = createOriginLocalPlacement(exporter.model().get());
 }
 
 VkDAIObjectId createStoreyOrFacilityPart(VkDAI::Model* model, const VkHvElement& level,

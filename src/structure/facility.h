@@ -11,20 +11,12 @@ class VkHvDatabase;
 
 namespace WQ_IFCEXPORT {
 
-class VkIfcExportImpl;
-
 // Creates the facility with the placement, records it as the run's facility
-// and returns it through facility; with FacilityType 2 and force false it
-// creates nothing (a building needs a building storey unless forced). A
-// project information that is not an element throws
-// VkError_NotThatKindOfClass.
-void createFacility(VkIfcExportImpl& exporter, VkDAIObjectId& facility, const VkDAIObjectId& placement,
-                    bool force);
+// and returns it; with FacilityType 2 and anyStorey false it creates nothing
+// (a building needs a building storey unless forced). A project information
+// that is not an element throws VkError_NotThatKindOfClass.
 VkDAIObjectId createFacility(const VkHvDatabase& database, VkDAI::Model* model,
                              const VkDAIObjectId& placement, bool anyStorey);
-
-// An IfcLocalPlacement at the global origin without PlacementRelTo.
-void createOriginLocalPlacement(VkIfcExportImpl& exporter, VkDAIObjectId& placement);
 
 // The storey of a level: an IfcBuildingStorey at the elevation (export
 // units), or, in IFC4X3 for a bridge, railway, road or marine facility, the

@@ -11,11 +11,12 @@
 
 #include "dai/vk_dai_model.h"
 #include "exporters/building_element_exporters.h"
-#include "exporters/connector_registries.h"
+#include "exporters/deferred_opening_registry.h"
 #include "hv/vk_hv_database.h"
 #include "hv/vk_hv_filtered_element_collector.h"
 #include "hv/vk_hv_mep.h"
 #include "ifc/assembly_group_registries.h"
+#include "ifc/creator_table.h"
 #include "ifc/creators_relationships.h"
 #include "ifc/element_instance_registry.h"
 #include "ifc/global_id.h"
@@ -23,23 +24,24 @@
 #include "ifc/instance_id_list.h"
 #include "ifc/instance_readers.h"
 #include "ifc/instance_utilities.h"
+#include "ifc/level_registry.h"
+#include "ifc/placement_attributes.h"
 #include "ifc/product_collector.h"
 #include "ifc/snapped_geometry.h"
 #include "kernel/vk_error.h"
 #include "materials/material_caches.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
-#include "module/messages.h"
-#include "module/vk_ifc_export_impl.h"
+#include "placement/container_override.h"
+#include "placement/model_objects.h"
+#include "placement/placement_matrices.h"
 #include "properties/property_registries.h"
 #include "properties/property_set_writer.h"
+#include "run/connector_registries.h"
+#include "run/element_part_registries.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
+#include "run/messages.h"
 #include "structure/assembly_exporters.h"
-#include "structure/container_override.h"
 #include "structure/facility.h"
-#include "structure/level_registry.h"
-#include "structure/model_objects.h"
-#include "structure/placement_attributes.h"
-#include "structure/placement_matrices.h"
 #include "structure/representation_contexts.h"
 #include "structure/site.h"
 #include "structure/storey_containment.h"
@@ -72,7 +74,7 @@ void deleteInstanceEverywhere(VkDAI::Model& model, const VkDAIObjectId& id) {
         VkArray<VkDAIObjectId> list;
         if (referring->getAttr(inverse->forAttributeId()).getValue(list) && list.remove(id) &&
             !list.isEmpty()) {
-          referring->putAttr(inverse->forAttributeId(), list);
+          creator::put(*referring, inverse->forAttributeId(), list);
         } else {
           model.deleteInstance(relation);
         }
@@ -156,10 +158,12 @@ class FinalRelations {
   }
 
   void writeStairAndRampParts() {
-    for (const auto& [element, parts] : getStairRampPartRegistry().entries()) {
-      for (std::size_t i = 0; i < parts.containers.size() && i < parts.parts.size(); ++i) {
-        if (parts.containers[i].isNull() || parts.parts[i].isEmpty()) continue;
-        aggregateInstances(&m_model, generateGuid(), parts.containers[i], parts.parts[i]);
+    for (const auto& [element, record] : getStairRampPartRegistry().entries()) {
+      const VkArray<VkDAIObjectId>& containers = record.containers();
+      const VkArray<VkArray<VkDAIObjectId>>& parts = record.partsPerContainer();
+      for (unsigned i = 0; i < containers.size() && i < parts.size(); ++i) {
+        if (containers[i].isNull() || parts[i].isEmpty()) continue;
+        aggregateInstances(&m_model, generateGuid(), containers[i], parts[i]);
       }
     }
   }
@@ -358,10 +362,10 @@ class FinalRelations {
 
   void writeSharedTypePropertySets() {
     for (const auto& [typeId, sets] : getParameterPropertySetMap().entries()) {
-      if (sets.flag || sets.relatedObjects.empty()) continue;
-      for (const VkDAIObjectId& propertySet : sets.propertySets) {
+      if (sets.flag() || sets.secondSet().empty()) continue;
+      for (const VkDAIObjectId& propertySet : sets.firstSet()) {
         createPropertyRelationIfAny(&m_model, generateGuid(), m_ownerHistory, VkString(), VkString(),
-                                    toIdList(sets.relatedObjects), propertySet);
+                                    toIdList(sets.secondSet()), propertySet);
       }
     }
   }
@@ -409,8 +413,8 @@ void relateToContainerPlacement(const VkDAIObjectId& instance, const VkDAIObject
   }
 }
 
-void createFinalRelations(VkIfcExportImpl& exporter) {
-  FinalRelations(*exporter.database(), *exporter.model()).run();
+void createFinalRelations() {
+  FinalRelations(*getDatabase(), *getIfcModel()).run();
 }
 
 }  // namespace WQ_IFCEXPORT

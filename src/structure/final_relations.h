@@ -8,9 +8,8 @@
 
 namespace WQ_IFCEXPORT {
 
-class VkIfcExportImpl;
-
-void createFinalRelations(VkIfcExportImpl& exporter);
+// Writes them into the run's model, from the run's database.
+void createFinalRelations();
 
 // Puts the instance's placement under the container's placement. With a
 // matrix (the inverse of the container's absolute placement) the relative

@@ -2,8 +2,8 @@
 
 #include "hv/vk_hv_project_info.h"
 #include "ifc/creators_resources.h"
-#include "module/export_context.h"
-#include "structure/model_objects.h"
+#include "placement/model_objects.h"
+#include "run/export_context.h"
 
 namespace WQ_IFCEXPORT {
 

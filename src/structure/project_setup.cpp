@@ -1,25 +1,24 @@
 #include "structure/project_setup.h"
 
-#include "exporters/system_classification.h"
 #include "hv/vk_hv_app_info.h"
 #include "hv/vk_hv_database.h"
 #include "hv/vk_hv_view.h"
+#include "ifc/category_state.h"
 #include "ifc/element_naming.h"
 #include "ifc/snapped_geometry.h"
 #include "ifc/unit_registry.h"
-#include "module/export_context.h"
-#include "module/export_options_summary.h"
-#include "module/export_state.h"
-#include "module/messages.h"
-#include "module/vk_ifc_export_impl.h"
+#include "placement/level_lookup.h"
 #include "properties/classification_references.h"
 #include "properties/property_set_setup.h"
+#include "run/export_context.h"
+#include "run/export_options_summary.h"
+#include "run/export_state.h"
+#include "run/ifc_properties.h"
+#include "run/messages.h"
 #include "selection/category_entity_types.h"
 #include "selection/category_mapping.h"
-#include "selection/category_state.h"
 #include "selection/element_filters.h"
 #include "structure/facility.h"
-#include "structure/level_lookup.h"
 #include "structure/project.h"
 #include "structure/representation_contexts.h"
 
@@ -123,23 +122,17 @@ class StoreyWalk {
 
 }  // namespace
 
-void setUpProject(VkIfcExportImpl& exporter) {
-  resetCategoryState();
-  resetExportState();
-  const VkHvDatabase& database = *exporter.database();
-  VkDAI::Model* model = exporter.model().get();
-  loadCategoryMapping(database, exporter.options().m_CategoryMappingFile);
-  setExportContext(resolveExportContext(*model, exporter.options(), exporter.definitions()));
+void setUpProject(const IfcProperties& options, const VkSharedPtr<PSDQTO>& definitions) {
+  const VkSmartPtr<VkHvDatabase> databasePtr = getDatabase();
+  const VkDAI::ModelPtr modelPtr = getIfcModel();
+  const VkHvDatabase& database = *databasePtr;
+  VkDAI::Model* model = modelPtr.get();
+  loadCategoryMapping(database, options.m_CategoryMappingFile);
+  setExportContext(resolveExportContext(*model, options, definitions));
   setLanguageWhenSaved(database.getBasicFileInfo().getLanguageWhenSaved());
-  clearCategoryVisibilityCache();
-  clearCategoryClassCache();
-  clearSystemClassificationMap();
-  setDatabase(exporter.database());
-  setIfcFile(exporter.file());
-  setIfcModel(exporter.model());
   setUpPropertySets();
-  readUserDefinedPropertySets(exporter.options().m_UDefPSetsFileName);
-  printExportOptions(exporter);
+  readUserDefinedPropertySets(options.m_UDefPSetsFileName);
+  printExportOptions(*model);
 
   printMessage(L"Filling application information...\n");
   const VkDAIObjectId application = createApplication(database, model);

@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "hv/vk_hv_type_id.h"
+#include "ifc/category_state.h"
 #include "ifc/creators_geometry.h"
 #include "ifc/creators_representation.h"
 #include "ifc/snapped_geometry.h"
 #include "ifc/unit_registry.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
-#include "selection/category_state.h"
-#include "structure/georeferencing.h"
+#include "placement/georeferencing.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 

@@ -2,9 +2,9 @@
 // The site of the run (see spatial_exporters.h for its two entry points).
 
 #include "dai/vk_dai_model.h"
+#include "geometry/element_geometry.h"
 #include "hv/vk_hv_element.h"
 #include "kernel/vk_array.h"
-#include "module/element_geometry.h"
 
 class VkHvDatabase;
 

@@ -5,10 +5,10 @@
 // area-scheme groups and the property sets.
 
 #include "dai/vk_dai_model.h"
+#include "geometry/element_geometry.h"
 #include "hv/vk_hv_spatial.h"
+#include "ifc/level_registry.h"
 #include "kernel/vk_array.h"
-#include "module/element_geometry.h"
-#include "structure/level_registry.h"
 
 namespace WQ_IFCEXPORT {
 

@@ -5,11 +5,11 @@
 #include "ifc/global_id.h"
 #include "ifc/instance_checks.h"
 #include "ifc/instance_id_list.h"
+#include "ifc/level_registry.h"
 #include "ifc/product_collector.h"
-#include "module/export_state.h"
+#include "placement/model_objects.h"
 #include "properties/property_set_writer.h"
-#include "structure/level_registry.h"
-#include "structure/model_objects.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 

@@ -12,9 +12,9 @@
 #include "ifc/instance_id_list.h"
 #include "ifc/parameter_getters.h"
 #include "ifc/product_collector.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
 #include "properties/classification_references.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 #include "selection/class_mapping.h"
 
 namespace WQ_IFCEXPORT {

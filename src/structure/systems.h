@@ -8,7 +8,7 @@
 #include <set>
 
 #include "dai/vk_dai_model.h"
-#include "exporters/connector_registries.h"
+#include "run/connector_registries.h"
 
 namespace WQ_IFCEXPORT {
 

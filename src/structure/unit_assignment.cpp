@@ -13,8 +13,8 @@
 #include "ifc/unit_registry.h"
 #include "kernel/vk_error.h"
 #include "kernel/vk_rx_object_impl.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 

@@ -9,7 +9,7 @@
 #include "exporters/door_window_type_info.h"
 #include "hv/vk_hv_family_instance.h"
 #include "hv/vk_hv_host_obj.h"
-#include "module/export_state.h"
+#include "run/export_state.h"
 #include "src/exporters/family_model.h"
 #include "src/structure/structure_run.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "geometry/brep_extrusion.h"
-#include "module/export_context.h"
+#include "run/export_context.h"
 #include "src/geometry/extrusion_shapes.h"
 #include "src/geometry/geometry_run.h"
 

@@ -20,7 +20,7 @@
 #include "hv/vk_hv_spatial.h"
 #include "hv/vk_hv_type_id.h"
 #include "ifc/unit_registry.h"
-#include "module/export_state.h"
+#include "run/export_state.h"
 #include "src/geometry/geometry_run.h"
 
 namespace WQ_IFCEXPORT::testing {

@@ -12,7 +12,7 @@
 #include "hv/vk_hv_gcurve.h"
 #include "hv/vk_hv_gnode.h"
 #include "hv/vk_hv_view.h"
-#include "module/ifc_properties.h"
+#include "run/ifc_properties.h"
 #include "src/ifc/hv_test_model.h"
 #include "src/ifc/ifc_test_model.h"
 

@@ -11,8 +11,8 @@
 #include "ifc/creators_types.h"
 #include "ifc/entity_factory.h"
 #include "ifc/global_id.h"
-#include "module/export_context.h"
-#include "module/ifc_properties.h"
+#include "run/export_context.h"
+#include "run/ifc_properties.h"
 #include "src/ifc/creator_cases.h"
 #include "src/ifc/hv_test_model.h"
 
@@ -78,6 +78,36 @@ TEST(ElementCreatorsTest, SchemaBranchesOfElements) {
        k2x3,
        "IfcBeam",
        [](M& m) { return createIfcBeam(NO_ELEMENT, "BEAM"); },
+       {unset(kPredefinedType)}},
+      {"column",
+       kFrom4,
+       "IfcColumn",
+       [](M& m) { return createIfcColumn(NO_ELEMENT, "COLUMN"); },
+       {text(kPredefinedType, "COLUMN")}},
+      {"column without predefined type",
+       k2x3,
+       "IfcColumn",
+       [](M& m) { return createIfcColumn(NO_ELEMENT, "COLUMN"); },
+       {unset(kPredefinedType)}},
+      {"member",
+       kFrom4,
+       "IfcMember",
+       [](M& m) { return createIfcMember(NO_ELEMENT, "MULLION"); },
+       {text(kPredefinedType, "MULLION")}},
+      {"member without predefined type",
+       k2x3,
+       "IfcMember",
+       [](M& m) { return createIfcMember(NO_ELEMENT, "MULLION"); },
+       {unset(kPredefinedType)}},
+      {"plate",
+       kFrom4,
+       "IfcPlate",
+       [](M& m) { return createIfcPlate(NO_ELEMENT, "CURTAIN_PANEL"); },
+       {text(kPredefinedType, "CURTAIN_PANEL")}},
+      {"plate without predefined type",
+       k2x3,
+       "IfcPlate",
+       [](M& m) { return createIfcPlate(NO_ELEMENT, "CURTAIN_PANEL"); },
        {unset(kPredefinedType)}},
       {"proxy NOTDEFINED",
        k2x3,
@@ -188,9 +218,11 @@ TEST(ElementCreatorsTest, SchemaBranchesOfElements) {
        "IfcStairFlight",
        [](M& m) {
          const int risers = 17;
-         return createIfcStairFlight(NO_ELEMENT, &risers, nullptr, nullptr, nullptr, "STRAIGHT");
+         const double tread = 0.28;
+         return createIfcStairFlight(NO_ELEMENT, &risers, nullptr, nullptr, &tread, "STRAIGHT");
        },
-       {text(kPredefinedType, "STRAIGHT"), unset(kNumberOfRisers)}},
+       {text(kPredefinedType, "STRAIGHT"), real(kNumberOfRisers, 17), real(kTreadLength, 0.28),
+        unset(kNumberOfTreads), unset(kRiserHeight)}},
       {"opening",
        kFrom4,
        "IfcOpeningElement",
@@ -304,6 +336,20 @@ TEST(ElementCreatorsTest, TypesAndTheirProperties) {
        "IfcWallType",
        [](M& m) { return createIfcWallType(m.model(), building().type.get(), {VkDAIObjectId()}, {}, L""); },
        {text(kPredefinedType, "NOTDEFINED"), unset(kHasPropertySets)}},
+      {"system furniture type",
+       kFrom4,
+       "IfcSystemFurnitureElementType",
+       [](M& m) {
+         return createIfcSystemFurnitureElementType(m.model(), building().type.get(), {}, {}, "PANEL");
+       },
+       {text(kPredefinedType, "PANEL")}},
+      {"system furniture type without predefined type",
+       k2x3,
+       "IfcSystemFurnitureElementType",
+       [](M& m) {
+         return createIfcSystemFurnitureElementType(m.model(), building().type.get(), {}, {}, "PANEL");
+       },
+       {unset(kPredefinedType)}},
       {"furniture type without assembly place",
        kAll,
        "IfcFurnitureType",

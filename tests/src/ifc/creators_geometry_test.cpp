@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "ifc/category_state.h"
 #include "ifc/creators_geometry.h"
 #include "ifc/creators_profiles.h"
 #include "ifc/creators_representation.h"
 #include "ifc/creators_topology.h"
 #include "ifc/entity_factory.h"
-#include "selection/category_state.h"
 #include "src/ifc/creator_cases.h"
 
 namespace WQ_IFCEXPORT::testing {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dai/vk_dai_values.h"
+#include "ifc/category_state.h"
 #include "ifc/creators_elements.h"
 #include "ifc/creators_geometry.h"
 #include "ifc/creators_materials.h"
@@ -13,7 +14,6 @@
 #include "ifc/creators_resources.h"
 #include "ifc/creators_types.h"
 #include "ifc/entity_factory.h"
-#include "selection/category_state.h"
 #include "src/ifc/creator_cases.h"
 
 namespace WQ_IFCEXPORT::testing {
@@ -181,11 +181,7 @@ TEST(RelationCreatorsTest, GroupsSystemsAndZones) {
        [](M& m) { return createIfcBuildingSystem(EntityTypeInfo(), ROOT, L"", L"Facade"); },
        {text(kPredefinedType, "NOTDEFINED"), text(kLongName, "Facade")}},
       {"zone", kFrom4, "IfcZone", [](M& m) { return createIfcZone(ROOT, L"", L""); }, {text(kLongName, "")}},
-      {"zone",
-       k2x3,
-       "IfcZone",
-       [](M& m) { return createIfcZone(ROOT, L"", L"Wing"); },
-       {unset(kLongName)}},
+      {"zone", k2x3, "IfcZone", [](M& m) { return createIfcZone(ROOT, L"", L"Wing"); }, {unset(kLongName)}},
   });
 }
 
@@ -297,6 +293,24 @@ TEST(RelationCreatorsTest, Materials) {
          return createIfcMaterialLayer(m.model(), {}, 0.05, &ventilated, L"Air", L"", L"", &priority);
        },
        {unset(kMaterial), real(kLayerThickness, 0.05), logical(kIsVentilated, VkDAI::Logical::kTrue)}},
+      {"layer with its own name, category and priority",
+       kFrom4,
+       "IfcMaterialLayer",
+       [](M& m) {
+         const int priority = 3;
+         return createIfcMaterialLayer(m.model(), {}, 0.05, nullptr, L"Air", L"Gap", L"Insulation",
+                                       &priority);
+       },
+       {text(kName, "Air"), text(kDescription, "Gap"), text(kCategory, "Insulation"), real(kPriority, 3)}},
+      {"layer of IFC2X3 has no name, category nor priority",
+       k2x3,
+       "IfcMaterialLayer",
+       [](M& m) {
+         const int priority = 3;
+         return createIfcMaterialLayer(m.model(), {}, 0.05, nullptr, L"Air", L"Gap", L"Insulation",
+                                       &priority);
+       },
+       {real(kLayerThickness, 0.05)}},
       {"layer set of no layers",
        kAll,
        "IfcMaterialLayerSet",

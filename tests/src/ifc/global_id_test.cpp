@@ -12,7 +12,7 @@
 #include "ifc/global_id.h"
 #include "ifc/global_id_registry.h"
 #include "ifc/md5_digest.h"
-#include "module/export_state.h"
+#include "run/export_state.h"
 #include "src/ifc/hv_test_model.h"
 #include "src/ifc/ifc_test_model.h"
 #include "src/ifc/test_printers.h"

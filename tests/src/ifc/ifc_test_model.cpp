@@ -1,5 +1,6 @@
 #include "src/ifc/ifc_test_model.h"
 
+#include "ifc/category_state.h"
 #include "ifc/creators_elements.h"
 #include "ifc/creators_geometry.h"
 #include "ifc/creators_representation.h"
@@ -7,14 +8,12 @@
 #include "ifc/global_id.h"
 #include "ifc/global_id_registry.h"
 #include "ifc/instance_readers.h"
-#include "module/export_state.h"
-#include "selection/category_state.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT::testing {
 namespace {
 
 void resetRun() {
-  resetCategoryState();
   resetExportState();
   getGlobalIdRegistry().clear();
 }

@@ -15,6 +15,7 @@
 #include "e2e/e2e_folder.h"
 #include "e2e/ifc_checkers.h"
 #include "hv/vk_hv_family.h"
+#include "ifc/category_state.h"
 #include "ifc/creators_elements.h"
 #include "ifc/creators_geometry.h"
 #include "ifc/creators_profiles.h"
@@ -27,14 +28,13 @@
 #include "ifc/global_id.h"
 #include "ifc/instance_readers.h"
 #include "ifc/instance_utilities.h"
+#include "ifc/level_registry.h"
 #include "ifc/product_collector.h"
 #include "ifc/snapped_geometry.h"
 #include "ifc/transform_stack.h"
 #include "ifc/unit_registry.h"
-#include "module/export_state.h"
-#include "selection/category_state.h"
+#include "run/export_state.h"
 #include "src/ifc/hv_test_model.h"
-#include "structure/level_registry.h"
 
 namespace WQ_IFCEXPORT::testing {
 namespace {
@@ -70,15 +70,11 @@ class ProjectBuilder {
       : m_building(building),
         m_file(VkIfcFile::createObject(VkDAI::Schema::get(schema))),
         m_model(m_file->getModel()) {
-    resetCategoryState();
     resetExportState();
     setDatabase(VkSmartPtr<VkHvDatabase>(building.hv.db()));
     setIfcModel(m_model);
   }
-  ~ProjectBuilder() {
-    resetCategoryState();
-    resetExportState();
-  }
+  ~ProjectBuilder() { resetExportState(); }
 
   VkIfcFile& file() { return *m_file; }
 

@@ -6,12 +6,12 @@
 #include "ifc/creators_elements.h"
 #include "ifc/creators_properties.h"
 #include "ifc/element_instance_registry.h"
+#include "ifc/level_registry.h"
 #include "ifc/product_collector.h"
 #include "ifc/type_object_cache.h"
-#include "module/export_state.h"
+#include "run/export_state.h"
 #include "src/ifc/hv_test_model.h"
 #include "src/ifc/ifc_test_model.h"
-#include "structure/level_registry.h"
 
 namespace WQ_IFCEXPORT::testing {
 namespace {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "hv/vk_hv_family.h"
+#include "ifc/category_state.h"
 #include "ifc/creators_elements.h"
 #include "ifc/creators_geometry.h"
 #include "ifc/creators_representation.h"
@@ -14,8 +15,8 @@
 #include "ifc/product_collector.h"
 #include "ifc/snapped_geometry.h"
 #include "ifc/type_object_cache.h"
-#include "module/export_state.h"
-#include "selection/category_state.h"
+#include "representation/product_definition_shapes.h"
+#include "run/export_state.h"
 #include "src/ifc/hv_test_model.h"
 #include "src/ifc/ifc_test_model.h"
 

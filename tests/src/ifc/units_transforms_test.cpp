@@ -7,7 +7,7 @@
 
 #include "ifc/transform_stack.h"
 #include "ifc/unit_registry.h"
-#include "module/export_state.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 namespace {

@@ -2,14 +2,14 @@
 
 #include <functional>
 
-#include "exporters/level_instance_registry.h"
 #include "ifc/creators_elements.h"
 #include "ifc/creators_relationships.h"
 #include "ifc/global_id.h"
 #include "materials/host_layer_set_usage.h"
 #include "materials/material_caches.h"
 #include "materials/material_definitions.h"
-#include "module/export_state.h"
+#include "run/export_state.h"
+#include "selection/level_instance_registry.h"
 #include "src/materials/materials_run.h"
 
 using namespace WQ_IFCEXPORT;

@@ -8,7 +8,7 @@
 #include "materials/material_caches.h"
 #include "materials/material_definitions.h"
 #include "materials/material_layer_sets.h"
-#include "module/export_state.h"
+#include "run/export_state.h"
 #include "src/materials/materials_run.h"
 
 using namespace WQ_IFCEXPORT;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "exporters/element_materials.h"
+#include "ifc/category_state.h"
 #include "ifc/creators_elements.h"
 #include "ifc/creators_geometry.h"
 #include "ifc/creators_representation.h"
@@ -9,8 +11,8 @@
 #include "materials/material_association.h"
 #include "materials/material_caches.h"
 #include "materials/material_definitions.h"
-#include "module/export_state.h"
-#include "selection/category_state.h"
+#include "representation/representation_materials.h"
+#include "run/export_state.h"
 #include "src/materials/materials_run.h"
 
 using namespace WQ_IFCEXPORT;

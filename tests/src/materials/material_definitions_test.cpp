@@ -3,7 +3,7 @@
 #include "ifc/element_instance_registry.h"
 #include "materials/material_caches.h"
 #include "materials/material_definitions.h"
-#include "module/export_state.h"
+#include "run/export_state.h"
 #include "src/materials/materials_run.h"
 
 using namespace WQ_IFCEXPORT;

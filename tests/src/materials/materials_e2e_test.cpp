@@ -19,9 +19,9 @@
 #include "materials/material_association.h"
 #include "materials/material_property_sets.h"
 #include "materials/material_usages.h"
-#include "module/export_state.h"
+#include "placement/element_placement.h"
+#include "run/export_state.h"
 #include "src/materials/materials_run.h"
-#include "structure/element_placement.h"
 
 using namespace WQ_IFCEXPORT;
 using namespace WQ_IFCEXPORT::testing;
@@ -82,7 +82,7 @@ TEST_P(MaterialsFile, MaterialsOfEveryKindPassTheCheckers) {
   EXPECT_EQ(run.instances("IfcMaterialLayerSetUsage").isEmpty(), referenceView);
   EXPECT_EQ(run.instances("IfcMaterialProfileSet").isEmpty(), GetParam() < 8 || referenceView);
   const std::string path = folder / "materials.ifc";
-  ASSERT_EQ(run.exporter().file()->writeFile(VkString(VkAnsiString(path)), true), eOk);
+  ASSERT_EQ(getIfcFile()->writeFile(VkString(VkAnsiString(path)), true), eOk);
   // IFC++ reads IFC2X3 files into its IFC4 classes and so refuses the IFC2X3-only
   // IfcExtendedMaterialProperties of the material property sets; the schema validator reads them.
   expectCheckersFindNothing(path, GetParam() < 8 ? "ifcpp" : "");

@@ -3,7 +3,7 @@
 #include "ifc/creators_elements.h"
 #include "ifc/element_instance_registry.h"
 #include "ifc/global_id.h"
-#include "module/export_state.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT::testing {
 

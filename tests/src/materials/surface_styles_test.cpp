@@ -6,7 +6,7 @@
 #include "ifc/creators_presentation.h"
 #include "materials/material_caches.h"
 #include "materials/surface_styles.h"
-#include "module/export_state.h"
+#include "run/export_state.h"
 #include "src/materials/materials_run.h"
 
 using namespace WQ_IFCEXPORT;

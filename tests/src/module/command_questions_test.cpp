@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "module/command_questions.h"
-#include "module/ifc_properties.h"
+#include "run/ifc_properties.h"
 #include "scripted_user_io.h"
 
 using namespace WQ_IFCEXPORT;

@@ -5,13 +5,14 @@
 
 #include "hv/vk_hv_database.h"
 #include "hv/vk_hv_element.h"
+#include "hv/vk_hv_host_obj.h"
 #include "hv/vk_hv_spatial.h"
 #include "kernel/vk_rx_module.h"
 #include "kernel/vk_rx_object_impl.h"
 #include "message_capture.h"
 #include "module/export_run.h"
-#include "module/export_state.h"
 #include "module/vk_ifc_export_impl.h"
+#include "run/export_state.h"
 
 using namespace WQ_IFCEXPORT;
 namespace fs = std::filesystem;
@@ -81,6 +82,17 @@ TEST_F(ExportRunTest, AnErrorOfTheExporterIsPrintedWithTheElementAndTheRunGoesOn
       printed.find(L"Exporting spatial elements...\n\tHalvo ID 5\nWQ_IfcExport Error exporting element ID 5: "
                    L"Object of class VkHvElement can't be cast to VkHvSymbol\n\tHalvo ID 7\n"),
       std::wstring::npos)
+      << VkString(printed).toUtf8();
+}
+
+TEST_F(ExportRunTest, AnElementOfAKindNotExportedYetSaysSoOnItsLine) {
+  addExportable<VkHvSweepHost>(5);
+  options().m_ElementsToExport.append(5);
+  addElement(6);
+  const std::wstring printed = exportPrinting();
+  EXPECT_EQ(m_lastResult, VkIfcExport::kSuccess);
+  EXPECT_NE(printed.find(L"\tHalvo ID 5: host sweeps are not exported yet\n\tHalvo ID 6\n"),
+            std::wstring::npos)
       << VkString(printed).toUtf8();
 }
 
@@ -164,24 +176,6 @@ TEST(DefinitionFolders, ARelativeFolderCountsFromTheModulesFolder) {
   EXPECT_EQ(resolveDefinitionFolder(L"..\\..\\Ifc\\Data\\psd").toUtf8(),
             (module.parent_path().parent_path() / "Ifc/Data/psd").string());
   EXPECT_EQ(resolveDefinitionFolder(L"/data/qto").toUtf8(), "/data/qto");
-}
-
-TEST(ExportState, TheResetLeavesNothingOfARun) {
-  const VkSmartPtr<VkHvDatabase> database = VkHvDatabase::createObject();
-  setDatabase(database);
-  setLanguageWhenSaved(L"DEU");
-  getRailingIds().append(database->getObjectId(-2000011, false));
-  getTrussIds().insert(VkHvObjectId());
-  ElementIdList shared = getRailingIds();  // a holder that keeps its copy
-  resetExportState();
-  EXPECT_TRUE(getDatabase().isNull());
-  EXPECT_TRUE(getLanguageWhenSaved().isEmpty());
-  EXPECT_TRUE(getRailingIds().isEmpty());
-  EXPECT_TRUE(getTrussIds().empty());
-  EXPECT_EQ(shared.size(), 1u);
-  EXPECT_TRUE(getOwnerHistory().isNull() && getProjectInstance().isNull() && getSiteInstance().isNull() &&
-              getFacilityInstance().isNull());
-  EXPECT_NO_THROW(resetExportState());
 }
 
 }  // namespace

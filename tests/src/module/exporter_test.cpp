@@ -5,14 +5,15 @@
 #include <map>
 #include <sstream>
 
+#include "dai/vk_dai_model.h"
 #include "e2e/export_moment.h"
 #include "hv/vk_hv_database.h"
 #include "hv/vk_hv_element.h"
 #include "hv/vk_hv_model_reader.h"
 #include "kernel/vk_rx_object_impl.h"
 #include "message_capture.h"
-#include "module/export_state.h"
 #include "module/vk_ifc_export_impl.h"
+#include "run/export_state.h"
 
 using namespace WQ_IFCEXPORT;
 namespace fs = std::filesystem;
@@ -135,7 +136,6 @@ TEST_F(ExporterTest, ResultCodesOfRunsThatWriteNothing) {
     } else {
       EXPECT_TRUE(printed.ends_with(c.printedEnd)) << c.what << ":\n" << printed;
     }
-    EXPECT_TRUE(m_exporter->model().isNull() || c.result == VkIfcExport::kFail) << c.what;
     EXPECT_TRUE(getIfcModel().isNull() && getDatabase().isNull()) << c.what << ": the reset ran";
   }
 }

@@ -6,6 +6,7 @@
 #include "message_capture.h"
 #include "module/finalize_model.h"
 #include "module/vk_ifc_export_impl.h"
+#include "run/export_state.h"
 
 using namespace WQ_IFCEXPORT;
 
@@ -43,15 +44,17 @@ TEST(FinalizeModel, OrphanPlacementsGoInOnePass) {
       {{"GlobalId", VkAnsiString("3vB2YO$MX4xv5uCqZZG06x")}, {"ObjectPlacement", hosted}});
 
   const auto exporter = VkRxObjectImpl<VkIfcExportImpl>::createObject();
-  exporter->setFileAndModel(file, file->getModel());
+  setIfcFile(file);
+  setIfcModel(file->getModel());
   const MessageCapture capture;
-  finalizeModel(*exporter);
+  finalizeModel();
   EXPECT_EQ(MessageCapture::text(), L"Calculating inverse attributes.\nValidating and clearing model.\n");
   // A placement that only an orphan refers to stays: the inverses were computed before the deletions.
   EXPECT_EQ(model.getEntityExtent_("IfcLocalPlacement")->getInstanceSet().asVector(),
             (std::vector<VkDAIObjectId>{placesProduct, underOrphan, host, hosted}));
   EXPECT_TRUE(orphanAbove.isErased());
   EXPECT_TRUE(alone.isErased());
+  resetExportState();
 }
 
 }  // namespace

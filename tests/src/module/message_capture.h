@@ -5,7 +5,7 @@
 #include <string>
 
 #include "kernel/vk_format.h"
-#include "module/messages.h"
+#include "run/messages.h"
 
 class MessageCapture {
  public:

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "message_capture.h"
-#include "module/messages.h"
+#include "run/messages.h"
 #include "scripted_user_io.h"
 
 using namespace WQ_IFCEXPORT;

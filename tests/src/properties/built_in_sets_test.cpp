@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "hv/vk_hv_database.h"
-#include "module/export_state.h"
 #include "properties/property_calculators.h"
+#include "properties/property_registries.h"
 #include "properties/quantity_set_description.h"
+#include "run/export_state.h"
 #include "src/properties/properties_run.h"
 
 namespace WQ_IFCEXPORT::testing {

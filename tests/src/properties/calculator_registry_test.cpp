@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "module/export_state.h"
 #include "properties/calculator_registry.h"
 #include "properties/property_calculators.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT::testing {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "hv/vk_hv_database.h"
 #include "kernel/vk_error.h"
-#include "module/export_state.h"
 #include "properties/parameter_overrides.h"
 #include "properties/property_calculator.h"
+#include "run/export_state.h"
 #include "src/properties/properties_run.h"
 
 namespace WQ_IFCEXPORT::testing {

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "module/export_state.h"
 #include "properties/property_calculator.h"
 #include "properties/property_set_description.h"
+#include "run/export_state.h"
 #include "src/properties/properties_run.h"
 
 namespace WQ_IFCEXPORT::testing {

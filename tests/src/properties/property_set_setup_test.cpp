@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "module/export_state.h"
+#include "properties/calculator_registry.h"
+#include "properties/property_registries.h"
 #include "properties/quantity_set_description.h"
+#include "run/export_state.h"
 #include "src/properties/properties_run.h"
 
 namespace WQ_IFCEXPORT::testing {

@@ -12,8 +12,9 @@
 
 #include "dai/vk_dai_entity.h"
 #include "hv/vk_hv_database.h"
-#include "module/export_state.h"
+#include "properties/property_registries.h"
 #include "properties/property_set_description.h"
+#include "run/export_state.h"
 #include "src/properties/properties_run.h"
 
 namespace WQ_IFCEXPORT::testing {

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "hv/vk_hv_material.h"
+#include "ifc/category_state.h"
 #include "representation/body_export_options.h"
 #include "representation/element_export_record.h"
-#include "selection/category_state.h"
 #include "src/representation/body_test_run.h"
 
 namespace WQ_IFCEXPORT::testing {

@@ -1,18 +1,11 @@
 #include "src/representation/body_test_run.h"
 
 #include "dai/vk_dai_model.h"
-#include "selection/category_state.h"
+#include "ifc/category_state.h"
 #include "src/geometry/extrusion_shapes.h"
+#include "src/representation/solid_shapes.h"
 
 namespace WQ_IFCEXPORT::testing {
-
-namespace {
-
-const VkArray<VkGePoint3d> kTetrahedronPoints{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-// Each face counter-clockwise seen from outside.
-const VkArray<VkArray<std::int32_t>> kTetrahedronFaces{{0, 2, 1}, {0, 1, 3}, {0, 3, 2}, {1, 2, 3}};
-
-}  // namespace
 
 BodyTestRun::BodyTestRun(int fileVersion, int levelOfDetail) : GeometryRun(fileVersion, levelOfDetail) {
   registerNamedInstance(ifc().context(), L"Body");
@@ -43,23 +36,18 @@ std::vector<std::string> BodyTestRun::itemEntities(const VkDAIObjectId& represen
   return names;
 }
 
-VkArray<VkDAIObjectId> BodyTestRun::instancesOf(const char* entityName) {
-  const auto extent = model()->getEntityExtent_(entityName);
-  return extent ? extent->getInstanceSet() : VkArray<VkDAIObjectId>();
-}
-
 PlacedNode placed(VkHvGNode* node, const VkGeMatrix3d& transform) {
   return {VkSmartPtr<VkHvGNode>(node), transform};
 }
 
 VkHvGeometryPtr tetrahedronSolid() {
   VkArray<VkArray<VkArray<std::int32_t>>> faces;
-  for (const auto& face : kTetrahedronFaces) faces.append({face});
-  return facetedSolid(kTetrahedronPoints, faces);
+  for (const auto& face : tetrahedronFacets()) faces.append({face});
+  return facetedSolid(tetrahedronPoints(), faces);
 }
 
 VkSmartPtr<VkHvGPolyMesh> tetrahedronMesh(const VkHvObjectId& material) {
-  return VkHvGPolyMesh::create(kTetrahedronPoints, kTetrahedronFaces, material);
+  return VkHvGPolyMesh::create(tetrahedronPoints(), tetrahedronFacets(), material);
 }
 
 VkSmartPtr<VkHvGPolyMesh> triangleMesh(const VkHvObjectId& material) {

@@ -24,8 +24,6 @@ class BodyTestRun : public GeometryRun {
   std::string type(const VkDAIObjectId& representation);
   // The entity names of the representation's items, in order.
   std::vector<std::string> itemEntities(const VkDAIObjectId& representation);
-  // Every instance of the entity (subtypes included) in the model.
-  VkArray<VkDAIObjectId> instancesOf(const char* entity);
 };
 
 PlacedNode placed(VkHvGNode* node, const VkGeMatrix3d& transform = VkGeMatrix3d());

@@ -3,6 +3,7 @@ vk_test(face_sets_tests
   SOURCES
     ../ifc/ifc_test_model.cpp
     ../geometry/geometry_run.cpp
+    solid_shapes.cpp
     ../geometry/extrusion_shapes.cpp
     tessellation_fixtures.cpp
     faceted_face_lists_test.cpp
@@ -16,6 +17,7 @@ vk_test(face_sets_schema_tests
   SOURCES
     ../ifc/ifc_test_model.cpp
     ../geometry/geometry_run.cpp
+    solid_shapes.cpp
     ../geometry/extrusion_shapes.cpp
     tessellation_fixtures.cpp
     face_sets_schema_test.cpp

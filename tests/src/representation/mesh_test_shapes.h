@@ -6,6 +6,7 @@
 
 #include "ge/vk_ge_mesh.h"
 #include "representation/tessellation_mesh.h"
+#include "src/representation/solid_shapes.h"
 
 namespace WQ_IFCEXPORT::testing {
 
@@ -19,8 +20,7 @@ TessellationMesh splitSquare();
 // The square [0,3]^2 round the hole [1,2]^2: outer corners 0-3, inner 4-7,
 // eight triangles counter-clockwise seen from +Z.
 TessellationMesh squareAnnulus();
-// The unit cube, eight shared corners, twelve triangles facing outwards.
-VkArray<VkGePoint3d> cubePoints();
+// The unit cube of cubePoints (solid_shapes.h) as twelve triangles facing outwards.
 Triangles cubeTriangles();
 
 // The vertex keys an output polygon's loops hold, all of them below the

@@ -5,15 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "hv/vk_hv_database.h"
+#include "ifc/category_state.h"
 #include "ifc/creators_presentation.h"
 #include "ifc/creators_topology.h"
+#include "materials/material_lookups.h"
 #include "materials/surface_styles.h"
 #include "representation/face_colours.h"
 #include "representation/faceted_face_lists.h"
-#include "representation/material_lookups.h"
 #include "representation/styled_items.h"
 #include "representation/triangulated_face_sets.h"
-#include "selection/category_state.h"
 #include "src/geometry/geometry_run.h"
 #include "src/representation/tessellation_fixtures.h"
 
@@ -58,7 +58,7 @@ TEST(StyledItemTest, FromIfc4OnEveryItemGetsItsOwnStyledItemNamingTheMaterialsOn
     ASSERT_EQ(firstStyles.size(), 1u);
     EXPECT_EQ(run.ifc().entityName(firstStyles[0]), "IfcSurfaceStyle");
     EXPECT_EQ(run.ifc().refs(run.styledItemsOf(second)[0], kStyles), firstStyles);
-    EXPECT_EQ(instancesOf(run.ifc(), "IfcSurfaceStyle"), 1u);
+    EXPECT_EQ(instancesOf(*run.ifc().model(), "IfcSurfaceStyle").size(), 1u);
   }
 }
 
@@ -77,7 +77,7 @@ TEST(StyledItemTest, AnItemStyledAgainKeepsOneStyledItem) {
     assignStyledItem(run.model(), false, item, glass);
     assignStyledItem(run.model(), false, item, glass);
     ASSERT_EQ(run.styledItemsOf(item).size(), 1u) << c.fileVersion;
-    EXPECT_EQ(instancesOf(run.ifc(), "IfcStyledItem"), 1u);
+    EXPECT_EQ(instancesOf(*run.ifc().model(), "IfcStyledItem").size(), 1u);
     const VkArray<VkDAIObjectId> styles = run.ifc().refs(run.styledItemsOf(item)[0], kStyles);
     ASSERT_GE(styles.size(), 2u) << c.fileVersion;
     for (const VkDAIObjectId& style : styles) EXPECT_EQ(run.ifc().entityName(style), c.styleEntity);
@@ -259,7 +259,7 @@ TEST(ColourMapTest, EveryFaceOfTheSetPointsAtTheListsOneColour) {
   const VkDAIObjectId set = createPolyMeshTriangulatedFaceSet(run.model(), {mesh, VkGeMatrix3d()}, triangles);
   const VkDAIObjectId list = createColourRgbListFromColor(run.model(), VkHvCmColor(1, 2, 3));
   attachIndexedColourMap(run.model(), set, triangles, list, 0.25);
-  ASSERT_EQ(instancesOf(run.ifc(), "IfcIndexedColourMap"), 1u);
+  ASSERT_EQ(instancesOf(*run.ifc().model(), "IfcIndexedColourMap").size(), 1u);
   const VkDAIObjectId map = run.ifc().model()->getEntityExtent_("IfcIndexedColourMap")->getInstanceSet()[0];
   EXPECT_EQ(run.ifc().ref(map, kMappedTo), set);
   EXPECT_EQ(run.ifc().ref(map, kColours), list);
@@ -278,7 +278,7 @@ TEST(ColourMapTest, NoMapWithoutFacesSetOrColours) {
   attachIndexedColourMap(run.model(), set, 0, list, 1.0);
   attachIndexedColourMap(run.model(), VkDAIObjectId(), 4, list, 1.0);
   attachIndexedColourMap(run.model(), set, 4, VkDAIObjectId(), 1.0);
-  EXPECT_EQ(instancesOf(run.ifc(), "IfcIndexedColourMap"), 0u);
+  EXPECT_EQ(instancesOf(*run.ifc().model(), "IfcIndexedColourMap").size(), 0u);
 }
 
 TEST(MaterialLookupTest, TheCategoryListsHoldTheirBuiltInCategoriesOnly) {

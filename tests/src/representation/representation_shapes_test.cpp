@@ -13,6 +13,7 @@
 #include "representation/swept_solid_body.h"
 #include "src/geometry/extrusion_shapes.h"
 #include "src/representation/body_test_run.h"
+#include "src/representation/solid_shapes.h"
 
 namespace WQ_IFCEXPORT::testing {
 namespace {
@@ -254,14 +255,14 @@ TEST(ShapeAspect, OfARepresentationMapTakesTheMappedType) {
       makeShapeRepresentation(run.model(), nullptr, {}, run.ifc().context(), L"Body", L"Brep", {item});
   const VkDAIObjectId map = createIfcRepresentationMap(run.model(), run.ifc().placement3D(), mapped);
   createBodyShapeAspect(run.model(), nullptr, map, L"SweptSolid", L"Part", {item});
-  const VkArray<VkDAIObjectId> aspects = run.instancesOf("IfcShapeAspect");
+  const VkArray<VkDAIObjectId> aspects = instancesOf(*run.model(), "IfcShapeAspect");
   ASSERT_EQ(aspects.size(), 1u);
   const VkDAIObjectId representation = run.ifc().refs(aspects[0], VkIfc::kShapeRepresentations)[0];
   EXPECT_EQ(run.type(representation), "Brep");
   EXPECT_EQ(run.identifier(representation), "Body");
 
   createBodyShapeAspect(run.model(), nullptr, run.ifc().point(0, 0, 0), L"Brep", L"Part", {item});
-  EXPECT_EQ(run.instancesOf("IfcShapeAspect").size(), 1u);
+  EXPECT_EQ(instancesOf(*run.model(), "IfcShapeAspect").size(), 1u);
 }
 
 TEST(RepresentationViewDimension, ByTheTargetViewOfTheSubContext) {

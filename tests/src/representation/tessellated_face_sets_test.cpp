@@ -6,12 +6,12 @@
 #include <algorithm>
 
 #include "ifc/transform_stack.h"
-#include "module/export_context.h"
 #include "representation/face_colours.h"
 #include "representation/face_mesh_request.h"
 #include "representation/polygonal_face_sets.h"
 #include "representation/tessellation_mesh.h"
 #include "representation/triangulated_face_sets.h"
+#include "run/export_context.h"
 #include "src/geometry/extrusion_shapes.h"
 #include "src/geometry/geometry_run.h"
 #include "src/representation/tessellation_fixtures.h"
@@ -143,7 +143,7 @@ TEST_F(TessellatedFaceSetsTest, BoxGivesSixQuadrilateralsOverEightPointsClosed) 
   bool closed = false;
   ifc().attr(set, kClosed).getValue(closed);
   EXPECT_TRUE(closed);
-  EXPECT_EQ(instancesOf(ifc(), "IfcIndexedColourMap"), 0u);
+  EXPECT_EQ(instancesOf(*ifc().model(), "IfcIndexedColourMap").size(), 0u);
 }
 
 TEST_F(TessellatedFaceSetsTest, PlateFacesTakeTheOutlineAsOuterLoopWhateverTheLoopOrder) {
@@ -187,7 +187,7 @@ TEST_F(TessellatedFaceSetsTest, OpenShellIsNotClosedAndTheColourMapCoversEveryFa
   bool closed = true;
   ifc().attr(set, kClosed).getValue(closed);
   EXPECT_FALSE(closed);
-  ASSERT_EQ(instancesOf(ifc(), "IfcIndexedColourMap"), 1u);
+  ASSERT_EQ(instancesOf(*ifc().model(), "IfcIndexedColourMap").size(), 1u);
   const VkDAIObjectId map = ifc().model()->getEntityExtent_("IfcIndexedColourMap")->getInstanceSet()[0];
   EXPECT_EQ(ifc().ref(map, kMappedTo), set);
   EXPECT_EQ(intList(ifc(), map, kColourIndex), (VkArray<int>{1, 1, 1, 1, 1}));
@@ -219,6 +219,17 @@ TEST_F(TessellatedFaceSetsTest, CoplanarTrianglesOfAMeshBecomeOnePolygon) {
   std::sort(corners.begin(), corners.end());
   EXPECT_EQ(corners, (VkArray<int>{1, 2, 3, 4}));
   EXPECT_EQ(mesh.vertexTable().size(), 4u);
+}
+
+// A facet of more than three corners keeps them all: it is one polygon.
+TEST_F(TessellatedFaceSetsTest, APentagonFacetKeepsItsFiveCorners) {
+  const auto pentagon = polyMesh({{0, 0, 0}, {2, 0, 0}, {3, 1, 0}, {1, 2, 0}, {-1, 1, 0}}, {{0, 1, 2, 3, 4}});
+  TessellationMesh mesh = TessellationMesh::fromPolyMeshNode({pentagon, VkGeMatrix3d()});
+  const VkArray<VkDAIObjectId> faces = createPolygonalFaces(model(), mesh);
+  ASSERT_EQ(faces.size(), 1u);
+  VkArray<int> corners = outerLoopOf(faces[0]);
+  std::sort(corners.begin(), corners.end());
+  EXPECT_EQ(corners, (VkArray<int>{1, 2, 3, 4, 5}));
 }
 
 // Faces are meshed with the custom parameters at LevelOfDetail 5 and with the

@@ -10,8 +10,8 @@
 #include "hv/vk_hv_gstyle.h"
 #include "ifc/transform_stack.h"
 #include "kernel/vk_rx_object_impl.h"
-#include "module/export_state.h"
 #include "representation/tessellated_representation.h"
+#include "run/export_state.h"
 #include "selection/category_class_table.h"
 #include "src/geometry/extrusion_shapes.h"
 #include "src/geometry/geometry_run.h"
@@ -162,7 +162,7 @@ TEST(TessellatedBodyTest, AGroupWhoseGeometryTheFilterDropsGivesNothingAndNoTria
   run.drawNotExported(*box);
   const auto root = group({mesh.get(), box.get()});
   EXPECT_TRUE(run.body(placed(root.get())).isEmpty());
-  EXPECT_EQ(instancesOf(run.ifc(), "IfcTriangulatedFaceSet"), 0u);
+  EXPECT_EQ(instancesOf(*run.ifc().model(), "IfcTriangulatedFaceSet").size(), 0u);
 
   const auto kept = polyMesh(tetrahedronPoints(), tetrahedronFacets());
   const auto mixed = group({mesh.get(), kept.get()});

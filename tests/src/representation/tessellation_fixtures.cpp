@@ -17,22 +17,6 @@ VkSmartPtr<VkHvGPolyMesh> unreadablePolyMesh() {
   return VkRxObjectImpl<VkHvGPolyMesh>::createObject(topology.get(), VkHvObjectId());
 }
 
-VkArray<VkArray<std::int32_t>> tetrahedronFacets() {
-  return {{0, 2, 1}, {0, 1, 3}, {1, 2, 3}, {0, 3, 2}};
-}
-
-VkArray<VkGePoint3d> tetrahedronPoints() {
-  return {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-}
-
-VkArray<VkArray<std::int32_t>> cubeQuadFacets() {
-  return {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
-}
-
-VkArray<VkGePoint3d> cubePoints() {
-  return {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
-}
-
 VkHvObjectId addMaterial(HvTestModel& hv, const VkString& name, const VkHvCmColor& color, int transparency) {
   auto material = hv.add<VkHvMaterialElem>(name);
   material->material().setName(name);
@@ -55,11 +39,6 @@ std::set<VkDAIObjectId> distinctPoints(const IfcTestModel& ifc, const VkArray<Vk
       points.insert(bound.points.begin(), bound.points.end());
   }
   return points;
-}
-
-unsigned instancesOf(const IfcTestModel& ifc, const char* entity) {
-  const auto extent = ifc.model()->getEntityExtent_(entity);
-  return extent ? extent->getInstanceSet().size() : 0;
 }
 
 VkArray<VkArray<int>> intLists(const IfcTestModel& ifc, const VkDAIObjectId& id,

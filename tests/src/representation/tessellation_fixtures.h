@@ -2,7 +2,7 @@
 // Small geometry and readers for the tests of face lists, styles and
 // tessellated face sets: poly meshes built from points and facets, a
 // material element with a colour, the points behind the faces that were
-// written, and the number of instances of an entity in the model.
+// written (the shapes themselves are in solid_shapes.h).
 
 #include <set>
 #include <string>
@@ -12,6 +12,7 @@
 #include "hv/vk_hv_material.h"
 #include "src/ifc/hv_test_model.h"
 #include "src/ifc/ifc_test_model.h"
+#include "src/representation/solid_shapes.h"
 
 namespace WQ_IFCEXPORT::testing {
 
@@ -20,14 +21,6 @@ VkSmartPtr<VkHvGPolyMesh> polyMesh(const VkArray<VkGePoint3d>& points,
                                    const VkHvObjectId& material = VkHvObjectId());
 // A mesh whose storage is none of the readable variants.
 VkSmartPtr<VkHvGPolyMesh> unreadablePolyMesh();
-// Four triangles of the tetrahedron (0,0,0) (1,0,0) (0,1,0) (0,0,1), each
-// counter-clockwise seen from outside.
-VkArray<VkArray<std::int32_t>> tetrahedronFacets();
-VkArray<VkGePoint3d> tetrahedronPoints();
-// The six quadrilaterals of the unit cube, each counter-clockwise seen from
-// outside.
-VkArray<VkArray<std::int32_t>> cubeQuadFacets();
-VkArray<VkGePoint3d> cubePoints();
 
 VkHvObjectId addMaterial(HvTestModel& hv, const VkString& name, const VkHvCmColor& color,
                          int transparency = 0);
@@ -42,7 +35,6 @@ VkArray<FaceBound> faceBounds(const IfcTestModel& ifc, const VkDAIObjectId& face
 // The distinct IfcCartesianPoint ids of all bounds of the faces.
 std::set<VkDAIObjectId> distinctPoints(const IfcTestModel& ifc, const VkArray<VkDAIObjectId>& faces);
 
-unsigned instancesOf(const IfcTestModel& ifc, const char* entity);
 VkArray<VkArray<int>> intLists(const IfcTestModel& ifc, const VkDAIObjectId& id,
                                VkIfc::AttributeId attribute);
 VkArray<int> intList(const IfcTestModel& ifc, const VkDAIObjectId& id, VkIfc::AttributeId attribute);

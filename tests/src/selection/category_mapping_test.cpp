@@ -6,7 +6,7 @@
 
 #include "hv/vk_hv_label_utils_pe.h"
 #include "hv/vk_hv_object.h"
-#include "module/export_state.h"
+#include "run/export_state.h"
 #include "selection/category_class_table.h"
 #include "selection/category_mapping.h"
 #include "selection/default_category_table.h"

@@ -11,7 +11,7 @@
 #include "hv/vk_hv_host_obj.h"
 #include "ifc/assembly_group_registries.h"
 #include "kernel/vk_error.h"
-#include "module/export_state.h"
+#include "run/export_state.h"
 #include "selection/category_class_table.h"
 #include "selection/class_mapping.h"
 #include "selection/element_class.h"

@@ -6,9 +6,9 @@
 #include "hv/vk_hv_host_obj.h"
 #include "hv/vk_hv_mep.h"
 #include "hv/vk_hv_spatial.h"
+#include "ifc/class_names.h"
 #include "selection/category_class_table.h"
 #include "selection/class_mapping.h"
-#include "selection/class_names.h"
 #include "selection/exportability.h"
 #include "src/selection/selection_test_run.h"
 

@@ -7,12 +7,13 @@
 
 #include <string>
 
+#include "dai/vk_ifc_file.h"
 #include "e2e/e2e_folder.h"
 #include "e2e/ifc_checkers.h"
 #include "hv/vk_hv_family.h"
 #include "ifc/creators_relationships.h"
 #include "ifc/global_id.h"
-#include "module/export_state.h"
+#include "run/export_state.h"
 #include "selection/product_creation.h"
 #include "selection/type_object_guid.h"
 #include "src/selection/product_test_run.h"
@@ -80,7 +81,7 @@ TEST_P(ProductFile, EveryEntityAndItsTypeObjectPassTheCheckers) {
   EXPECT_GE(typed, 15) << "most rows make a typed product";
   run.createFinalRelations();
   const std::string path = folder / "products.ifc";
-  ASSERT_EQ(run.exporter().file()->writeFile(VkString(VkAnsiString(path)), true), eOk);
+  ASSERT_EQ(getIfcFile()->writeFile(VkString(VkAnsiString(path)), true), eOk);
   expectCheckersFindNothing(path);
 }
 

@@ -11,7 +11,7 @@
 #include "ifc/global_id.h"
 #include "ifc/instance_readers.h"
 #include "kernel/vk_error.h"
-#include "module/export_state.h"
+#include "run/export_state.h"
 #include "selection/material_override.h"
 #include "selection/product_creation.h"
 #include "selection/type_object_guid.h"

@@ -1,11 +1,11 @@
 #include "src/selection/product_test_run.h"
 
 #include "ifc/global_id.h"
+#include "ifc/level_registry.h"
 #include "ifc/product_collector.h"
-#include "module/export_state.h"
+#include "placement/element_placement.h"
+#include "run/export_state.h"
 #include "selection/product_creation.h"
-#include "structure/element_placement.h"
-#include "structure/level_registry.h"
 
 namespace WQ_IFCEXPORT::testing {
 

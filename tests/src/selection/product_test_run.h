@@ -6,8 +6,8 @@
 #include <string>
 
 #include "hv/vk_hv_element.h"
+#include "ifc/entity_type_info.h"
 #include "kernel/vk_rx_object_impl.h"
-#include "selection/entity_type_info.h"
 #include "src/structure/structure_run.h"
 
 namespace WQ_IFCEXPORT::testing {

@@ -2,10 +2,10 @@
 
 #include "hv/vk_hv_app_info.h"
 #include "hv/vk_hv_phase.h"
-#include "module/export_context.h"
-#include "module/export_state.h"
+#include "ifc/category_state.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
 #include "selection/category_entity_types.h"
-#include "selection/category_state.h"
 #include "selection/element_filters.h"
 
 namespace WQ_IFCEXPORT::testing {
@@ -13,7 +13,6 @@ namespace WQ_IFCEXPORT::testing {
 namespace {
 
 void resetRun() {
-  resetCategoryState();
   resetExportState();
   clearCategoryVisibilityCache();
   clearCategoryClassCache();

@@ -11,7 +11,7 @@
 #include "hv/vk_hv_database.h"
 #include "hv/vk_hv_design_option.h"
 #include "kernel/vk_rx_object_impl.h"
-#include "module/ifc_properties.h"
+#include "run/ifc_properties.h"
 
 namespace WQ_IFCEXPORT::testing {
 

@@ -10,15 +10,15 @@
 #include "ifc/creators_resources.h"
 #include "ifc/creators_types.h"
 #include "ifc/global_id.h"
+#include "ifc/level_registry.h"
 #include "ifc/product_collector.h"
 #include "ifc/snapped_geometry.h"
 #include "materials/material_caches.h"
-#include "module/export_state.h"
+#include "placement/element_placement.h"
+#include "placement/placement_matrices.h"
 #include "properties/property_registries.h"
+#include "run/export_state.h"
 #include "src/structure/structure_run.h"
-#include "structure/element_placement.h"
-#include "structure/level_registry.h"
-#include "structure/placement_matrices.h"
 
 using namespace WQ_IFCEXPORT;
 using WQ_IFCEXPORT::testing::modelText;

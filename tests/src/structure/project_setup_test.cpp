@@ -3,9 +3,9 @@
 #include <string>
 
 #include "hv/vk_hv_database.h"
-#include "module/export_state.h"
+#include "ifc/level_registry.h"
+#include "run/export_state.h"
 #include "src/structure/structure_run.h"
-#include "structure/level_registry.h"
 
 using namespace WQ_IFCEXPORT;
 using WQ_IFCEXPORT::testing::modelText;

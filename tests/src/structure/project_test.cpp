@@ -5,8 +5,8 @@
 #include <string>
 
 #include "hv/vk_hv_database.h"
-#include "module/export_state.h"
-#include "selection/category_state.h"
+#include "ifc/category_state.h"
+#include "run/export_state.h"
 #include "src/structure/structure_run.h"
 
 using namespace WQ_IFCEXPORT;

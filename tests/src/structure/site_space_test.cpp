@@ -3,9 +3,9 @@
 #include <string>
 
 #include "ifc/element_instance_registry.h"
-#include "module/export_state.h"
+#include "ifc/level_registry.h"
+#include "run/export_state.h"
 #include "src/structure/structure_run.h"
-#include "structure/level_registry.h"
 #include "structure/site.h"
 #include "structure/space.h"
 

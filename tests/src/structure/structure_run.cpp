@@ -4,13 +4,13 @@
 
 #include "dai/vk_ifc_file.h"
 #include "hv/vk_hv_model_reader.h"
+#include "ifc/category_state.h"
 #include "ifc/instance_checks.h"
 #include "kernel/vk_format.h"
 #include "kernel/vk_rx_object_impl.h"
 #include "module/export_run.h"
-#include "module/export_state.h"
-#include "module/messages.h"
-#include "selection/category_state.h"
+#include "run/export_state.h"
+#include "run/messages.h"
 #include "structure/final_relations.h"
 #include "structure/project_setup.h"
 
@@ -53,32 +53,37 @@ std::string modelText(const std::string& sections, const std::string& lengthUnit
 
 StructureRun::StructureRun(const std::string& model)
     : m_exporter(VkRxObjectImpl<VkIfcExportImpl>::createObject()) {
-  m_exporter->setDatabase(vkhvReadModelText(model, L"test.json"));
-  m_exporter->options().m_Database = m_exporter->database();
+  m_database = vkhvReadModelText(model, L"test.json");
+  m_exporter->options().m_Database = m_database;
   printedText().clear();
 }
 
 StructureRun::~StructureRun() {
-  resetCategoryState();
   resetExportState();
 }
 
 void StructureRun::setUp() {
   const VkIfcFilePtr file =
       VkIfcFile::createObject(VkDAI::Schema::get(schemaOf(m_exporter->options().m_FileVersion)));
-  m_exporter->setFileAndModel(file, file->getModel());
+  m_file = file;
+  m_model = file->getModel();
+  // As the run driver starts a run.
+  resetExportState();
+  setDatabase(m_database);
+  setIfcFile(m_file);
+  setIfcModel(m_model);
   Capture capture;
-  setUpProject(*m_exporter);
+  setUpProject(m_exporter->options(), m_exporter->definitions());
 }
 
 void StructureRun::exportSpatialElements() {
   Capture capture;
-  WQ_IFCEXPORT::exportSpatialElements(*m_exporter);
+  WQ_IFCEXPORT::exportSpatialElements();
 }
 
 void StructureRun::createFinalRelations() {
   Capture capture;
-  WQ_IFCEXPORT::createFinalRelations(*m_exporter);
+  WQ_IFCEXPORT::createFinalRelations();
 }
 
 void StructureRun::run() {
@@ -86,8 +91,8 @@ void StructureRun::run() {
   exportSpatialElements();
   {
     Capture capture;
-    exportNonSpatialElements(*m_exporter);
-    exportCachedGroups(*m_exporter);
+    exportNonSpatialElements();
+    exportCachedGroups();
   }
   createFinalRelations();
 }

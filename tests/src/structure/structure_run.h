@@ -6,9 +6,12 @@
 #include <string>
 
 #include "dai/vk_dai_instance.h"
+#include "dai/vk_ifc_file.h"
+#include "hv/vk_hv_database.h"
 #include "kernel/vk_array.h"
-#include "module/ifc_properties.h"
 #include "module/vk_ifc_export_impl.h"
+#include "run/export_state.h"
+#include "run/ifc_properties.h"
 
 namespace WQ_IFCEXPORT::testing {
 
@@ -26,8 +29,8 @@ class StructureRun {
 
   IfcProperties& options() { return m_exporter->options(); }
   VkIfcExportImpl& exporter() { return *m_exporter; }
-  VkHvDatabase& database() { return *m_exporter->database(); }
-  VkDAI::Model* model() const { return m_exporter->model().get(); }
+  VkHvDatabase& database() { return *m_database; }
+  VkDAI::Model* model() const { return m_model.get(); }
 
   // Creates the file and model of option FileVersion and runs phase 1;
   // what it prints is collected.
@@ -57,6 +60,11 @@ class StructureRun {
 
  private:
   VkSmartPtr<VkIfcExportImpl> m_exporter;
+  // The run's own references: the export-wide state holds the latest run's
+  // only, and two runs may live side by side.
+  VkSmartPtr<VkHvDatabase> m_database;
+  VkIfcFilePtr m_file;
+  VkDAI::ModelPtr m_model;
 };
 
 }  // namespace WQ_IFCEXPORT::testing

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "exporters/connector_registries.h"
 #include "ifc/creators_elements.h"
 #include "ifc/global_id.h"
-#include "module/export_state.h"
+#include "run/connector_registries.h"
+#include "run/export_state.h"
 #include "src/structure/structure_run.h"
 
 using namespace WQ_IFCEXPORT;

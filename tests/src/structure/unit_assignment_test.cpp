@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ifc/unit_registry.h"
-#include "module/export_state.h"
+#include "run/export_state.h"
 #include "src/structure/structure_run.h"
 
 using namespace WQ_IFCEXPORT;

@@ -1,0 +1,26 @@
+#include "exporters/element_materials.h"
+
+#include "materials/geometry_material_ids.h"
+#include "materials/material_association.h"
+#include "representation/representation_materials.h"
+
+namespace WQ_IFCEXPORT {
+
+void exportElementMaterials(VkDAI::Model* model, const ElementExportRecord& record,
+                            const VkHvElement* shapeElement, const VkHvElement* materialElement,
+                            const PlacedNode& node, const VkDAIObjectId& related,
+                            TypeObjectRecord& typeRecord) {
+  if (!record.styledItems().empty()) {
+    associateRepresentationMaterials(model, shapeElement, related, record.styledItems());
+    return;
+  }
+  const VkArray<VkHvObjectId> ids = collectElementMaterialIds(node, shapeElement, materialElement);
+  if (ids.isEmpty()) {
+    associateDistinctMaterials(model, related, typeRecord.getIds());
+    return;
+  }
+  associateDistinctMaterials(model, related, ids);
+  if (typeRecord.getIds().isEmpty()) typeRecord.setIds(ids);
+}
+
+}  // namespace WQ_IFCEXPORT

@@ -1,0 +1,42 @@
+#include "exporters/exporter_registries.h"
+
+#include "run/export_state.h"
+
+namespace WQ_IFCEXPORT {
+
+VkDAIObjectId ElementInstanceSets::find(const VkHvObjectId& element) const {
+  const auto found = m_instances.find(element);
+  return found == m_instances.end() ? VkDAIObjectId() : found->second;
+}
+
+void setElementInstance(ElementInstanceSets& sets, const VkHvObjectId& element,
+                        const VkDAIObjectId& instance) {
+  sets.m_instances.insert_or_assign(element, instance);
+}
+
+FamilyTypeDataCache::Key FamilyTypeDataCache::makeKey(const VkHvObjectId& typeElement, bool flag,
+                                                      const EntityTypeInfo& entityType) {
+  const VkAnsiString predefinedType = entityType.getPredefinedType();
+  return {typeElement, flag, entityType.getTypeEntity(),
+          std::string(predefinedType.c_str(), predefinedType.length())};
+}
+
+TypeObjectRecord FamilyTypeDataCache::find(const VkHvObjectId& typeElement, bool flag,
+                                           const EntityTypeInfo& entityType) const {
+  const auto found = m_records.find(makeKey(typeElement, flag, entityType));
+  return found == m_records.end() ? TypeObjectRecord() : found->second;
+}
+
+void FamilyTypeDataCache::insert(const VkHvObjectId& typeElement, bool flag, const EntityTypeInfo& entityType,
+                                 const TypeObjectRecord& record) {
+  m_records.emplace(makeKey(typeElement, flag, entityType), record);
+}
+
+FamilyTypeDataCache& getFamilyTypeDataCache() {
+  return exportStateItem<FamilyTypeDataCache>();
+}
+ElementInstanceSets& getElementInstanceSets() {
+  return exportStateItem<ElementInstanceSets>();
+}
+
+}  // namespace WQ_IFCEXPORT

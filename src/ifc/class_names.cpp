@@ -1,0 +1,77 @@
+#include "ifc/class_names.h"
+
+#include "dai/vk_dai_entity.h"
+#include "dai/vk_dai_model.h"
+#include "run/export_context.h"
+
+namespace WQ_IFCEXPORT {
+
+namespace {
+
+struct Rename {
+  bool beforeIfc4;
+  std::string_view className;
+  const char* handedOn;
+};
+
+// Compared without regard to case, after a "Type" suffix is removed.
+constexpr Rename kRenames[] = {
+    {true, "IfcBurner", "IfcGasTerminalType"},
+    {true, "IfcElectricDistributionBoard", "IfcElectricDistributionPoint"},
+    {false, "IfcGasTerminal", "IfcBurnerType"},
+    {false, "IfcElectricDistributionPoint", "IfcElectricDistributionBoardType"},
+    {false, "IfcElectricHeater", "IfcSpaceHeaterType"},
+};
+
+// The climb ends at these: above them lie no entities an element is exported as.
+constexpr std::string_view kClimbStops[] = {"IfcProduct", "IfcTypeProduct", "IfcGroup", "IfcProject"};
+
+bool isClimbStop(const VkDAI::Model& model, const VkDAI::Entity* entity) {
+  for (std::string_view stop : kClimbStops) {
+    if (model.getEntityDefinition(stop) == entity) return true;
+  }
+  return false;
+}
+
+bool endsWithType(std::string_view name) {
+  return name.size() >= 4 && vkICompare(name.substr(name.size() - 4), std::string_view("Type")) == 0;
+}
+
+}  // namespace
+
+const VkDAI::Entity* resolveInstantiableEntity(const VkDAI::Model* model, std::string_view name) {
+  if (!model) return nullptr;
+  const VkDAI::Entity* entity = model->getEntityDefinition(name);
+  if (!entity || entity->isInstantiable()) return entity;
+  for (const VkDAI::Entity* at = entity;;) {
+    const VkArray<const VkDAI::Entity*> supertypes = at->supertypes();
+    if (supertypes.isEmpty()) return nullptr;
+    for (const VkDAI::Entity* supertype : supertypes) {
+      if (isClimbStop(*model, supertype)) return nullptr;
+      if (supertype->isInstantiable()) return supertype;
+    }
+    at = supertypes.first();
+  }
+}
+
+EntityTypeInfo entityTypeInfoFromClassName(const VkDAI::Model* model, const VkAnsiString& className) {
+  EntityTypeInfo info;
+  const std::string_view name = className.view();
+  if (name.size() >= 3 && vkICompare(name.substr(0, 3), std::string_view("Ifc")) == 0) {
+    const std::string_view base = endsWithType(name) ? name.substr(0, name.size() - 4) : name;
+    const bool beforeIfc4 = exportContext()->isBeforeIfc4();
+    VkAnsiString handedOn(base);
+    for (const Rename& rename : kRenames) {
+      if (rename.beforeIfc4 == beforeIfc4 && vkICompare(base, rename.className) == 0) {
+        handedOn = rename.handedOn;
+        break;
+      }
+    }
+    info.setFromClassName(model, handedOn, VkAnsiString());
+    if (info.isNull()) info.setFromClassName(model, "IfcBuildingElementProxy", VkAnsiString());
+  }
+  info.setPredefinedType("NOTDEFINED");
+  return info;
+}
+
+}  // namespace WQ_IFCEXPORT

@@ -1,0 +1,30 @@
+#pragma once
+// IFC class names resolved in the run's schema: the instantiable entity a
+// name stands for, and the entity choice of a class name as the category
+// mapping and the export-as parameters give it, with the few entities that
+// IFC2X3 and IFC4 name differently renamed for the run's schema.
+
+#include <string_view>
+
+#include "ifc/entity_type_info.h"
+#include "kernel/vk_string.h"
+
+namespace WQ_IFCEXPORT {
+
+// The model's definition of the name when it is instantiable. For an
+// abstract one, the first instantiable direct supertype, climbing through
+// the first supertype while none decides; the climb ends with none at
+// IfcProduct, IfcTypeProduct, IfcGroup or IfcProject, and at the top. None
+// when the schema lacks the name.
+const VkDAI::Entity* resolveInstantiableEntity(const VkDAI::Model* model, std::string_view name);
+
+// The entity choice of a class name ("IfcWall", "IfcWallType"), always with
+// the predefined type "NOTDEFINED". A name that starts with "Ifc" (any case)
+// loses a "Type" suffix, is renamed for the run's schema (IFC2X3: IfcBurner,
+// IfcElectricDistributionBoard; IFC4 and later: IfcGasTerminal,
+// IfcElectricDistributionPoint, IfcElectricHeater) and falls back to
+// IfcBuildingElementProxy when the schema holds no entity for it. Any other
+// name ("Not Exported") gives the null record.
+EntityTypeInfo entityTypeInfoFromClassName(const VkDAI::Model* model, const VkAnsiString& className);
+
+}  // namespace WQ_IFCEXPORT

@@ -1,0 +1,262 @@
+#include "run/export_state.h"
+
+#include <vector>
+
+#include "dai/vk_ifc_file.h"
+#include "hv/vk_hv_database.h"
+#include "run/export_context.h"
+
+namespace WQ_IFCEXPORT {
+
+namespace state_store {
+
+namespace {
+
+struct Store {
+  // Indexed by slot index; null where the item does not exist.
+  std::vector<Slot*> byIndex;
+  // Owns the slots, in creation order, with their indexes.
+  std::vector<std::pair<std::size_t, std::unique_ptr<Slot>>> created;
+};
+
+Store& store() {
+  static Store s;
+  return s;
+}
+
+}  // namespace
+
+std::size_t newSlotIndex() {
+  static std::size_t next = 0;
+  return next++;
+}
+
+Slot* findSlot(std::size_t index) noexcept {
+  const std::vector<Slot*>& byIndex = store().byIndex;
+  return index < byIndex.size() ? byIndex[index] : nullptr;
+}
+
+Slot& addSlot(std::size_t index, std::unique_ptr<Slot> slot) {
+  Store& s = store();
+  if (index >= s.byIndex.size()) s.byIndex.resize(index + 1, nullptr);
+  s.created.emplace_back(index, std::move(slot));
+  Slot& added = *s.created.back().second;
+  s.byIndex[index] = &added;
+  return added;
+}
+
+}  // namespace state_store
+
+void resetExportState() noexcept {
+  state_store::Store& s = state_store::store();
+  // The latest first: an item may hold what an earlier one owns, never the
+  // reverse. A destructor may reach the store again; it finds what is left.
+  while (!s.created.empty()) {
+    auto [index, last] = std::move(s.created.back());
+    s.created.pop_back();
+    s.byIndex[index] = nullptr;
+    last.reset();
+  }
+  releaseExportContextRunData();
+}
+
+namespace {
+
+// The items of this header; a struct per use where a type serves several.
+struct RunObjects {
+  VkSmartPtr<VkHvDatabase> database;
+  VkIfcFilePtr file;
+  VkDAI::ModelPtr model;
+  VkString languageWhenSaved;
+};
+struct RunInstances {
+  VkDAIObjectId ownerHistory;
+  VkDAIObjectId project;
+  VkDAIObjectId site;
+  VkDAIObjectId facility;
+};
+struct RemovedInstances {
+  InstanceIdSet ids;
+};
+struct AggregatedParts {
+  InstanceIdSet ids;
+};
+struct CategoryClasses {
+  CategoryClassCache classes;
+};
+struct CategoryPredefined {
+  CategoryPredefinedTypes types;
+};
+struct DeferredElementLists {
+  ElementIdList railings;
+  ElementIdList railingParts;
+  ElementIdSet trusses;
+  ElementIdSet beamSystems;
+  ElementIdList zones;
+  ElementIdList grids;
+};
+struct MaterialLinks {
+  MaterialAssociations associations;
+};
+struct TypeLinks {
+  TypeAssociations associations;
+};
+struct InstanceElements {
+  InstanceElementMap map;
+};
+struct TypeGuids {
+  UsedTypeGuids guids;
+};
+struct PlanViews {
+  PlanViewLevels levels;
+};
+struct AreaSchemes {
+  AreaSchemeSpaces spaces;
+};
+struct ElementOrder {
+  ElementOrderMap order;
+};
+struct AnnotationCurves {
+  AnnotationCurveRegistry curves;
+};
+struct ScheduleMembers {
+  SchedulePropertySetMembers members;
+};
+struct ClassificationCodes {
+  ClassificationCodeCache codes;
+};
+
+RunObjects& runObjects() {
+  return exportStateItem<RunObjects>();
+}
+RunInstances& runInstances() {
+  return exportStateItem<RunInstances>();
+}
+DeferredElementLists& deferredLists() {
+  return exportStateItem<DeferredElementLists>();
+}
+
+}  // namespace
+
+VkSmartPtr<VkHvDatabase> getDatabase() {
+  return runObjects().database;
+}
+void setDatabase(VkSmartPtr<VkHvDatabase> database) {
+  runObjects().database = std::move(database);
+}
+VkIfcFilePtr getIfcFile() {
+  return runObjects().file;
+}
+void setIfcFile(const VkIfcFilePtr& file) {
+  runObjects().file = file;
+}
+VkDAI::ModelPtr getIfcModel() {
+  return runObjects().model;
+}
+void setIfcModel(const VkDAI::ModelPtr& model) {
+  runObjects().model = model;
+}
+bool isFamilyDocument() {
+  const VkSmartPtr<VkHvDatabase>& database = runObjects().database;
+  return database && !database->isModel();
+}
+VkString getLanguageWhenSaved() {
+  return runObjects().languageWhenSaved;
+}
+void setLanguageWhenSaved(const VkString& language) {
+  runObjects().languageWhenSaved = language;
+}
+
+VkDAIObjectId getOwnerHistory() {
+  return runInstances().ownerHistory;
+}
+void setOwnerHistory(const VkDAIObjectId& id) {
+  runInstances().ownerHistory = id;
+}
+VkDAIObjectId getProjectInstance() {
+  return runInstances().project;
+}
+void setProjectInstance(const VkDAIObjectId& id) {
+  runInstances().project = id;
+}
+VkDAIObjectId getSiteInstance() {
+  return runInstances().site;
+}
+void setSiteInstance(const VkDAIObjectId& id) {
+  runInstances().site = id;
+}
+VkDAIObjectId getFacilityInstance() {
+  return runInstances().facility;
+}
+void setFacilityInstance(const VkDAIObjectId& id) {
+  runInstances().facility = id;
+}
+
+InstanceElementMap& getInstanceElementMap() {
+  return exportStateItem<InstanceElements>().map;
+}
+InstanceIdSet& getRemovedInstances() {
+  return exportStateItem<RemovedInstances>().ids;
+}
+
+CategoryClassCache& getCategoryClassCache() {
+  return exportStateItem<CategoryClasses>().classes;
+}
+CategoryPredefinedTypes& getCategoryPredefinedTypes() {
+  return exportStateItem<CategoryPredefined>().types;
+}
+UsedTypeGuids& getUsedTypeGuids() {
+  return exportStateItem<TypeGuids>().guids;
+}
+
+PlanViewLevels& getPlanViewLevels() {
+  return exportStateItem<PlanViews>().levels;
+}
+AreaSchemeSpaces& getAreaSchemeSpaces() {
+  return exportStateItem<AreaSchemes>().spaces;
+}
+TypeAssociations& getTypeAssociations() {
+  return exportStateItem<TypeLinks>().associations;
+}
+InstanceIdSet& getAggregatedPartSet() {
+  return exportStateItem<AggregatedParts>().ids;
+}
+
+MaterialAssociations& getMaterialAssociations() {
+  return exportStateItem<MaterialLinks>().associations;
+}
+
+ElementIdList& getRailingIds() {
+  return deferredLists().railings;
+}
+ElementIdList& getRailingPartIds() {
+  return deferredLists().railingParts;
+}
+ElementIdSet& getTrussIds() {
+  return deferredLists().trusses;
+}
+ElementIdSet& getBeamSystemIds() {
+  return deferredLists().beamSystems;
+}
+ElementIdList& getZoneIds() {
+  return deferredLists().zones;
+}
+ElementIdList& getGridIds() {
+  return deferredLists().grids;
+}
+
+ElementOrderMap& getElementOrderMap() {
+  return exportStateItem<ElementOrder>().order;
+}
+AnnotationCurveRegistry& getAnnotationCurveRegistry() {
+  return exportStateItem<AnnotationCurves>().curves;
+}
+
+SchedulePropertySetMembers& getSchedulePropertySetMembers() {
+  return exportStateItem<ScheduleMembers>().members;
+}
+ClassificationCodeCache& getClassificationCodeCache() {
+  return exportStateItem<ClassificationCodes>().codes;
+}
+
+}  // namespace WQ_IFCEXPORT
