@@ -23,9 +23,11 @@ const char* const kExportFooter =
     "could not be read); 64 bad command line or option value.\n";
 
 const char* const kRunFooter =
-    "The command's questions are answered line by line from standard input.\n"
-    "Exit codes: 0 the command ran, 1 it failed or a module could not be loaded, 3 the model\n"
-    "file could not be read, 64 bad command line or a command that is not registered.\n";
+    "The command's questions are answered line by line from standard input. A command that\n"
+    "works on a model's database is not started without --model.\n"
+    "Exit codes: the result the command reports (0 when it reports none), 1 it failed, its\n"
+    "input ended or a module could not be loaded, 3 the model file could not be read or the\n"
+    "command needs one, 64 bad command line or a command that is not registered.\n";
 
 const char* const kSummaryFooter =
     "Lengths are in the model's display unit.\n"

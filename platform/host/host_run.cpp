@@ -21,13 +21,12 @@ std::string registeredCommandNames() {
 
 }  // namespace
 
+// The model is read before the modules are loaded, so that a model that
+// cannot be read is said to be so first. A command that works on a database
+// is not started without one: it would ask its questions for nothing.
 int hostRun(const RunRequest& request) {
   VkSmartPtr<VkHvDatabase> database;
-  if (request.model.empty()) {
-    std::cerr << "vkhost run: no model is loaded (--model FILE): the command has no database to work on\n";
-  } else {
-    database = loadHostModel(request.model, RunRequest::kVerb);
-  }
+  if (!request.model.empty()) database = loadHostModel(request.model, RunRequest::kVerb);
   for (const std::string& name : request.modules) vkrxDynamicLinker()->loadModule(VkString::fromUtf8(name));
 
   const VkEdCommandPtr command = vkedRegCmds()->lookupCmd(VkString::fromUtf8(request.command));
@@ -35,8 +34,12 @@ int hostRun(const RunRequest& request) {
     throw HostError(kExitUsage, "no command named " + request.command +
                                     " is registered (registered: " + registeredCommandNames() + ")");
   }
+  if (database.isNull() && (command->flags() & kVkEdCommandRunsWithoutDatabase) == 0) {
+    throw HostError(kExitNoDatabase,
+                    "no model is loaded: " + request.command + " works on a model's database (--model FILE)");
+  }
   VkStaticRxObject<ConsoleUserIO> io(std::cin, std::cout);
   VkStaticRxObject<HostCommandContext> context(&io, database.get());
   command->execute(&context);
-  return kExitDone;
+  return context.result();
 }

@@ -125,10 +125,11 @@ TEST(ExportE2e, TheCommandWritesWhatTheExportVerbWrites) {
   expectCheckersFindNothing(byCommand);
 }
 
-TEST(ExportE2e, TheCommandWithoutAFileNameDoesNothing) {
-  const ProcessResult r = runProgram("vkhost", {"run", "--load", "WQ_IfcExport", "IfcExport"}, "\n");
-  EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(r.out.find("Choose IFC version:"), std::string::npos);
+TEST(ExportE2e, TheCommandWithoutAFileNameAsksNothingMore) {
+  const ProcessResult r = runProgram(
+      "vkhost", {"run", "--load", "WQ_IfcExport", "--model", samplePath("house.json"), "IfcExport"}, "\n");
+  EXPECT_NE(r.out.find("Enter file name:"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("Choose IFC version:"), std::string::npos) << r.out;
 }
 
 TEST(ExportE2e, OptionsListsEveryOptionWithKindAndDefault) {

@@ -219,8 +219,9 @@ TEST_F(HostCommandLine, TargetsThatCannotBeRightAreRefusedWithNothingWritten) {
   EXPECT_TRUE(readFile(modelAsIfc) == readFile(house)) << "the model file was written over";
 }
 
-// A model file that cannot be read is "no database" whichever verb reads it,
-// with the reason on standard error and no raw parser text.
+// A model file that cannot be read, or none where a command needs one, is
+// "no database" whichever verb reads it, with the reason on standard error
+// and no raw parser text.
 TEST_F(HostCommandLine, ModelFilesThatCannotBeReadAreNoDatabase) {
   const std::string missing = folder / "missing.json";
   const std::string ifc = folder / "house.ifc";
@@ -245,6 +246,11 @@ TEST_F(HostCommandLine, ModelFilesThatCannotBeReadAreNoDatabase) {
       // The target made from its name would be in a missing folder too: the model comes first.
       {{"export", folder / "no-such-folder/m.json"}, 3, Stream::kErr, "Cannot open the model file"},
       {{"run", "--model", missing, "IfcExport"}, 3, Stream::kErr, "vkhost run: Cannot open the model file"},
+      // Without a model the export command is not started: it asks nothing.
+      {{"run", "--load", "WQ_IfcExport", "IfcExport"},
+       3,
+       Stream::kErr,
+       "vkhost run: no model is loaded: IfcExport works on a model's database (--model FILE)"},
       {{"export", ifc, "-o", target}, 3, Stream::kErr, "vkhost export: " + ifc + notAModel},
       {{"summary", ifc}, 3, Stream::kErr, "vkhost summary: " + ifc + notAModel},
       {{"summary", empty},
