@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the project and runs every test, then prints CTest's summary.
 #   scripts/test.sh [--sanitize]
-# With --sanitize the build (in build-asan/) uses AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# With --sanitize the build (in build-asan/, a Debug build) uses
+# AddressSanitizer and UndefinedBehaviorSanitizer. Parallel tests:
+# CTEST_PARALLEL_LEVEL (default: every core).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh" "$@"
@@ -31,4 +32,4 @@ fi
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 cd "$build_dir"
-ctest --output-on-failure -j "$(nproc)"
+ctest --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}"

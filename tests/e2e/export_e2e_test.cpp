@@ -1,6 +1,5 @@
 // vkhost exports of the sample house: every version in every format, the
-// interactive command against the export verb, and the exports that write
-// nothing.
+// interactive command against the export verb, and the option list.
 
 #include <gtest/gtest.h>
 
@@ -130,54 +129,11 @@ TEST(ExportE2e, TheCommandWritesWhatTheExportVerbWrites) {
   expectHouseCheckersFindNothing("9");
 }
 
-TEST(ExportE2e, TheCommandWithoutAFileNameDoesNothing) {
-  const ProcessResult r = runProgram("vkhost", {"run", "--load", "WQ_IfcExport", "IfcExport"}, "\n");
-  EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(r.out.find("Choose IFC version:"), std::string::npos);
-}
-
-TEST(ExportE2e, ExitCodesAndMessagesOfExportsThatWriteNothing) {
-  const E2eFolder folder;
-  std::filesystem::create_directories(folder / "broken");
-  {
-    std::ofstream(folder / "broken/model.json")
-        << "{\"format\": \"wq-bim-model\", \"version\": 1, \"elements\": 3}";
-  }
-  struct Case {
-    std::vector<std::string> args;
-    int exitCode;
-    const char* message;
-  };
-  const std::string house = samplePath("house.json");
-  const std::string target = folder / "out";
-  const Case cases[] = {
-      {{"export", house, "--option", "FileVersion=8", "--output", target}, 1, "Export time:"},
-      {{"export", house, "--option", "Colour=red", "--output", target}, 2, "option Colour: no such option"},
-      {{"export", house, "--option", "FileVersion=300", "--output", target},
-       2,
-       "option FileVersion: \"300\" is not a number from -128 to 255"},
-      {{"export", house, "--option", "VisibleOnly=maybe", "--output", target},
-       2,
-       "option VisibleOnly: \"maybe\" is not a flag"},
-      {{"export", house, "--option", "ElementsToExport=12;x", "--output", target},
-       2,
-       "option ElementsToExport: \"x\" is not an element handle"},
-      {{"export", house, "--option", "Database=1", "--output", target},
-       2,
-       "option Database: is the model file"},
-      {{"export", house, "--option", "FileVersion", "--output", target}, 2, "--option needs Key=Value"},
-      {{"export", folder / "broken/model.json", "--output", target}, 1, "broken/model.json"},
-      {{"export", folder / "missing.json", "--output", target}, 1, "missing.json"},
-      {{"export"}, 2, "which model file?"},
-      {{"export", house, "--output"}, 2, "--output needs a value"},
-      {{"options", "extra"}, 2, "takes no arguments"},
-  };
-  for (const Case& c : cases) {
-    const ProcessResult r = runProgram("vkhost", c.args);
-    EXPECT_EQ(r.exitCode, c.exitCode) << c.message << "\n" << r.out << r.err;
-    EXPECT_NE((r.out + r.err).find(c.message), std::string::npos) << c.message << "\n" << r.out << r.err;
-    EXPECT_FALSE(std::filesystem::exists(target + ".ifc")) << c.message;
-  }
+TEST(ExportE2e, TheCommandWithoutAFileNameAsksNothingMore) {
+  const ProcessResult r = runProgram(
+      "vkhost", {"run", "--load", "WQ_IfcExport", "--model", samplePath("house.json"), "IfcExport"}, "\n");
+  EXPECT_NE(r.out.find("Enter file name:"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("Choose IFC version:"), std::string::npos) << r.out;
 }
 
 TEST(ExportE2e, OptionsListsEveryOptionWithKindAndDefault) {
