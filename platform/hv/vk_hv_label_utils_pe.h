@@ -6,6 +6,7 @@
 //   VkHvLabelUtilsPE::cast(VkHvObject::desc()->getX(VkHvLabelUtilsPE::desc()).get())
 
 #include "hv/vk_hv_built_in_category.h"
+#include "hv/vk_hv_type_id.h"
 #include "kernel/vk_rx_object.h"
 #include "kernel/vk_string.h"
 
@@ -16,5 +17,12 @@ class VkHvLabelUtilsPE : public VkRxObject {
   // The display label of a built-in category ("Walls"); empty for a number
   // that names no built-in category.
   virtual VkString getLabelFor(VkHv::BuiltInCategory::Enum category) const = 0;
+  // The label of a built-in parameter by its number ("Fire Rating"); empty
+  // for a number that names none (and from a utility that knows only
+  // category labels).
+  virtual VkString getLabelForBuiltInParameter(long long /*parameter*/) const { return {}; }
+  // The label of a parameter group ("Identity Data"); empty for an id that
+  // names no group.
+  virtual VkString getLabelForGroup(const VkHvTypeId& /*group*/) const { return {}; }
 };
 using VkHvLabelUtilsPEPtr = VkSmartPtr<VkHvLabelUtilsPE>;

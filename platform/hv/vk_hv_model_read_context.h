@@ -39,7 +39,11 @@ class VkHvModelReadContext {
     kView,
     kFamily,
     kType,
-    kElement
+    kElement,
+    kLinePattern,
+    kFillPattern,
+    kStructuralAsset,
+    kThermalAsset
   };
 
   explicit VkHvModelReadContext(VkHvDatabase& db) : m_db(db) {}
@@ -76,6 +80,8 @@ class VkHvModelReadContext {
   VkHvHandle newHandle() { return ++m_lastHandle; }
 
   void defineParameter(const VkHvJsonCursor& name, VkHvHandle handle, const VkHvParamDef& def);
+  // A parameter named by a built-in key or by the name of a declared parameter.
+  VkHvObjectId parameter(const VkHvJsonCursor& name) const;
   // "parameters": {"<built-in key or parameter name>": value, ...} stored on the element.
   void readParameters(const VkHvJsonCursor& parameters, VkHvElement& element) const;
 

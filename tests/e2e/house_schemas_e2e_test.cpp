@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "e2e/e2e_folder.h"
+#include "e2e/house_exports.h"
 #include "e2e/ifc_checkers.h"
 #include "e2e/step_instances.h"
 #include "support/run_process.h"
@@ -21,15 +22,6 @@
 namespace {
 
 constexpr const char* kFileVersions[] = {"4", "9", "10", "11"};
-
-// The house exported in the schema of the file version; the path written.
-std::string exportHouse(const E2eFolder& folder, const std::string& fileVersion) {
-  const std::string target = folder / ("house-" + fileVersion);
-  const ProcessResult r = runProgram("vkhost", {"export", samplePath("house.json"), "--option",
-                                                "FileVersion=" + fileVersion, "--output", target});
-  EXPECT_EQ(r.exitCode, 0) << "FileVersion " << fileVersion << "\n" << r.out << r.err;
-  return target + ".ifc";
-}
 
 // The items of the product's "Body" representations, mapped items followed
 // to the items of the representations they map.
@@ -146,11 +138,10 @@ Frame placementFrame(const StepInstances& file, int placement) {
 }
 
 TEST(HouseSchemasE2e, CheckersAndGeometryFindNothingAndEverySchemaGivesTheSameBoxes) {
-  const E2eFolder folder;
   std::map<std::string, std::string> paths;
   for (const char* fileVersion : kFileVersions) {
-    paths[fileVersion] = exportHouse(folder, fileVersion);
-    expectCheckersFindNothing(paths[fileVersion]);
+    paths[fileVersion] = houseExport(fileVersion).path;
+    expectHouseCheckersFindNothing(fileVersion);
     expectGeometryFindsNothing(paths[fileVersion]);
   }
   for (auto a = paths.begin(); a != paths.end(); ++a) {
@@ -169,9 +160,8 @@ TEST(HouseSchemasE2e, CheckersAndGeometryFindNothingAndEverySchemaGivesTheSameBo
 // their types' first layer material, as the walls do, also in the Reference
 // View, whose materials carry no styled representation of their own.
 TEST(HouseSchemasE2e, EverySlabAndRoofBodyIsColouredInEverySchema) {
-  const E2eFolder folder;
   for (const char* fileVersion : kFileVersions) {
-    const StepInstances file(readFile(exportHouse(folder, fileVersion)));
+    const StepInstances file(readFile(houseExport(fileVersion).path));
     const std::set<int> styled = styledItems(file);
     std::set<int> products = file.idsOf("IFCSLAB");
     products.merge(file.idsOf("IFCROOF"));
@@ -263,10 +253,9 @@ TEST(HouseSchemasE2e, BoundingBoxesHoldTheirBodies) {
 // slab's own openings were never exported), and each opening is named after
 // its own element.
 TEST(HouseSchemasE2e, TheStairOpeningVoidsTheFirstFloorSlab) {
-  const E2eFolder folder;
   for (const char* fileVersion : kFileVersions) {
     const std::string what = std::string("FileVersion ") + fileVersion;
-    const std::string path = exportHouse(folder, fileVersion);
+    const std::string path = houseExport(fileVersion).path;
     const StepInstances file(readFile(path));
     std::set<int> slab;
     for (const int id : file.idsOf("IFCSLAB"))
@@ -325,7 +314,7 @@ TEST(HouseSchemasE2e, ExcludingProxiesKeepsEveryOtherElement) {
   const E2eFolder folder;
   for (const char* fileVersion : {"4", "9"}) {
     const std::string what = std::string("FileVersion ") + fileVersion;
-    const std::string all = exportHouse(folder, fileVersion);
+    const std::string all = houseExport(fileVersion).path;
     const std::string target = folder / ("no-proxies-" + std::string(fileVersion));
     const ProcessResult r = runProgram(
         "vkhost", {"export", samplePath("house.json"), "--option", std::string("FileVersion=") + fileVersion,

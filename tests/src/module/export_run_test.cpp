@@ -178,4 +178,21 @@ TEST(DefinitionFolders, ARelativeFolderCountsFromTheModulesFolder) {
   EXPECT_EQ(resolveDefinitionFolder(L"/data/qto").toUtf8(), "/data/qto");
 }
 
+TEST(DefinitionFolders, AnIfc4x3RunLeftAtTheDefaultReadsTheIfc4x3Definitions) {
+  const VkString psd = L"..\\..\\Ifc\\Data\\QUBRAX\\PSDQTO\\IFC4\\psd";
+  EXPECT_EQ(definitionFolderOf(psd, psd, 11).toUtf8(), "../../Ifc/Data/QUBRAX/PSDQTO/IFC4X3/psd");
+  EXPECT_EQ(definitionFolderOf(psd, psd, 9), psd);
+  EXPECT_EQ(definitionFolderOf(psd, psd, 10), psd);
+  // A folder of the user's own is read as it is.
+  EXPECT_EQ(definitionFolderOf(L"/data/IFC4/psd", psd, 11).toUtf8(), "/data/IFC4/psd");
+  // The folders the options default to are there for both schemas.
+  for (const char* schema : {"IFC4", "IFC4X3"}) {
+    for (const char* kind : {"psd", "qto"}) {
+      const VkString folder = resolveDefinitionFolder(
+          VkString::fromUtf8(std::string("../../Ifc/Data/QUBRAX/PSDQTO/") + schema + "/" + kind));
+      EXPECT_FALSE(fs::is_empty(fs::path(folder.toUtf8()))) << folder.toUtf8();
+    }
+  }
+}
+
 }  // namespace
