@@ -42,7 +42,10 @@ bool GridSystemLines::add(const GridPtr& grid) {
   const VkHvGCurvePtr curve = grid->getCurve();
   if (!curve) return false;
   if (curve->isA() == VkHvGArc::desc()) {
-    m_arcs[static_cast<const VkHvGArc&>(*curve).getCenter()].append(grid);
+    const VkGePoint3d centre = static_cast<const VkHvGArc&>(*curve).getCenter();
+    const auto [place, isNew] = m_arcCentres.tryEmplace(centre, m_arcs.size());
+    if (isNew) m_arcs.append({centre, GridList()});
+    m_arcs[place].second.append(grid);
     return true;
   }
   const std::optional<VkGeVector3d> direction = gridLineDirection(*grid);

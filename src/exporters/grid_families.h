@@ -9,7 +9,7 @@
 #include <optional>
 #include <utility>
 
-#include "geometry/tolerant_point_less.h"
+#include "geometry/tolerant_point_map.h"
 #include "hv/vk_hv_datum.h"
 #include "kernel/vk_array.h"
 
@@ -35,7 +35,9 @@ struct GridDirectionFamily {
 
 class GridSystemLines {
  public:
-  using ArcsByCentre = std::map<VkGePoint3d, GridList, TolerantPointLess>;
+  // The arcs about one centre (centres within the merge tolerance are one),
+  // in the order the first arc of each centre was added.
+  using ArcsByCentre = VkArray<std::pair<VkGePoint3d, GridList>>;
 
   // Files a grid by its curve; false, nothing filed, for a grid whose curve
   // is missing or is neither a line nor an arc.
@@ -53,6 +55,7 @@ class GridSystemLines {
  private:
   VkArray<GridDirectionFamily> m_families;
   ArcsByCentre m_arcs;
+  TolerantPointMap<std::size_t> m_arcCentres;  // a centre's place in m_arcs
 };
 
 // The unit direction of a straight grid's line; none for any other grid.
