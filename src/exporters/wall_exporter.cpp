@@ -131,7 +131,10 @@ void exportWall(VkDAI::Model& model, const VkHvElement& wall, const ElementGeome
     exportCurtainGridHost(model, wall, collector);
     return;
   }
-  createWall(model, basic->getWallKind() == VkHvVWall::kBasic ? "STANDARD" : "", wall, geometry, collector);
+  // IFC4 deprecates STANDARD, which says only how the wall is modelled, and
+  // offers nothing in its place: there a basic wall is of no particular kind.
+  const bool standard = basic->getWallKind() == VkHvVWall::kBasic && exportContext()->isBeforeIfc4();
+  createWall(model, standard ? "STANDARD" : "", wall, geometry, collector);
 }
 
 void createWall(VkDAI::Model& model, const VkAnsiString& predefinedType, const VkHvElement& element,

@@ -51,6 +51,8 @@ struct SchemaCase {
   const char* entity;
   bool hasAxis;
   const char* predefinedType;  // nullptr: the attribute is not written
+  // The type's kind: IFC4 deprecates STANDARD and has no kind in its place.
+  const char* typeKind;
 };
 
 class StraightWall : public ::testing::TestWithParam<SchemaCase> {};
@@ -90,14 +92,15 @@ TEST_P(StraightWall, BecomesTheEntityOfItsSchemaWithAxisBodyPlacementAndContainm
   const VkArray<VkDAIObjectId> types = run.typesOf(wall);
   ASSERT_EQ(types.size(), 1u);
   EXPECT_EQ(run.entityName(types[0]), "IfcWallType");
-  EXPECT_EQ(run.text(types[0], "PredefinedType"), "STANDARD");
+  EXPECT_EQ(run.text(types[0], "PredefinedType"), c.typeKind);
 }
 
-INSTANTIATE_TEST_SUITE_P(Schemas, StraightWall,
-                         ::testing::Values(SchemaCase{kIfc2x3, "IfcWallStandardCase", true, nullptr},
-                                           SchemaCase{kIfc4DesignTransfer, "IfcWall", true, "STANDARD"},
-                                           SchemaCase{kIfc4x3, "IfcWall", true, "STANDARD"},
-                                           SchemaCase{kIfc4ReferenceView, "IfcWall", false, "STANDARD"}));
+INSTANTIATE_TEST_SUITE_P(
+    Schemas, StraightWall,
+    ::testing::Values(SchemaCase{kIfc2x3, "IfcWallStandardCase", true, nullptr, "STANDARD"},
+                      SchemaCase{kIfc4DesignTransfer, "IfcWall", true, nullptr, "NOTDEFINED"},
+                      SchemaCase{kIfc4x3, "IfcWall", true, nullptr, "NOTDEFINED"},
+                      SchemaCase{kIfc4ReferenceView, "IfcWall", false, nullptr, "NOTDEFINED"}));
 
 TEST(WallLayerBody, IsTheLayerFootprintExtrudedToTheWallsHeight) {
   HostExporterRun run(straightWall(1000, 0, 0, 10, 0, 2.5), kIfc2x3);
@@ -266,14 +269,17 @@ TEST(WallKinds, AStackedWallShowsThroughItsMembersAndACurtainKindHasNoStandardTy
   HostExporterRun run(straightWall(1000, 0, 0, 10, 0, 1.0) + "," +
                           wallWith(1001, 0, 0, 10, 0, R"("kind": "curtain")") + "," +
                           R"({"id": 1002, "class": "stackedWall", "level": 30, "members": [1000]})",
-                      kIfc4DesignTransfer);
+                      kIfc2x3);
   run.run();
-  const VkArray<VkDAIObjectId> walls = run.instances("IfcWall");
+  VkArray<VkDAIObjectId> walls = run.instances("IfcWall");
+  walls.append(run.instances("IfcWallStandardCase"));
   ASSERT_EQ(walls.size(), 2u) << "the stacked wall writes nothing of its own";
-  std::set<std::string> types;
-  for (const VkDAIObjectId& wall : walls)
-    types.insert(run.isSet(wall, "PredefinedType") ? run.text(wall, "PredefinedType") : "");
-  EXPECT_EQ(types, (std::set<std::string>{"STANDARD", ""}));
+  // STANDARD is a kind of wall in IFC2X3 only (IFC4 deprecates it).
+  std::multiset<std::string> types;
+  for (const VkDAIObjectId& wall : walls) {
+    for (const VkDAIObjectId& type : run.typesOf(wall)) types.insert(run.text(type, "PredefinedType"));
+  }
+  EXPECT_EQ(types, (std::multiset<std::string>{"STANDARD", "NOTDEFINED"}));
 }
 
 TEST(WallJoins, TheAxisAndTheBodyEndWhereTheJoinReaches) {
