@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -122,20 +123,45 @@ int falseAlarmsOf(const nlohmann::json& messages, FalseAlarm falseAlarm) {
 
 }  // namespace ifc_checkers
 
+// In CI (CI=true) every checker must run: a checker that cannot is a
+// broken set-up, which would otherwise let every finding through.
+inline bool checkersMustRun() {
+  const char* ci = std::getenv("CI");
+  return ci && std::string(ci) == "true";
+}
+
+// Marks the running test skipped with the reason, or failed in CI.
+#define SKIP_OR_FAIL_IN_CI(why)                 \
+  do {                                          \
+    if (checkersMustRun()) {                    \
+      GTEST_FAIL() << "CI=true, yet " << (why); \
+    }                                           \
+    GTEST_SKIP() << (why);                      \
+  } while (false)
+
+// What the checkers said of one file: each finding (a failure message), and
+// why a checker could not run here (empty when every one ran).
+struct CheckerOutcome {
+  std::vector<std::string> findings;
+  std::string cannotRun;
+};
+
 // Runs every checker on the file, strictly: every product with a
 // representation must mesh, but for grids and annotations whose only
 // representations are curves, texts and fill areas, which the checkers
 // cannot mesh; the errors their geometry engines give on such products'
 // items, and the checkers' known false alarms on valid files, are left out;
-// every other finding fails the test. Checkers that cannot run here (exit
-// 77) mark it skipped, after the checks it has made so far. A checker named
-// in skip ("validate", "webifc" or "ifcpp") is left out; the caller says why.
+// every other finding is one. A checker named in skip ("validate", "webifc"
+// or "ifcpp") is left out; the caller says why.
 // IFC++ is left out of IFC4 Reference View files: it meshes no profile
 // outlined by an IfcIndexedPolyCurve, the only outline the view has.
-inline void expectCheckersFindNothing(const std::string& path, const std::string& skip = "") {
+inline CheckerOutcome runCheckers(const std::string& path, const std::string& skip = "") {
+  CheckerOutcome outcome;
   const std::string tools = IFC_TOOLS_DIR;
-  if (access((tools + "/ifc-check-all.sh").c_str(), X_OK) != 0)
-    GTEST_SKIP() << "no IFC checkers at " << tools;
+  if (access((tools + "/ifc-check-all.sh").c_str(), X_OK) != 0) {
+    outcome.cannotRun = "no IFC checkers at " + tools;
+    return outcome;
+  }
   const std::string log = path + ".checks.txt";
   // web-ifc runs on its own below; IFC++ too when it reports something, to tell false alarms apart.
   std::string skipped = " --skip webifc";
@@ -145,12 +171,14 @@ inline void expectCheckersFindNothing(const std::string& path, const std::string
   if (referenceView && skip != "ifcpp") skipped += " --skip ifcpp";
   const int code = ifc_checkers::run(tools + "/ifc-check-all.sh --strict" + skipped + " '" + path + "' >'" +
                                      log + "' 2>&1");
-  if (code == 77)
-    GTEST_SKIP() << "IFC checkers not available here (run ../shared/tools/setup.sh):\n" << readFile(log);
   const std::string checks = readFile(log);
+  if (code == 77) {
+    outcome.cannotRun = "IFC checkers not available here (run ../shared/tools/setup.sh):\n" + checks;
+    return outcome;
+  }
   const bool onlyIfcpp =
       code == 1 && checks.find("ifc-validate: PROBLEM") == std::string::npos && !ifcppLeftOut;
-  if (code != 0 && !onlyIfcpp) ADD_FAILURE() << "IFC checkers found problems in " << path << ":\n" << checks;
+  if (code != 0 && !onlyIfcpp) outcome.findings.push_back("IFC checkers found problems in " + path + ":\n" + checks);
 
   const WrittenModel model(path);
   const ifc_checkers::Undrawn undrawn(model);
@@ -159,41 +187,57 @@ inline void expectCheckersFindNothing(const std::string& path, const std::string
     ifc_checkers::run("'" + tools + "/ifc-check-ifcpp/ifc-check-ifcpp' '" + path + "' >'" + report +
                       "' 2>/dev/null");
     const nlohmann::json result = nlohmann::json::parse(readFile(report), nullptr, false);
-    ASSERT_TRUE(result.is_object()) << "IFC++ wrote no report for " << path << ":\n" << checks;
-    const int alarms = ifc_checkers::falseAlarmsOf(result["messages"], [&](const nlohmann::json& m) {
-      return ifc_checkers::isIfcppFalseAlarm(undrawn, m);
-    });
-    EXPECT_FALSE(result.value("readerThrew", false)) << checks;
-    EXPECT_EQ(result["verdict"].value("errors", 0) - alarms, 0) << "IFC++ found problems in " << path << ":\n"
-                                                                << checks;
+    if (!result.is_object()) {
+      outcome.findings.push_back("IFC++ wrote no report for " + path + ":\n" + checks);
+    } else {
+      const int alarms = ifc_checkers::falseAlarmsOf(result["messages"], [&](const nlohmann::json& m) {
+        return ifc_checkers::isIfcppFalseAlarm(undrawn, m);
+      });
+      if (result.value("readerThrew", false) || result["verdict"].value("errors", 0) != alarms)
+        outcome.findings.push_back("IFC++ found problems in " + path + ":\n" + checks);
+    }
   }
-  if (skip == "webifc") return;
+  if (skip == "webifc") return outcome;
 
   const std::string webIfcLog = path + ".webifc.txt", report = path + ".webifc.json";
   const int webIfc =
       ifc_checkers::run("command -v node >/dev/null && node '" + tools + "/ifc-check-webifc/check.js' '" +
                         path + "' --strict --compact --out '" + report + "' >'" + webIfcLog + "' 2>&1");
-  if (webIfc == 0) return;
-  if (webIfc == 77 || webIfc == 127)
-    GTEST_SKIP() << "web-ifc not available here (run ../shared/tools/setup.sh):\n" << readFile(webIfcLog);
+  if (webIfc == 0) return outcome;
+  if (webIfc == 77 || webIfc == 127) {
+    outcome.cannotRun = "web-ifc not available here (run ../shared/tools/setup.sh):\n" + readFile(webIfcLog);
+    return outcome;
+  }
   const nlohmann::json result = nlohmann::json::parse(readFile(report), nullptr, false);
-  ASSERT_TRUE(result.is_object()) << "web-ifc wrote no report for " << path << ":\n" << readFile(webIfcLog);
+  if (!result.is_object()) {
+    outcome.findings.push_back("web-ifc wrote no report for " + path + ":\n" + readFile(webIfcLog));
+    return outcome;
+  }
   const nlohmann::json& verdict = result["verdict"];
-  EXPECT_TRUE(verdict.value("opened", false)) << readFile(webIfcLog);
   const int alarms = ifc_checkers::falseAlarmsOf(result["messages"], [&](const nlohmann::json& m) {
     return ifc_checkers::isWebIfcFalseAlarm(undrawn, m.value("text", ""));
   });
-  EXPECT_FALSE(result.value("messagesTruncated", false)) << readFile(webIfcLog);
-  EXPECT_EQ(verdict.value("webIfcErrorMessages", 0) - alarms + verdict.value("webIfcApiExceptions", 0), 0)
-      << "web-ifc found problems in " << path << ":\n"
-      << readFile(webIfcLog);
   int curveOnly = 0;
   for (const nlohmann::json& product : result["derived"]["productsWithRepresentationButNoMesh"]) {
     if (undrawn.isProduct(product.value("expressID", 0u))) ++curveOnly;
   }
-  EXPECT_EQ(verdict.value("derivedFindings", 0) - curveOnly, 0)
-      << "web-ifc's checks found problems in " << path << ":\n"
-      << readFile(webIfcLog);
+  if (!verdict.value("opened", false) || result.value("messagesTruncated", false) ||
+      verdict.value("webIfcErrorMessages", 0) - alarms + verdict.value("webIfcApiExceptions", 0) != 0 ||
+      verdict.value("derivedFindings", 0) != curveOnly) {
+    outcome.findings.push_back("web-ifc found problems in " + path + ":\n" + readFile(webIfcLog));
+  }
+  return outcome;
+}
+
+// Each finding fails the test; a checker that could not run here marks it
+// skipped (failed in CI), after the findings of those that ran.
+inline void expectCheckersFoundNothing(const CheckerOutcome& outcome) {
+  for (const std::string& finding : outcome.findings) ADD_FAILURE() << finding;
+  if (!outcome.cannotRun.empty()) SKIP_OR_FAIL_IN_CI(outcome.cannotRun);
+}
+
+inline void expectCheckersFindNothing(const std::string& path, const std::string& skip = "") {
+  expectCheckersFoundNothing(runCheckers(path, skip));
 }
 
 // What ifc-geometry reports on the file (its --json form: storeys, products
@@ -224,11 +268,11 @@ inline bool readIfcGeometry(const std::string& path, nlohmann::json& report, std
 
 // Runs ifc-geometry on the file: a problem it finds (an opening off its
 // element, a product far below its storey, a flat solid, a body without a
-// mesh) fails the test; skipped where the tool cannot run.
+// mesh) fails the test; skipped where the tool cannot run (failed in CI).
 inline void expectGeometryFindsNothing(const std::string& path) {
   nlohmann::json report;
   std::string why;
-  if (!readIfcGeometry(path, report, why)) GTEST_SKIP() << why;
+  if (!readIfcGeometry(path, report, why)) SKIP_OR_FAIL_IN_CI(why);
   EXPECT_TRUE(report["problems"].empty()) << "ifc-geometry found problems in " << path << ":\n"
                                           << report["problems"].dump(1);
 }
