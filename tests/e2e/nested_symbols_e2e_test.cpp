@@ -116,7 +116,7 @@ TEST(NestedSymbolsE2e, EachSymbolIsOneMapAndTheProductsKeepTheirBoxesInEverySche
     expectGeometryFindsNothing(file);
     nlohmann::json report;
     std::string why;
-    if (!readIfcGeometry(file, report, why)) GTEST_SKIP() << why;
+    if (!readIfcGeometry(file, report, why)) SKIP_OR_FAIL_IN_CI(why);
     for (const ExpectedBox& box : expected) {
       const nlohmann::json* found = nullptr;
       for (const nlohmann::json& product : report["products"])
