@@ -169,10 +169,11 @@ bool buildType(FamilyInstanceExportState& state, bool typeFound, const TypeObjec
   // Framing members are extruded along their length: along the axis of
   // their analytical curve, else upright. That needs their body as one
   // whole, so only other types share the symbols they place as maps; and
-  // only in symbol coordinates, with no frame pushed that the maps would
+  // only in symbol coordinates, with no frame in force that the maps would
   // have to undo.
   const bool framing = isFramingEntity(model, state.entityType.getEntity());
-  const bool mapsSymbols = !framing && TransformStack::isEmpty() && placesSymbolInstances(geometry);
+  const bool mapsSymbols = !framing && TransformStack::product().isEqualTo(VkGeMatrix3d::kIdentity) &&
+                           placesSymbolInstances(geometry);
   if (!mapsSymbols) {
     SolidsAndMeshes solidsAndMeshes = collectSolidsAndMeshes(PlacedGroup{geometry, VkGeMatrix3d()});
     if (solidsAndMeshes.solidCount() + solidsAndMeshes.meshCount() > 0) {
