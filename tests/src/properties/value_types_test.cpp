@@ -73,10 +73,11 @@ TEST(ValueFromText, TextsBecomeValuesOfTheirTypeOrNothing) {
   for (const Case& c : cases) {
     EXPECT_EQ(typeOf(makeValueFromText(VkString::fromUtf8(c.text), c.type)), c.typeName) << c.text;
   }
-  const auto length = makeValueFromText(L"12.5", kLengthMeasure).as<VkDAI::TypedValue>();
-  EXPECT_EQ(*length->value().as<double>(), 12.5);
-  const auto logical = makeValueFromText(L"2", kLogical).as<VkDAI::TypedValue>();
-  EXPECT_EQ(*logical->value().as<VkDAI::Logical>(), VkDAI::Logical::kUnknown);
+  // The values are held while their contents are read.
+  const VkRxValue length = makeValueFromText(L"12.5", kLengthMeasure);
+  EXPECT_EQ(*length.as<VkDAI::TypedValue>()->value().as<double>(), 12.5);
+  const VkRxValue logical = makeValueFromText(L"2", kLogical);
+  EXPECT_EQ(*logical.as<VkDAI::TypedValue>()->value().as<VkDAI::Logical>(), VkDAI::Logical::kUnknown);
   EXPECT_FALSE(*makeValueFromText(L"0", kBoolean).as<VkDAI::TypedValue>()->value().as<bool>());
 }
 
