@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "exporters/element_base_quantities.h"
 #include "exporters/wall_geometry.h"
 #include "ge/vk_ge_linear_ent3d.h"
 #include "geometry/curve_loop_extrusion.h"
@@ -26,9 +27,9 @@
 #include "ifc/transform_stack.h"
 #include "kernel/vk_error.h"
 #include "placement/placement_matrices.h"
-#include "properties/quantity_writers.h"
 #include "representation/body_export_options.h"
 #include "representation/body_representations.h"
+#include "representation/extrusion_measurements.h"
 #include "representation/shape_representation.h"
 #include "run/export_context.h"
 #include "run/export_state.h"
@@ -216,8 +217,11 @@ void exportExtrusionDataOpenings(VkDAI::Model& model, const VkDAIObjectId& host,
         createIfcOpeningElement(&model, &element, guid, getOwnerHistory(), placement, shape);
     setInstanceName(opening, openingName);
     setObjectType(opening, kOpening);
-    collector.addProductOnLevel(VkHvObjectId(), opening, levelOf(level), extrusion, true, nullptr);
-    if (exportContext()->exportsBaseQuantities()) exportOpeningQuantities(model, opening, *extrusion);
+    // The opening's own measures, not its host's.
+    const ExtrusionDataPtr measured = makeExtrusionCreationData();
+    recordExtrusionMeasurements(*measured, profiles[i]);
+    collector.addProductOnLevel(VkHvObjectId(), opening, levelOf(level), measured, true, nullptr);
+    if (exportContext()->exportsBaseQuantities()) exportOpeningQuantities(model, opening, *measured);
     relateVoid(model, host, opening);
   }
   extrusion->clearOpenings();
