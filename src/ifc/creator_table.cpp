@@ -193,7 +193,7 @@ void runChecks(const Field& field, Args args, const VkDAI::Entity* entity) {
          VkString::formatted(L"a list of %u entries where %u are needed", listSize(*arg), field.minCount));
   }
   checkNumber(field, *arg, entity);
-  // Named only when a check fails: every field of every instance passes here.
+  // Named only when a check fails: the text costs more than the checks.
   const auto what = [&] { return entity ? attributeText(*entity, field.attribute) : VkString(L"a value"); };
   if (field.nonEmpty && arg->isEmpty()) fail(field.code, field.message, what() + L" must not be empty");
   if (field.accept && !field.accept(*arg)) {

@@ -67,16 +67,12 @@ VkString definitionFolderOf(const VkString& folder, const VkString& defaultFolde
 void loadPropertyDefinitions(VkIfcExportImpl& exporter, const VkIfcHostAppServices& services) {
   exporter.setDefinitions(VkSharedPtr<PSDQTO>(new PSDQTO()));
   const IfcProperties& options = exporter.options();
-  if (options.m_IfcCommonPropSets) {
+  const auto importFolder = [&](const VkString& folder, const VkString& defaultFolder) {
     importDefinitionFolder(*exporter.definitions(),
-                           definitionFolderOf(options.m_PSDFolder, WQ_DEFAULT_PSD_FOLDER, options.m_FileVersion),
-                           services);
-  }
-  if (options.m_BaseQuantities) {
-    importDefinitionFolder(*exporter.definitions(),
-                           definitionFolderOf(options.m_QTOFolder, WQ_DEFAULT_QTO_FOLDER, options.m_FileVersion),
-                           services);
-  }
+                           definitionFolderOf(folder, defaultFolder, options.m_FileVersion), services);
+  };
+  if (options.m_IfcCommonPropSets) importFolder(options.m_PSDFolder, WQ_DEFAULT_PSD_FOLDER);
+  if (options.m_BaseQuantities) importFolder(options.m_QTOFolder, WQ_DEFAULT_QTO_FOLDER);
 }
 
 std::uint32_t runExport(VkIfcExportImpl& exporter, const VkIfcHostAppServices& services) {

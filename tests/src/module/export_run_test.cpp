@@ -86,12 +86,13 @@ TEST_F(ExportRunTest, AnErrorOfTheExporterIsPrintedWithTheElementAndTheRunGoesOn
 }
 
 TEST_F(ExportRunTest, AnElementOfAKindNotExportedYetSaysSoOnItsLine) {
-  addExportable<VkHvCeiling>(5);
+  addExportable<VkHvSweepHost>(5);
   options().m_ElementsToExport.append(5);
   addElement(6);
   const std::wstring printed = exportPrinting();
   EXPECT_EQ(m_lastResult, VkIfcExport::kSuccess);
-  EXPECT_NE(printed.find(L"\tHalvo ID 5: ceilings are not exported yet\n\tHalvo ID 6\n"), std::wstring::npos)
+  EXPECT_NE(printed.find(L"\tHalvo ID 5: host sweeps are not exported yet\n\tHalvo ID 6\n"),
+            std::wstring::npos)
       << VkString(printed).toUtf8();
 }
 
