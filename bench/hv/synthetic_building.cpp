@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 
 namespace {
@@ -14,10 +15,13 @@ constexpr double kHeight = 3.0;  // storey height
 
 class Writer {
  public:
-  template <class... Args>
-  void add(const char* format, Args... args) {
+  // printf's directives, checked against the arguments by the compiler.
+  __attribute__((format(printf, 2, 3))) void add(const char* format, ...) {
     char buffer[1024];
-    const int n = std::snprintf(buffer, sizeof buffer, format, args...);
+    va_list args;
+    va_start(args, format);
+    const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
     m_text.append(buffer, static_cast<std::size_t>(n));
   }
   std::string& text() { return m_text; }
@@ -104,5 +108,25 @@ std::string vkhvGenerateSyntheticBuilding(int elementCount) {
     }
   }
   w.add("\n  ]\n}\n");
+  return std::move(w.text());
+}
+
+std::string vkhvGenerateNestedSymbols(int levels) {
+  Writer w;
+  w.add(R"({"format": "wq-bim-model", "version": 1, "units": {"length": "m"},
+  "levels": [{"id": 100, "name": "Level 0", "elevation": 0}],
+  "families": [{"id": 10, "name": "Nest", "category": "GENERIC_MODELS", "types": [
+    {"id": 1000, "name": "Level 0", "geometry": [)");
+  box(w, 0, 0, 0, 1, 1, 1);
+  w.add("]}");
+  for (int k = 1; k < levels; ++k) {
+    w.add(R"(,
+    {"id": %d, "name": "Level %d", "geometry": [{"kind": "instance", "symbol": %d},
+      {"kind": "instance", "symbol": %d, "origin": [%.1f, 0, 0]}]})",
+          1000 + k, k, 999 + k, 999 + k, std::ldexp(1.5, k - 1));
+  }
+  w.add(R"(]}],
+  "elements": [{"id": 5000, "class": "familyInstance", "type": %d, "level": 100}]})",
+        999 + levels);
   return std::move(w.text());
 }

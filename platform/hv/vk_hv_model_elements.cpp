@@ -138,12 +138,14 @@ template <class T>
 void memberFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
                   const VkHvModelElementLookup& lookup) {
   auto& holder = static_cast<T&>(element);
+  // Elements have no object ids of their own before the database holds them.
+  const VkHvObjectId self = context.db().getObjectId(entry["id"].integer(), true);
   readIds(context, entry["members"], [&](const VkHvObjectId& id, const VkHvJsonCursor&) {
     holder.addMember(id);
     if constexpr (std::is_same_v<T, VkHvAssemblyInstance>) {
-      linked(lookup, id).setAssemblyInstanceId(element.objectId());
+      linked(lookup, id).setAssemblyInstanceId(self);
     } else {
-      linked(lookup, id).setGroupId(element.objectId());
+      linked(lookup, id).setGroupId(self);
     }
   });
 }

@@ -17,17 +17,11 @@ namespace S = VkHvSpecTypeId;
 namespace BuiltIn = VkHv::BuiltInParameter;
 using Result = std::optional<CalculatedValue>;
 
-constexpr double kTolerance = 1e-10;
-
-Result positive(double value) {
-  return value > kTolerance ? Result(value) : std::nullopt;
-}
-
 // The override parameter, else the extrusion record's profile area.
 Result overrideOrProfileArea(const CalculationRequest& request, const wchar_t* thirdName) {
   double value = 0.0;
   if (readPositiveOverride(request, thirdName, S::kArea, value)) return value;
-  return request.extrusion ? positive(request.extrusion->getScaledArea()) : std::nullopt;
+  return request.extrusion ? positiveValue(request.extrusion->getScaledArea()) : std::nullopt;
 }
 
 // The element's computed area (on it or its type) when it is exported as a
@@ -37,14 +31,14 @@ Result curtainWallArea(const CalculationRequest& request) {
   if (!request.element || !isInstanceKindOf(exportedInstanceOf(*request.element), VkIfc::kIfcCurtainWall) ||
       !readBuiltInOrType(*request.element, BuiltIn::kHostAreaComputed, value))
     return std::nullopt;
-  return positive(toExport(S::kArea, value));
+  return positiveValue(toExport(S::kArea, value));
 }
 
 // The extrusion's side: outer perimeter times length, as an area.
 double extrusionSideArea(const IFCExtrusionCreationData& extrusion) {
   const double length = toInternal(S::kLength, extrusion.getScaledLength());
   const double perimeter = toInternal(S::kLength, extrusion.getScaledOuterPerimeter());
-  if (length <= kTolerance || perimeter <= kTolerance) return 0.0;
+  if (length <= kCalculatorTolerance || perimeter <= kCalculatorTolerance) return 0.0;
   return toExport(S::kArea, perimeter * length);
 }
 
@@ -62,11 +56,11 @@ Result AreaCalculator::calculate(const CalculationRequest& request) const {
   double value = 0.0;
   if (readOverrideParameter(request, L"IfcQtyArea", value)) {
     value = toExport(S::kArea, value);
-    if (value > kTolerance || value < -kTolerance) return value;
+    if (value > kCalculatorTolerance || value < -kCalculatorTolerance) return value;
   }
   if (!request.extrusion) return std::nullopt;
   const double area = request.extrusion->getScaledArea();
-  return area > kTolerance || area < -kTolerance ? Result(area) : std::nullopt;
+  return area > kCalculatorTolerance || area < -kCalculatorTolerance ? Result(area) : std::nullopt;
 }
 
 Result CrossSectionAreaCalculator::calculate(const CalculationRequest& request) const {
@@ -74,7 +68,7 @@ Result CrossSectionAreaCalculator::calculate(const CalculationRequest& request) 
   if (area || !request.element) return area;
   double computed = 0.0;
   if (request.element->getParam(BuiltIn::kHostAreaComputed, computed) != eOk) return std::nullopt;
-  return positive(toExport(S::kArea, computed));
+  return positiveValue(toExport(S::kArea, computed));
 }
 
 Result GrossAreaCalculator::calculate(const CalculationRequest& request) const {
@@ -93,7 +87,7 @@ Result GrossSideAreaCalculator::calculate(const CalculationRequest& request) con
   double value = 0.0;
   if (readPositiveOverride(request, L"IfcQtyGrossSideArea", S::kArea, value)) return value;
   if (const Result curtain = curtainWallArea(request)) return curtain;
-  return request.extrusion ? positive(request.extrusion->getScaledArea()) : std::nullopt;
+  return request.extrusion ? positiveValue(request.extrusion->getScaledArea()) : std::nullopt;
 }
 
 Result NetSideAreaCalculator::calculate(const CalculationRequest& request) const {
@@ -107,13 +101,13 @@ Result GrossSurfaceAreaCalculator::calculate(const CalculationRequest& request) 
   if (readPositiveOverride(request, L"IfcQtyGrossSurfaceArea", S::kArea, value)) return value;
   if (!request.extrusion) return std::nullopt;
   const double side = extrusionSideArea(*request.extrusion);
-  return side > kTolerance ? Result(side + 2.0 * request.extrusion->getScaledArea()) : std::nullopt;
+  return side > kCalculatorTolerance ? Result(side + 2.0 * request.extrusion->getScaledArea()) : std::nullopt;
 }
 
 Result OuterSurfaceAreaCalculator::calculate(const CalculationRequest& request) const {
   double value = 0.0;
   if (readPositiveOverride(request, L"IfcQtyOuterSurfaceArea", S::kArea, value)) return value;
-  return request.extrusion ? positive(extrusionSideArea(*request.extrusion)) : std::nullopt;
+  return request.extrusion ? positiveValue(extrusionSideArea(*request.extrusion)) : std::nullopt;
 }
 
 Result ProjectedAreaCalculator::calculate(const CalculationRequest& request) const {

@@ -11,12 +11,6 @@
 
 namespace WQ_IFCEXPORT {
 
-namespace {
-
-constexpr double kTolerance = 1e-10;
-
-}  // namespace
-
 bool readOverrideParameter(const CalculationRequest& request, const wchar_t* thirdName, double& value) {
   value = 0.0;
   if (!request.element) return false;
@@ -27,7 +21,7 @@ bool readOverrideParameter(const CalculationRequest& request, const wchar_t* thi
 
 bool readPositiveOverride(const CalculationRequest& request, const wchar_t* thirdName, const VkHvTypeId& spec,
                           double& value) {
-  if (!readOverrideParameter(request, thirdName, value) || value <= kTolerance) return false;
+  if (!readOverrideParameter(request, thirdName, value) || value <= kCalculatorTolerance) return false;
   value = toExport(spec, value);
   return true;
 }

@@ -3,16 +3,27 @@
 // calculated value, its built-in real parameters, the IFC instance it was
 // exported as and its category.
 
+#include <optional>
+
 #include "dai/vk_dai_object_id.h"
 #include "hv/vk_hv_built_in_parameter.h"
 #include "hv/vk_hv_type_id.h"
 #include "kernel/vk_string.h"
+#include "properties/calculated_value.h"
 
 class VkHvElement;
 
 namespace WQ_IFCEXPORT {
 
 struct CalculationRequest;
+
+// The one tolerance of the calculators: a value counts when above it.
+inline constexpr double kCalculatorTolerance = 1e-10;
+
+// The value when it counts (above the tolerance); none otherwise.
+inline std::optional<CalculatedValue> positiveValue(double value) {
+  return value > kCalculatorTolerance ? std::optional<CalculatedValue>(value) : std::nullopt;
+}
 
 // The first of the override name, the property name and the third name
 // (when not null) that the element or its type carries, read as a real in

@@ -19,16 +19,10 @@ namespace S = VkHvSpecTypeId;
 namespace BuiltIn = VkHv::BuiltInParameter;
 using Result = std::optional<CalculatedValue>;
 
-constexpr double kTolerance = 1e-10;
-
-Result positive(double value) {
-  return value > kTolerance ? Result(value) : std::nullopt;
-}
-
 // A positive built-in length of the element or its type.
 Result builtInLength(const VkHvElement& element, BuiltIn::Enum parameter) {
   double value = 0.0;
-  if (!readBuiltInOrType(element, parameter, value) || value <= kTolerance) return std::nullopt;
+  if (!readBuiltInOrType(element, parameter, value) || value <= kCalculatorTolerance) return std::nullopt;
   return toExport(S::kLength, value);
 }
 
@@ -36,7 +30,7 @@ Result boxHeight(const VkHvElement& element) {
   const VkGeExtents3d box = element.getBBox();
   const VkGePoint3d low = box.minPoint(), high = box.maxPoint();
   if (high.x < low.x || high.y < low.y || high.z < low.z) return std::nullopt;
-  return positive(toExport(S::kLength, high.z - low.z));
+  return positiveValue(toExport(S::kLength, high.z - low.z));
 }
 
 }  // namespace
@@ -48,8 +42,8 @@ Result DepthCalculator::calculate(const CalculationRequest& request) const {
   const VkDAIObjectId instance = exportedInstanceOf(*request.element);
   if (instance.isNull()) return std::nullopt;
   // A slab's thickness runs along its extrusion; other elements stand on it.
-  return positive(isInstanceKindOf(instance, VkIfc::kIfcSlab) ? request.extrusion->getScaledLength()
-                                                              : request.extrusion->getScaledHeight());
+  return positiveValue(isInstanceKindOf(instance, VkIfc::kIfcSlab) ? request.extrusion->getScaledLength()
+                                                                   : request.extrusion->getScaledHeight());
 }
 
 Result DiameterCalculator::calculate(const CalculationRequest& request) const {
@@ -71,7 +65,7 @@ Result HeightCalculator::calculate(const CalculationRequest& request) const {
   }
   double value = 0.0;
   if (readPositiveOverride(request, nullptr, S::kLength, value)) return value;
-  return request.extrusion ? positive(request.extrusion->getScaledHeight()) : std::nullopt;
+  return request.extrusion ? positiveValue(request.extrusion->getScaledHeight()) : std::nullopt;
 }
 
 Result LengthCalculator::calculate(const CalculationRequest& request) const {
@@ -83,20 +77,20 @@ Result LengthCalculator::calculate(const CalculationRequest& request) const {
   // A slab's and a stair's length lies across their extrusion.
   const bool across =
       isInstanceKindOf(instance, VkIfc::kIfcSlab) || isInCategory(*request.element, ElementCategory::kStairs);
-  return positive(across ? request.extrusion->getScaledWidth() : request.extrusion->getScaledLength());
+  return positiveValue(across ? request.extrusion->getScaledWidth() : request.extrusion->getScaledLength());
 }
 
 Result PerimeterCalculator::calculate(const CalculationRequest& request) const {
   double value = 0.0;
   if (readPositiveOverride(request, L"IfcQtyPerimeter", S::kLength, value)) return value;
-  return request.extrusion ? positive(request.extrusion->getScaledOuterPerimeter()) : std::nullopt;
+  return request.extrusion ? positiveValue(request.extrusion->getScaledOuterPerimeter()) : std::nullopt;
 }
 
 Result SpanCalculator::calculate(const CalculationRequest& request) const {
   double value = 0.0;
   if (readPositiveOverride(request, nullptr, S::kLength, value)) return value;
   // A negative extrusion length is no span.
-  return request.extrusion ? positive(request.extrusion->getScaledLength()) : std::nullopt;
+  return request.extrusion ? positiveValue(request.extrusion->getScaledLength()) : std::nullopt;
 }
 
 Result WidthCalculator::calculate(const CalculationRequest& request) const {
@@ -112,13 +106,13 @@ Result WidthCalculator::calculate(const CalculationRequest& request) const {
       if (const Result width = builtInLength(element, BuiltIn::kStairsRunWidth)) return width;
     } else if (isInstanceKindOf(instance, VkIfc::kIfcCurtainWall) && element.isKindOf(VkHvHostObj::desc())) {
       const double layers = static_cast<const VkHvHostObj&>(element).getTotalLayersWidth();
-      if (layers > kTolerance) return toExport(S::kLength, layers);
+      if (layers > kCalculatorTolerance) return toExport(S::kLength, layers);
     }
   }
   if (!request.extrusion) return std::nullopt;
   // A slab's width is its thickness, the height of its extrusion profile.
-  return positive(isInstanceKindOf(instance, VkIfc::kIfcSlab) ? request.extrusion->getScaledHeight()
-                                                              : request.extrusion->getScaledWidth());
+  return positiveValue(isInstanceKindOf(instance, VkIfc::kIfcSlab) ? request.extrusion->getScaledHeight()
+                                                                   : request.extrusion->getScaledWidth());
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -2,6 +2,8 @@
 // The calculator singletons: one class per derived property or quantity,
 // each answering the names listed in property_calculators.cpp. getInstance
 // creates the singleton on first use and keeps it for the module's life.
+// A calculator holds no value of its own (calculate returns it), so one
+// instance serves every element.
 
 #include "properties/property_calculator.h"
 
@@ -16,6 +18,8 @@ class SingletonCalculator : public PropertyCalculator {
   }
 };
 
+// A calculator whose names are registered but which derives nothing yet:
+// the properties it would give are left out.
 #define WQ_DECLARE_PROPERTY_CALCULATOR(Stem)                                    \
   class Stem##Calculator final : public SingletonCalculator<Stem##Calculator> { \
    public:                                                                      \
@@ -62,27 +66,27 @@ WQ_DECLARE_COMPUTING_CALCULATOR(NetSurfaceArea)
 WQ_DECLARE_COMPUTING_CALCULATOR(NetVolume)
 WQ_DECLARE_COMPUTING_CALCULATOR(NetWeight)
 WQ_DECLARE_PROPERTY_CALCULATOR(NosingLength)
-WQ_DECLARE_PROPERTY_CALCULATOR(NumberOfRiser)
-WQ_DECLARE_PROPERTY_CALCULATOR(NumberOfStoreys)
-WQ_DECLARE_PROPERTY_CALCULATOR(NumberOfTreads)
+WQ_DECLARE_COMPUTING_CALCULATOR(NumberOfRiser)
+WQ_DECLARE_COMPUTING_CALCULATOR(NumberOfStoreys)
+WQ_DECLARE_COMPUTING_CALCULATOR(NumberOfTreads)
 WQ_DECLARE_COMPUTING_CALCULATOR(OuterSurfaceArea)
 WQ_DECLARE_COMPUTING_CALCULATOR(Perimeter)
 WQ_DECLARE_COMPUTING_CALCULATOR(ProjectedArea)
-WQ_DECLARE_PROPERTY_CALCULATOR(Reference)
-WQ_DECLARE_PROPERTY_CALCULATOR(RiserHeight)
+WQ_DECLARE_COMPUTING_CALCULATOR(Reference)
+WQ_DECLARE_COMPUTING_CALCULATOR(RiserHeight)
 WQ_DECLARE_PROPERTY_CALCULATOR(Roll)
 WQ_DECLARE_PROPERTY_CALCULATOR(Shape)
 WQ_DECLARE_COMPUTING_CALCULATOR(Span)
 WQ_DECLARE_PROPERTY_CALCULATOR(SpaceLevelArea)
-WQ_DECLARE_PROPERTY_CALCULATOR(SpaceTemperature)
-WQ_DECLARE_PROPERTY_CALCULATOR(SpecificZone)
+WQ_DECLARE_COMPUTING_CALCULATOR(SpaceTemperature)
+WQ_DECLARE_COMPUTING_CALCULATOR(SpecificZone)
 WQ_DECLARE_PROPERTY_CALCULATOR(Slope)
 WQ_DECLARE_PROPERTY_CALCULATOR(TreadLengthAtInnerSide)
-WQ_DECLARE_PROPERTY_CALCULATOR(TreadLengthAtOffset)
-WQ_DECLARE_PROPERTY_CALCULATOR(TreadLength)
+WQ_DECLARE_COMPUTING_CALCULATOR(TreadLengthAtOffset)
+WQ_DECLARE_COMPUTING_CALCULATOR(TreadLength)
 WQ_DECLARE_COMPUTING_CALCULATOR(Volume)
-WQ_DECLARE_PROPERTY_CALCULATOR(WaistThickness)
-WQ_DECLARE_PROPERTY_CALCULATOR(WalkingLineOffset)
+WQ_DECLARE_COMPUTING_CALCULATOR(WaistThickness)
+WQ_DECLARE_COMPUTING_CALCULATOR(WalkingLineOffset)
 WQ_DECLARE_COMPUTING_CALCULATOR(Width)
 
 #undef WQ_DECLARE_COMPUTING_CALCULATOR

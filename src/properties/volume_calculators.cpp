@@ -22,17 +22,11 @@ namespace {
 namespace S = VkHvSpecTypeId;
 using Result = std::optional<CalculatedValue>;
 
-constexpr double kTolerance = 1e-10;
-
-Result positive(double value) {
-  return value > kTolerance ? Result(value) : std::nullopt;
-}
-
 // The record's profile area times one of its extents, as a volume.
 Result extrudedVolume(const IFCExtrusionCreationData* extrusion, double extent) {
   if (!extrusion) return std::nullopt;
   const double area = toInternal(S::kArea, extrusion->getScaledArea());
-  return positive(toExport(S::kVolume, area * toInternal(S::kLength, extent)));
+  return positiveValue(toExport(S::kVolume, area * toInternal(S::kLength, extent)));
 }
 
 // The facet's point of the index; a facet naming a point the mesh lacks is
@@ -126,14 +120,14 @@ Result NetVolumeCalculator::calculate(const CalculationRequest& request) const {
   double value = 0.0;
   if (readPositiveOverride(request, L"IfcQtyNetVolume", S::kVolume, value)) return value;
   if (!request.element) return std::nullopt;
-  return positive(toExport(S::kVolume, measureVolume(*request.element)));
+  return positiveValue(toExport(S::kVolume, measureVolume(*request.element)));
 }
 
 Result NetSurfaceAreaCalculator::calculate(const CalculationRequest& request) const {
   double value = 0.0;
   if (readPositiveOverride(request, L"IfcQtyNetSurfaceArea", S::kArea, value)) return value;
   if (!request.element) return std::nullopt;
-  return positive(toExport(S::kArea, measureSurfaceArea(*request.element)));
+  return positiveValue(toExport(S::kArea, measureSurfaceArea(*request.element)));
 }
 
 Result GrossWeightCalculator::calculate(const CalculationRequest& request) const {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -63,11 +65,13 @@ class QuantitySets {
   std::map<int, std::map<std::string, int>> m_sets;
 };
 
-std::string exportHouse(const E2eFolder& folder, const std::string& fileVersion) {
+std::string exportHouse(const E2eFolder& folder, const std::string& fileVersion,
+                        const std::string& extraOption = "IfcCommonPropSets=false") {
   const std::string name = "house-quantities-" + fileVersion;
   const ProcessResult r =
       runProgram("vkhost", {"export", samplePath("house.json"), "--output", folder / name, "--option",
-                            "FileVersion=" + fileVersion, "--option", "BaseQuantities=true"});
+                            "FileVersion=" + fileVersion, "--option", "BaseQuantities=true", "--option",
+                            extraOption});
   EXPECT_EQ(r.exitCode, 0) << name << "\n" << r.out << r.err;
   return folder / (name + ".ifc");
 }
@@ -89,13 +93,16 @@ TEST(QuantitiesE2e, TheHousesWallsCarryTheirMeasuredBaseQuantities) {
                              "GrossSideArea", "NetSideArea", "NetVolume"})
       EXPECT_TRUE(quantities.contains(name)) << "#" << wall << " lacks " << name;
   }
-  // The south wall: 12.3 by 3 by 0.3 (its layers), less a door of 0.9 by
-  // 2.1 and two windows of 1.2 by 1.2 in its side; in millimetres.
+  // The south wall: 12.3 long to the faces of the walls it joins, 3 high
+  // and 0.3 thick (its layers), less a door of 0.9 by 2.1 and two windows of 1.2 by
+  // 1.2 in its side; lengths in millimetres, areas and volumes in metres.
   const int south = sets.named({"IFCWALL", "IFCWALLSTANDARDCASE"}, ":Ground Floor South Wall:1000");
   const double net = 12.3 * 3.0 - 0.9 * 2.1 - 2 * 1.2 * 1.2;
   expectQuantities(sets.quantities(south, "BaseQuantities"),
                    {{"Height", 3000},
+                    {"Length", 12300},
                     {"Width", 300},
+                    {"GrossFootprintArea", 12.3 * 0.3},
                     {"GrossSideArea", 12.3 * 3.0},
                     {"NetSideArea", net},
                     {"GrossVolume", 12.3 * 3.0 * 0.3},
@@ -135,6 +142,46 @@ TEST(QuantitiesE2e, FromIfc4OnEachSetIsNamedAfterItsEntityOncePerObject) {
     }
     expectCheckersFindNothing(path);
   }
+}
+
+// The number in a typed value: "IFCCOUNTMEASURE(16.)" -> 16.
+double number(const std::string& value) {
+  const std::size_t open = value.find('(');
+  return open == std::string::npos ? std::nan("") : std::stod(value.substr(open + 1));
+}
+
+TEST(QuantitiesE2e, TheHousesStairCountsItsRisersAndTreadsFromItsRuns) {
+  const E2eFolder folder;
+  const std::string path = exportHouse(folder, "9", "IfcCommonPropSets=true");
+  const StepRecords step(readFile(path));
+  // Property name to value of the sets related to the object.
+  const auto properties = [&](int object) {
+    std::map<std::string, std::string> values;
+    for (int relation : step.of({"IFCRELDEFINESBYPROPERTIES"})) {
+      const std::vector<int> objects = StepRecords::refs(step.arg(relation, 4));
+      if (std::find(objects.begin(), objects.end(), object) == objects.end()) continue;
+      const int set = StepRecords::ref(step.arg(relation, 5));
+      if (step.at(set).entity != "IFCPROPERTYSET") continue;
+      for (int property : StepRecords::refs(step.arg(set, 4)))
+        if (step.at(property).entity == "IFCPROPERTYSINGLEVALUE")
+          values.emplace(StepRecords::text(step.arg(property, 0)), step.arg(property, 2));
+    }
+    return values;
+  };
+  // The main stair: one run from 0 to 3 m over risers 0 to 16, 15 treads.
+  int stair = 0;
+  for (int id : step.of({"IFCSTAIR"})) {
+    const std::string name = StepRecords::text(step.arg(id, 2));
+    if (name.find("Main Stair") != std::string::npos) stair = id;
+  }
+  ASSERT_NE(stair, 0);
+  const auto values = properties(stair);
+  ASSERT_TRUE(values.contains("NumberOfRiser") && values.contains("NumberOfTreads") &&
+              values.contains("RiserHeight"));
+  EXPECT_EQ(number(values.at("NumberOfRiser")), 16);
+  EXPECT_EQ(number(values.at("NumberOfTreads")), 15);
+  EXPECT_NEAR(number(values.at("RiserHeight")), 3000.0 / 16, 1e-6);
+  expectCheckersFindNothing(path);
 }
 
 }  // namespace

@@ -7,12 +7,13 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "dai/vk_dai_model.h"
 #include "kernel/vk_error.h"
 #include "properties/calculated_quantities.h"
-#include "properties/property_calculator.h"
+#include "properties/property_calculators.h"
 #include "properties/property_registries.h"
 #include "run/export_state.h"
 #include "src/properties/property_export.h"
@@ -24,7 +25,7 @@ using Quantities = std::map<std::string, double>;
 
 // A wall 5 long, 3 high and 0.2 thick with a door hole of 1 by 2 in its
 // side, the door in it, a slab of 4 by 5 by 0.25 with an opening of 1 by 2,
-// and a room of 4 by 5 by 2.5.
+// a beam of 0.1 by 0.2 by 4 and a room of 4 by 5 by 2.5.
 const std::string kElements = R"(,
   "project": {"displayUnits": {"length": "meters"}},
   "parameters": [{"id": 1, "name": "Pieces", "storage": "integer"},
@@ -34,6 +35,7 @@ const std::string kElements = R"(,
     {"id": 30, "name": "Basic Wall", "kind": "system", "category": "WALLS",
      "types": [{"id": 31, "name": "W200", "layers": [{"function": "structure", "width": 0.2}]}]},
     {"id": 32, "name": "Floor", "kind": "system", "category": "FLOORS", "types": [{"id": 33, "name": "F250"}]},
+    {"id": 36, "name": "Beam", "category": "STRUCTURAL_FRAMING", "types": [{"id": 37, "name": "100 x 200"}]},
     {"id": 34, "name": "Door", "category": "DOORS",
      "types": [{"id": 35, "name": "D", "parameters": {"FAMILY_WIDTH_PARAM": 1.0, "FAMILY_HEIGHT_PARAM": 2.0},
                 "geometry": [{"kind": "extrusion", "loops": [[[0, 0], [1, 0], [1, 0.05], [0, 0.05], [0, 0]]], "depth": 2}]}]}],
@@ -47,6 +49,10 @@ const std::string kElements = R"(,
      "parameters": {"Pieces": 3, "Mass": 42.5}},
     {"id": 50, "class": "floor", "type": 33, "level": 20,
      "geometry": [{"kind": "extrusion", "origin": [0, 0, -0.25], "loops": [[[0, 0], [4, 0], [4, 5], [0, 5], [0, 0]]], "depth": 0.25}]},
+    {"id": 60, "class": "familyInstance", "type": 37, "level": 20, "structuralType": "beam",
+     "locationCurve": {"start": [0, 1, 2.8], "end": [4, 1, 2.8]},
+     "geometry": [{"kind": "extrusion", "origin": [0, 1, 2.7], "xAxis": [0, 1, 0], "yAxis": [0, 0, 1],
+                   "loops": [[[-0.05, 0], [0.05, 0], [0.05, 0.2], [-0.05, 0.2], [-0.05, 0]]], "depth": 4}]},
     {"id": 51, "class": "opening", "host": 50, "level": 20,
      "geometry": [{"kind": "extrusion", "origin": [1, 1, -0.25], "loops": [[[0, 0], [1, 0], [1, 2], [0, 2], [0, 0]]], "depth": 0.25}]},
     {"id": 70, "class": "room", "name": "Room", "number": "1", "level": 20,
@@ -126,6 +132,13 @@ TEST(ElementQuantities, WallsDoorsAndSlabsCarryWhatTheirGeometryMeasures) {
                                                                           {"NetVolume", 5.0},
                                                                           {"Perimeter", 18.0},
                                                                           {"Width", 4.0}});
+  // The beam's own set and the built-in beam set share the name: the beam
+  // carries the first, its exporter's.
+  expectQuantities(quantitiesOf(run, run.product(60), "BaseQuantities"), {{"Length", 4.0},
+                                                                          {"CrossSectionArea", 0.02},
+                                                                          {"OuterSurfaceArea", 2.4},
+                                                                          {"GrossSurfaceArea", 2.44},
+                                                                          {"GrossVolume", 0.08}});
   expectQuantities(
       quantitiesOf(run, run.product(70), "BaseQuantities"),
       {{"Height", 2.5}, {"NetFloorArea", 20.0}, {"GrossFloorArea", 20.0}, {"GrossVolume", 50.0}});
@@ -149,20 +162,21 @@ TEST(ElementQuantities, SetsAreNamedAfterTheirEntityFromIfc4OnIfc4x3Included) {
     const char* door;
     const char* slab;
     const char* space;
+    const char* beam;
   };
   const Case cases[] = {
-      {4, "BaseQuantities", "BaseQuantities", "BaseQuantities", "BaseQuantities"},
+      {4, "BaseQuantities", "BaseQuantities", "BaseQuantities", "BaseQuantities", "BaseQuantities"},
       {9, "Qto_WallBaseQuantities", "Qto_DoorBaseQuantities", "Qto_SlabBaseQuantities",
-       "Qto_SpaceBaseQuantities"},
+       "Qto_SpaceBaseQuantities", "Qto_BeamBaseQuantities"},
       {10, "Qto_WallBaseQuantities", "Qto_DoorBaseQuantities", "Qto_SlabBaseQuantities",
-       "Qto_SpaceBaseQuantities"},
+       "Qto_SpaceBaseQuantities", "Qto_BeamBaseQuantities"},
       {11, "Qto_WallBaseQuantities", "Qto_DoorBaseQuantities", "Qto_SlabBaseQuantities",
-       "Qto_SpaceBaseQuantities"},
+       "Qto_SpaceBaseQuantities", "Qto_BeamBaseQuantities"},
   };
   for (const Case& c : cases) {
     PropertyExport run(kElements, baseQuantities(c.fileVersion));
     const std::pair<long long, const char*> expected[] = {
-        {40, c.wall}, {41, c.door}, {50, c.slab}, {70, c.space}};
+        {40, c.wall}, {41, c.door}, {50, c.slab}, {70, c.space}, {60, c.beam}};
     for (const auto& [id, name] : expected) {
       const auto sets = quantitySetsOf(run, run.product(id));
       EXPECT_EQ(sets.size(), 1u) << c.fileVersion << " " << id;
@@ -254,6 +268,39 @@ TEST(ElementQuantities, AQuantityItsCalculatorCannotGiveCostsThatQuantityAlone) 
   });
   expectQuantities(quantitiesOf(run, run.product(41), "Qto_CheckedBaseQuantities"), {{"Pieces", 3}});
   EXPECT_TRUE(quantitySetsOf(run, run.product(41)).contains("Qto_DoorBaseQuantities"));
+}
+
+// A unit cube as a mesh of six square facets, facing out (80) or in (81).
+const std::string kCubes = R"(,
+  "project": {"displayUnits": {"length": "meters"}},
+  "levels": [{"id": 20, "name": "L0", "elevation": 0}],
+  "families": [{"id": 30, "name": "Block", "category": "GENERIC_MODELS", "types": [{"id": 31, "name": "B"}]}],
+  "elements": [
+    {"id": 80, "class": "familyInstance", "type": 31, "level": 20,
+     "geometry": [{"kind": "mesh", "points": [[0, 0, 0], [1, 0, 0], [1, 1, 0], [0, 1, 0], [0, 0, 1], [1, 0, 1], [1, 1, 1], [0, 1, 1]],
+                   "facets": [[0, 3, 2, 1], [4, 5, 6, 7], [0, 1, 5, 4], [3, 7, 6, 2], [0, 4, 7, 3], [1, 2, 6, 5]]}]},
+    {"id": 81, "class": "familyInstance", "type": 31, "level": 20,
+     "geometry": [{"kind": "mesh", "points": [[0, 0, 0], [1, 0, 0], [1, 1, 0], [0, 1, 0], [0, 0, 1], [1, 0, 1], [1, 1, 1], [0, 1, 1]],
+                   "facets": [[1, 2, 3, 0], [7, 6, 5, 4], [4, 5, 1, 0], [2, 6, 7, 3], [3, 7, 4, 0], [5, 6, 2, 1]]}]}])";
+
+std::optional<double> calculated(PropertyExport& run, const PropertyCalculator& calculator, long long id,
+                                 const wchar_t* name) {
+  const std::optional<CalculatedValue> value = run.calculate(calculator, id, name);
+  return value ? std::optional<double>(value->getDoubleValue()) : std::nullopt;
+}
+
+TEST(ElementQuantities, NetVolumeAndSurfaceOfAMeshCountEveryCornerOfItsFacets) {
+  PropertyExport run(kCubes, baseQuantities(9));
+  const std::optional<double> volume = calculated(run, *NetVolumeCalculator::getInstance(), 80, L"NetVolume");
+  const std::optional<double> area =
+      calculated(run, *NetSurfaceAreaCalculator::getInstance(), 80, L"NetSurfaceArea");
+  ASSERT_TRUE(volume && area);
+  EXPECT_NEAR(*volume, 1.0, 1e-9);
+  EXPECT_NEAR(*area, 6.0, 1e-9);
+  // Facets facing in enclose a negative volume, which is no net volume.
+  EXPECT_FALSE(calculated(run, *NetVolumeCalculator::getInstance(), 81, L"NetVolume"));
+  EXPECT_NEAR(calculated(run, *NetSurfaceAreaCalculator::getInstance(), 81, L"NetSurfaceArea").value_or(0),
+              6.0, 1e-9);
 }
 
 }  // namespace
