@@ -9,7 +9,6 @@
 //   farm-bench -- base_quantities_bench --benchmark_filter='elements:100000/quantities:1'
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <string>
 
@@ -19,20 +18,11 @@
 #include "kernel/vk_stream_buf.h"
 #include "module/vk_ifc_export_impl.h"
 #include "run/messages.h"
+#include "support/heap_count.h"
 
 using namespace WQ_IFCEXPORT;
 
 namespace {
-
-int quiet(const wchar_t*, ...) {
-  return 0;
-}
-
-double peakResidentMB() {
-  struct rusage usage {};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
 
 std::size_t occurrences(const std::string& text, const std::string& what) {
   std::size_t count = 0;
@@ -50,7 +40,7 @@ void BM_BaseQuantities(benchmark::State& state) {
   exporter->options().m_Database = database;
   exporter->options().m_FileVersion = 9;
   exporter->options().m_BaseQuantities = quantities;
-  setMessageCallback(&quiet);
+  setMessageCallback(&vkbench::quiet);
   std::string written;
   for (auto _ : state) {
     const auto stream = VkMemoryStreamBuf::createObject();
@@ -70,7 +60,7 @@ void BM_BaseQuantities(benchmark::State& state) {
   state.counters["quantities_per_element"] =
       static_cast<double>(occurrences(written, "=IFCQUANTITY")) / count;
   state.counters["file_MB"] = static_cast<double>(written.size()) / 1e6;
-  state.counters["peak_rss_MB"] = peakResidentMB();
+  state.counters["peak_rss_MB"] = vkbench::peakResidentMB();
 }
 
 }  // namespace

@@ -57,6 +57,8 @@ VkSmartPtr<VkHvGElement> VkHvElement::getGeometry(const VkHvGeometryOptions& opt
   if (m_geometry.isEmpty()) return nullptr;
   auto root = VkRxObjectImpl<VkHvGElement>::createObject();
   const VkHvObjectId style = categoryStyle(getDatabase(), getHeaderCategoryId());
+  // The root is drawn in the element's own style, which its items may refine.
+  root->info().setGStyleElemId(style);
   const bool inPlan = requestsPlanView(options);
   for (const auto& source : m_geometry) {
     if (!source->isShownAt(options.getDetailLevel()) || (source->isPlanViewOnly() && !inPlan) ||

@@ -36,6 +36,10 @@ const char* kindName(VkHvModelReadContext::Kind kind) {
       return "type";
     case K::kElement:
       return "element";
+    case K::kLinePattern:
+      return "line pattern";
+    case K::kFillPattern:
+      return "fill pattern";
     case K::kStructuralAsset:
       return "structural asset";
     case K::kThermalAsset:
@@ -155,7 +159,7 @@ double VkHvModelReadContext::measure(const VkHvTypeId& spec, const VkHvJsonCurso
   const VkHvFileUnitOfSpec unit = vkhvFileUnitOfSpec(spec);
   switch (unit.kind) {
     case VkHvFileUnitOfSpec::kLengthPower:
-      // Lengths are held to the model's bounds like every coordinate.
+      // A length keeps the bounds of every length of the model.
       if (unit.lengthPower == 1) return length(value);
       return scaled(value, std::pow(m_lengthScale, unit.lengthPower));
     case VkHvFileUnitOfSpec::kAngle:

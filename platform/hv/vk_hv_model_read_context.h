@@ -40,6 +40,8 @@ class VkHvModelReadContext {
     kFamily,
     kType,
     kElement,
+    kLinePattern,
+    kFillPattern,
     kStructuralAsset,
     kThermalAsset
   };

@@ -21,6 +21,7 @@
 #include "properties/value_type_names.h"
 #include "run/export_context.h"
 #include "run/export_state.h"
+#include "run/fatal_errors.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -133,7 +134,8 @@ class InstanceQuantitySetWriter {
       try {
         const VkDAIObjectId made = definitionQuantity(open(quantity), content.name, source, extrusion);
         if (!made.isNull()) content.quantities.append(made);
-      } catch (const VkError&) {
+      } catch (const VkError& e) {
+        passOnOutOfMemory(e);
         // A quantity its calculator cannot give costs that quantity alone.
       }
     }

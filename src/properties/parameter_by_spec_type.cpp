@@ -13,6 +13,7 @@
 #include "properties/value_type_names.h"
 #include "run/export_context.h"
 #include "run/export_state.h"
+#include "run/fatal_errors.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -228,7 +229,8 @@ const SpecRule* findRule(const VkHvTypeId& spec) {
 double convertedOrAsIs(double value, const VkHvTypeId& unit) {
   try {
     return VkHvUnitUtils::convertFromInternalUnits(value, unit);
-  } catch (const VkError&) {
+  } catch (const VkError& e) {
+    passOnOutOfMemory(e);
     return value;
   }
 }

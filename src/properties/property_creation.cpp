@@ -10,6 +10,7 @@
 #include "properties/parameter_properties.h"
 #include "properties/property_calculator.h"
 #include "properties/simple_value_properties.h"
+#include "run/fatal_errors.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -167,7 +168,8 @@ VkArray<VkDAIObjectId> PropertySetDescription::createProperties(VkDAI::Model& fi
     VkDAIObjectId property;
     try {
       property = createProperty(entry, file, *this, extrusion, element, fallbackElement);
-    } catch (const VkError&) {
+    } catch (const VkError& e) {
+      passOnOutOfMemory(e);
       // One failing property never costs the rest of the set.
       continue;
     }

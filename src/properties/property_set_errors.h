@@ -1,23 +1,25 @@
 #pragma once
-// An error while one property set is made costs that set alone: it is
-// printed for the element, as the per-element step prints its errors, and
-// the element's other sets and their relations are still written.
-
-#include <exception>
+// An error of the system while one property set is made costs that set
+// alone: it is printed for the element, as the per-element step prints its
+// errors, and the element's other sets and their relations are still
+// written. Memory running out, and any error of another kind, ends the
+// export as it does in the per-element step: they are passed on.
 
 #include "hv/vk_hv_element.h"
+#include "kernel/vk_error.h"
+#include "run/fatal_errors.h"
 
 namespace WQ_IFCEXPORT {
 
-// Prints the error in flight for the element.
-void printPropertySetError(const VkHvElement& element, const std::exception_ptr& error);
+void printPropertySetError(const VkHvElement& element, const VkError& error);
 
 template <class Step>
 void runReportingErrors(const VkHvElement& element, Step&& step) {
   try {
     step();
-  } catch (...) {
-    printPropertySetError(element, std::current_exception());
+  } catch (const VkError& e) {
+    passOnOutOfMemory(e);
+    printPropertySetError(element, e);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "properties/value_type_names.h"
 #include "run/export_context.h"
 #include "run/export_state.h"
+#include "run/fatal_errors.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -137,7 +138,8 @@ VkArray<VkDAIObjectId> makeProperties(VkDAI::Model& model, const PsdSet& set, co
           property.name, property.name, property.builtInOverride);
       if (id.isNull()) id = calculatedProperty(model, set, property, element, typeElement, extrusion);
       if (!id.isNull()) made.append(id);
-    } catch (const VkError&) {
+    } catch (const VkError& e) {
+      passOnOutOfMemory(e);
       // A property that cannot be made leaves the rest of its set.
     }
   }

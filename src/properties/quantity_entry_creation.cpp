@@ -4,6 +4,7 @@
 #include "kernel/vk_error.h"
 #include "properties/calculated_quantities.h"
 #include "properties/quantity_set_description.h"
+#include "run/fatal_errors.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -39,7 +40,8 @@ VkArray<VkDAIObjectId> QuantitySetDescription::createQuantities(VkDAI::Model& mo
       const VkDAIObjectId quantity =
           createEntryQuantity(model, *this, entry, extrusion, element, typeElement);
       if (!quantity.isNull()) made.append(quantity);
-    } catch (const VkError&) {
+    } catch (const VkError& e) {
+      passOnOutOfMemory(e);
       // A quantity its calculator cannot give costs that quantity alone.
     }
   }

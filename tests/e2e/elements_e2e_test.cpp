@@ -10,68 +10,13 @@
 #include <set>
 #include <string>
 
-#include "dai/vk_dai_instance.h"
-#include "dai/vk_dai_step_reader.h"
 #include "e2e/e2e_folder.h"
+#include "e2e/house_exports.h"
 #include "e2e/ifc_checkers.h"
+#include "e2e/written_file.h"
 #include "support/run_process.h"
 
 namespace {
-
-// A written file read back, with what the checks ask of it.
-class WrittenFile {
- public:
-  explicit WrittenFile(const std::string& path) {
-    VkDAI::StepReadReport report;
-    EXPECT_EQ(VkDAI::readStepFile(VkString::fromUtf8(path), m_file, report), eOk) << report.error.toUtf8();
-  }
-  // The instances of the entity, subtypes excluded.
-  VkArray<VkDAIObjectId> instances(const char* entity) const {
-    if (!m_file) return {};
-    const auto extent = m_file->getModel()->getEntityExtent_(entity, false);
-    return extent ? extent->getInstanceSet() : VkArray<VkDAIObjectId>();
-  }
-  VkRxValue value(const VkDAIObjectId& id, const char* attribute) const {
-    return VkIfcInstancePtr(id.openObject())->getAttr(attribute);
-  }
-  std::string text(const VkDAIObjectId& id, const char* attribute) const {
-    VkAnsiString text;
-    value(id, attribute).getValue(text);
-    return text.c_str();
-  }
-  VkDAIObjectId ref(const VkDAIObjectId& id, const char* attribute) const {
-    VkDAIObjectId ref;
-    value(id, attribute).getValue(ref);
-    return ref;
-  }
-  VkArray<VkDAIObjectId> refs(const VkDAIObjectId& id, const char* attribute) const {
-    VkArray<VkDAIObjectId> refs;
-    value(id, attribute).getValue(refs);
-    return refs;
-  }
-  std::string entity(const VkDAIObjectId& id) const {
-    return VkIfcInstancePtr(id.openObject())->getInstanceType()->name().str();
-  }
-  // The elements the storeys contain.
-  std::set<VkDAIObjectId> contained() const {
-    std::set<VkDAIObjectId> all;
-    for (const VkDAIObjectId& relation : instances("IfcRelContainedInSpatialStructure"))
-      for (const VkDAIObjectId& element : refs(relation, "RelatedElements")) all.insert(element);
-    return all;
-  }
-  // The identifiers and types of the product's representations.
-  std::set<std::string> representations(const VkDAIObjectId& product) const {
-    std::set<std::string> found;
-    const VkDAIObjectId shape = ref(product, "Representation");
-    if (shape.isNull()) return found;
-    for (const VkDAIObjectId& r : refs(shape, "Representations"))
-      found.insert(text(r, "RepresentationIdentifier") + "/" + text(r, "RepresentationType"));
-    return found;
-  }
-
- private:
-  VkIfcFilePtr m_file;
-};
 
 std::string exportSample(const E2eFolder& folder, const char* sample, const char* fileVersion) {
   const std::string target = folder / (std::string(sample) + "-" + fileVersion);
@@ -106,11 +51,9 @@ std::set<std::string> voidedByCuts(const WrittenFile& file, const std::set<std::
 }
 
 TEST(ElementsE2e, TheHousesZonesCoveringsFramingWallsShaftAndVaultInEverySchema) {
-  const E2eFolder folder;
   for (const char* fileVersion : {"4", "9", "10", "11"}) {
     const std::string what = std::string("FileVersion ") + fileVersion;
-    const std::string path = exportSample(folder, "house", fileVersion);
-    const WrittenFile file(path);
+    const WrittenFile file(houseExport(fileVersion).path);
 
     // Two zones of two and three spaces.
     std::multiset<std::size_t> zoneSizes;
@@ -146,7 +89,7 @@ TEST(ElementsE2e, TheHousesZonesCoveringsFramingWallsShaftAndVaultInEverySchema)
     // The canopy's vault: an advanced B-rep face in the Design Transfer View.
     const bool advanced = std::string(fileVersion) == "10";
     EXPECT_EQ(!file.instances("IfcRationalBSplineSurfaceWithKnots").isEmpty(), advanced) << what;
-    expectCheckersFindNothing(path);
+    expectHouseCheckersFindNothing(fileVersion);
   }
 }
 

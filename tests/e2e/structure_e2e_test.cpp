@@ -8,70 +8,13 @@
 #include <set>
 #include <string>
 
-#include "dai/vk_dai_instance.h"
-#include "dai/vk_dai_step_reader.h"
 #include "e2e/e2e_folder.h"
+#include "e2e/house_exports.h"
 #include "e2e/ifc_checkers.h"
+#include "e2e/written_model.h"
 #include "support/run_process.h"
 
 namespace {
-
-// A written file read back, with readers by attribute name.
-class WrittenModel {
- public:
-  explicit WrittenModel(const std::string& path) {
-    VkDAI::StepReadReport report;
-    VkDAI::readStepFile(VkString::fromUtf8(path), m_file, report);
-    EXPECT_EQ(report.result, eOk) << report.error.toUtf8();
-    EXPECT_EQ(report.warningCount, 0u);
-  }
-  VkDAI::Model& model() const { return *m_file->getModel(); }
-  VkArray<VkDAIObjectId> all(const char* entity) const {
-    const auto extent = model().getEntityExtent_(entity, false);
-    return extent ? extent->getInstanceSet() : VkArray<VkDAIObjectId>();
-  }
-  VkSmartPtr<VkDAI::ApplicationInstance> open(const VkDAIObjectId& id) const {
-    return VkSmartPtr<VkDAI::ApplicationInstance>(id.openObject().get());
-  }
-  std::string entity(const VkDAIObjectId& id) const { return open(id)->getInstanceType()->name().str(); }
-  std::string text(const VkDAIObjectId& id, const char* attribute) const {
-    const VkRxValue value = open(id)->getAttr(attribute);
-    if (const auto* t = value.as<VkAnsiString>()) return t->str();
-    if (const auto* e = value.as<VkDAI::Enum>()) return e->getTextValue().str();
-    return std::string();
-  }
-  double real(const VkDAIObjectId& id, const char* attribute) const {
-    double value = 0.0;
-    open(id)->getAttr(attribute).getValue(value);
-    return value;
-  }
-  VkDAIObjectId ref(const VkDAIObjectId& id, const char* attribute) const {
-    VkDAIObjectId value;
-    open(id)->getAttr(attribute).getValue(value);
-    return value;
-  }
-  VkArray<VkDAIObjectId> refs(const VkDAIObjectId& id, const char* attribute) const {
-    VkArray<VkDAIObjectId> value;
-    open(id)->getAttr(attribute).getValue(value);
-    return value;
-  }
-  // Entity and GlobalId of every rooted instance, by GlobalId.
-  std::map<std::string, std::string> globalIds() const {
-    std::map<std::string, std::string> ids;
-    for (const VkDAIObjectId& id : rooted()) {
-      const std::string guid = text(id, "GlobalId");
-      EXPECT_TRUE(ids.emplace(guid, entity(id)).second) << "GlobalId " << guid << " twice";
-    }
-    return ids;
-  }
-
- private:
-  VkArray<VkDAIObjectId> rooted() const {
-    const auto extent = model().getEntityExtent_("IfcRoot", true);
-    return extent ? extent->getInstanceSet() : VkArray<VkDAIObjectId>();
-  }
-  VkIfcFilePtr m_file;
-};
 
 struct Export {
   ProcessResult result;
@@ -94,8 +37,8 @@ class HouseStructure : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(HouseStructure, ProjectSiteBuildingStoreysAndSpacesEachOnce) {
   const E2eFolder folder;
-  const Export first = exportHouse(folder, "first", {std::string("FileVersion=") + GetParam()});
-  ASSERT_EQ(first.result.exitCode, 0) << first.result.out << first.result.err;
+  const HouseExport& first = houseExport(GetParam());
+  ASSERT_EQ(first.result.exitCode, 0);
   const WrittenModel model(first.path);
 
   // Every object is aggregated into one whole at most.
@@ -142,14 +85,13 @@ TEST_P(HouseStructure, ProjectSiteBuildingStoreysAndSpacesEachOnce) {
   const Export second = exportHouse(folder, "second", {std::string("FileVersion=") + GetParam()});
   ASSERT_EQ(second.result.exitCode, 0);
   EXPECT_EQ(model.globalIds(), WrittenModel(second.path).globalIds());
-  expectCheckersFindNothing(first.path);
+  expectHouseCheckersFindNothing(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(FileVersions, HouseStructure, ::testing::Values("4", "9", "10", "11"));
 
 TEST(HouseStructure, AMillimetreProjectWritesMillimetresAndAPrecisionOfATenth) {
-  const E2eFolder folder;
-  const Export written = exportHouse(folder, "units", {"FileVersion=10"});
+  const HouseExport& written = houseExport("10");
   ASSERT_EQ(written.result.exitCode, 0);
   const WrittenModel model(written.path);
   const VkDAIObjectId length = model.refs(model.all("IfcUnitAssignment")[0], "Units")[0];
@@ -157,7 +99,7 @@ TEST(HouseStructure, AMillimetreProjectWritesMillimetresAndAPrecisionOfATenth) {
   EXPECT_EQ(model.text(length, "Prefix"), "MILLI");
   EXPECT_EQ(model.text(length, "Name"), "METRE");
   EXPECT_DOUBLE_EQ(model.real(model.all("IfcGeometricRepresentationContext")[0], "Precision"), 0.1);
-  expectCheckersFindNothing(written.path);
+  expectHouseCheckersFindNothing("10");
 }
 
 TEST(HouseStructure, GeoreferencingIsWrittenFromIfc4On) {
@@ -183,8 +125,7 @@ TEST(HouseStructure, GeoreferencingIsWrittenFromIfc4On) {
 }
 
 TEST(HouseStructure, TheSetUpAndTheFinalRelationsSayWhatTheyDoInOrder) {
-  const E2eFolder folder;
-  const Export written = exportHouse(folder, "lines", {"FileVersion=10"});
+  const HouseExport& written = houseExport("10");
   ASSERT_EQ(written.result.exitCode, 0);
   std::size_t at = 0;
   for (const char* line :
@@ -197,7 +138,7 @@ TEST(HouseStructure, TheSetUpAndTheFinalRelationsSayWhatTheyDoInOrder) {
     at = found + 1;
   }
   EXPECT_EQ(written.result.out.find("Exporting materials property sets...\n"), std::string::npos);
-  expectCheckersFindNothing(written.path);
+  expectHouseCheckersFindNothing("10");
 }
 
 }  // namespace

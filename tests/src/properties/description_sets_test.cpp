@@ -1,20 +1,21 @@
 // The property sets of exported elements from the registered descriptions
 // and the definition store: names in order, typed values, sets shared or
 // kept per instance, user sets joined to common sets of their name, every
-// set related even when a description fails, and the sets of the
-// definitions with their table properties.
+// set related even when a description fails (memory running out is passed
+// on), and the sets of the definitions with their table properties.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
+#include <new>
 
 #include "dai/vk_dai_model.h"
 #include "kernel/vk_error.h"
 #include "properties/parameter_overrides.h"
 #include "properties/property_calculator.h"
 #include "properties/property_registries.h"
+#include "properties/property_set_errors.h"
 #include "properties/simple_value_properties.h"
 #include "run/export_state.h"
 #include "src/properties/property_export.h"
@@ -137,12 +138,17 @@ class CountingCalculator : public PropertyCalculator {
 };
 
 // Fails with an error that is not the kernel's, which no entry catches.
+// Raises the system's error it is given.
 class BrokenCalculator : public PropertyCalculator {
  public:
+  explicit BrokenCalculator(VkResult code) : m_code(code) {}
   VkArray<VkAnsiString> getCalculatorNames() const override { return {}; }
   VkDAIObjectId calculateProperty(const CalculationRequest&) const override {
-    throw std::runtime_error("broken calculator");
+    throw VkError(m_code, L"broken calculator");
   }
+
+ private:
+  VkResult m_code;
 };
 
 // A description of the test's own for the wall's IfcWall and IfcWallType.
@@ -158,16 +164,34 @@ void registerDescription(const wchar_t* name, const PropertyCalculator* calculat
   getPropertySetDescriptions().append(VkArray<PropertySetDescription>{description});
 }
 
-TEST(DescriptionSets, AFailingDescriptionLeavesTheOthersRelatedAndIsReported) {
-  const BrokenCalculator broken;
+TEST(DescriptionSets, AFailingDescriptionLeavesTheOthersRelated) {
+  const BrokenCalculator broken(eInvalidArgument);
   PropertyExport run(kWalls, commonSets(4), {}, [&] { registerDescription(L"Pset_Broken", &broken); });
   // The wall's and its type's common sets are written and related although a
-  // later description failed for both; the failure is reported.
+  // later description failed for both.
   const std::map<std::string, VkDAIObjectId> sets = run.setsOf(run.product(40));
   EXPECT_TRUE(sets.contains("Pset_WallCommon"));
   EXPECT_FALSE(sets.contains("Pset_Broken"));
-  EXPECT_NE(run.run().printed().find(L"Unknown Error."), std::wstring::npos) << run.run().printed();
   EXPECT_FALSE(run.setsOf(run.run().only("IfcWallType")).empty());
+}
+
+TEST(DescriptionSets, MemoryRunningOutOrAnUnknownErrorIsNoFailureOfOneSet) {
+  // Both are passed on to the per-element step, which ends the export: a set left
+  // out for want of memory is not said to be written.
+  PropertyExport run(kWalls, commonSets(4));
+  const VkHvElementPtr wall = run.run().database().getObjectId(40, true).openAs<VkHvElement>();
+  const auto raises = [&](auto&& error) {
+    try {
+      runReportingErrors(*wall, [&] { throw error; });
+    } catch (...) {
+      return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(raises(VkError(eOutOfMemory, L"no memory")));
+  EXPECT_TRUE(raises(std::bad_alloc()));
+  // The system's own error costs the one set only.
+  EXPECT_FALSE(raises(VkError(eInvalidArgument, L"one set")));
 }
 
 const char* kCalculatedSet = "Pset_Calculated";

@@ -99,6 +99,7 @@ void StructureRun::runAfterSetUp() {
     Capture capture;
     exportNonSpatialElements();
     exportCachedGroups();
+    exportGrids();
   }
   createFinalRelations();
 }

@@ -39,7 +39,7 @@ class StructureRun {
   // Phase 2 and phase 7 as the run driver calls them.
   void exportSpatialElements();
   void createFinalRelations();
-  // Every phase up to the final relations.
+  // Every phase up to the final relations (the grids among them).
   void run();
   // Every phase after the set-up up to the final relations.
   void runAfterSetUp();
