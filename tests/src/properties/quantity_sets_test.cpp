@@ -142,17 +142,27 @@ TEST(ElementQuantities, WallsDoorsAndSlabsCarryWhatTheirGeometryMeasures) {
   expectQuantities(
       quantitiesOf(run, run.product(70), "BaseQuantities"),
       {{"Height", 2.5}, {"NetFloorArea", 20.0}, {"GrossFloorArea", 20.0}, {"GrossVolume", 50.0}});
-  // The opening the door cuts into the wall: 1 by 2 through its 0.2.
-  const VkArray<VkDAIObjectId> openings = run.run().instances("IfcOpeningElement");
-  ASSERT_FALSE(openings.isEmpty());
-  bool found = false;
-  for (const VkDAIObjectId& opening : openings) {
+  // Each opening carries what it cuts into its own host: the door's 1 by 2
+  // through the wall's 0.2, the slab's 1 by 2 through the slab's 0.25.
+  const VkDAIObjectId wall = run.product(40);
+  const VkDAIObjectId slab = run.product(50);
+  std::map<std::string, int> voidedHosts;
+  for (const VkDAIObjectId& relation : run.run().instances("IfcRelVoidsElement")) {
+    const VkDAIObjectId host = run.run().ref(relation, "RelatingBuildingElement");
+    const VkDAIObjectId opening = run.run().ref(relation, "RelatedOpeningElement");
     const Quantities quantities = quantitiesOf(run, opening, "BaseQuantities");
-    if (!quantities.contains("Area")) continue;
-    found = true;
-    expectQuantities(quantities, {{"Depth", 0.2}, {"Height", 2.0}, {"Width", 1.0}, {"Area", 2.0}});
+    if (host == wall) {
+      ++voidedHosts["wall"];
+      expectQuantities(quantities, {{"Depth", 0.2}, {"Height", 2.0}, {"Width", 1.0}, {"Area", 2.0}});
+    } else if (host == slab) {
+      ++voidedHosts["slab"];
+      expectQuantities(quantities, {{"Depth", 0.25}, {"Height", 1.0}, {"Width", 2.0}, {"Area", 2.0}});
+    } else {
+      ADD_FAILURE() << "an opening voids neither the wall nor the slab";
+    }
   }
-  EXPECT_TRUE(found);
+  EXPECT_EQ(voidedHosts, (std::map<std::string, int>{{"slab", 1}, {"wall", 1}}));
+  EXPECT_EQ(run.run().instances("IfcOpeningElement").size(), 2u);
 }
 
 TEST(ElementQuantities, SetsAreNamedAfterTheirEntityFromIfc4OnIfc4x3Included) {
