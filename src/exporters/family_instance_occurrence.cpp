@@ -3,6 +3,7 @@
 // for doors and windows, the opening it leaves for its host.
 
 #include "exporters/deferred_opening_registry.h"
+#include "exporters/element_base_quantities.h"
 #include "exporters/exporter_registries.h"
 #include "exporters/family_instance_export_state.h"
 #include "exporters/family_instance_product.h"
@@ -236,6 +237,8 @@ void exportFamilyInstanceOccurrence(FamilyInstanceExportState& state) {
     registerPorts(state, product);
     getInstanceElementMap()[product] = instance.objectId();
     if (!profileAssociated) associateOccurrenceMaterials(state, product);
+    if (state.isEntity("IfcBeam") || state.isEntity("IfcColumn") || state.isEntity("IfcMember"))
+      exportFramingQuantities(model, product, &instance, *state.typeRecord.getExtrusionCreationData());
     if (state.typeRecord.getTypeId().isValid())
       getTypeAssociations()[state.typeRecord.getTypeId()].insert(product);
   }

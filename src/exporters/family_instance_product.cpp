@@ -204,6 +204,8 @@ bool buildType(FamilyInstanceExportState& state, bool typeFound, const TypeObjec
                                  state.extrusionData, findFirstGeometryCurve(source), profileName);
   }
   state.typeRecord.appendIds(state.bodyRecord.getMaterialIds());
+  // Instances that share the type take their framing quantities from it.
+  state.typeRecord.setExtrusionCreationData(state.extrusionData);
   state.bodyTransform = state.bodyRecord.getTransform();
   VkArray<VkDAIObjectId> representations;
   VkArray<VkGeMatrix3d> transforms;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "exporters/deferred_opening_registry.h"
+#include "exporters/element_base_quantities.h"
 #include "exporters/opening_elements.h"
 #include "exporters/wall_geometry.h"
 #include "ge/vk_ge_linear_ent3d.h"
@@ -34,9 +35,9 @@
 #include "ifc/unit_registry.h"
 #include "kernel/vk_error.h"
 #include "placement/placement_matrices.h"
-#include "properties/quantity_writers.h"
 #include "representation/body_export_options.h"
 #include "representation/body_representations.h"
+#include "representation/extrusion_measurements.h"
 #include "representation/shape_representation.h"
 #include "run/export_context.h"
 #include "run/export_state.h"
@@ -327,8 +328,11 @@ void exportExtrusionDataOpenings(VkDAI::Model& model, const VkDAIObjectId& host,
         createIfcOpeningElement(&model, &element, guid, getOwnerHistory(), placement, shape);
     setInstanceName(opening, openingName);
     setObjectType(opening, kOpening);
-    collector.addProductOnLevel(VkHvObjectId(), opening, levelOf(level), extrusion, false, nullptr);
-    if (exportContext()->exportsBaseQuantities()) exportOpeningQuantities(model, opening, *extrusion);
+    // The opening's own measures, not its host's.
+    const ExtrusionDataPtr measured = makeExtrusionCreationData();
+    recordExtrusionMeasurements(*measured, profiles[i]);
+    collector.addProductOnLevel(VkHvObjectId(), opening, levelOf(level), measured, false, nullptr);
+    if (exportContext()->exportsBaseQuantities()) exportOpeningQuantities(model, opening, *measured);
     relateVoid(model, host, opening);
   }
   extrusion->clearOpenings();

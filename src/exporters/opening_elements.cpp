@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "exporters/element_base_quantities.h"
 #include "exporters/host_openings.h"
 #include "ge/vk_ge_circ_arc3d.h"
 #include "geometry/export_length.h"
@@ -21,6 +22,7 @@
 #include "placement/element_placement.h"
 #include "placement/placement_matrices.h"
 #include "representation/product_definition_shapes.h"
+#include "run/export_context.h"
 #include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
@@ -170,6 +172,15 @@ std::unique_ptr<OpeningResult> createProfileOpening(VkDAI::Model& model, const V
   createIfcRelVoidsElement(&model,
                            resolveGuidSource(makeTwoInstanceGuidSource("IfcRelVoidsElement", host, opening)),
                            getOwnerHistory(), VkString(), VkString(), host, opening);
+  if (exportContext()->exportsBaseQuantities()) {
+    // The cut through the host: the door's or window's height and width by the depth of the cut.
+    IFCExtrusionCreationData measures;
+    measures.setScaledLength(exportDepth);
+    measures.setScaledHeight(toExportLength(height));
+    measures.setScaledWidth(toExportLength(width));
+    measures.setScaledArea(getUnitRegistry().scaleByUnit(VkHvSpecTypeId::kArea, height * width));
+    exportOpeningQuantities(model, opening, measures);
+  }
 
   return std::make_unique<OpeningResult>(opening, height, width);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "exporters/curtain_wall_exporter.h"
+#include "exporters/element_base_quantities.h"
 #include "exporters/host_openings.h"
 #include "exporters/wall_geometry.h"
 #include "exporters/wall_type_exporter.h"
@@ -24,7 +25,6 @@
 #include "materials/material_association.h"
 #include "placement/container_override.h"
 #include "placement/element_placement.h"
-#include "properties/quantity_writers.h"
 #include "representation/body_export_options.h"
 #include "representation/body_representations.h"
 #include "representation/bounding_box_representation.h"
@@ -260,6 +260,7 @@ VkDAIObjectId exportWallProduct(VkDAI::Model& model, const VkAnsiString& predefi
       typeMaterial = getGeometryNodeMaterialId(solids, meshes);
       if (!typeMaterial.isNull()) associateMaterialById(&model, product, typeMaterial);
     }
+    // Every wall carries its base quantities, whichever body it has.
     if (baseQuantities)
       exportWallQuantities(model, element, solids, meshes, product, extrusion->getScaledLength(), height,
                            extrusion->getScaledArea());

@@ -5,10 +5,12 @@
 // owning it.
 
 #include <cstdint>
+#include <optional>
 
 #include "dai/vk_dai_object_id.h"
 #include "kernel/vk_array.h"
 #include "kernel/vk_string.h"
+#include "properties/calculated_value.h"
 #include "properties/property_value_type.h"
 
 class VkHvElement;
@@ -38,7 +40,13 @@ class PropertyCalculator {
   virtual ~PropertyCalculator() = default;
   // The property and quantity names this calculator derives, in its order.
   virtual VkArray<VkAnsiString> getCalculatorNames() const = 0;
-  // The property made for the request; null when nothing can be derived.
+  // The value derived for the request's element; none when nothing can be
+  // derived. The base derives nothing.
+  virtual std::optional<CalculatedValue> calculate(const CalculationRequest& request) const;
+  // The property made for the request from calculate's value, of the
+  // request's value type; null when nothing can be derived or the type is
+  // none a calculator serves. VkError(eNotApplicable) when the value is of
+  // another kind than the type needs.
   virtual VkDAIObjectId calculateProperty(const CalculationRequest& request) const;
 };
 

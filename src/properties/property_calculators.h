@@ -2,6 +2,8 @@
 // The calculator singletons: one class per derived property or quantity,
 // each answering the names listed in property_calculators.cpp. getInstance
 // creates the singleton on first use and keeps it for the module's life.
+// A calculator holds no value of its own (calculate returns it), so one
+// instance serves every element.
 
 #include "properties/property_calculator.h"
 
@@ -16,30 +18,39 @@ class SingletonCalculator : public PropertyCalculator {
   }
 };
 
+// A calculator whose names are registered but which derives nothing yet:
+// the properties it would give are left out.
 #define WQ_DECLARE_PROPERTY_CALCULATOR(Stem)                                    \
   class Stem##Calculator final : public SingletonCalculator<Stem##Calculator> { \
    public:                                                                      \
     VkArray<VkAnsiString> getCalculatorNames() const override;                  \
   };
+// A calculator that derives its value (in the file of its group).
+#define WQ_DECLARE_COMPUTING_CALCULATOR(Stem)                                                   \
+  class Stem##Calculator final : public SingletonCalculator<Stem##Calculator> {                 \
+   public:                                                                                      \
+    VkArray<VkAnsiString> getCalculatorNames() const override;                                  \
+    std::optional<CalculatedValue> calculate(const CalculationRequest& request) const override; \
+  };
 
-WQ_DECLARE_PROPERTY_CALCULATOR(Area)
-WQ_DECLARE_PROPERTY_CALCULATOR(Concealed)
-WQ_DECLARE_PROPERTY_CALCULATOR(CrossSectionArea)
-WQ_DECLARE_PROPERTY_CALCULATOR(Depth)
-WQ_DECLARE_PROPERTY_CALCULATOR(Diameter)
-WQ_DECLARE_PROPERTY_CALCULATOR(ExtendToStructure)
+WQ_DECLARE_COMPUTING_CALCULATOR(Area)
+WQ_DECLARE_COMPUTING_CALCULATOR(Concealed)
+WQ_DECLARE_COMPUTING_CALCULATOR(CrossSectionArea)
+WQ_DECLARE_COMPUTING_CALCULATOR(Depth)
+WQ_DECLARE_COMPUTING_CALCULATOR(Diameter)
+WQ_DECLARE_COMPUTING_CALCULATOR(ExtendToStructure)
 WQ_DECLARE_PROPERTY_CALCULATOR(Finish)
-WQ_DECLARE_PROPERTY_CALCULATOR(FireRating)
-WQ_DECLARE_PROPERTY_CALCULATOR(GrossArea)
-WQ_DECLARE_PROPERTY_CALCULATOR(GrossCrossSectionArea)
-WQ_DECLARE_PROPERTY_CALCULATOR(GrossSideArea)
-WQ_DECLARE_PROPERTY_CALCULATOR(GrossSurfaceArea)
-WQ_DECLARE_PROPERTY_CALCULATOR(GrossVolume)
-WQ_DECLARE_PROPERTY_CALCULATOR(GrossWeight)
-WQ_DECLARE_PROPERTY_CALCULATOR(Height)
-WQ_DECLARE_PROPERTY_CALCULATOR(IsExternal)
-WQ_DECLARE_PROPERTY_CALCULATOR(Length)
-WQ_DECLARE_PROPERTY_CALCULATOR(LoadBearing)
+WQ_DECLARE_COMPUTING_CALCULATOR(FireRating)
+WQ_DECLARE_COMPUTING_CALCULATOR(GrossArea)
+WQ_DECLARE_COMPUTING_CALCULATOR(GrossCrossSectionArea)
+WQ_DECLARE_COMPUTING_CALCULATOR(GrossSideArea)
+WQ_DECLARE_COMPUTING_CALCULATOR(GrossSurfaceArea)
+WQ_DECLARE_COMPUTING_CALCULATOR(GrossVolume)
+WQ_DECLARE_COMPUTING_CALCULATOR(GrossWeight)
+WQ_DECLARE_COMPUTING_CALCULATOR(Height)
+WQ_DECLARE_COMPUTING_CALCULATOR(IsExternal)
+WQ_DECLARE_COMPUTING_CALCULATOR(Length)
+WQ_DECLARE_COMPUTING_CALCULATOR(LoadBearing)
 WQ_DECLARE_PROPERTY_CALCULATOR(MatMassDensity)
 WQ_DECLARE_PROPERTY_CALCULATOR(MatPoissonRatio)
 WQ_DECLARE_PROPERTY_CALCULATOR(MatPorosity)
@@ -49,35 +60,36 @@ WQ_DECLARE_PROPERTY_CALCULATOR(MatThermalConductivity)
 WQ_DECLARE_PROPERTY_CALCULATOR(MatThermalExpansionCoefficient)
 WQ_DECLARE_PROPERTY_CALCULATOR(MatYieldStress)
 WQ_DECLARE_PROPERTY_CALCULATOR(MatYoungModulus)
-WQ_DECLARE_PROPERTY_CALCULATOR(NetCrossSectionArea)
-WQ_DECLARE_PROPERTY_CALCULATOR(NetSideArea)
-WQ_DECLARE_PROPERTY_CALCULATOR(NetSurfaceArea)
-WQ_DECLARE_PROPERTY_CALCULATOR(NetVolume)
-WQ_DECLARE_PROPERTY_CALCULATOR(NetWeight)
+WQ_DECLARE_COMPUTING_CALCULATOR(NetCrossSectionArea)
+WQ_DECLARE_COMPUTING_CALCULATOR(NetSideArea)
+WQ_DECLARE_COMPUTING_CALCULATOR(NetSurfaceArea)
+WQ_DECLARE_COMPUTING_CALCULATOR(NetVolume)
+WQ_DECLARE_COMPUTING_CALCULATOR(NetWeight)
 WQ_DECLARE_PROPERTY_CALCULATOR(NosingLength)
-WQ_DECLARE_PROPERTY_CALCULATOR(NumberOfRiser)
-WQ_DECLARE_PROPERTY_CALCULATOR(NumberOfStoreys)
-WQ_DECLARE_PROPERTY_CALCULATOR(NumberOfTreads)
-WQ_DECLARE_PROPERTY_CALCULATOR(OuterSurfaceArea)
-WQ_DECLARE_PROPERTY_CALCULATOR(Perimeter)
-WQ_DECLARE_PROPERTY_CALCULATOR(ProjectedArea)
-WQ_DECLARE_PROPERTY_CALCULATOR(Reference)
-WQ_DECLARE_PROPERTY_CALCULATOR(RiserHeight)
+WQ_DECLARE_COMPUTING_CALCULATOR(NumberOfRiser)
+WQ_DECLARE_COMPUTING_CALCULATOR(NumberOfStoreys)
+WQ_DECLARE_COMPUTING_CALCULATOR(NumberOfTreads)
+WQ_DECLARE_COMPUTING_CALCULATOR(OuterSurfaceArea)
+WQ_DECLARE_COMPUTING_CALCULATOR(Perimeter)
+WQ_DECLARE_COMPUTING_CALCULATOR(ProjectedArea)
+WQ_DECLARE_COMPUTING_CALCULATOR(Reference)
+WQ_DECLARE_COMPUTING_CALCULATOR(RiserHeight)
 WQ_DECLARE_PROPERTY_CALCULATOR(Roll)
 WQ_DECLARE_PROPERTY_CALCULATOR(Shape)
-WQ_DECLARE_PROPERTY_CALCULATOR(Span)
+WQ_DECLARE_COMPUTING_CALCULATOR(Span)
 WQ_DECLARE_PROPERTY_CALCULATOR(SpaceLevelArea)
-WQ_DECLARE_PROPERTY_CALCULATOR(SpaceTemperature)
-WQ_DECLARE_PROPERTY_CALCULATOR(SpecificZone)
+WQ_DECLARE_COMPUTING_CALCULATOR(SpaceTemperature)
+WQ_DECLARE_COMPUTING_CALCULATOR(SpecificZone)
 WQ_DECLARE_PROPERTY_CALCULATOR(Slope)
 WQ_DECLARE_PROPERTY_CALCULATOR(TreadLengthAtInnerSide)
-WQ_DECLARE_PROPERTY_CALCULATOR(TreadLengthAtOffset)
-WQ_DECLARE_PROPERTY_CALCULATOR(TreadLength)
-WQ_DECLARE_PROPERTY_CALCULATOR(Volume)
-WQ_DECLARE_PROPERTY_CALCULATOR(WaistThickness)
-WQ_DECLARE_PROPERTY_CALCULATOR(WalkingLineOffset)
-WQ_DECLARE_PROPERTY_CALCULATOR(Width)
+WQ_DECLARE_COMPUTING_CALCULATOR(TreadLengthAtOffset)
+WQ_DECLARE_COMPUTING_CALCULATOR(TreadLength)
+WQ_DECLARE_COMPUTING_CALCULATOR(Volume)
+WQ_DECLARE_COMPUTING_CALCULATOR(WaistThickness)
+WQ_DECLARE_COMPUTING_CALCULATOR(WalkingLineOffset)
+WQ_DECLARE_COMPUTING_CALCULATOR(Width)
 
+#undef WQ_DECLARE_COMPUTING_CALCULATOR
 #undef WQ_DECLARE_PROPERTY_CALCULATOR
 
 }  // namespace WQ_IFCEXPORT

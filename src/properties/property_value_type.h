@@ -103,6 +103,8 @@ inline constexpr int kLength = 2;
 inline constexpr int kArea = 3;
 inline constexpr int kVolume = 4;
 inline constexpr int kWeight = 5;
+inline constexpr int kCount = 6;
+inline constexpr int kTime = 7;
 }  // namespace QuantityKinds
 
 }  // namespace WQ_IFCEXPORT

@@ -31,6 +31,15 @@ class QuantitySetEntry {
   VkString m_description;
 };
 
+class QuantitySetDescription;
+
+// The quantity of one entry for one element: from its sources in order, each
+// tried as a parameter and then through its calculator; null when none
+// gives a value.
+VkDAIObjectId createEntryQuantity(VkDAI::Model& model, const QuantitySetDescription& description,
+                                  const QuantitySetEntry& entry, const IFCExtrusionCreationData* extrusion,
+                                  const VkHvElement& element, const VkHvElement* typeElement);
+
 class QuantitySetDescription : public PropertySetDescription {
  public:
   QuantitySetDescription() = default;
@@ -41,6 +50,10 @@ class QuantitySetDescription : public PropertySetDescription {
   const VkString& getMethodOfMeasurement() const { return m_methodOfMeasurement; }
   void setMethodOfMeasurement(const VkString& method) { m_methodOfMeasurement = method; }
   const VkArray<QuantitySetEntry>& getQuantityEntries() const { return m_quantities; }
+  // The quantities of the entries for the element, in entry order; an entry
+  // that fails with the kernel's error adds nothing and the next follows.
+  VkArray<VkDAIObjectId> createQuantities(VkDAI::Model& model, const IFCExtrusionCreationData* extrusion,
+                                          const VkHvElement& element, const VkHvElement* typeElement) const;
 
   // A quantity reading the parameter of its own name, then the calculator.
   QuantitySetEntry& addEntry(const VkString& name, int kind, const PropertyCalculator* calculator);

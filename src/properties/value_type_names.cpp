@@ -171,11 +171,11 @@ PropertyKind psdPropertyKindFromName(std::string_view name) {
 }
 
 int qtoQuantityKindFromName(std::string_view name) {
-  static const NameTable<int> kKinds = {{"Q_REAL", QuantityKinds::kNone},
-                                        {"Q_LENGTH", QuantityKinds::kLength},
-                                        {"Q_AREA", QuantityKinds::kArea},
-                                        {"Q_VOLUME", QuantityKinds::kVolume},
-                                        {"Q_WEIGHT", QuantityKinds::kWeight}};
+  static const NameTable<int> kKinds = {
+      {"Q_REAL", QuantityKinds::kNone},     {"Q_LENGTH", QuantityKinds::kLength},
+      {"Q_AREA", QuantityKinds::kArea},     {"Q_VOLUME", QuantityKinds::kVolume},
+      {"Q_WEIGHT", QuantityKinds::kWeight}, {"Q_COUNT", QuantityKinds::kCount},
+      {"Q_TIME", QuantityKinds::kTime}};
   const auto found = kKinds.find(name);
   return found == kKinds.end() ? QuantityKinds::kNone : found->second;
 }

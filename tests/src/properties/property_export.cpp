@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "hv/vk_hv_database.h"
+#include "hv/vk_hv_element.h"
 #include "ifc/element_instance_registry.h"
 #include "ifctools/vk_ifc_psdqto.h"
 #include "kernel/vk_rx_object_impl.h"
@@ -39,6 +41,18 @@ PropertyExport::PropertyExport(const std::string& sections,
 
 VkDAIObjectId PropertyExport::product(long long elementId) {
   return getExportedElementRegistry().find(m_run.database().getObjectId(elementId, false));
+}
+
+std::optional<CalculatedValue> PropertyExport::calculate(const PropertyCalculator& calculator,
+                                                         long long elementId, const wchar_t* property) {
+  const VkHvElementPtr element = m_run.database().getObjectId(elementId, false).openAs<VkHvElement>();
+  EXPECT_TRUE(element) << elementId;
+  CalculationRequest request;
+  request.file = &model();
+  request.element = element.get();
+  request.propertyName = property;
+  request.overrideParameterName = VkString(L"Pset_Test.") + property;
+  return calculator.calculate(request);
 }
 
 std::string PropertyExport::record(const VkDAIObjectId& id) {

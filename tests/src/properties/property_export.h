@@ -6,9 +6,11 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "properties/property_calculator.h"
 #include "src/structure/structure_run.h"
 
 namespace WQ_IFCEXPORT::testing {
@@ -32,6 +34,10 @@ class PropertyExport {
   // The property sets of the object, by name, related to it or in its
   // HasPropertySets (a name twice fails the test).
   std::map<std::string, VkDAIObjectId> setsOf(const VkDAIObjectId& object);
+  // The calculator's value for the element of the model file's id, asked for
+  // the property of a set named "Pset_Test".
+  std::optional<CalculatedValue> calculate(const PropertyCalculator& calculator, long long elementId,
+                                           const wchar_t* property);
   // Property name to its STEP record.
   std::map<std::string, std::string> propertiesOf(const VkDAIObjectId& set);
   // The properties of the object's set of that name; empty without the set.

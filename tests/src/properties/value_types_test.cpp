@@ -39,7 +39,9 @@ TEST(ValueTypeNames, PropertyAndQuantityKindsByDefinitionName) {
   EXPECT_EQ(qtoQuantityKindFromName("Q_WEIGHT"), QuantityKinds::kWeight);
   EXPECT_EQ(qtoQuantityKindFromName("Q_AREA"), QuantityKinds::kArea);
   EXPECT_EQ(qtoQuantityKindFromName("Q_REAL"), QuantityKinds::kNone);
-  EXPECT_EQ(qtoQuantityKindFromName("Q_COUNT"), QuantityKinds::kNone);
+  // Counts and times are quantities too.
+  EXPECT_EQ(qtoQuantityKindFromName("Q_COUNT"), QuantityKinds::kCount);
+  EXPECT_EQ(qtoQuantityKindFromName("Q_TIME"), QuantityKinds::kTime);
 }
 
 std::string typeOf(const VkRxValue& value) {

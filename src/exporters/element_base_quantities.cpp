@@ -1,0 +1,208 @@
+#include "exporters/element_base_quantities.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/export_length.h"
+#include "geometry/face_loops.h"
+#include "hv/vk_hv_built_in_parameter.h"
+#include "hv/vk_hv_gbrep.h"
+#include "hv/vk_hv_gcurve.h"
+#include "hv/vk_hv_host_obj.h"
+#include "hv/vk_hv_spec_units.h"
+#include "hv/vk_hv_surface.h"
+#include "ifc/global_id.h"
+#include "ifc/instance_checks.h"
+#include "ifc/unit_registry.h"
+#include "properties/calculated_quantities.h"
+#include "properties/element_quantity_sets.h"
+#include "properties/property_value_type.h"
+#include "representation/extrusion_measurements.h"
+#include "run/export_context.h"
+
+namespace WQ_IFCEXPORT {
+
+namespace {
+
+namespace S = VkHvSpecTypeId;
+using namespace QuantityKinds;
+
+constexpr double kTolerance = 1e-10;
+
+bool isNonZero(double value) {
+  return value > kTolerance || value < -kTolerance;
+}
+
+double scaled(const VkHvTypeId& spec, double value) {
+  return getUnitRegistry().scaleByUnit(spec, value);
+}
+
+// Collects the quantities in order; the ones without a positive value are
+// left out by the maker.
+class QuantityList {
+ public:
+  explicit QuantityList(VkDAI::Model& model) : m_model(model) {}
+  void add(const wchar_t* name, int kind, double value) {
+    const VkDAIObjectId quantity = createQuantityOfKind(m_model, kind, name, VkString(), value);
+    if (!quantity.isNull()) m_quantities.append(quantity);
+  }
+  const VkArray<VkDAIObjectId>& quantities() const { return m_quantities; }
+
+ private:
+  VkDAI::Model& m_model;
+  VkArray<VkDAIObjectId> m_quantities;
+};
+
+// A computed built-in value of the element in export units; 0 when it
+// cannot be read.
+double builtInValue(const VkHvElement* element, VkHv::BuiltInParameter::Enum parameter,
+                    const VkHvTypeId& spec) {
+  double value = 0.0;
+  if (!element || element->getParam(parameter, value) != eOk) return 0.0;
+  return scaled(spec, value);
+}
+
+struct WallSideMeasures {
+  double grossSideArea = 0.0;
+  double netSideArea = 0.0;
+  double netVolume = 0.0;
+};
+
+// The area inside the face's outer loop, the largest of its loops: the side
+// the face would have without the openings cut into it.
+double outerLoopArea(const VkHvFace* face) {
+  CurveLoopArray loops;
+  getFaceCurveLoops(face, loops);
+  double largest = 0.0;
+  for (const VkSmartPtr<VkHvCurveLoop>& loop : loops) {
+    double area = 0.0;
+    if (computeAreaOfCurveLoops(CurveLoopArray{loop}, area)) largest = std::max(largest, area);
+  }
+  return largest;
+}
+
+// Each solid gives its largest vertical planar face: by face area (openings
+// taken off) for the net side, by its outer loop (openings not taken off)
+// for the gross side; and its volume. Internal units.
+WallSideMeasures measureWallSides(const VkArray<PlacedSolid>& solids) {
+  WallSideMeasures measures;
+  for (const PlacedSolid& solid : solids) {
+    if (!solid.node) continue;
+    double largestFace = 0.0, largestLoops = 0.0;
+    for (const VkHvFacePtr& face : solid.node->getFaces()) {
+      if (!face || !face->isPlanar()) continue;
+      const VkSmartPtr<VkHvPlane> plane(face->getSurface());
+      if (!plane || std::fabs(plane->getNormal().z) > kTolerance) continue;
+      double area = 0.0;
+      if (solid.node->computeAreaOfFace(face.get(), area) == eOk && area > largestFace) largestFace = area;
+      largestLoops = std::max(largestLoops, outerLoopArea(face.get()));
+    }
+    measures.netSideArea += largestFace;
+    measures.grossSideArea += largestLoops;
+    double volume = 0.0;
+    if (solid.node->computeVolume(volume) == eOk) measures.netVolume += volume;
+  }
+  return measures;
+}
+
+}  // namespace
+
+void createElementQuantity(VkDAI::Model& model, const VkDAIObjectId& product,
+                           const VkArray<VkDAIObjectId>& quantities, const wchar_t* stem) {
+  if (quantities.isEmpty()) return;
+  // Named by entity from IFC4 on, IFC4X3 included.
+  const VkString name = exportContext()->isBeforeIfc4() || !stem
+                            ? VkString(L"BaseQuantities")
+                            : VkString(L"Qto_") + stem + L"BaseQuantities";
+  const VkAnsiString narrowName(name);
+  QuantitySetContent content;
+  content.name = name;
+  content.quantities = quantities;
+  writeElementQuantitySet(
+      model, content, product,
+      resolveGuidSource(makeInstanceScopedGuidSource("IfcElementQuantity", narrowName, product)),
+      resolveGuidSource(makeInstanceScopedGuidSource("IfcRelDefinesByProperties", narrowName, product)));
+}
+
+void exportWallQuantities(VkDAI::Model& model, const VkHvElement& wall, const VkArray<PlacedSolid>& solids,
+                          const VkArray<PlacedMesh>& meshes, const VkDAIObjectId& product, double length,
+                          double height, double area) {
+  const VkHvHostObj* host = dynamic_cast<const VkHvHostObj*>(&wall);
+  if (!isNonZero(length)) {
+    const VkHvVWall* vertical = dynamic_cast<const VkHvVWall*>(&wall);
+    if (const VkHvGCurvePtr curve = vertical ? vertical->getLocationCurve() : VkHvGCurvePtr())
+      length = toExportLength(curve->length());
+  }
+  const double width = host ? scaled(S::kLength, host->getTotalLayersWidth()) : 0.0;
+  WallSideMeasures sides;
+  if (!solids.isEmpty() && meshes.isEmpty()) sides = measureWallSides(solids);
+  const double grossSideArea = scaled(S::kArea, sides.grossSideArea);
+  const double netSideArea = scaled(S::kArea, sides.netSideArea);
+  const double netVolume = scaled(S::kVolume, sides.netVolume);
+  const UnitRegistry& units = getUnitRegistry();
+  // A wall the exporter found no footprint for (a curved one) covers its
+  // centre line's length by its width.
+  if (!isNonZero(area))
+    area = units.scaleByUnit(
+        S::kArea, units.unscaleByUnit(S::kLength, length) * units.unscaleByUnit(S::kLength, width));
+  const double grossVolume =
+      height > kTolerance ? units.scaleByUnit(S::kVolume, units.unscaleByUnit(S::kLength, width) *
+                                                              units.unscaleByUnit(S::kArea, grossSideArea))
+                          : 0.0;
+
+  QuantityList list(model);
+  list.add(L"Height", kLength, height);
+  list.add(L"Length", kLength, length);
+  list.add(L"Width", kLength, width);
+  list.add(L"GrossFootprintArea", kArea, area);
+  list.add(L"GrossVolume", kVolume, grossVolume);
+  list.add(L"GrossSideArea", kArea, grossSideArea);
+  list.add(L"NetSideArea", kArea, netSideArea);
+  list.add(L"NetVolume", kVolume, netVolume);
+  createElementQuantity(model, product, list.quantities(), L"Wall");
+}
+
+void exportFramingQuantities(VkDAI::Model& model, const VkDAIObjectId& product, const VkHvElement* element,
+                             const IFCExtrusionCreationData& extrusion) {
+  const ExportContext& context = *exportContext();
+  if (!context.exportsBaseQuantities() || context.isFileVersion5()) return;
+  const double length = extrusion.getScaledLength();
+  const double perimeter = extrusion.getScaledInnerPerimeter() + extrusion.getScaledOuterPerimeter();
+  double crossSection = extrusion.getScaledArea();
+  if (!isNonZero(crossSection)) {
+    const double computed = builtInValue(element, VkHv::BuiltInParameter::kHostAreaComputed, S::kArea);
+    if (isNonZero(computed)) crossSection = computed;
+  }
+  const bool outerKnown = isNonZero(extrusion.getScaledArea()) && isNonZero(length) &&
+                          isNonZero(extrusion.getScaledOuterPerimeter());
+  const double outerSurface = outerKnown ? perimeter * length : 0.0;
+
+  QuantityList list(model);
+  list.add(L"Length", kLength, length);
+  list.add(L"CrossSectionArea", kArea, crossSection);
+  list.add(L"OuterSurfaceArea", kArea, outerSurface);
+  if (isNonZero(crossSection) && isNonZero(outerSurface))
+    list.add(L"GrossSurfaceArea", kArea, 2.0 * crossSection + outerSurface);
+  list.add(L"GrossVolume", kVolume, extrusion.getScaledArea() * length);
+  list.add(L"NetVolume", kVolume,
+           builtInValue(element, VkHv::BuiltInParameter::kHostVolumeComputed, S::kVolume));
+
+  const wchar_t* stem = isInstanceKindOf(product, VkIfc::kIfcColumn)   ? L"Column"
+                        : isInstanceKindOf(product, VkIfc::kIfcBeam)   ? L"Beam"
+                        : isInstanceKindOf(product, VkIfc::kIfcMember) ? L"Member"
+                                                                       : nullptr;
+  createElementQuantity(model, product, list.quantities(), stem);
+}
+
+void exportOpeningQuantities(VkDAI::Model& model, const VkDAIObjectId& opening,
+                             const IFCExtrusionCreationData& extrusion) {
+  QuantityList list(model);
+  list.add(L"Depth", kLength, extrusion.getScaledLength());
+  list.add(L"Height", kLength, extrusion.getScaledHeight());
+  // A width says nothing without the height it spans.
+  if (extrusion.getScaledHeight() > kTolerance) list.add(L"Width", kLength, extrusion.getScaledWidth());
+  list.add(L"Area", kArea, extrusion.getScaledArea());
+  createElementQuantity(model, opening, list.quantities(), L"OpeningElement");
+}
+
+}  // namespace WQ_IFCEXPORT

@@ -1,0 +1,76 @@
+// The calculators of storeys, spaces and references: the storey count of the
+// run, space temperatures, the specific zones a space names and the
+// reference text of any element.
+#include "hv/vk_hv_family.h"
+#include "hv/vk_hv_spec_units.h"
+#include "ifc/level_registry.h"
+#include "ifc/parameter_getters.h"
+#include "properties/calculator_inputs.h"
+#include "properties/property_calculators.h"
+#include "run/export_context.h"
+
+namespace WQ_IFCEXPORT {
+
+namespace {
+
+using Result = std::optional<CalculatedValue>;
+
+// The real of the first of the two names that exists; false when neither does.
+bool readFirst(const VkHvElement& element, const VkString& first, const VkString& second, double& value) {
+  return getParameterAsDoubleOrType(&element, first, value) ||
+         getParameterAsDoubleOrType(&element, second, value);
+}
+
+}  // namespace
+
+Result NumberOfStoreysCalculator::calculate(const CalculationRequest&) const {
+  return getLevelRegistry().getStoreyCount();
+}
+
+Result SpaceTemperatureCalculator::calculate(const CalculationRequest& request) const {
+  if (!request.element) return std::nullopt;
+  const VkHvElement& element = *request.element;
+  const VkString& override = request.overrideParameterName;
+  const VkString& name = request.propertyName;
+  double value = 0.0, maximum = 0.0, minimum = 0.0;
+  // Temperatures are read in internal units and written in the export's.
+  const auto exported = [](double internal) { return toExport(VkHvSpecTypeId::kHvacTemperature, internal); };
+  if (readFirst(element, override, name, value)) return exported(value);
+  if (!readFirst(element, override + L"Max", name + L"Max", maximum) ||
+      !readFirst(element, override + L"Min", name + L"Min", minimum))
+    return std::nullopt;
+  return exported((maximum + minimum) * 0.5);
+}
+
+Result SpecificZoneCalculator::calculate(const CalculationRequest& request) const {
+  if (!request.element) return std::nullopt;
+  VkArray<VkString> zones;
+  for (int step = 1;; ++step) {
+    VkString text;
+    if (!getParameterStringOrType(request.element, VkString::formatted(L"Project Specific Zone %d", step),
+                                  text) ||
+        text.isEmpty())
+      break;
+    zones.append(text);
+  }
+  return zones.isEmpty() ? Result() : Result(zones);
+}
+
+Result ReferenceCalculator::calculate(const CalculationRequest& request) const {
+  if (!request.element) return std::nullopt;
+  const VkHvElement& element = *request.element;
+  for (const VkString& name : {request.overrideParameterName, request.propertyName}) {
+    VkString text;
+    if (getParameterStringOrType(&element, name, text) && !text.isEmpty()) return text;
+  }
+  // A type is referred to by its own sets.
+  if (element.isA() == VkHvSymbol::desc()) return std::nullopt;
+  const VkHvElement* type = request.fallbackElement;
+  if (!type) return element.getElementName();
+  const VkString& typeName = type->getElementName();
+  if (!exportContext()->getNamingOptions().useFamTypeRef() && !typeName.isEmpty()) return typeName;
+  if (typeName.isEmpty()) return type->getFamilyName();
+  return type->getFamilyName() + L":" + typeName;
+}
+
+}  // namespace WQ_IFCEXPORT

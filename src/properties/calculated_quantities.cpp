@@ -1,0 +1,103 @@
+#include "properties/calculated_quantities.h"
+
+#include <cmath>
+#include <optional>
+
+#include "hv/vk_hv_spec_units.h"
+#include "hv/vk_hv_type_id.h"
+#include "ifc/creators_properties.h"
+#include "ifc/parameter_by_id.h"
+#include "ifc/parameter_getters.h"
+#include "properties/parameter_by_spec_type.h"
+#include "properties/property_calculator.h"
+#include "properties/property_value_type.h"
+
+namespace WQ_IFCEXPORT {
+
+namespace {
+
+constexpr double kTolerance = 1e-10;
+
+// The spec type a parameter value of the quantity kind is measured in.
+const VkHvTypeId* specOfKind(int kind) {
+  switch (kind) {
+    case 1:
+    case QuantityKinds::kLength:
+      return &VkHvSpecTypeId::kLength;
+    case QuantityKinds::kArea:
+      return &VkHvSpecTypeId::kArea;
+    case QuantityKinds::kVolume:
+      return &VkHvSpecTypeId::kVolume;
+    case QuantityKinds::kWeight:
+      return &VkHvSpecTypeId::kMass;
+    case QuantityKinds::kTime:
+      return &VkHvSpecTypeId::kTime;
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+VkDAIObjectId createQuantityOfKind(VkDAI::Model& model, int kind, const VkString& name,
+                                   const VkString& description, double value) {
+  if (!std::isfinite(value) || value <= kTolerance) return VkDAIObjectId();
+  const VkDAIObjectId noUnit;
+  switch (kind) {
+    case 1:
+    case QuantityKinds::kLength:
+      return createIfcQuantityLength(&model, name, description, noUnit, value);
+    case QuantityKinds::kArea:
+      return createIfcQuantityArea(&model, name, description, noUnit, value);
+    case QuantityKinds::kVolume:
+      return createIfcQuantityVolume(&model, name, description, noUnit, value);
+    case QuantityKinds::kWeight:
+      return createIfcQuantityWeight(&model, name, description, noUnit, value);
+    case QuantityKinds::kCount:
+      return createIfcQuantityCount(&model, name, description, noUnit, static_cast<int>(value));
+    case QuantityKinds::kTime:
+      return createIfcQuantityTime(&model, name, description, noUnit, value);
+    default:
+      return VkDAIObjectId();
+  }
+}
+
+VkDAIObjectId createQuantityFromCalculator(VkDAI::Model& model, const QuantityRequest& request,
+                                           const PropertyCalculator* calculator) {
+  if (!calculator) return VkDAIObjectId();
+  CalculationRequest asked;
+  asked.file = &model;
+  asked.extrusion = request.extrusion;
+  asked.element = request.element;
+  asked.fallbackElement = request.typeElement;
+  asked.propertyName = request.name;
+  asked.overrideParameterName = request.overrideParameterName;
+  const std::optional<CalculatedValue> value = calculator->calculate(asked);
+  if (!value) return VkDAIObjectId();
+  const double number =
+      request.kind == QuantityKinds::kCount ? value->getIntValue() : value->getDoubleValue();
+  return createQuantityOfKind(model, request.kind, request.name, request.description, number);
+}
+
+VkDAIObjectId createQuantityFromParameter(VkDAI::Model& model, const QuantityRequest& request,
+                                          const VkHvObjectId& builtInParameter,
+                                          const VkString& parameterName) {
+  if (!request.element || (parameterName.isEmpty() && builtInParameter.isNull())) return VkDAIObjectId();
+  if (request.kind == QuantityKinds::kCount) {
+    int count = 0;
+    if (parameterName.isEmpty() || !getParameterAsIntOrType(request.element, parameterName, count))
+      return VkDAIObjectId();
+    return createQuantityOfKind(model, request.kind, request.name, request.description, count);
+  }
+  const VkHvTypeId* spec = specOfKind(request.kind);
+  if (!spec) return VkDAIObjectId();
+  double value = 0.0;
+  bool found = !parameterName.isEmpty() && getParameterAsDoubleOrType(request.element, parameterName, value);
+  if (!found && !builtInParameter.isNull())
+    found = getParameterDoubleByIdOrType(request.element, builtInParameter, value) == eOk;
+  if (!found) return VkDAIObjectId();
+  return createQuantityOfKind(model, request.kind, request.name, request.description,
+                              toExportUnits(*spec, value));
+}
+
+}  // namespace WQ_IFCEXPORT

@@ -1,0 +1,49 @@
+#pragma once
+// The single IFC quantities of quantity sets: made from a value of a quantity
+// kind, from a calculator or from a parameter of the element. IFC quantity
+// values may not be negative, and a zero or non-finite value says nothing
+// about the element: such a value makes no quantity.
+
+#include "dai/vk_dai_model.h"
+#include "hv/vk_hv_object_id.h"
+#include "kernel/vk_string.h"
+
+class VkHvElement;
+
+namespace WQ_IFCEXPORT {
+
+class IFCExtrusionCreationData;
+class PropertyCalculator;
+
+// The IfcQuantity of the kind (QuantityKinds) with the value in export
+// units, no unit of its own; null for kind 0 or an unknown kind, and for a
+// value that is not positive and finite.
+VkDAIObjectId createQuantityOfKind(VkDAI::Model& model, int kind, const VkString& name,
+                                   const VkString& description, double value);
+
+// What a calculator is asked for one quantity.
+struct QuantityRequest {
+  const IFCExtrusionCreationData* extrusion = nullptr;
+  const VkHvElement* element = nullptr;
+  const VkHvElement* typeElement = nullptr;
+  int kind = 0;
+  VkString name;
+  VkString description;
+  // The parameter that overrides the calculated value: set name "." name.
+  VkString overrideParameterName;
+};
+
+// The calculator's value as a quantity of the kind: counts ask the
+// calculator for an integer, every other kind for a real;
+// VkError(eNotApplicable) when it gives another kind of value.
+VkDAIObjectId createQuantityFromCalculator(VkDAI::Model& model, const QuantityRequest& request,
+                                           const PropertyCalculator* calculator);
+
+// The element's parameter of that name (else its type's), else, for every
+// kind but counts, the built-in parameter; converted from internal units by
+// the quantity kind (weights as masses, times as times).
+VkDAIObjectId createQuantityFromParameter(VkDAI::Model& model, const QuantityRequest& request,
+                                          const VkHvObjectId& builtInParameter,
+                                          const VkString& parameterName);
+
+}  // namespace WQ_IFCEXPORT

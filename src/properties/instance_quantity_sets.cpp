@@ -1,0 +1,179 @@
+// The quantity sets of every instance an element was exported as: first the
+// built-in sets that apply to the instance, then the sets the definition
+// store gives for it. A set failing part-way costs that set alone; the
+// others are still written and related.
+#include <vector>
+
+#include "dai/vk_dai_instance.h"
+#include "hv/vk_hv_family.h"
+#include "ifc/global_id.h"
+#include "ifc/parameter_getters.h"
+#include "ifc/product_collector.h"
+#include "kernel/vk_error.h"
+#include "properties/calculated_quantities.h"
+#include "properties/calculator_registry.h"
+#include "properties/element_quantity_sets.h"
+#include "properties/parameter_overrides.h"
+#include "properties/property_calculator.h"
+#include "properties/property_registries.h"
+#include "properties/property_set_errors.h"
+#include "properties/quantity_writers.h"
+#include "properties/value_type_names.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
+#include "run/fatal_errors.h"
+
+namespace WQ_IFCEXPORT {
+
+namespace {
+
+using Instance = VkSmartPtr<VkDAI::ApplicationInstance>;
+
+Instance open(const VkDAIObjectId& id) {
+  return id.isNull() ? Instance() : Instance(id.openObject());
+}
+
+VkString text(const Instance& instance, const char* attribute) {
+  VkAnsiString value;
+  if (instance) instance->getAttr(attribute).getValue(value);
+  return VkString(value);
+}
+
+// The element an instance was exported from, with its type (else the
+// collector element's type).
+struct InstanceSource {
+  VkHvElementPtr element;
+  VkSmartPtr<VkHvSymbol> ownType;
+  const VkHvElement* type = nullptr;
+};
+
+class InstanceQuantitySetWriter {
+ public:
+  InstanceQuantitySetWriter(VkDAI::Model& model, const VkHvElement& element, ProductCollector& collector)
+      : m_model(model), m_element(element), m_collector(collector) {}
+
+  void write() {
+    guarded([&] { m_elementType = openElementType<VkHvSymbol>(m_element); });
+    const VkArray<VkDAIObjectId> instances = m_collector.getAllInstances();
+    for (const VkArray<QuantitySetDescription>& group : getQuantitySetDescriptions())
+      for (const QuantitySetDescription& description : group)
+        for (const VkDAIObjectId& instance : instances)
+          if (!instance.isNull()) guarded([&] { writeDescriptionSet(description, instance); });
+    if (!exportContext()->getPropertyDefinitions()) return;
+    for (const VkDAIObjectId& instance : instances)
+      if (!instance.isNull()) guarded([&] { writeDefinitionSets(instance); });
+  }
+
+ private:
+  template <class F>
+  void guarded(F&& step) {
+    runReportingErrors(m_element, step);
+  }
+
+  InstanceSource sourceOf(const VkDAIObjectId& instance) const {
+    InstanceSource source;
+    const auto found = getInstanceElementMap().find(instance);
+    source.element = found == getInstanceElementMap().end()
+                         ? VkHvElementPtr(const_cast<VkHvElement*>(&m_element))
+                         : found->second.openAs<VkHvElement>();
+    if (source.element) source.ownType = openElementType<VkHvSymbol>(*source.element);
+    source.type = source.ownType ? source.ownType.get() : m_elementType.get();
+    return source;
+  }
+
+  VkDAIObjectId relatedObject(const QuantitySetDescription& description,
+                              const VkDAIObjectId& instance) const {
+    const DescriptionCalculator* calculator = description.getDescriptionCalculator();
+    if (!calculator) return instance;
+    const VkDAIObjectId related = calculator->findRelatedObject(m_model, m_element);
+    return related.isNull() ? instance : related;
+  }
+
+  void writeDescriptionSet(const QuantitySetDescription& description, const VkDAIObjectId& instance) {
+    if (!description.appliesToInstance(instance)) return;
+    const VkDAIObjectId object = relatedObject(description, instance);
+    if (!isQuantitySetNameFree(object, description.getName())) return;
+    const InstanceSource source = sourceOf(instance);
+    if (!source.element) return;
+    const ExtrusionDataPtr extrusion = m_collector.findExtrusionData(instance);
+    QuantitySetContent content;
+    content.name = description.getName();
+    content.description = description.getDescription();
+    content.methodOfMeasurement = description.getMethodOfMeasurement();
+    content.quantities = description.createQuantities(m_model, extrusion.get(), *source.element, source.type);
+    const VkAnsiString setName(content.name);
+    writeElementQuantitySet(m_model, content, object,
+                            resolveGuidSource(makeInstanceScopedGuidSource(
+                                "IfcElementQuantity", "QuantitySet: " + setName, instance)),
+                            generateGuid());
+  }
+
+  void writeDefinitionSets(const VkDAIObjectId& instance) {
+    const Instance opened = open(instance);
+    if (!opened) return;
+    VkArray<VkDAIObjectId> definitions;
+    exportContext()->getPropertyDefinitions()->getApplicableQTO(*opened, definitions);
+    if (definitions.isEmpty()) return;
+    const InstanceSource source = sourceOf(instance);
+    if (!source.element) return;
+    const ExtrusionDataPtr extrusion = m_collector.findExtrusionData(instance);
+    for (const VkDAIObjectId& definition : definitions)
+      guarded([&] { writeDefinitionSet(open(definition), instance, source, extrusion.get()); });
+  }
+
+  void writeDefinitionSet(const Instance& definition, const VkDAIObjectId& instance,
+                          const InstanceSource& source, const IFCExtrusionCreationData* extrusion) {
+    if (!definition) return;
+    QuantitySetContent content;
+    content.name = text(definition, "name");
+    content.description = text(definition, "definition");
+    if (!isQuantitySetNameFree(instance, content.name)) return;
+    VkArray<VkDAIObjectId> quantities;
+    definition->getAttr("qtodefs").getValue(quantities);
+    for (const VkDAIObjectId& quantity : quantities) {
+      try {
+        const VkDAIObjectId made = definitionQuantity(open(quantity), content.name, source, extrusion);
+        if (!made.isNull()) content.quantities.append(made);
+      } catch (const VkError& e) {
+        passOnOutOfMemory(e);
+        // A quantity its calculator cannot give costs that quantity alone.
+      }
+    }
+    writeElementQuantitySet(m_model, content, instance, generateGuid(), generateGuid());
+  }
+
+  VkDAIObjectId definitionQuantity(const Instance& definition, const VkString& setName,
+                                   const InstanceSource& source, const IFCExtrusionCreationData* extrusion) {
+    if (!definition) return VkDAIObjectId();
+    QuantityRequest request;
+    request.extrusion = extrusion;
+    request.element = source.element.get();
+    request.typeElement = source.type;
+    request.name = text(definition, "name");
+    request.description = text(definition, "definition");
+    request.kind = qtoQuantityKindFromName(VkAnsiString(text(definition, "qtotype")).view());
+    request.overrideParameterName = setName + L"." + request.name;
+    const VkDAIObjectId fromParameter = createQuantityFromParameter(
+        m_model, request, resolveQuantityParameterOverride(setName, request.name), request.name);
+    if (!fromParameter.isNull()) return fromParameter;
+    const PropertyCalculatorRegistry& calculators = getPropertyCalculatorRegistry();
+    const auto found = calculators.find(VkAnsiString(request.name));
+    return found == calculators.end() ? VkDAIObjectId()
+                                      : createQuantityFromCalculator(m_model, request, found->second);
+  }
+
+  VkDAI::Model& m_model;
+  const VkHvElement& m_element;
+  ProductCollector& m_collector;
+  VkSmartPtr<VkHvSymbol> m_elementType;
+};
+
+}  // namespace
+
+void exportInstanceQuantitySets(VkDAI::Model& model, const VkHvElement* element,
+                                ProductCollector& collector) {
+  if (!element || collector.isEmpty()) return;
+  InstanceQuantitySetWriter(model, *element, collector).write();
+}
+
+}  // namespace WQ_IFCEXPORT

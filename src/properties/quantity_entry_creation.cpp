@@ -1,0 +1,51 @@
+// The quantities of a built-in quantity set for one element: each entry's
+// sources in order, a parameter first and then the source's calculator with
+// the override parameter "<set name>.<entry name>".
+#include "kernel/vk_error.h"
+#include "properties/calculated_quantities.h"
+#include "properties/quantity_set_description.h"
+#include "run/fatal_errors.h"
+
+namespace WQ_IFCEXPORT {
+
+VkDAIObjectId createEntryQuantity(VkDAI::Model& model, const QuantitySetDescription& description,
+                                  const QuantitySetEntry& entry, const IFCExtrusionCreationData* extrusion,
+                                  const VkHvElement& element, const VkHvElement* typeElement) {
+  QuantityRequest request;
+  request.extrusion = extrusion;
+  request.element = &element;
+  request.typeElement = typeElement;
+  request.kind = entry.getKind();
+  request.name = entry.getName();
+  request.description = entry.getDescription();
+  request.overrideParameterName = description.getName() + L"." + entry.getName();
+  for (const PropertySource& source : entry.getSources()) {
+    VkDAIObjectId made;
+    if (source.isUsable())
+      made = createQuantityFromParameter(model, request, source.getBuiltInParameter(),
+                                         source.getParameterName());
+    if (made.isNull()) made = createQuantityFromCalculator(model, request, source.getCalculator());
+    if (!made.isNull()) return made;
+  }
+  return VkDAIObjectId();
+}
+
+VkArray<VkDAIObjectId> QuantitySetDescription::createQuantities(VkDAI::Model& model,
+                                                                const IFCExtrusionCreationData* extrusion,
+                                                                const VkHvElement& element,
+                                                                const VkHvElement* typeElement) const {
+  VkArray<VkDAIObjectId> made;
+  for (const QuantitySetEntry& entry : m_quantities) {
+    try {
+      const VkDAIObjectId quantity =
+          createEntryQuantity(model, *this, entry, extrusion, element, typeElement);
+      if (!quantity.isNull()) made.append(quantity);
+    } catch (const VkError& e) {
+      passOnOutOfMemory(e);
+      // A quantity its calculator cannot give costs that quantity alone.
+    }
+  }
+  return made;
+}
+
+}  // namespace WQ_IFCEXPORT

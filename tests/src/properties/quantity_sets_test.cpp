@@ -1,0 +1,317 @@
+// The quantity sets of exported elements: the base quantities the exporters
+// measure (walls, framing, openings), the built-in sets and the sets of the
+// definition store, named by schema, one set of a name per object, and no
+// quantity that is not positive.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "dai/vk_dai_model.h"
+#include "kernel/vk_error.h"
+#include "properties/calculated_quantities.h"
+#include "properties/property_calculators.h"
+#include "properties/property_registries.h"
+#include "run/export_state.h"
+#include "src/properties/property_export.h"
+
+namespace WQ_IFCEXPORT::testing {
+namespace {
+
+using Quantities = std::map<std::string, double>;
+
+// A wall 5 long, 3 high and 0.2 thick with a door hole of 1 by 2 in its
+// side, the door in it, a slab of 4 by 5 by 0.25 with an opening of 1 by 2,
+// a beam of 0.1 by 0.2 by 4 and a room of 4 by 5 by 2.5.
+const std::string kElements = R"(,
+  "project": {"displayUnits": {"length": "meters"}},
+  "parameters": [{"id": 1, "name": "Pieces", "storage": "integer"},
+                 {"id": 2, "name": "Mass", "storage": "double"}],
+  "levels": [{"id": 20, "name": "L0", "elevation": 0}],
+  "families": [
+    {"id": 30, "name": "Basic Wall", "kind": "system", "category": "WALLS",
+     "types": [{"id": 31, "name": "W200", "layers": [{"function": "structure", "width": 0.2}]}]},
+    {"id": 32, "name": "Floor", "kind": "system", "category": "FLOORS", "types": [{"id": 33, "name": "F250"}]},
+    {"id": 36, "name": "Beam", "category": "STRUCTURAL_FRAMING", "types": [{"id": 37, "name": "100 x 200"}]},
+    {"id": 34, "name": "Door", "category": "DOORS",
+     "types": [{"id": 35, "name": "D", "parameters": {"FAMILY_WIDTH_PARAM": 1.0, "FAMILY_HEIGHT_PARAM": 2.0},
+                "geometry": [{"kind": "extrusion", "loops": [[[0, 0], [1, 0], [1, 0.05], [0, 0.05], [0, 0]]], "depth": 2}]}]}],
+  "elements": [
+    {"id": 40, "class": "wall", "type": 31, "level": 20,
+     "locationLine": {"start": [0, 0, 0], "end": [5, 0, 0]},
+     "geometry": [{"kind": "extrusion", "origin": [0, -0.1, 0], "xAxis": [1, 0, 0], "yAxis": [0, 0, 1],
+                   "loops": [[[0, 0], [5, 0], [5, 3], [0, 3], [0, 0]], [[1, 0], [1, 2], [2, 2], [2, 0], [1, 0]]],
+                   "depth": 0.2}]},
+    {"id": 41, "class": "familyInstance", "type": 35, "level": 20, "host": 40, "origin": [1, 0, 0],
+     "parameters": {"Pieces": 3, "Mass": 42.5}},
+    {"id": 50, "class": "floor", "type": 33, "level": 20,
+     "geometry": [{"kind": "extrusion", "origin": [0, 0, -0.25], "loops": [[[0, 0], [4, 0], [4, 5], [0, 5], [0, 0]]], "depth": 0.25}]},
+    {"id": 60, "class": "familyInstance", "type": 37, "level": 20, "structuralType": "beam",
+     "locationCurve": {"start": [0, 1, 2.8], "end": [4, 1, 2.8]},
+     "geometry": [{"kind": "extrusion", "origin": [0, 1, 2.7], "xAxis": [0, 1, 0], "yAxis": [0, 0, 1],
+                   "loops": [[[-0.05, 0], [0.05, 0], [0.05, 0.2], [-0.05, 0.2], [-0.05, 0]]], "depth": 4}]},
+    {"id": 51, "class": "opening", "host": 50, "level": 20,
+     "geometry": [{"kind": "extrusion", "origin": [1, 1, -0.25], "loops": [[[0, 0], [1, 0], [1, 2], [0, 2], [0, 0]]], "depth": 0.25}]},
+    {"id": 70, "class": "room", "name": "Room", "number": "1", "level": 20,
+     "parameters": {"ROOM_UPPER_LEVEL": 20, "ROOM_UPPER_OFFSET": 2.5, "ROOM_AREA": 20},
+     "boundary": [[{"start": [0, 0, 0], "end": [4, 0, 0]}, {"start": [4, 0, 0], "end": [4, 5, 0]},
+                   {"start": [4, 5, 0], "end": [0, 5, 0]}, {"start": [0, 5, 0], "end": [0, 0, 0]}]]}])";
+
+std::function<void(IfcProperties&)> baseQuantities(int fileVersion) {
+  return [fileVersion](IfcProperties& o) {
+    o.m_FileVersion = fileVersion;
+    o.m_BaseQuantities = true;
+  };
+}
+
+// The quantity sets of the object by name (setsOf fails on a name twice).
+std::map<std::string, VkDAIObjectId> quantitySetsOf(PropertyExport& run, const VkDAIObjectId& object) {
+  std::map<std::string, VkDAIObjectId> sets;
+  for (const auto& [name, set] : run.setsOf(object))
+    if (run.run().entityName(set) == "IfcElementQuantity") sets.emplace(name, set);
+  return sets;
+}
+
+// Quantity name to its value; a name twice fails.
+Quantities quantitiesOf(PropertyExport& run, const VkDAIObjectId& set) {
+  Quantities values;
+  for (const VkDAIObjectId& quantity : run.run().refs(set, "Quantities")) {
+    const std::string entity = run.run().entityName(quantity);
+    const char* attribute = entity == "IfcQuantityLength"   ? "LengthValue"
+                            : entity == "IfcQuantityArea"   ? "AreaValue"
+                            : entity == "IfcQuantityVolume" ? "VolumeValue"
+                            : entity == "IfcQuantityWeight" ? "WeightValue"
+                            : entity == "IfcQuantityTime"   ? "TimeValue"
+                                                            : "CountValue";
+    const double value = entity == "IfcQuantityCount" && run.run().ints(quantity, attribute).size()
+                             ? run.run().ints(quantity, attribute)[0]
+                             : run.run().real(quantity, attribute);
+    EXPECT_TRUE(values.emplace(run.run().text(quantity, "Name"), value).second)
+        << run.run().text(quantity, "Name");
+  }
+  return values;
+}
+
+Quantities quantitiesOf(PropertyExport& run, const VkDAIObjectId& object, const std::string& setName) {
+  const auto sets = quantitySetsOf(run, object);
+  const auto found = sets.find(setName);
+  return found == sets.end() ? Quantities() : quantitiesOf(run, found->second);
+}
+
+void expectQuantities(const Quantities& actual, const Quantities& expected) {
+  for (const auto& [name, value] : expected) {
+    ASSERT_TRUE(actual.contains(name)) << name;
+    EXPECT_NEAR(actual.at(name), value, 1e-9) << name;
+  }
+  EXPECT_EQ(actual.size(), expected.size());
+}
+
+TEST(ElementQuantities, WallsDoorsAndSlabsCarryWhatTheirGeometryMeasures) {
+  PropertyExport run(kElements, baseQuantities(4));
+  // Side areas of the wall's face: 5 by 3, less the hole of 1 by 2 for the
+  // net side; volumes the side areas times the thickness of its layers.
+  expectQuantities(quantitiesOf(run, run.product(40), "BaseQuantities"), {{"Height", 3.0},
+                                                                          {"Length", 5.0},
+                                                                          {"Width", 0.2},
+                                                                          {"GrossFootprintArea", 1.0},
+                                                                          {"GrossVolume", 3.0},
+                                                                          {"GrossSideArea", 15.0},
+                                                                          {"NetSideArea", 13.0},
+                                                                          {"NetVolume", 2.6}});
+  // A door's area is its height times its width.
+  expectQuantities(quantitiesOf(run, run.product(41), "BaseQuantities"),
+                   {{"Height", 2.0}, {"Width", 1.0}, {"Area", 2.0}});
+  // The slab's net area is the surface of its solid: both faces of 4 by 5
+  // and the edges, 18 around by 0.25.
+  expectQuantities(quantitiesOf(run, run.product(50), "BaseQuantities"), {{"GrossArea", 20.0},
+                                                                          {"NetArea", 44.5},
+                                                                          {"GrossVolume", 5.0},
+                                                                          {"NetVolume", 5.0},
+                                                                          {"Perimeter", 18.0},
+                                                                          {"Width", 4.0}});
+  // The beam's own set and the built-in beam set share the name: the beam
+  // carries the first, its exporter's.
+  expectQuantities(quantitiesOf(run, run.product(60), "BaseQuantities"), {{"Length", 4.0},
+                                                                          {"CrossSectionArea", 0.02},
+                                                                          {"OuterSurfaceArea", 2.4},
+                                                                          {"GrossSurfaceArea", 2.44},
+                                                                          {"GrossVolume", 0.08}});
+  expectQuantities(
+      quantitiesOf(run, run.product(70), "BaseQuantities"),
+      {{"Height", 2.5}, {"NetFloorArea", 20.0}, {"GrossFloorArea", 20.0}, {"GrossVolume", 50.0}});
+  // Each opening carries what it cuts into its own host: the door's 1 by 2
+  // through the wall's 0.2, the slab's 1 by 2 through the slab's 0.25.
+  const VkDAIObjectId wall = run.product(40);
+  const VkDAIObjectId slab = run.product(50);
+  std::map<std::string, int> voidedHosts;
+  for (const VkDAIObjectId& relation : run.run().instances("IfcRelVoidsElement")) {
+    const VkDAIObjectId host = run.run().ref(relation, "RelatingBuildingElement");
+    const VkDAIObjectId opening = run.run().ref(relation, "RelatedOpeningElement");
+    const Quantities quantities = quantitiesOf(run, opening, "BaseQuantities");
+    if (host == wall) {
+      ++voidedHosts["wall"];
+      expectQuantities(quantities, {{"Depth", 0.2}, {"Height", 2.0}, {"Width", 1.0}, {"Area", 2.0}});
+    } else if (host == slab) {
+      ++voidedHosts["slab"];
+      expectQuantities(quantities, {{"Depth", 0.25}, {"Height", 1.0}, {"Width", 2.0}, {"Area", 2.0}});
+    } else {
+      ADD_FAILURE() << "an opening voids neither the wall nor the slab";
+    }
+  }
+  EXPECT_EQ(voidedHosts, (std::map<std::string, int>{{"slab", 1}, {"wall", 1}}));
+  EXPECT_EQ(run.run().instances("IfcOpeningElement").size(), 2u);
+}
+
+TEST(ElementQuantities, SetsAreNamedAfterTheirEntityFromIfc4OnIfc4x3Included) {
+  struct Case {
+    int fileVersion;
+    const char* wall;
+    const char* door;
+    const char* slab;
+    const char* space;
+    const char* beam;
+  };
+  const Case cases[] = {
+      {4, "BaseQuantities", "BaseQuantities", "BaseQuantities", "BaseQuantities", "BaseQuantities"},
+      {9, "Qto_WallBaseQuantities", "Qto_DoorBaseQuantities", "Qto_SlabBaseQuantities",
+       "Qto_SpaceBaseQuantities", "Qto_BeamBaseQuantities"},
+      {10, "Qto_WallBaseQuantities", "Qto_DoorBaseQuantities", "Qto_SlabBaseQuantities",
+       "Qto_SpaceBaseQuantities", "Qto_BeamBaseQuantities"},
+      {11, "Qto_WallBaseQuantities", "Qto_DoorBaseQuantities", "Qto_SlabBaseQuantities",
+       "Qto_SpaceBaseQuantities", "Qto_BeamBaseQuantities"},
+  };
+  for (const Case& c : cases) {
+    PropertyExport run(kElements, baseQuantities(c.fileVersion));
+    const std::pair<long long, const char*> expected[] = {
+        {40, c.wall}, {41, c.door}, {50, c.slab}, {70, c.space}, {60, c.beam}};
+    for (const auto& [id, name] : expected) {
+      const auto sets = quantitySetsOf(run, run.product(id));
+      EXPECT_EQ(sets.size(), 1u) << c.fileVersion << " " << id;
+      EXPECT_TRUE(sets.contains(name)) << c.fileVersion << " " << id << " " << name;
+    }
+  }
+}
+
+// A definition of the built-in slab set's name, and one of the door's with
+// a quantity named twice, a count, a time and a weight.
+const char* kSlabDefinition = R"(<?xml version="1.0"?>
+<QtoSetDef><Name>Qto_SlabBaseQuantities</Name><Definition>From the definitions.</Definition>
+  <ApplicableClasses><ClassName>IfcSlab</ClassName></ApplicableClasses>
+  <QtoDefs><QtoDef><Name>Depth</Name><QtoType>Q_LENGTH</QtoType></QtoDef></QtoDefs></QtoSetDef>)";
+const char* kDoorDefinition = R"(<?xml version="1.0"?>
+<QtoSetDef><Name>Qto_DoorCounts</Name><Definition>Door counts.</Definition>
+  <ApplicableClasses><ClassName>IfcDoor</ClassName></ApplicableClasses>
+  <QtoDefs>
+    <QtoDef><Name>Pieces</Name><QtoType>Q_COUNT</QtoType></QtoDef>
+    <QtoDef><Name>Mass</Name><QtoType>Q_WEIGHT</QtoType></QtoDef>
+    <QtoDef><Name>Height</Name><QtoType>Q_LENGTH</QtoType></QtoDef>
+    <QtoDef><Name>Pieces</Name><QtoType>Q_LENGTH</QtoType></QtoDef>
+    <QtoDef><Name>Assembly</Name><QtoType>Q_TIME</QtoType></QtoDef>
+  </QtoDefs></QtoSetDef>)";
+
+TEST(ElementQuantities, DefinitionSetsAddOnlyNamesTheObjectLacksAndKeepTheFirstQuantityOfAName) {
+  PropertyExport run(
+      kElements, baseQuantities(9),
+      {{"Qto_SlabBaseQuantities.xml", kSlabDefinition}, {"Qto_DoorCounts.xml", kDoorDefinition}});
+  // The built-in slab set came first; the definition of its name adds none.
+  const auto slabSets = quantitySetsOf(run, run.product(50));
+  ASSERT_EQ(slabSets.size(), 1u);
+  EXPECT_FALSE(quantitiesOf(run, slabSets.begin()->second).contains("Depth"));
+  // Counts and weights come from parameters, heights from the calculator,
+  // and the second "Pieces" is left out.
+  const Quantities counts = quantitiesOf(run, run.product(41), "Qto_DoorCounts");
+  expectQuantities(counts, {{"Pieces", 3}, {"Mass", 42.5}, {"Height", 2.0}});
+  EXPECT_EQ(quantitySetsOf(run, run.product(41)).size(), 2u);
+}
+
+TEST(ElementQuantities, OnlyPositiveFiniteValuesOfAKnownKindMakeAQuantity) {
+  PropertyExport run(kElements, baseQuantities(9));
+  struct Case {
+    int kind;
+    double value;
+    const char* entity;  // null: no quantity
+  };
+  const Case cases[] = {
+      {1, 2.5, "IfcQuantityLength"},
+      {2, 2.5, "IfcQuantityLength"},
+      {3, 2.5, "IfcQuantityArea"},
+      {4, 2.5, "IfcQuantityVolume"},
+      {5, 2.5, "IfcQuantityWeight"},
+      {6, 2.0, "IfcQuantityCount"},
+      {7, 2.5, "IfcQuantityTime"},
+      {0, 2.5, nullptr},
+      {8, 2.5, nullptr},
+      {2, 0.0, nullptr},
+      {2, -3.0, nullptr},
+      {3, 1e-11, nullptr},
+      {4, std::nan(""), nullptr},
+      {4, INFINITY, nullptr},
+  };
+  for (const Case& c : cases) {
+    const VkDAIObjectId made = createQuantityOfKind(run.model(), c.kind, L"Q", VkString(), c.value);
+    if (!c.entity) {
+      EXPECT_TRUE(made.isNull()) << c.kind << " " << c.value;
+      continue;
+    }
+    ASSERT_FALSE(made.isNull()) << c.kind << " " << c.value;
+    EXPECT_EQ(run.run().entityName(made), c.entity);
+  }
+}
+
+// Gives a boolean, which no quantity can hold.
+class FlagCalculator : public PropertyCalculator {
+ public:
+  VkArray<VkAnsiString> getCalculatorNames() const override { return {}; }
+  std::optional<CalculatedValue> calculate(const CalculationRequest&) const override { return true; }
+};
+
+TEST(ElementQuantities, AQuantityItsCalculatorCannotGiveCostsThatQuantityAlone) {
+  const FlagCalculator flag;
+  PropertyExport run(kElements, baseQuantities(9), {}, [&] {
+    QuantitySetDescription description(L"Checked", getIfcModel()->getEntityDefinition("IfcDoor"));
+    description.addEntry(L"Flag", QuantityKinds::kLength, &flag);
+    description.addEntryWithParameter(L"Pieces", L"Pieces", QuantityKinds::kCount, nullptr);
+    getQuantitySetDescriptions().append(VkArray<QuantitySetDescription>{description});
+  });
+  expectQuantities(quantitiesOf(run, run.product(41), "Qto_CheckedBaseQuantities"), {{"Pieces", 3}});
+  EXPECT_TRUE(quantitySetsOf(run, run.product(41)).contains("Qto_DoorBaseQuantities"));
+}
+
+// A unit cube as a mesh of six square facets, facing out (80) or in (81).
+const std::string kCubes = R"(,
+  "project": {"displayUnits": {"length": "meters"}},
+  "levels": [{"id": 20, "name": "L0", "elevation": 0}],
+  "families": [{"id": 30, "name": "Block", "category": "GENERIC_MODELS", "types": [{"id": 31, "name": "B"}]}],
+  "elements": [
+    {"id": 80, "class": "familyInstance", "type": 31, "level": 20,
+     "geometry": [{"kind": "mesh", "points": [[0, 0, 0], [1, 0, 0], [1, 1, 0], [0, 1, 0], [0, 0, 1], [1, 0, 1], [1, 1, 1], [0, 1, 1]],
+                   "facets": [[0, 3, 2, 1], [4, 5, 6, 7], [0, 1, 5, 4], [3, 7, 6, 2], [0, 4, 7, 3], [1, 2, 6, 5]]}]},
+    {"id": 81, "class": "familyInstance", "type": 31, "level": 20,
+     "geometry": [{"kind": "mesh", "points": [[0, 0, 0], [1, 0, 0], [1, 1, 0], [0, 1, 0], [0, 0, 1], [1, 0, 1], [1, 1, 1], [0, 1, 1]],
+                   "facets": [[1, 2, 3, 0], [7, 6, 5, 4], [4, 5, 1, 0], [2, 6, 7, 3], [3, 7, 4, 0], [5, 6, 2, 1]]}]}])";
+
+std::optional<double> calculated(PropertyExport& run, const PropertyCalculator& calculator, long long id,
+                                 const wchar_t* name) {
+  const std::optional<CalculatedValue> value = run.calculate(calculator, id, name);
+  return value ? std::optional<double>(value->getDoubleValue()) : std::nullopt;
+}
+
+TEST(ElementQuantities, NetVolumeAndSurfaceOfAMeshCountEveryCornerOfItsFacets) {
+  PropertyExport run(kCubes, baseQuantities(9));
+  const std::optional<double> volume = calculated(run, *NetVolumeCalculator::getInstance(), 80, L"NetVolume");
+  const std::optional<double> area =
+      calculated(run, *NetSurfaceAreaCalculator::getInstance(), 80, L"NetSurfaceArea");
+  ASSERT_TRUE(volume && area);
+  EXPECT_NEAR(*volume, 1.0, 1e-9);
+  EXPECT_NEAR(*area, 6.0, 1e-9);
+  // Facets facing in enclose a negative volume, which is no net volume.
+  EXPECT_FALSE(calculated(run, *NetVolumeCalculator::getInstance(), 81, L"NetVolume"));
+  EXPECT_NEAR(calculated(run, *NetSurfaceAreaCalculator::getInstance(), 81, L"NetSurfaceArea").value_or(0),
+              6.0, 1e-9);
+}
+
+}  // namespace
+}  // namespace WQ_IFCEXPORT::testing
