@@ -9,8 +9,10 @@
 #include "hv/vk_hv_family_instance.h"
 #include "hv/vk_hv_group.h"
 #include "hv/vk_hv_host_obj.h"
+#include "hv/vk_hv_hosted_sweeps.h"
 #include "hv/vk_hv_mep.h"
 #include "hv/vk_hv_model_geometry.h"
+#include "hv/vk_hv_model_mep.h"
 #include "hv/vk_hv_spatial.h"
 #include "hv/vk_hv_stairs.h"
 #include "kernel/vk_rx_object_impl.h"
@@ -65,7 +67,7 @@ void wallFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHv
 }
 
 void instanceFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
-                    const VkHvModelElementLookup&) {
+                    const VkHvModelElementLookup& lookup) {
   auto& instance = static_cast<VkHvFamilyInstance&>(element);
   // A family instance shows its type: without one, reading "type" fails as missing.
   if (instance.getTypeID().isNull()) static_cast<void>(entry["type"]);
@@ -75,6 +77,7 @@ void instanceFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, 
     instance.setSuperInstanceId(context.refer(*super, {Kind::kElement}));
   }
   instance.setFlipped(entry.boolean("handFlipped", false), entry.boolean("facingFlipped", false));
+  vkhvReadInstanceConnectors(context, entry, instance, lookup);
 }
 
 void roomFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
@@ -128,7 +131,7 @@ void stairsPartFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry
   if (auto* run = VkHvStairsRun::cast(&element).get()) {
     run->setRun(context.positiveLength(entry["width"]), entry["topRiser"].integer(kMinInt, kMaxInt));
   }
-  stairs->addRunOrLanding(part.objectId());
+  stairs->addRunOrLanding(vkhvEntryId(context, entry));
 }
 
 void railingFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
@@ -162,11 +165,13 @@ void insulationFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry
                                                              context.positiveLength(entry["thickness"]));
 }
 
-void systemFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
-                  const VkHvModelElementLookup&) {
-  auto& system = static_cast<VkHvElementSystemBase&>(element);
-  readIds(context, entry["members"],
-          [&](const VkHvObjectId& id, const VkHvJsonCursor&) { system.addHeldElem(id); });
+// A gutter or fascia: its profile carried along the roof's edge.
+void hostedSweepFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
+                       const VkHvModelElementLookup&) {
+  const VkHvGeometrySourcePtr sweep = vkhvReadSweep(context, entry);
+  if (const auto material = entry.optional("material"))
+    sweep->setMaterial(context.refer(*material, {Kind::kMaterial}));
+  element.addGeometry(sweep);
 }
 
 void zoneFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
@@ -183,12 +188,13 @@ template <class T>
 void memberFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
                   const VkHvModelElementLookup& lookup) {
   auto& holder = static_cast<T&>(element);
+  const VkHvObjectId self = vkhvEntryId(context, entry);
   readIds(context, entry["members"], [&](const VkHvObjectId& id, const VkHvJsonCursor&) {
     holder.addMember(id);
     if constexpr (std::is_same_v<T, VkHvAssemblyInstance>) {
-      linked(lookup, id).setAssemblyInstanceId(element.objectId());
+      linked(lookup, id).setAssemblyInstanceId(self);
     } else {
-      linked(lookup, id).setGroupId(element.objectId());
+      linked(lookup, id).setGroupId(self);
     }
   });
 }
@@ -223,6 +229,8 @@ const ElementClass kClasses[] = {
     {"footing", make<VkHvContFooting>, C::kStructuralFoundation, nullptr},
     {"curtainSystem", make<VkHvCurtaSystem>, C::kCurtainSystems, nullptr},
     {"sweepHost", make<VkHvSweepHost>, C::kInvalid, nullptr},
+    {"gutter", make<VkHvGutter>, C::kGutters, hostedSweepFields},
+    {"fascia", make<VkHvFascia>, C::kFascias, hostedSweepFields},
     {"wallSweep", make<VkHvWallSweep>, C::kInvalid, nullptr},
     {"hostObject", make<VkHvHostObj>, C::kInvalid, nullptr},
     {"opening", make<VkHvOpeningBase>, C::kInvalid, openingFields},
@@ -238,15 +246,16 @@ const ElementClass kClasses[] = {
     {"railing", make<VkHvBaseRailing>, C::kRailings, railingFields},
     {"grid", make<VkHvGrid>, C::kGrids, gridFields},
     {"modelCurve", make<VkHvCurveElem>, C::kInvalid, curveFields},
-    {"duct", make<VkHvRbsDuctCurve>, C::kDuctCurves, nullptr},
-    {"pipe", make<VkHvRbsPipeCurve>, C::kPipeCurves, nullptr},
-    {"conduit", make<VkHvRbsConduitCurve>, C::kInvalid, nullptr},
-    {"cableTray", make<VkHvCableTray>, C::kInvalid, nullptr},
+    {"duct", make<VkHvRbsDuctCurve>, C::kDuctCurves, vkhvReadMepCurveFields},
+    {"pipe", make<VkHvRbsPipeCurve>, C::kPipeCurves, vkhvReadMepCurveFields},
+    {"conduit", make<VkHvRbsConduitCurve>, C::kInvalid, vkhvReadMepCurveFields},
+    {"cableTray", make<VkHvCableTray>, C::kInvalid, vkhvReadMepCurveFields},
+    {"wire", make<VkHvRbsWireCurve>, C::kWire, vkhvReadMepCurveFields},
     {"ductInsulation", make<VkHvRbsDuctInsulation>, C::kDuctInsulations, insulationFields},
     {"ductLining", make<VkHvRbsDuctLining>, C::kDuctLinings, insulationFields},
     {"pipeInsulation", make<VkHvRbsPipeInsulation>, C::kInvalid, insulationFields},
-    {"mepSystem", make<VkHvRbsSystem>, C::kDuctSystem, systemFields},
-    {"electricalSystem", make<VkHvRbsElectricalSystem>, C::kInvalid, systemFields},
+    {"mepSystem", make<VkHvRbsSystem>, C::kDuctSystem, vkhvReadMepSystemFields},
+    {"electricalSystem", make<VkHvRbsElectricalSystem>, C::kElectricalCircuit, vkhvReadMepSystemFields},
     {"fabricationPart", make<VkHvFabricationPart>, C::kInvalid, nullptr},
     {"group", make<VkHvElementGroup>, C::kModelGroups, memberFields<VkHvElementGroup>},
     {"assembly", make<VkHvAssemblyInstance>, C::kAssemblies, memberFields<VkHvAssemblyInstance>},
@@ -267,6 +276,10 @@ const ElementClass& classOf(const VkHvJsonCursor& entry) {
   cls.fail("unknown element class \"" + name + "\"");
 }
 }  // namespace
+
+VkHvObjectId vkhvEntryId(const VkHvModelReadContext& context, const VkHvJsonCursor& entry) {
+  return context.db().getObjectId(entry["id"].integer(), true);
+}
 
 VkHvElementPtr vkhvCreateModelElement(const VkHvJsonCursor& entry) {
   return classOf(entry).create();

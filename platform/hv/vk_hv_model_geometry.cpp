@@ -118,7 +118,9 @@ VkHvGeometrySourcePtr readExtrusion(const VkHvModelReadContext& context, const V
                                                                                depth);
 }
 
-VkHvGeometrySourcePtr readSweep(const VkHvModelReadContext& context, const VkHvJsonCursor& item) {
+}  // namespace
+
+VkHvGeometrySourcePtr vkhvReadSweep(const VkHvModelReadContext& context, const VkHvJsonCursor& item) {
   bool hasArcs = false;
   VkArray<VkBrProfileLoop> profile = readLoops(context, item["profile"], VkGeMatrix3d::kIdentity, hasArcs);
   if (hasArcs) item["profile"].fail("a swept profile is made of straight edges");
@@ -132,6 +134,8 @@ VkHvGeometrySourcePtr readSweep(const VkHvModelReadContext& context, const VkHvJ
   return VkRxObjectImpl<VkHvSweepSource, VkHvGeometrySource>::createObject(std::move(profile),
                                                                            std::move(curves));
 }
+
+namespace {
 
 VkArray<VkGePoint3d> readPoints(const VkHvModelReadContext& context, const VkHvJsonCursor& points) {
   VkArray<VkGePoint3d> result;
@@ -214,7 +218,7 @@ VkHvGeometrySourcePtr vkhvReadGeometryItem(const VkHvModelReadContext& context, 
   if (kind == "extrusion") {
     source = readExtrusion(context, item);
   } else if (kind == "sweep") {
-    source = readSweep(context, item);
+    source = vkhvReadSweep(context, item);
   } else if (kind == "mesh") {
     source = readMesh(context, item);
   } else if (kind == "brep") {

@@ -10,5 +10,7 @@
 
 // One item of a "geometry" list.
 VkHvGeometrySourcePtr vkhvReadGeometryItem(const VkHvModelReadContext& context, const VkHvJsonCursor& item);
+// The "profile" and "path" of a sweep (an item, a gutter, a fascia).
+VkHvGeometrySourcePtr vkhvReadSweep(const VkHvModelReadContext& context, const VkHvJsonCursor& item);
 // A curve: {"start": p, "end": p} for a line, with "through": p for an arc.
 VkSharedPtr<VkGeCurve3d> vkhvReadCurve(const VkHvModelReadContext& context, const VkHvJsonCursor& curve);

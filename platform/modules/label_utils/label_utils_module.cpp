@@ -1,5 +1,6 @@
 // The label utilities module: the texts under which categories are known to
-// users, which the category mapping file refers to. While it is loaded its
+// users, which the category mapping file refers to, and those of the MEP
+// system classifications. While it is loaded its
 // label utility is registered on VkHvObject, where the exporter finds it.
 
 #include "hv/vk_hv_label_utils_pe.h"
@@ -13,6 +14,10 @@ class CategoryLabels : public VkHvLabelUtilsPE {
  public:
   VkString getLabelFor(VkHv::BuiltInCategory::Enum category) const override {
     const VkHvBuiltInCategoryInfo* info = vkhvFindBuiltInCategory(category);
+    return info ? VkString(info->label) : VkString();
+  }
+  VkString getLabelFor(VkHv::MEPSystemClassification::Enum classification) const override {
+    const VkHvSystemClassificationInfo* info = vkhvFindSystemClassification(classification);
     return info ? VkString(info->label) : VkString();
   }
 };
