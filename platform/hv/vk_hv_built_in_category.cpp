@@ -69,6 +69,8 @@ std::vector<VkHvBuiltInCategoryInfo> makeTable() {
       {kPipeAccessory, "PIPE_ACCESSORY", L"Pipe Accessories"},
       {kCableTrayFitting, "CABLE_TRAY_FITTING", L"Cable Tray Fittings"},
       {kConduitFitting, "CONDUIT_FITTING", L"Conduit Fittings"},
+      {kCableTray, "CABLE_TRAY", L"Cable Trays"},
+      {kConduit, "CONDUIT", L"Conduits"},
   };
   std::sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
   return t;

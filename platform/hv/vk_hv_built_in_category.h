@@ -72,6 +72,8 @@ enum Enum : long long {
   kPipeAccessory = -2008055,
   kCableTrayFitting = -2008126,
   kConduitFitting = -2008128,
+  kCableTray = -2008130,
+  kConduit = -2008132,
 };
 
 // True for every number of the built-in category range (-2000000 and below).

@@ -1,7 +1,7 @@
-// The exporters of stairs, ramps, grids, ports and annotations still to be
+// The exporters of stairs, ramps, grids and annotations still to be
 // written. An element routed to the stair, ramp or annotation exporter says
-// so on its progress line and exports nothing; the grid and port phases
-// write nothing; no element is yet told a stair or a ramp, whose types stay
+// so on its progress line and exports nothing; the grid phase writes
+// nothing; no element is yet told a stair or a ramp, whose types stay
 // "NOTDEFINED".
 
 #include "exporters/stair_grid_port_exporters.h"
@@ -25,8 +25,6 @@ void exportTextNote(VkDAI::Model&, const VkHvTextNote&, ProductCollector&) {
   printNotExportedYet(L"text notes");
 }
 void exportGridGroups(VkDAI::Model&, VkHvDatabase&) {}
-void exportConnectorPorts(VkDAI::Model&) {}
-void registerElementConnectors(PortRegistry&, const VkHvElement&, const VkDAIObjectId&) {}
 bool isRamp(const VkHvElement&) {
   return false;
 }

@@ -40,12 +40,13 @@ class SystemRun : public StructureRun {
       const VkHvObjectId element = database().getObjectId(id, false);
       m_products[id] =
           createIfcBuildingElementProxy(model(), nullptr, generateGuid(), getOwnerHistory(), {}, {}, "");
-      ports.setInstance(element, m_products[id]);
+      ports.recordElement(element, m_products[id]);
     }
-    ports.cableCarriers() = {database().getObjectId(12, false), database().getObjectId(13, false)};
+    ports.cableElements() = {database().getObjectId(12, false), database().getObjectId(13, false)};
   }
   void recordDuctSystem(const VkArray<VkDAIObjectId>& members) {
-    getConnectionRegistry().systemMembers()[database().getObjectId(30, false)] = members;
+    for (const VkDAIObjectId& member : members)
+      getConnectionRegistry().addSystemMember(database().getObjectId(30, false), member);
   }
   VkDAIObjectId product(VkHvHandle id) { return m_products[id]; }
   VkDAIObjectId assignmentOf(const VkDAIObjectId& system) {
