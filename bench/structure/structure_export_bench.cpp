@@ -10,56 +10,15 @@
 // extruded body, aggregated under its storey.
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
-#include <sys/resource.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "export_benchmark.h"
 #include "hv/vk_hv_model_reader.h"
-#include "kernel/vk_rx_object_impl.h"
-#include "kernel/vk_stream_buf.h"
-#include "module/vk_ifc_export_impl.h"
-#include "run/messages.h"
-
-using namespace WQ_IFCEXPORT;
 
 namespace {
 
 constexpr int kStoreys = 50;
-
-// The bytes the program holds through operator new, and their most since
-// the last reset: the export's own memory, without the cost of asking the
-// allocator.
-struct HeapCount {
-  std::size_t current = 0;
-  std::size_t peak = 0;
-};
-HeapCount& heap() {
-  static HeapCount count;
-  return count;
-}
-
-void* allocate(std::size_t size) {
-  void* p = std::malloc(size ? size : 1);
-  if (!p) return nullptr;
-  HeapCount& h = heap();
-  h.current += malloc_usable_size(p);
-  h.peak = std::max(h.peak, h.current);
-  return p;
-}
-
-void release(void* p) noexcept {
-  if (!p) return;
-  heap().current -= malloc_usable_size(p);
-  std::free(p);
-}
-
-int quiet(const wchar_t*, ...) {
-  return 0;
-}
 
 std::string generateBuilding(int rooms) {
   std::string text = R"({"version": 1, "units": {"length": "m"},
@@ -91,68 +50,13 @@ std::string generateBuilding(int rooms) {
   return text + "]}";
 }
 
-double peakResidentMB() {
-  struct rusage usage {};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
 void BM_ExportBuildingOf50Storeys(benchmark::State& state) {
   const int rooms = static_cast<int>(state.range(0));
   const VkSmartPtr<VkHvDatabase> database = vkhvReadModelText(generateBuilding(rooms), L"benchmark.json");
-  const auto exporter = VkRxObjectImpl<VkIfcExportImpl>::createObject();
-  exporter->options().m_Database = database;
-  exporter->options().m_FileVersion = 10;
-  setMessageCallback(&quiet);
-  std::size_t written = 0;
-  double exportHeapMB = 0.0;
-  for (auto _ : state) {
-    const std::size_t before = heap().current;
-    heap().peak = before;
-    const auto stream = VkMemoryStreamBuf::createObject();
-    if (exporter->exportToStream(stream, false) != 0) state.SkipWithError("the export failed");
-    state.PauseTiming();
-    written = stream->data().size();
-    exportHeapMB = static_cast<double>(heap().peak - before) / 1e6;
-    state.ResumeTiming();
-  }
-  setMessageCallback(nullptr);
-  state.counters["rooms"] = rooms;
-  state.counters["rooms_per_s"] =
-      benchmark::Counter(static_cast<double>(rooms), benchmark::Counter::kIsIterationInvariantRate);
-  state.counters["file_MB"] = static_cast<double>(written) / 1e6;
-  state.counters["export_heap_MB"] = exportHeapMB;
-  state.counters["peak_rss_MB"] = peakResidentMB();
+  runExportBenchmark(state, database, 10, "rooms", rooms);
 }
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-  if (void* p = allocate(size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  if (void* p = allocate(size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  return allocate(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  return allocate(size);
-}
-void operator delete(void* p) noexcept {
-  release(p);
-}
-void operator delete[](void* p) noexcept {
-  release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  release(p);
-}
 
 BENCHMARK(BM_ExportBuildingOf50Storeys)
     ->Arg(2500)

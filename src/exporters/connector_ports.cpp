@@ -273,7 +273,6 @@ void exportDistributionPort(VkDAI::Model& model, const VkHvConnectorPtr& connect
 }
 
 void exportConnectorPorts(VkDAI::Model& model) {
-  bookkeeping() = PortBookkeeping();
   for (const VkArray<VkHvConnectorPtr>& connectors : getPortRegistry().pendingConnectors()) {
     for (const VkHvConnectorPtr& connector : connectors) {
       try {

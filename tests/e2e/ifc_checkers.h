@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "e2e/e2e_folder.h"
 
@@ -29,4 +31,26 @@ inline void expectCheckersFindNothing(const std::string& path, const std::string
   if (code == 77)
     GTEST_SKIP() << "IFC checkers not available here (run ../shared/tools/setup.sh):\n" << readFile(log);
   EXPECT_EQ(code, 0) << "IFC checkers found problems in " << path << ":\n" << readFile(log);
+}
+
+// What ifc-geometry (next to the checkers) says of the file: its exit code
+// (0 no problem, 1 problems, 77 could not run; -1 when the tool is missing)
+// and the problem lines it printed.
+struct GeometryFindings {
+  int code = -1;
+  std::vector<std::string> problems;
+};
+
+inline GeometryFindings runIfcGeometry(const std::string& path) {
+  GeometryFindings findings;
+  const std::string tool = std::string(IFC_TOOLS_DIR) + "/ifc-geometry/ifc-geometry";
+  if (access(tool.c_str(), X_OK) != 0) return findings;
+  const std::string log = path + ".geometry.txt";
+  const int rc = std::system((tool + " '" + path + "' >'" + log + "' 2>/dev/null").c_str());
+  findings.code = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  std::istringstream lines(readFile(log));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("problem ", 0) == 0) findings.problems.push_back(line);
+  }
+  return findings;
 }

@@ -1,0 +1,65 @@
+#include "heap_count.h"
+
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+
+BenchHeapCount& benchHeap() {
+  static BenchHeapCount count;
+  return count;
+}
+
+double benchPeakResidentMB() {
+  struct rusage usage {};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+namespace {
+
+void* allocate(std::size_t size) {
+  void* p = std::malloc(size ? size : 1);
+  if (!p) return nullptr;
+  BenchHeapCount& h = benchHeap();
+  h.current += malloc_usable_size(p);
+  h.peak = std::max(h.peak, h.current);
+  return p;
+}
+
+void release(void* p) noexcept {
+  if (!p) return;
+  benchHeap().current -= malloc_usable_size(p);
+  std::free(p);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (void* p = allocate(size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+  if (void* p = allocate(size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return allocate(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  return allocate(size);
+}
+void operator delete(void* p) noexcept {
+  release(p);
+}
+void operator delete[](void* p) noexcept {
+  release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  release(p);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// A file an end-to-end test wrote, read back with the STEP reader, with
+// readers by attribute name.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "dai/vk_dai_instance.h"
+#include "dai/vk_dai_step_reader.h"
+
+// A written file read back, with readers by attribute name.
+class WrittenModel {
+ public:
+  explicit WrittenModel(const std::string& path) {
+    VkDAI::StepReadReport report;
+    VkDAI::readStepFile(VkString::fromUtf8(path), m_file, report);
+    EXPECT_EQ(report.result, eOk) << report.error.toUtf8();
+    EXPECT_EQ(report.warningCount, 0u);
+  }
+  VkDAI::Model& model() const { return *m_file->getModel(); }
+  // The instances of the entity, its subtypes left out unless asked for.
+  VkArray<VkDAIObjectId> all(const char* entity, bool withSubtypes = false) const {
+    const auto extent = model().getEntityExtent_(entity, withSubtypes);
+    return extent ? extent->getInstanceSet() : VkArray<VkDAIObjectId>();
+  }
+  VkSmartPtr<VkDAI::ApplicationInstance> open(const VkDAIObjectId& id) const {
+    return VkSmartPtr<VkDAI::ApplicationInstance>(id.openObject().get());
+  }
+  std::string entity(const VkDAIObjectId& id) const { return open(id)->getInstanceType()->name().str(); }
+  std::string text(const VkDAIObjectId& id, const char* attribute) const {
+    const VkRxValue value = open(id)->getAttr(attribute);
+    if (const auto* t = value.as<VkAnsiString>()) return t->str();
+    if (const auto* e = value.as<VkDAI::Enum>()) return e->getTextValue().str();
+    return std::string();
+  }
+  double real(const VkDAIObjectId& id, const char* attribute) const {
+    double value = 0.0;
+    open(id)->getAttr(attribute).getValue(value);
+    return value;
+  }
+  VkDAIObjectId ref(const VkDAIObjectId& id, const char* attribute) const {
+    VkDAIObjectId value;
+    open(id)->getAttr(attribute).getValue(value);
+    return value;
+  }
+  VkArray<VkDAIObjectId> refs(const VkDAIObjectId& id, const char* attribute) const {
+    VkArray<VkDAIObjectId> value;
+    open(id)->getAttr(attribute).getValue(value);
+    return value;
+  }
+  // Entity and GlobalId of every rooted instance, by GlobalId.
+  std::map<std::string, std::string> globalIds() const {
+    std::map<std::string, std::string> ids;
+    for (const VkDAIObjectId& id : rooted()) {
+      const std::string guid = text(id, "GlobalId");
+      EXPECT_TRUE(ids.emplace(guid, entity(id)).second) << "GlobalId " << guid << " twice";
+    }
+    return ids;
+  }
+
+ private:
+  VkArray<VkDAIObjectId> rooted() const {
+    const auto extent = model().getEntityExtent_("IfcRoot", true);
+    return extent ? extent->getInstanceSet() : VkArray<VkDAIObjectId>();
+  }
+  VkIfcFilePtr m_file;
+};
