@@ -2,8 +2,9 @@
 // The built-in categories. Their numbers are -2000000 and below and are the
 // handles of their category elements in every database; the database makes
 // an element for each category of this table, a few of them sub-categories
-// of another built-in one (stair runs and landings of stairs, top rails and
-// handrails of railings), and the model file may add sub-categories
+// of another built-in one (stair runs and landings of stairs, top rails,
+// handrails and rail supports of railings), and the model file may add
+// sub-categories
 // (positive handles).
 
 #include <string_view>
@@ -29,6 +30,7 @@ enum Enum : long long {
   kRailings = -2000126,
   kTopRails = -2000127,
   kHandrails = -2000128,
+  kRailingSupports = -2000132,
   kGenericModels = -2000151,
   kRooms = -2000160,
   kCurtainPanels = -2000170,
@@ -39,6 +41,7 @@ enum Enum : long long {
   kViews = -2000279,
   kAssemblies = -2000267,
   kCurtainSystems = -2000340,
+  kStairsSupports = -2000952,
   kMaterials = -2000700,
   kCasework = -2001000,
   kElectricalEquipment = -2001040,

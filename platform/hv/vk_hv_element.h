@@ -13,6 +13,7 @@
 
 #include "ge/vk_ge_extents3d.h"
 #include "hv/vk_hv_built_in_parameter.h"
+#include "hv/vk_hv_cell_list.h"
 #include "hv/vk_hv_geometry_options.h"
 #include "hv/vk_hv_object.h"
 #include "hv/vk_hv_object_id.h"
@@ -105,6 +106,9 @@ class VkHvElement : public VkHvObject {
   // materials too, which items here do not carry.
   virtual VkArray<VkHvObjectId> getMaterialIds(bool withPaint) const;
   void addGeometry(const VkSmartPtr<VkHvGeometrySource>& source);
+  // The element's cells; empty for most elements.
+  const VkHvCellList& getCellList() const { return m_cells; }
+  VkHvCellList& cellList() { return m_cells; }
 
   // Building the element (the model reader and tests).
   void setElementName(const VkString& name) { m_name = name; }
@@ -142,6 +146,7 @@ class VkHvElement : public VkHvObject {
   Header m_header;
   std::vector<std::pair<VkHvHandle, VkHvParamValue>> m_params;
   VkArray<VkSmartPtr<VkHvGeometrySource>> m_geometry;
+  VkHvCellList m_cells;
   mutable VkGeExtents3d m_bbox;
   mutable bool m_bboxKnown = false;
 };

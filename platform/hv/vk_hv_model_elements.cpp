@@ -11,6 +11,7 @@
 #include "hv/vk_hv_host_obj.h"
 #include "hv/vk_hv_hosted_sweeps.h"
 #include "hv/vk_hv_mep.h"
+#include "hv/vk_hv_model_circulation.h"
 #include "hv/vk_hv_model_geometry.h"
 #include "hv/vk_hv_model_mep.h"
 #include "hv/vk_hv_spatial.h"
@@ -106,39 +107,6 @@ void roomFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHv
 void openingFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
                    const VkHvModelElementLookup&) {
   static_cast<VkHvOpeningBase&>(element).setHostId(context.refer(entry["host"], {Kind::kElement}));
-}
-
-void stairsFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
-                  const VkHvModelElementLookup&) {
-  auto& stairs = static_cast<VkHvStairsElement&>(element);
-  stairs.setRisers(entry["risers"].integer(1, kMaxInt), context.positiveLength(entry["riserHeight"]),
-                   context.positiveLength(entry["treadDepth"]));
-  if (const auto top = entry.optional("multistoryTopLevel")) {
-    stairs.setMultistoryUpToLevelId(context.refer(*top, {Kind::kLevel}));
-  }
-}
-
-// A run or landing names its stairs, which lists it in file order.
-void stairsPartFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
-                      const VkHvModelElementLookup& lookup) {
-  auto& part = static_cast<VkHvStairsRunAndLanding&>(element);
-  const VkHvJsonCursor stairsCursor = entry["stairs"];
-  const VkHvObjectId stairsId = context.refer(stairsCursor, {Kind::kElement});
-  auto* stairs = VkHvStairsElement::cast(lookup(stairsId)).get();
-  if (!stairs) stairsCursor.fail("not a stairs element");
-  const int baseRiser = entry.has("baseRiser") ? entry["baseRiser"].integer(kMinInt, kMaxInt) : 0;
-  part.setStairs(stairsId, baseRiser, context.length(entry["bottom"]), context.length(entry["top"]));
-  if (auto* run = VkHvStairsRun::cast(&element).get()) {
-    run->setRun(context.positiveLength(entry["width"]), entry["topRiser"].integer(kMinInt, kMaxInt));
-  }
-  stairs->addRunOrLanding(vkhvEntryId(context, entry));
-}
-
-void railingFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
-                   const VkHvModelElementLookup&) {
-  if (const auto stairs = entry.optional("stairs")) {
-    static_cast<VkHvBaseRailing&>(element).setStairsId(context.refer(*stairs, {Kind::kElement}));
-  }
 }
 
 void gridFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
@@ -239,11 +207,15 @@ const ElementClass kClasses[] = {
     {"areaScheme", make<VkHvAreaMeasureElem>, C::kInvalid, areaSchemeFields},
     {"zone", make<VkHvZoneElement>, C::kHvacZones, zoneFields},
     {"siteSurface", make<VkHvSiteSurface>, C::kTopography, nullptr},
-    {"stairs", make<VkHvStairsElement>, C::kStairs, stairsFields},
-    {"sketchedStairs", make<VkHvStairs>, C::kStairs, nullptr},
-    {"stairsRun", make<VkHvStairsRun>, C::kStairsRuns, stairsPartFields},
-    {"stairsLanding", make<VkHvStairsLanding>, C::kStairsLandings, stairsPartFields},
-    {"railing", make<VkHvBaseRailing>, C::kRailings, railingFields},
+    {"stairs", make<VkHvStairsElement>, C::kStairs, vkhvReadStairsFields},
+    {"sketchedStairs", make<VkHvStairs>, C::kStairs, vkhvReadSketchedStairsFields},
+    {"ramp", make<VkHvStairs>, C::kRamps, vkhvReadSketchedStairsFields},
+    {"stairsRun", make<VkHvStairsRun>, C::kStairsRuns, vkhvReadStairsPartFields},
+    {"stairsLanding", make<VkHvStairsLanding>, C::kStairsLandings, vkhvReadStairsPartFields},
+    {"stairsSupport", make<VkHvStairsSupport>, C::kStairsSupports, vkhvReadStairsSupportFields},
+    {"multistoryStairs", make<VkHvMultistoryStairs>, C::kInvalid, vkhvReadMultistoryStairsFields},
+    {"railing", make<VkHvBaseRailing>, C::kRailings, vkhvReadRailingFields},
+    {"continuousRail", make<VkHvContinuousRail>, C::kTopRails, vkhvReadContinuousRailFields},
     {"grid", make<VkHvGrid>, C::kGrids, gridFields},
     {"modelCurve", make<VkHvCurveElem>, C::kInvalid, curveFields},
     {"duct", make<VkHvRbsDuctCurve>, C::kDuctCurves, vkhvReadMepCurveFields},

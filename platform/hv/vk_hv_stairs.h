@@ -1,9 +1,14 @@
 #pragma once
-// Stairs and railings. A component stair (VkHvStairsElement) is made of runs
-// and landings and carries its riser and tread figures; a railing names the
-// stair (or other host) it stands on. Lengths in feet.
+// Stairs, ramps and railings. A component stair (VkHvStairsElement) is made
+// of runs, landings and supports and carries its riser and tread figures; a
+// stair or ramp sketched as one element (VkHvStairs) tells whether railings
+// were made for it; a railing names the stair (or other host) it stands on
+// and holds its continuous rails by key. Lengths in feet.
+
+#include <map>
 
 #include "hv/vk_hv_element.h"
+#include "hv/vk_hv_stairs_cells.h"
 #include "kernel/vk_array.h"
 
 class VkHvStairsElement : public VkHvElement {
@@ -16,9 +21,13 @@ class VkHvStairsElement : public VkHvElement {
   // The height from base to top: risers times riser height.
   double getStairsHeight() const { return m_risers * m_riserHeight; }
   const VkHvObjectId& getBaseLevelId() const { return getAssocLevelId(); }
+  // Its own geometry followed by that of its runs, landings and supports;
+  // null when none of them has any.
+  VkSmartPtr<VkHvGElement> getGeometry(const VkHvGeometryOptions& options) const override;
   // The level up to which a multistory stair repeats; null for one storey.
   const VkHvObjectId& getMultistoryUpToLevelId() const { return m_multistoryTop; }
-  // The runs and landings, bottom first.
+  // The runs and landings, bottom first; empty when the stair keeps its
+  // parts in a group helper cell.
   const VkArray<VkHvObjectId>& getRunsAndLandings() const { return m_parts; }
   const VkArray<VkHvObjectId>& getSupports() const { return m_supports; }
 
@@ -28,8 +37,12 @@ class VkHvStairsElement : public VkHvElement {
     m_treadDepth = treadDepth;
   }
   void setMultistoryUpToLevelId(const VkHvObjectId& id) { m_multistoryTop = id; }
-  void addRunOrLanding(const VkHvObjectId& id) { m_parts.append(id); }
-  void addSupport(const VkHvObjectId& id) { m_supports.append(id); }
+  // Parts go to the group helper cell once the stair keeps one.
+  void addRunOrLanding(const VkHvObjectId& id);
+  void addSupport(const VkHvObjectId& id);
+  // From now on the parts live in a group helper cell (those added before
+  // move there too).
+  void keepPartsInCell();
 
  private:
   int m_risers = 0;
@@ -38,10 +51,24 @@ class VkHvStairsElement : public VkHvElement {
   VkHvObjectId m_multistoryTop;
   VkArray<VkHvObjectId> m_parts;
   VkArray<VkHvObjectId> m_supports;
+  VkSmartPtr<VkHvStairsElementGroupHelper> m_helper;
 };
 
-// A stair sketched as one element, without component runs.
-VK_HV_DECLARE_ELEMENT_CLASS(VkHvStairs, VkHvElement);
+// A stair or ramp sketched as one element, without component runs.
+class VkHvStairs : public VkHvElement {
+  VK_RX_DECLARE_MEMBERS(VkHvStairs);
+
+ public:
+  bool getIsRailingsCreated() const { return m_railingsCreated; }
+  void setIsRailingsCreated(bool created) { m_railingsCreated = created; }
+
+ private:
+  bool m_railingsCreated = false;
+};
+
+// The group of the stairs that one multistory stair repeats; its members
+// carry the membership and level cells.
+VK_HV_DECLARE_ELEMENT_CLASS(VkHvMultistoryStairs, VkHvElement);
 
 // A run or landing of a component stair.
 class VkHvStairsRunAndLanding : public VkHvElement {
@@ -94,7 +121,28 @@ class VkHvBaseRailing : public VkHvElement {
   // The stair (or ramp) the railing stands on; null for a free railing.
   const VkHvObjectId& getStairsId() const { return m_stairs; }
   void setStairsId(const VkHvObjectId& id) { m_stairs = id; }
+  // The continuous rails (top rail, handrails) by their key.
+  const std::map<int, VkHvObjectId>& getContinuousRailIdsMap() const { return m_rails; }
+  // False when the key is taken already.
+  bool addContinuousRail(int key, const VkHvObjectId& rail) { return m_rails.emplace(key, rail).second; }
 
  private:
   VkHvObjectId m_stairs;
+  std::map<int, VkHvObjectId> m_rails;
+};
+
+// A rail that runs along a railing, with the supports (posts, brackets)
+// that carry it.
+class VkHvContinuousRail : public VkHvElement {
+  VK_RX_DECLARE_MEMBERS(VkHvContinuousRail);
+
+ public:
+  const VkHvObjectId& getRailingId() const { return m_railing; }
+  const VkArray<VkHvObjectId>& getSupportIds() const { return m_supports; }
+  void setRailingId(const VkHvObjectId& id) { m_railing = id; }
+  void addSupport(const VkHvObjectId& id) { m_supports.append(id); }
+
+ private:
+  VkHvObjectId m_railing;
+  VkArray<VkHvObjectId> m_supports;
 };

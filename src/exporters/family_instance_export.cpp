@@ -6,7 +6,9 @@
 #include "exporters/curtain_wall_exporter.h"
 #include "exporters/family_instance_product.h"
 #include "exporters/floor_slab_exporter.h"
+#include "exporters/ramp_exporter.h"
 #include "exporters/roof_exporter.h"
+#include "exporters/stair_exporter.h"
 #include "exporters/stair_grid_port_exporters.h"
 #include "hv/vk_hv_family.h"
 #include "hv/vk_hv_family_instance.h"
@@ -43,7 +45,7 @@ bool exportByMappedEntity(VkDAI::Model& model, const VkHvElement& element, const
   const auto is = [&](const char* name) { return entity && entity == model.getEntityDefinition(name); };
   if (is("IfcBeam")) return false;
   if (is("IfcRamp")) {
-    exportRamp(model, element, geometry, collector);
+    createRamp(model, predefinedType, element, geometry, 1, collector);
     return true;
   }
   if (is("IfcRailing")) return routeRailing(element);
@@ -56,7 +58,7 @@ bool exportByMappedEntity(VkDAI::Model& model, const VkHvElement& element, const
     return true;
   }
   if (is("IfcStair")) {
-    exportStair(model, element, geometry, collector);
+    exportStairElement(model, predefinedType, element, geometry, {0.0}, collector);
     return true;
   }
   if (is("IfcWall")) {

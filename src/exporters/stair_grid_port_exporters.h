@@ -5,6 +5,8 @@
 // element has been met (the ports of MEP connectors: element_connectors.h,
 // connector_ports.h).
 
+#include "hv/vk_hv_object_id.h"
+#include "kernel/vk_array.h"
 #include "kernel/vk_string.h"
 
 class VkHvDatabase;
@@ -22,6 +24,13 @@ namespace WQ_IFCEXPORT {
 class ProductCollector;
 struct ElementGeometry;
 
+// The railing's continuous rails, each followed by its supports, in key
+// order; a rail id naming anything but a continuous rail throws
+// VkError_NotThatKindOfClass.
+VkArray<VkHvObjectId> getRailAndSupportIds(const VkHvBaseRailing& railing);
+// The stair or ramp the railing stands on when the run recorded its parts;
+// null otherwise.
+VkHvObjectId getRailingHost(const VkHvBaseRailing& railing);
 void cacheRailingParts(const VkHvBaseRailing& railing);
 void exportRailing(VkDAI::Model& model, const VkHvBaseRailing& railing, ProductCollector& collector);
 void exportRamp(VkDAI::Model& model, const VkHvElement& ramp, const ElementGeometry& geometry,
@@ -35,10 +44,5 @@ void exportFilledRegion(VkDAI::Model& model, const VkHvFilledRegion& region, con
 void exportTextNote(VkDAI::Model& model, const VkHvTextNote& note, ProductCollector& collector);
 // Phase 5: the grids remembered by the dispatcher, grouped into IfcGrid objects.
 void exportGridGroups(VkDAI::Model& model, VkHvDatabase& database);
-bool isRamp(const VkHvElement& element);
-bool isStair(const VkHvElement& element);
-// The IfcStairTypeEnum and IfcRampTypeEnum literal of a shape text.
-VkAnsiString stairTypeFromShape(const VkAnsiString& shape);
-VkAnsiString rampTypeFromShape(const VkAnsiString& shape);
 
 }  // namespace WQ_IFCEXPORT

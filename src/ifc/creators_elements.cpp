@@ -167,10 +167,9 @@ VkDAIObjectId createIfcStair(WQ_ELEMENT_PARAMS, const VkAnsiString& type) {
 VkDAIObjectId createIfcStairFlight(WQ_ELEMENT_PARAMS, const int* numberOfRiser, const int* numberOfTreads,
                                    const double* riserHeight, const double* treadLength,
                                    const VkAnsiString& predefinedType) {
-  static const EntitySpec spec =
-      elementSpec(kIfcStairFlight, {own(0, kNumberOfRiser).in(kIfc2x3), own(1, kNumberOfTreads).in(kIfc2x3),
-                                    own(2, kRiserHeight).in(kIfc2x3), own(3, kTreadLength).in(kIfc2x3),
-                                    own(4, kPredefinedType).in(kAfterIfc2x3).ifNotEmpty()});
+  static const EntitySpec spec = elementSpec(
+      kIfcStairFlight, {own(0, kNumberOfRiser), own(0, kNumberOfRisers), own(1, kNumberOfTreads),
+                        own(2, kRiserHeight), own(3, kTreadLength), own(4, kPredefinedType).ifNotEmpty()});
   return createWithSpec(WQ_ELEMENT_ARGUMENTS, numberOfRiser, numberOfTreads, riserHeight, treadLength,
                         predefinedType);
 }

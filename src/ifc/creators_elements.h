@@ -111,8 +111,8 @@ VkDAIObjectId createIfcStair(VkDAI::Model* model, const VkHvElement* element,
                              const VkDAI::CompressedGUID& globalId, const VkDAIObjectId& ownerHistory,
                              const VkDAIObjectId& placement, const VkDAIObjectId& representation,
                              const VkAnsiString& type);
-// IFC2X3: the riser and tread values when given; IFC4 only: PredefinedType
-// when not empty.
+// The riser and tread values when given (the number of risers under each
+// schema's name); from IFC4 on PredefinedType when not empty.
 VkDAIObjectId createIfcStairFlight(VkDAI::Model* model, const VkHvElement* element,
                                    const VkDAI::CompressedGUID& globalId, const VkDAIObjectId& ownerHistory,
                                    const VkDAIObjectId& placement, const VkDAIObjectId& representation,

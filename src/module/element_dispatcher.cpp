@@ -9,7 +9,9 @@
 
 #include "dai/vk_dai_model.h"
 #include "exporters/building_element_exporters.h"
+#include "exporters/ramp_exporter.h"
 #include "exporters/stair_grid_port_exporters.h"
+#include "exporters/stair_type_analysis.h"
 #include "geometry/element_geometry.h"
 #include "geometry/geometry_options.h"
 #include "hv/vk_hv_annotation.h"
@@ -60,6 +62,11 @@ bool isKind(const VkHvElement& e) {
   return e.isKindOf(T::desc());
 }
 
+// Runs, landings and supports are written by their stair.
+bool isComponentStairPart(const VkHvElement& e) {
+  return e.isKindOf(VkHvStairsRunAndLanding::desc()) || e.isA() == VkHvStairsSupport::desc();
+}
+
 // Remembers the element at its first meeting (true) or tells that it is met again (false).
 bool firstMeeting(Dispatch& d, ElementIdSet& remembered) {
   if (!remembered.insert(d.element.objectId()).second) return false;
@@ -101,6 +108,7 @@ constexpr Row kRows[] = {
      [](Dispatch& d) { exportCurtainSystem(d.model, d.as<VkHvCurtaSystem>(), d.collector); }},
     // Curtain panels and mullions are exported by their curtain wall.
     {isCurtainWallCategory, [](Dispatch&) {}},
+    {isComponentStairPart, [](Dispatch&) {}},
     {isExactly<VkHvRbsDuctInsulation>,
      [](Dispatch& d) { exportInsulation(d.model, d.element, d.geometry, d.collector); }},
     {isExactly<VkHvRbsDuctLining>,

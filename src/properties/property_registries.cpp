@@ -4,9 +4,6 @@
 
 namespace WQ_IFCEXPORT {
 
-void ParameterPropertySetMap::clear() noexcept {
-  m_entries.clear();
-}
 void ClassificationManager::clear() noexcept {
   m_pending.clear();
 }
@@ -25,9 +22,6 @@ PropertySetDescriptions& getPropertySetDescriptions() {
 }
 QuantitySetDescriptions& getQuantitySetDescriptions() {
   return exportStateItem<SetDescriptions>().quantitySets;
-}
-ParameterPropertySetMap& getParameterPropertySetMap() {
-  return exportStateItem<ParameterPropertySetMap>();
 }
 ClassificationManager& getClassificationManager() {
   return exportStateItem<ClassificationManager>();

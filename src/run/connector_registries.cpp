@@ -41,8 +41,5 @@ PortRegistry& getPortRegistry() {
 ConnectionRegistry& getConnectionRegistry() {
   return exportStateItem<ConnectionRegistry>();
 }
-StairRampPartRegistry& getStairRampPartRegistry() {
-  return exportStateItem<StairRampPartRegistry>();
-}
 
 }  // namespace WQ_IFCEXPORT

@@ -3,8 +3,7 @@
 // exported element that can carry MEP connectors with its IFC instance and
 // queue its connectors; the connector phase turns the queued connectors into
 // ports and records which instances belong to which MEP system; the final
-// relations and the systems pass read both. Also the parts of stairs, ramps
-// and railings.
+// relations and the systems pass read both.
 
 #include <map>
 #include <set>
@@ -79,24 +78,8 @@ class ConnectionRegistry {
   SystemMemberMap m_electricalSystems;
 };
 
-// The parts of one stair, ramp or railing: at each index a container (a
-// flight, landing or the element itself) and the parts aggregated into it.
-struct StairRampParts {
-  VkArray<VkDAIObjectId> containers;
-  VkArray<VkArray<VkDAIObjectId>> parts;
-};
-
-class StairRampPartRegistry {
- public:
-  std::map<VkHvObjectId, StairRampParts>& entries() { return m_entries; }
-
- private:
-  std::map<VkHvObjectId, StairRampParts> m_entries;
-};
-
 // The run's registries (export-wide state).
 PortRegistry& getPortRegistry();
 ConnectionRegistry& getConnectionRegistry();
-StairRampPartRegistry& getStairRampPartRegistry();
 
 }  // namespace WQ_IFCEXPORT

@@ -1,6 +1,7 @@
 #include "structure/assembly_exporters.h"
 
-#include "exporters/stair_grid_port_exporters.h"
+#include "exporters/ramp_exporter.h"
+#include "exporters/stair_type_analysis.h"
 #include "hv/vk_hv_group.h"
 #include "hv/vk_hv_spatial.h"
 #include "ifc/assembly_group_registries.h"

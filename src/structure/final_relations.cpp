@@ -35,6 +35,7 @@
 #include "properties/property_registries.h"
 #include "properties/property_set_writer.h"
 #include "run/connector_registries.h"
+#include "run/element_part_registries.h"
 #include "run/export_context.h"
 #include "run/export_state.h"
 #include "run/messages.h"
@@ -156,10 +157,12 @@ class FinalRelations {
   }
 
   void writeStairAndRampParts() {
-    for (const auto& [element, parts] : getStairRampPartRegistry().entries()) {
-      for (std::size_t i = 0; i < parts.containers.size() && i < parts.parts.size(); ++i) {
-        if (parts.containers[i].isNull() || parts.parts[i].isEmpty()) continue;
-        aggregateInstances(&m_model, generateGuid(), parts.containers[i], parts.parts[i]);
+    for (const auto& [element, record] : getStairRampPartRegistry().entries()) {
+      const VkArray<VkDAIObjectId>& containers = record.containers();
+      const VkArray<VkArray<VkDAIObjectId>>& parts = record.partsPerContainer();
+      for (unsigned i = 0; i < containers.size() && i < parts.size(); ++i) {
+        if (containers[i].isNull() || parts[i].isEmpty()) continue;
+        aggregateInstances(&m_model, generateGuid(), containers[i], parts[i]);
       }
     }
   }
@@ -358,10 +361,10 @@ class FinalRelations {
 
   void writeSharedTypePropertySets() {
     for (const auto& [typeId, sets] : getParameterPropertySetMap().entries()) {
-      if (sets.flag || sets.relatedObjects.empty()) continue;
-      for (const VkDAIObjectId& propertySet : sets.propertySets) {
+      if (sets.flag() || sets.secondSet().empty()) continue;
+      for (const VkDAIObjectId& propertySet : sets.firstSet()) {
         createPropertyRelationIfAny(&m_model, generateGuid(), m_ownerHistory, VkString(), VkString(),
-                                    toIdList(sets.relatedObjects), propertySet);
+                                    toIdList(sets.secondSet()), propertySet);
       }
     }
   }

@@ -53,7 +53,8 @@ TEST(CurtainWallE2e, TheHousesCurtainWallAggregatesItsPanelsAndMullionsInEverySc
     // No body of its own: the representation (seventh attribute) is unset.
     EXPECT_TRUE(std::regex_search(curtainWalls[0], std::regex("^([^,]*,){6}\\$"))) << what << curtainWalls[0];
     EXPECT_EQ(argumentsOf(file, "IFCPLATE").size(), 4u) << what;
-    EXPECT_EQ(argumentsOf(file, "IFCMEMBER").size(), 6u) << what;
+    // The mullions, and the stringers of the stairs.
+    EXPECT_EQ(argumentsOf(file, "IFCMEMBER").size(), 10u) << what;
     EXPECT_EQ(argumentsOf(file, "IFCCURTAINWALLTYPE").size(), 1u) << what;
 
     unsigned aggregations = 0;

@@ -1,15 +1,16 @@
 #pragma once
 // The independent IFC checkers next to the checkout (IFC_TOOLS_DIR, given by
-// the test's CMake target) run on a written STEP file.
+// the test's CMake target) run on a written STEP file, and the product boxes
+// that ifc-geometry finds in it.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <sstream>
 #include <string>
-#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "e2e/e2e_folder.h"
 
@@ -33,24 +34,28 @@ inline void expectCheckersFindNothing(const std::string& path, const std::string
   EXPECT_EQ(code, 0) << "IFC checkers found problems in " << path << ":\n" << readFile(log);
 }
 
-// What ifc-geometry (next to the checkers) says of the file: its exit code
-// (0 no problem, 1 problems, 77 could not run; -1 when the tool is missing)
-// and the problem lines it printed.
-struct GeometryFindings {
-  int code = -1;
-  std::vector<std::string> problems;
-};
-
-inline GeometryFindings runIfcGeometry(const std::string& path) {
-  GeometryFindings findings;
+// What ifc-geometry reports on the file (its --json form: storeys, products
+// with their class, name, storey, mesh box and triangle count, problems).
+// False, with the reason in why, when the tool cannot run here (exit 77 or
+// missing) or its report cannot be read.
+inline bool readIfcGeometry(const std::string& path, nlohmann::json& report, std::string& why) {
   const std::string tool = std::string(IFC_TOOLS_DIR) + "/ifc-geometry/ifc-geometry";
-  if (access(tool.c_str(), X_OK) != 0) return findings;
-  const std::string log = path + ".geometry.txt";
-  const int rc = std::system((tool + " '" + path + "' >'" + log + "' 2>/dev/null").c_str());
-  findings.code = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  std::istringstream lines(readFile(log));
-  for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("problem ", 0) == 0) findings.problems.push_back(line);
+  if (access(tool.c_str(), X_OK) != 0) {
+    why = "no ifc-geometry at " + tool;
+    return false;
   }
-  return findings;
+  const std::string json = path + ".geometry.json";
+  const std::string command = "'" + tool + "' --json '" + path + "' >'" + json + "' 2>/dev/null";
+  const int rc = std::system(command.c_str());
+  const int code = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  if (code == 77 || code == 2 || code < 0) {
+    why = "ifc-geometry could not run (exit " + std::to_string(code) + ")";
+    return false;
+  }
+  report = nlohmann::json::parse(readFile(json), nullptr, false);
+  if (report.is_discarded()) {
+    why = "ifc-geometry wrote no report for " + path;
+    return false;
+  }
+  return true;
 }

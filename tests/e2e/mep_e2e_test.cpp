@@ -67,6 +67,32 @@ const SupplyAirElement kSupplyAir[] = {{"4550", "IfcEnergyConversionDevice", "If
                                        {"1062", "IfcFlowTerminal", "IfcAirTerminal"},
                                        {"4551", "IfcFlowTerminal", "IfcAirTerminal"}};
 
+// web-ifc meshes every MEP product (segments, fittings, terminals,
+// equipment), and ifc-geometry finds nothing wrong with any; with all, with
+// nothing in the whole file (the house has faults of other kinds).
+void expectMepMeshedWithoutProblems(const std::string& path, bool all) {
+  nlohmann::json report;
+  std::string why;
+  if (!readIfcGeometry(path, report, why)) GTEST_SKIP() << why;
+  const auto isMep = [](const std::string& entity) {
+    for (const char* part : {"Duct", "Pipe", "Cable", "Flow", "Terminal", "Unitary", "Energy", "Sanitary",
+                             "LightFixture"})
+      if (entity.find(part) != std::string::npos) return true;
+    return false;
+  };
+  int meshed = 0;
+  for (const auto& product : report["products"]) {
+    const std::string entity = product["class"];
+    if (!isMep(entity)) continue;
+    EXPECT_GT(product["triangles"].get<int>(), 0) << entity << " " << product["name"];
+    ++meshed;
+  }
+  EXPECT_GT(meshed, 0);
+  for (const auto& problem : report["problems"]) {
+    if (all || isMep(problem["class"])) ADD_FAILURE() << problem.dump();
+  }
+}
+
 class HouseSupplyAir : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(HouseSupplyAir, DistributionElementsPortsJointsAndOneSystem) {
@@ -151,13 +177,7 @@ TEST_P(HouseSupplyAir, DistributionElementsPortsJointsAndOneSystem) {
   EXPECT_TRUE(serves);
 
   expectCheckersFindNothing(path);
-  const GeometryFindings geometry = runIfcGeometry(path);
-  if (geometry.code == 77 || geometry.code == -1) GTEST_SKIP() << "ifc-geometry cannot run here";
-  // The house's other faults are others' to mend; none may name an MEP product.
-  for (const std::string& problem : geometry.problems) {
-    for (const char* mep : {"Duct", "Pipe", "Terminal", "Unitary", "Flow", "Sanitary", "Cable", "Energy"})
-      EXPECT_EQ(problem.find(mep), std::string::npos) << problem;
-  }
+  expectMepMeshedWithoutProblems(path, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(FileVersions, HouseSupplyAir, ::testing::Values("4", "9", "10", "11"));
@@ -268,10 +288,7 @@ TEST_P(MepSample, PipesCircuitsCableCarriersAndGuttersPassEveryChecker) {
     gutterTypes += model.text(type, "PredefinedType") == "GUTTER" ? 1 : 0;
   EXPECT_EQ(gutterTypes, 1);
   expectCheckersFindNothing(path);
-  const GeometryFindings geometry = runIfcGeometry(path);
-  if (geometry.code == 77 || geometry.code == -1) GTEST_SKIP() << "ifc-geometry cannot run here";
-  EXPECT_EQ(geometry.code, 0);
-  EXPECT_TRUE(geometry.problems.empty()) << geometry.problems.front();
+  expectMepMeshedWithoutProblems(path, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(FileVersions, MepSample, ::testing::Values("4", "9", "10", "11"));

@@ -1,6 +1,6 @@
 // vkhost exports of the sample house: its stair railing is written as one
-// IfcRailing with a body, contained in its storey (the stair it stands on
-// records no parts), and the files pass the independent checkers.
+// IfcRailing with a body, aggregated under the stair it stands on instead
+// of contained in a storey, and the files pass the independent checkers.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-TEST(RailingE2e, TheHousesRailingIsWrittenWithBodyAndContainedInEverySchema) {
+TEST(RailingE2e, TheHousesRailingIsWrittenWithBodyOnItsStairInEverySchema) {
   const E2eFolder folder;
   for (const char* fileVersion : {"4", "9", "10", "11"}) {
     const std::string what = std::string("FileVersion ") + fileVersion;
@@ -27,8 +27,15 @@ TEST(RailingE2e, TheHousesRailingIsWrittenWithBodyAndContainedInEverySchema) {
     const std::regex railingLine(
         "(#[0-9]+)\\s*=\\s*IFCRAILING\\('[^']*',#[0-9]+,'Stair Railing:1031',[^;]*,#[0-9]+\\s*,#[0-9]+");
     ASSERT_TRUE(std::regex_search(file, railing, railingLine)) << what;
+    std::smatch stair;
+    ASSERT_TRUE(std::regex_search(
+        file, stair, std::regex("(#[0-9]+)\\s*=\\s*IFCSTAIR\\('[^']*',#[0-9]+,'Main Stair:1029'")))
+        << what;
+    const std::regex aggregation("IFCRELAGGREGATES\\([^;]*," + stair[1].str() + ",\\([^)]*" +
+                                 railing[1].str() + "[,)]");
+    EXPECT_TRUE(std::regex_search(file, aggregation)) << what << " railing " << railing[1].str();
     const std::regex containment("IFCRELCONTAINEDINSPATIALSTRUCTURE\\([^;]*" + railing[1].str() + "[,)]");
-    EXPECT_TRUE(std::regex_search(file, containment)) << what << " railing " << railing[1].str();
+    EXPECT_FALSE(std::regex_search(file, containment)) << what << " railing " << railing[1].str();
     expectCheckersFindNothing(target + ".ifc");
   }
 }

@@ -80,13 +80,14 @@ VkHvDatabasePtr HvHouse::db;
 TEST_F(HvHouse, SummaryIsWhatTheFileSays) {
   const VkHvModelSummary s = vkhvSummarizeModel(*db);
   const std::pair<const wchar_t*, int> counts[] = {
-      {L"VkHvVWall", 12},          {L"VkHvFloor", 2},        {L"VkHvRoof", 1},
-      {L"VkHvFamilyInstance", 37}, {L"VkHvRoomElem", 5},     {L"VkHvGrid", 4},
-      {L"VkHvStairsElement", 1},   {L"VkHvStairsRun", 1},    {L"VkHvBaseRailing", 1},
-      {L"VkHvRbsDuctCurve", 2},    {L"VkHvRbsSystem", 2},    {L"VkHvSiteSurface", 1},
-      {L"VkHvOpeningBase", 1},     {L"VkHvLevel", 3},        {L"VkHvWallType", 3},
-      {L"VkHvMaterialElem", 16},   {L"VkHvRbsPipeCurve", 2}, {L"VkHvCableTray", 1},
-      {L"VkHvGutter", 1}};
+      {L"VkHvVWall", 12},          {L"VkHvFloor", 2},         {L"VkHvRoof", 1},
+      {L"VkHvFamilyInstance", 39}, {L"VkHvRoomElem", 5},      {L"VkHvGrid", 4},
+      {L"VkHvStairsElement", 2},   {L"VkHvStairsRun", 3},     {L"VkHvBaseRailing", 3},
+      {L"VkHvStairsLanding", 1},   {L"VkHvStairsSupport", 2}, {L"VkHvContinuousRail", 1},
+      {L"VkHvStairs", 2},          {L"VkHvRbsDuctCurve", 2},  {L"VkHvRbsSystem", 2},
+      {L"VkHvSiteSurface", 1},     {L"VkHvOpeningBase", 1},   {L"VkHvLevel", 3},
+      {L"VkHvWallType", 3},        {L"VkHvMaterialElem", 16}, {L"VkHvRbsPipeCurve", 2},
+      {L"VkHvCableTray", 1},       {L"VkHvGutter", 1}};
   for (const auto& [cls, count] : counts) EXPECT_EQ(s.countsByClass.at(cls), count) << VkString(cls).toUtf8();
   ASSERT_EQ(s.levels.size(), 3u);
   const double elevations[] = {0.0, 3.0, 6.0};
@@ -147,7 +148,13 @@ TEST_F(HvHouse, HostsOpeningsCurtainGridStairAndSystem) {
   const auto stairs = hvtest::first<VkHvStairsElement>(*db);
   EXPECT_EQ(stairs->getRunsAndLandings().size(), 1u);
   EXPECT_NEAR(stairs->getStairsHeight() * hvtest::kFoot, 3.0, 1e-12);
-  EXPECT_EQ(hvtest::first<VkHvBaseRailing>(*db)->getStairsId(), stairs->objectId());
+  EXPECT_EQ(stairs->getSupports().size(), 1u);
+  const auto railing = hvtest::first<VkHvBaseRailing>(*db);
+  EXPECT_EQ(railing->getStairsId(), stairs->objectId());
+  ASSERT_EQ(railing->getContinuousRailIdsMap().size(), 1u);
+  EXPECT_EQ(
+      railing->getContinuousRailIdsMap().begin()->second.openAs<VkHvContinuousRail>()->getSupportIds().size(),
+      2u);
 }
 
 // The supply-air system: the unit feeds a duct, a tee, a second duct and two

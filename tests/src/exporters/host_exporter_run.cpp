@@ -19,7 +19,9 @@ std::string hostModel(const std::string& elements) {
 }
 
 HostExporterRun::HostExporterRun(const std::string& elements, int fileVersion)
-    : StructureRun(hostModel(elements)) {
+    : HostExporterRun(WholeModel{hostModel(elements)}, fileVersion) {}
+
+HostExporterRun::HostExporterRun(const WholeModel& model, int fileVersion) : StructureRun(model.text) {
   options().m_FileVersion = fileVersion;
 }
 

@@ -12,9 +12,15 @@ namespace WQ_IFCEXPORT::testing {
 // The model with the elements given (JSON array members).
 std::string hostModel(const std::string& elements);
 
+// A model text given whole.
+struct WholeModel {
+  std::string text;
+};
+
 class HostExporterRun : public StructureRun {
  public:
   HostExporterRun(const std::string& elements, int fileVersion);
+  HostExporterRun(const WholeModel& model, int fileVersion);
 
   // The instances of the entity, subtypes excluded.
   unsigned count(const char* entity) const { return instances(entity).size(); }

@@ -188,9 +188,11 @@ TEST(ElementCreatorsTest, SchemaBranchesOfElements) {
        "IfcStairFlight",
        [](M& m) {
          const int risers = 17;
-         return createIfcStairFlight(NO_ELEMENT, &risers, nullptr, nullptr, nullptr, "STRAIGHT");
+         const double tread = 0.28;
+         return createIfcStairFlight(NO_ELEMENT, &risers, nullptr, nullptr, &tread, "STRAIGHT");
        },
-       {text(kPredefinedType, "STRAIGHT"), unset(kNumberOfRisers)}},
+       {text(kPredefinedType, "STRAIGHT"), real(kNumberOfRisers, 17), real(kTreadLength, 0.28),
+        unset(kNumberOfTreads), unset(kRiserHeight)}},
       {"opening",
        kFrom4,
        "IfcOpeningElement",

@@ -1,0 +1,11 @@
+#include "hv/vk_hv_stairs_cells.h"
+
+VK_RX_DEFINE_MEMBERS(VkHvStairsCommonRunCell, VkHvCell);
+VK_RX_DEFINE_MEMBERS(VkHvStairsStraightRunCell, VkHvStairsCommonRunCell);
+VK_RX_DEFINE_MEMBERS(VkHvStairsWinderRunCell, VkHvStairsCommonRunCell);
+VK_RX_DEFINE_MEMBERS(VkHvStairsSketchedRunCell, VkHvStairsCommonRunCell);
+VK_RX_DEFINE_MEMBERS(VkHvStairsSpiralRunCell, VkHvStairsCommonRunCell);
+VK_RX_DEFINE_MEMBERS(VkHvStairsElementGroupHelper, VkHvCell);
+VK_RX_DEFINE_MEMBERS(VkHvGroupMembership, VkHvCell);
+VK_RX_DEFINE_MEMBERS(VkHvMultistoryStairsMembership, VkHvGroupMembership);
+VK_RX_DEFINE_MEMBERS(VkHvMultistoryStairsDataCell, VkHvCell);
