@@ -13,6 +13,7 @@
 #include "exporters/opening_elements.h"
 #include "hv/vk_hv_element.h"
 #include "hv/vk_hv_type_id.h"
+#include "ifc/creator_table.h"
 #include "ifc/creators_relationships.h"
 #include "ifc/global_id.h"
 #include "ifc/instance_checks.h"
@@ -42,8 +43,8 @@ void placeInOpening(VkDAI::Model& model, VkIfcInstance& filling, const VkDAIObje
   const VkGeMatrix3d relative = getPlacementMatrixRelativeTo(oldPlacement, openingPlacement);
   const VkGePoint3d origin = relative.getCsOrigin();
   const VkGeVector3d zAxis = relative.getCsZAxis(), xAxis = relative.getCsXAxis();
-  filling.putAttr("ObjectPlacement",
-                  createLocalPlacementAt(&model, openingPlacement, &origin, &zAxis, &xAxis));
+  creator::put(filling, VkIfc::kObjectPlacement,
+               createLocalPlacementAt(&model, openingPlacement, &origin, &zAxis, &xAxis));
   if (oldPlacement.isValid()) model.deleteInstance(oldPlacement);
 }
 
@@ -66,11 +67,13 @@ void fillOpenings(VkDAI::Model& model, const DeferredOpening& record,
     }
     if (!doorOrWindow || (heightSet && widthSet)) break;
     if (std::abs(result.getHeight()) > 1e-10) {
-      filling->putAttr("OverallHeight", units.scaleByUnit(VkHvSpecTypeId::kLength, result.getHeight()));
+      creator::put(*filling, VkIfc::kOverallHeight,
+                   units.scaleByUnit(VkHvSpecTypeId::kLength, result.getHeight()));
       heightSet = true;
     }
     if (std::abs(result.getWidth()) > 1e-10) {
-      filling->putAttr("OverallWidth", units.scaleByUnit(VkHvSpecTypeId::kLength, result.getWidth()));
+      creator::put(*filling, VkIfc::kOverallWidth,
+                   units.scaleByUnit(VkHvSpecTypeId::kLength, result.getWidth()));
       widthSet = true;
     }
   }

@@ -37,7 +37,6 @@ class DeferredOpeningRegistry {
   using LevelRecords = std::map<VkHvObjectId, DeferredOpening>;
 
   const std::map<VkHvObjectId, LevelRecords>& entries() const { return m_records; }
-  void clear() noexcept { m_records.clear(); }
 
  private:
   friend void addDeferredOpening(DeferredOpeningRegistry& registry, const DeferredOpening& record);

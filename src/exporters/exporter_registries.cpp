@@ -9,10 +9,6 @@ VkDAIObjectId ElementInstanceSets::find(const VkHvObjectId& element) const {
   return found == m_instances.end() ? VkDAIObjectId() : found->second;
 }
 
-void ElementInstanceSets::clear() noexcept {
-  m_instances.clear();
-}
-
 void setElementInstance(ElementInstanceSets& sets, const VkHvObjectId& element,
                         const VkDAIObjectId& instance) {
   sets.m_instances.insert_or_assign(element, instance);
@@ -34,10 +30,6 @@ TypeObjectRecord FamilyTypeDataCache::find(const VkHvObjectId& typeElement, bool
 void FamilyTypeDataCache::insert(const VkHvObjectId& typeElement, bool flag, const EntityTypeInfo& entityType,
                                  const TypeObjectRecord& record) {
   m_records.emplace(makeKey(typeElement, flag, entityType), record);
-}
-
-void FamilyTypeDataCache::clear() noexcept {
-  m_records.clear();
 }
 
 FamilyTypeDataCache& getFamilyTypeDataCache() {

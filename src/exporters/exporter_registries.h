@@ -20,7 +20,6 @@ class ElementInstanceSets {
   // The instance recorded for the element; null when none.
   VkDAIObjectId find(const VkHvObjectId& element) const;
   const std::map<VkHvObjectId, VkDAIObjectId>& entries() const { return m_instances; }
-  void clear() noexcept;
 
  private:
   friend void setElementInstance(ElementInstanceSets& sets, const VkHvObjectId& element,
@@ -43,7 +42,6 @@ class FamilyTypeDataCache {
   // The first record stored under a key stays.
   void insert(const VkHvObjectId& typeElement, bool flag, const EntityTypeInfo& entityType,
               const TypeObjectRecord& record);
-  void clear() noexcept;
 
  private:
   using Key = std::tuple<VkHvObjectId, bool, const VkDAI::Entity*, std::string>;

@@ -12,6 +12,7 @@
 #include "hv/vk_hv_family_instance.h"
 #include "hv/vk_hv_view.h"
 #include "ifc/category_state.h"
+#include "ifc/creator_table.h"
 #include "ifc/creators_elements.h"
 #include "ifc/creators_relationships.h"
 #include "ifc/creators_representation.h"
@@ -52,7 +53,7 @@ ElementLevelReference levelOf(const VkHvObjectId& level) {
 }
 
 void setObjectType(const VkDAIObjectId& instance, const VkString& text) {
-  if (const VkIfcInstancePtr opened = openInstance(instance)) opened->putAttr(VkIfc::kObjectType, text);
+  if (const VkIfcInstancePtr opened = openInstance(instance)) creator::put(*opened, VkIfc::kObjectType, text);
 }
 
 void relateVoid(VkDAI::Model& model, const VkDAIObjectId& host, const VkDAIObjectId& opening) {

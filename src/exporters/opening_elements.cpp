@@ -9,6 +9,7 @@
 #include "hv/vk_hv_host_obj.h"
 #include "hv/vk_hv_surface.h"
 #include "hv/vk_hv_type_id.h"
+#include "ifc/creator_table.h"
 #include "ifc/creators_elements.h"
 #include "ifc/creators_relationships.h"
 #include "ifc/global_id.h"
@@ -158,7 +159,7 @@ std::unique_ptr<OpeningResult> createProfileOpening(VkDAI::Model& model, const V
   const VkDAIObjectId placement = createLocalPlacementAt(&model, hostPlacement, &origin, &up, &east);
   const VkDAIObjectId opening =
       createIfcOpeningElement(&model, cutting.get(), guid, getOwnerHistory(), placement, shape);
-  openInstance(opening)->putAttr("ObjectType", VkAnsiString(isRecess ? "Recess" : "Opening"));
+  creator::put(*openInstance(opening), VkIfc::kObjectType, VkAnsiString(isRecess ? "Recess" : "Opening"));
   createIfcRelVoidsElement(&model, getElementIndexedGuid(cutting.get(), 20), getOwnerHistory(), VkString(),
                            VkString(), host, opening);
 

@@ -79,11 +79,6 @@ void ContainmentRegistry::setRelationGuid(const VkDAIObjectId& container, const 
   m_relationGuids.try_emplace(container, guid);
 }
 
-void ContainmentRegistry::clear() {
-  m_contained.clear();
-  m_relationGuids.clear();
-}
-
 AssemblyRegistry& getAssemblyRegistry() {
   return exportStateItem<AssemblyRegistry>();
 }

@@ -40,7 +40,6 @@ class AssemblyRegistry {
   // The entry; null when the assembly has none.
   const AssemblyEntry* find(const VkHvObjectId& assembly) const;
   const std::map<VkHvObjectId, AssemblyEntry>& entries() const { return m_entries; }
-  void clear() { m_entries.clear(); }
 
  private:
   std::map<VkHvObjectId, AssemblyEntry> m_entries;
@@ -68,7 +67,6 @@ class GroupRegistry {
   void addMembers(const VkHvObjectId& group, const ProductCollector& collector);
   const GroupEntry* find(const VkHvObjectId& group) const;
   const std::map<VkHvObjectId, GroupEntry>& entries() const { return m_entries; }
-  void clear() { m_entries.clear(); }
 
  private:
   std::map<VkHvObjectId, GroupEntry> m_entries;
@@ -83,7 +81,6 @@ class ContainmentRegistry {
   // Stores the GlobalId unless one is stored for the container.
   void setRelationGuid(const VkDAIObjectId& container, const VkDAI::CompressedGUID& guid);
   const std::map<VkDAIObjectId, std::set<VkDAIObjectId>>& contained() const { return m_contained; }
-  void clear();
 
  private:
   std::map<VkDAIObjectId, std::set<VkDAIObjectId>> m_contained;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <string>
 
 #include "ifc/element_naming.h"
 #include "ifc/global_id_registry.h"
@@ -165,6 +166,14 @@ bool checkAgainstSchema(const Field& field, const Arg& arg, const VkDAI::Entity*
   return true;
 }
 
+// Whether the entity has the field's attribute in the model's schema, as the
+// schema tables say: a field of an attribute the schema lacks is left out,
+// its checks too. Fields that only check, and every field of an entity the
+// schema lacks (the creator makes nothing then), keep their checks.
+bool isInEntity(const Field& field, const VkDAI::Entity* entity) {
+  return !entity || field.when == Field::kNever || attributeOf(entity, field.attribute);
+}
+
 void runChecks(const Field& field, Args args, const VkDAI::Entity* entity) {
   const Arg* arg = argOf(field, args);
   if (!arg) return;
@@ -192,66 +201,92 @@ void runChecks(const Field& field, Args args, const VkDAI::Entity* entity) {
   }
 }
 
+}  // namespace
+
+// A value the data-access layer refuses (of a type the attribute does not
+// take) is reported with the attribute's name rather than lost. An
+// enumeration is the exception: a text that is none of its literals leaves
+// it as the schema rules above say (unset, or NOTDEFINED where required).
+void checkWritten(VkResult result, const VkIfcInstance& instance, const char* attributeName) {
+  if (result == eOk) return;
+  const VkDAI::Entity& entity = *instance.getInstanceType();
+  const int position = entity.findAttribute(std::string_view(attributeName));
+  if (position >= 0 && enumerationOf(entity.attribute(static_cast<unsigned>(position)))) return;
+  throw VkError(result,
+                VkString::formatted(L"%s.%s refuses the value given", entity.name().c_str(), attributeName));
+}
+
+bool hasAttribute(const VkIfcInstance& instance, VkIfc::AttributeId attribute) {
+  return attributeOf(instance.getInstanceType(), attribute) != nullptr;
+}
+
+void put(VkIfcInstance& instance, std::string_view attribute, const VkRxValue& value) {
+  if (instance.getInstanceType()->findAttribute(attribute) < 0) return;
+  checkWritten(instance.putAttr(attribute, value), instance, std::string(attribute).c_str());
+}
+
+namespace {
+
 void putValue(VkIfcInstance& instance, VkIfc::AttributeId a, const Arg& arg) {
   switch (arg.kind()) {
     case Arg::kId:
-      instance.putAttr(a, arg.id());
+      put(instance, a, arg.id());
       break;
     case Arg::kIdList:
-      instance.putAttr(a, arg.ids());
+      put(instance, a, arg.ids());
       break;
     case Arg::kReal:
-      instance.putAttr(a, arg.real());
+      put(instance, a, arg.real());
       break;
     case Arg::kOptReal:
-      instance.putAttr(a, *arg.optional<double>());
+      put(instance, a, *arg.optional<double>());
       break;
     case Arg::kInt:
-      instance.putAttr(a, arg.integer());
+      put(instance, a, arg.integer());
       break;
     case Arg::kOptInt:
-      instance.putAttr(a, *arg.optional<int>());
+      put(instance, a, *arg.optional<int>());
       break;
     case Arg::kBool:
-      instance.putAttr(a, arg.truth());
+      put(instance, a, arg.truth());
       break;
     case Arg::kOptBool:
-      instance.putAttr(a, *arg.optional<bool>());
+      put(instance, a, *arg.optional<bool>());
       break;
     case Arg::kText:
     case Arg::kAnsiText:
     case Arg::kCText:
-      instance.putAttr(a, arg.text());
+      put(instance, a, arg.text());
       break;
     case Arg::kTextList:
-      instance.putAttr(a, VkRxValue(arg.get<VkArray<VkString>>()));
+      put(instance, a, VkRxValue(arg.get<VkArray<VkString>>()));
       break;
     case Arg::kRealList:
-      instance.putAttr(a, arg.get<VkArray<double>>());
+      put(instance, a, arg.get<VkArray<double>>());
       break;
     case Arg::kRealListList:
-      instance.putAttr(a, VkRxValue(arg.get<VkArray<VkArray<double>>>()));
+      put(instance, a, VkRxValue(arg.get<VkArray<VkArray<double>>>()));
       break;
     case Arg::kIntList:
-      instance.putAttr(a, VkRxValue(arg.get<VkArray<int>>()));
+      put(instance, a, VkRxValue(arg.get<VkArray<int>>()));
       break;
     case Arg::kIntListList:
-      instance.putAttr(a, VkRxValue(arg.get<VkArray<VkArray<int>>>()));
+      put(instance, a, VkRxValue(arg.get<VkArray<VkArray<int>>>()));
       break;
     case Arg::kEnum:
-      instance.putAttr(a, arg.get<VkDAI::Enum>());
+      put(instance, a, arg.get<VkDAI::Enum>());
       break;
     case Arg::kOptEnum:
-      instance.putAttr(a, *arg.optional<VkDAI::Enum>());
+      put(instance, a, *arg.optional<VkDAI::Enum>());
       break;
     case Arg::kValue:
-      instance.putAttr(a, arg.get<VkRxValue>());
+      put(instance, a, arg.get<VkRxValue>());
       break;
     case Arg::kValueList:
-      instance.putAttr(a, VkRxValue(arg.get<VkArray<VkRxValue>>()));
+      put(instance, a, VkRxValue(arg.get<VkArray<VkRxValue>>()));
       break;
     case Arg::kGuid:
-      instance.putAttr(a, arg.get<VkDAI::CompressedGUID>());
+      put(instance, a, arg.get<VkDAI::CompressedGUID>());
       break;
     case Arg::kElement:
       throw VkError(eInvalidArgument, L"an element is no attribute value");
@@ -264,7 +299,7 @@ void settleEnumeration(VkIfcInstance& instance, const Field& field) {
   const ExplicitAttribute* attribute = attributeOf(instance.getInstanceType(), field.attribute);
   if (!attribute || attribute->isOptional() || instance.testAttr(attribute->name().view())) return;
   const VkDAI::EnumerationType* enumeration = enumerationOf(*attribute);
-  if (enumeration && hasNotDefined(*enumeration)) instance.putAttr(field.attribute, "NOTDEFINED");
+  if (enumeration && hasNotDefined(*enumeration)) put(instance, field.attribute, "NOTDEFINED");
 }
 
 VkString textOf(const Field& field, Args args) {
@@ -282,16 +317,16 @@ void writeField(VkIfcInstance& instance, const Field& field, Args args) {
       return;
     }
     case Field::kFixed:
-      instance.putAttr(field.attribute, field.fixedText);
+      put(instance, field.attribute, field.fixedText);
       return;
     case Field::kGlobalId:
-      instance.putAttr(field.attribute,
-                       getGlobalIdRegistry().claim(argOf(field, args)->get<VkDAI::CompressedGUID>()));
+      put(instance, field.attribute,
+          getGlobalIdRegistry().claim(argOf(field, args)->get<VkDAI::CompressedGUID>()));
       return;
     case Field::kName: {
       VkString name = textOf(field, args);
       if (name.isEmpty() && element) name = getElementDescriptiveName(element);
-      instance.putAttr(field.attribute, name);
+      put(instance, field.attribute, name);
       return;
     }
     case Field::kObjectType: {
@@ -300,19 +335,19 @@ void writeField(VkIfcInstance& instance, const Field& field, Args args) {
         if (objectType.isEmpty()) objectType = getFamilyTypeName(element);
         objectType = resolveObjectType(instance, *element, objectType);
       }
-      instance.putAttr(field.attribute, objectType);
+      put(instance, field.attribute, objectType);
       return;
     }
     case Field::kTag:
       if (!element) return;
       try {
-        instance.putAttr(field.attribute, getElementHandleText(element));
+        put(instance, field.attribute, getElementHandleText(element));
       } catch (...) {
         // A Tag is a courtesy; the element is exported without one.
       }
       return;
     case Field::kTypeTag:
-      if (element) instance.putAttr(field.attribute, VkAnsiString(getElementHandleText(element)));
+      if (element) put(instance, field.attribute, VkAnsiString(getElementHandleText(element)));
       return;
   }
 }
@@ -571,7 +606,7 @@ VkIfcInstancePtr build(VkDAI::Model* model, const VkDAI::Entity* entity, const F
   if (fields.size() > kMaxFields) throw VkError(eInvalidArgument, L"a creator table has too many fields");
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const Field& field = fields[i];
-    if (!(field.schemas & schema)) continue;
+    if (!(field.schemas & schema) || !isInEntity(field, entity)) continue;
     runChecks(field, args, entity);
     if (!isWritten(field, args)) continue;
     const Arg* arg = argOf(field, args);
@@ -593,15 +628,15 @@ void completeRequiredAttributes(VkIfcInstance& instance) {
     if (const VkDAI::EnumerationType* enumeration = enumerationOf(attribute)) {
       for (const char* literal : {"NOTDEFINED", "ELEMENT"}) {
         if (enumeration->findLiteral(literal, true) >= 0) {
-          instance.putAttr(attribute.name().view(), VkRxValue(VkAnsiString(literal)));
+          put(instance, attribute.name().view(), VkRxValue(VkAnsiString(literal)));
           return;
         }
       }
     } else if (const auto* simple = dynamic_cast<const VkDAI::SimpleType*>(type)) {
       if (simple->primitive() == VkDAI::SimpleType::kBoolean) {
-        instance.putAttr(attribute.name().view(), VkRxValue(false));
+        put(instance, attribute.name().view(), VkRxValue(false));
       } else if (simple->primitive() == VkDAI::SimpleType::kLogical) {
-        instance.putAttr(attribute.name().view(), VkRxValue(VkDAI::Logical::kUnknown));
+        put(instance, attribute.name().view(), VkRxValue(VkDAI::Logical::kUnknown));
       }
     }
   });

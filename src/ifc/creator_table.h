@@ -10,8 +10,15 @@
 //   4. appends the instance and returns its id.
 // A failed check throws a VkError and leaves the model unchanged.
 //
-// Besides the checks a table states, the engine applies two rules taken
-// from the schema, so that no creator writes an invalid file:
+// Besides the checks a table states, the engine applies rules taken from
+// the schema tables, so that no creator writes an invalid file:
+//   - a field of an attribute that the entity lacks in the model's schema is
+//     left out, its checks too: a table names every attribute the entity has
+//     in any schema, and only a field that leaves an existing attribute out
+//     on purpose carries a schema mask (Field::in);
+//   - a value the data-access layer refuses is reported: VkError naming the
+//     attribute (an enumeration text that is none of its literals is the
+//     exception, settled by the next rule);
 //   - a list written to a required aggregate that needs members must have at
 //     least one non-null entry (else VkError(eInvalidInput)); an empty list
 //     for an optional attribute leaves it unset;
@@ -28,6 +35,7 @@
 #include <initializer_list>
 #include <limits>
 #include <span>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -172,6 +180,25 @@ const T* Arg::optional() const {
 using Predicate = bool (*)(Args args);
 // A test of one argument.
 using Acceptance = bool (*)(const Arg& arg);
+
+// Writes one attribute value outside a table (a creator that completes what
+// build() made). An attribute that the instance's entity lacks in the model's
+// schema is left out; a value the data-access layer refuses is a fault of the
+// creator or its caller and throws a VkError naming the attribute.
+template <class Value>
+void put(VkIfcInstance& instance, VkIfc::AttributeId attribute, const Value& value);
+// The same for an attribute by name (any case).
+void put(VkIfcInstance& instance, std::string_view attribute, const VkRxValue& value);
+// Throws the error of a refused value (result other than eOk).
+void checkWritten(VkResult result, const VkIfcInstance& instance, const char* attributeName);
+bool hasAttribute(const VkIfcInstance& instance, VkIfc::AttributeId attribute);
+
+template <class Value>
+void put(VkIfcInstance& instance, VkIfc::AttributeId attribute, const Value& value) {
+  if (hasAttribute(instance, attribute)) {
+    checkWritten(instance.putAttr(attribute, value), instance, VkIfc::attributeName(attribute));
+  }
+}
 
 struct Field {
   enum Role : std::uint8_t {

@@ -48,19 +48,19 @@ VkDAIObjectId createWithSpec(VkDAI::Model* model, const EntitySpec& spec, const 
 #define WQ_ELEMENT_ARGUMENTS model, spec, element, globalId, ownerHistory, placement, representation
 
 VkDAIObjectId createIfcBeam(WQ_ELEMENT_PARAMS, const VkAnsiString& predefinedType) {
-  static const EntitySpec spec = elementSpec(kIfcBeam, {own(0, kPredefinedType).in(kAfterIfc2x3)});
+  static const EntitySpec spec = elementSpec(kIfcBeam, {own(0, kPredefinedType)});
   return createWithSpec(WQ_ELEMENT_ARGUMENTS, predefinedType);
 }
 
 VkDAIObjectId createIfcBuildingElementProxy(WQ_ELEMENT_PARAMS, const VkAnsiString& type) {
-  static const EntitySpec spec = elementSpec(
-      kIfcBuildingElementProxy, {own(0, kCompositionType).in(kIfc2x3).ifTrue(isMeaningfulComposition),
-                                 own(0, kPredefinedType).in(kAfterIfc2x3)});
+  static const EntitySpec spec =
+      elementSpec(kIfcBuildingElementProxy,
+                  {own(0, kCompositionType).ifTrue(isMeaningfulComposition), own(0, kPredefinedType)});
   return createWithSpec(WQ_ELEMENT_ARGUMENTS, type);
 }
 
 VkDAIObjectId createIfcColumn(WQ_ELEMENT_PARAMS, const VkAnsiString& predefinedType) {
-  static const EntitySpec spec = elementSpec(kIfcColumn, {own(0, kPredefinedType).in(kAfterIfc2x3)});
+  static const EntitySpec spec = elementSpec(kIfcColumn, {own(0, kPredefinedType)});
   return createWithSpec(WQ_ELEMENT_ARGUMENTS, predefinedType);
 }
 
@@ -85,13 +85,12 @@ VkDAIObjectId createIfcDistributionPort(WQ_ELEMENT_PARAMS, const VkDAI::Enum& fl
 VkDAIObjectId createIfcDoor(WQ_ELEMENT_PARAMS, const double* overallHeight, const double* overallWidth,
                             const VkString& predefinedType, const VkString& operationType,
                             const VkString& userDefinedOperationType) {
-  static const EntitySpec spec = elementSpec(
-      kIfcDoor,
-      {own(0, kOverallHeight), own(1, kOverallWidth), own(2, kPredefinedType).in(kAfterIfc2x3).ifNotEmpty(),
-       own(3, kOperationType).in(kAfterIfc2x3).ifNotEmpty(),
-       own(4, kUserDefinedOperationType).in(kAfterIfc2x3).ifNotEmpty().ifTrue([](Args a) {
-         return isUserDefined(a[kOwnArg + 3]);
-       })});
+  static const EntitySpec spec =
+      elementSpec(kIfcDoor, {own(0, kOverallHeight), own(1, kOverallWidth),
+                             own(2, kPredefinedType).ifNotEmpty(), own(3, kOperationType).ifNotEmpty(),
+                             own(4, kUserDefinedOperationType).ifNotEmpty().ifTrue([](Args a) {
+                               return isUserDefined(a[kOwnArg + 3]);
+                             })});
   return createWithSpec(WQ_ELEMENT_ARGUMENTS, overallHeight, overallWidth, predefinedType, operationType,
                         userDefinedOperationType);
 }
@@ -114,19 +113,17 @@ VkDAIObjectId createIfcFooting(WQ_ELEMENT_PARAMS, const VkAnsiString& predefined
 }
 
 VkDAIObjectId createIfcMember(WQ_ELEMENT_PARAMS, const VkAnsiString& predefinedType) {
-  static const EntitySpec spec =
-      elementSpec(kIfcMember, {own(0, kPredefinedType).in(kAfterIfc2x3).ifNotEmpty()});
+  static const EntitySpec spec = elementSpec(kIfcMember, {own(0, kPredefinedType).ifNotEmpty()});
   return createWithSpec(WQ_ELEMENT_ARGUMENTS, predefinedType);
 }
 
 VkDAIObjectId createIfcOpeningElement(WQ_ELEMENT_PARAMS) {
-  static const EntitySpec spec =
-      elementSpec(kIfcOpeningElement, {fixed(kPredefinedType, "OPENING").in(kAfterIfc2x3)});
+  static const EntitySpec spec = elementSpec(kIfcOpeningElement, {fixed(kPredefinedType, "OPENING")});
   return createWithSpec(WQ_ELEMENT_ARGUMENTS);
 }
 
 VkDAIObjectId createIfcPlate(WQ_ELEMENT_PARAMS, const VkAnsiString& predefinedType) {
-  static const EntitySpec spec = elementSpec(kIfcPlate, {own(0, kPredefinedType).in(kAfterIfc2x3)});
+  static const EntitySpec spec = elementSpec(kIfcPlate, {own(0, kPredefinedType)});
   return createWithSpec(WQ_ELEMENT_ARGUMENTS, predefinedType);
 }
 
@@ -136,20 +133,17 @@ VkDAIObjectId createIfcRailing(WQ_ELEMENT_PARAMS, const VkAnsiString& predefined
 }
 
 VkDAIObjectId createIfcRamp(WQ_ELEMENT_PARAMS, const VkAnsiString& type) {
-  static const EntitySpec spec =
-      elementSpec(kIfcRamp, {own(0, kShapeType).in(kIfc2x3), own(0, kPredefinedType).in(kAfterIfc2x3)});
+  static const EntitySpec spec = elementSpec(kIfcRamp, {own(0, kShapeType), own(0, kPredefinedType)});
   return createWithSpec(WQ_ELEMENT_ARGUMENTS, type);
 }
 
 VkDAIObjectId createIfcRampFlight(WQ_ELEMENT_PARAMS, const VkAnsiString& predefinedType) {
-  static const EntitySpec spec =
-      elementSpec(kIfcRampFlight, {own(0, kPredefinedType).in(kAfterIfc2x3).ifNotEmpty()});
+  static const EntitySpec spec = elementSpec(kIfcRampFlight, {own(0, kPredefinedType).ifNotEmpty()});
   return createWithSpec(WQ_ELEMENT_ARGUMENTS, predefinedType);
 }
 
 VkDAIObjectId createIfcRoof(WQ_ELEMENT_PARAMS, const VkAnsiString& type) {
-  static const EntitySpec spec =
-      elementSpec(kIfcRoof, {own(0, kShapeType).in(kIfc2x3), own(0, kPredefinedType).in(kAfterIfc2x3)});
+  static const EntitySpec spec = elementSpec(kIfcRoof, {own(0, kShapeType), own(0, kPredefinedType)});
   return createWithSpec(WQ_ELEMENT_ARGUMENTS, type);
 }
 
@@ -159,8 +153,7 @@ VkDAIObjectId createIfcSlab(WQ_ELEMENT_PARAMS, const VkAnsiString& predefinedTyp
 }
 
 VkDAIObjectId createIfcStair(WQ_ELEMENT_PARAMS, const VkAnsiString& type) {
-  static const EntitySpec spec =
-      elementSpec(kIfcStair, {own(0, kShapeType).in(kIfc2x3), own(0, kPredefinedType).in(kAfterIfc2x3)});
+  static const EntitySpec spec = elementSpec(kIfcStair, {own(0, kShapeType), own(0, kPredefinedType)});
   return createWithSpec(WQ_ELEMENT_ARGUMENTS, type);
 }
 
@@ -175,7 +168,7 @@ VkDAIObjectId createIfcStairFlight(WQ_ELEMENT_PARAMS, const int* numberOfRiser, 
 }
 
 VkDAIObjectId createIfcWall(WQ_ELEMENT_PARAMS, const VkString& predefinedType) {
-  static const EntitySpec spec = elementSpec(kIfcWall, {own(0, kPredefinedType).in(kAfterIfc2x3)});
+  static const EntitySpec spec = elementSpec(kIfcWall, {own(0, kPredefinedType)});
   return createWithSpec(WQ_ELEMENT_ARGUMENTS, predefinedType);
 }
 
@@ -189,13 +182,12 @@ VkDAIObjectId createIfcWallStandardCase(WQ_ELEMENT_PARAMS, const VkString& prede
 VkDAIObjectId createIfcWindow(WQ_ELEMENT_PARAMS, const double* overallHeight, const double* overallWidth,
                               const VkString& predefinedType, const VkAnsiString& partitioningType,
                               const VkString& userDefinedPartitioningType) {
-  static const EntitySpec spec = elementSpec(
-      kIfcWindow,
-      {own(0, kOverallHeight), own(1, kOverallWidth), own(2, kPredefinedType).in(kAfterIfc2x3).ifNotEmpty(),
-       own(3, kPartitioningType).in(kAfterIfc2x3),
-       own(4, kUserDefinedPartitioningType).in(kAfterIfc2x3).ifNotEmpty().ifTrue([](Args a) {
-         return isUserDefined(a[kOwnArg + 3]);
-       })});
+  static const EntitySpec spec =
+      elementSpec(kIfcWindow, {own(0, kOverallHeight), own(1, kOverallWidth),
+                               own(2, kPredefinedType).ifNotEmpty(), own(3, kPartitioningType),
+                               own(4, kUserDefinedPartitioningType).ifNotEmpty().ifTrue([](Args a) {
+                                 return isUserDefined(a[kOwnArg + 3]);
+                               })});
   return createWithSpec(WQ_ELEMENT_ARGUMENTS, overallHeight, overallWidth, predefinedType, partitioningType,
                         userDefinedPartitioningType);
 }
@@ -232,13 +224,13 @@ VkDAIObjectId createGenericElement(const EntityTypeInfo& entityType, VkDAI::Mode
   const std::string_view name = entity->name().view();
   const bool ifc2x3 = schemaOf(*model) == kIfc2x3;
   if (!predefinedType.isEmpty() && !ifc2x3) {
-    instance->putAttr(kPredefinedType, predefinedType);
+    creator::put(*instance, kPredefinedType, predefinedType);
   } else if (const VkAnsiString recorded = entityType.getPredefinedType(); !recorded.isEmpty()) {
     if (const char* attribute = ifc2x3 ? ifc2x3PredefinedAttribute(name) : "PredefinedType") {
-      instance->putAttrCaseInsensitive(attribute, VkRxValue(recorded));
+      creator::put(*instance, std::string_view(attribute), VkRxValue(recorded));
     }
   }
-  if (VkDAI::asciiIEquals(name, "IfcSite")) instance->putAttr(kCompositionType, "ELEMENT");
+  if (VkDAI::asciiIEquals(name, "IfcSite")) creator::put(*instance, kCompositionType, "ELEMENT");
   completeRequiredAttributes(*instance);
   return append(model, instance);
 }

@@ -3,9 +3,9 @@
 // the BIM element (may be null; it supplies Name, ObjectType and Tag), the
 // GlobalId (must be valid), the run's owner history (required), the
 // element's IfcLocalPlacement and its IfcProductRepresentation (each may be
-// null), then its own arguments. Which attributes are written depends on the
-// model's schema: "IFC4 only" attributes go to IFC4 models; IFC2X3 and IFC4X3
-// models do without them. Enumeration texts follow the rules of
+// null), then its own arguments. An attribute is written where the model's
+// schema has it: "from IFC4 on" attributes reach IFC4 and IFC4X3 models,
+// "IFC2X3" ones IFC2X3 models. Enumeration texts follow the rules of
 // creator_table.h (an empty one leaves an optional attribute unset).
 
 #include "dai/vk_dai_enum.h"
@@ -16,7 +16,7 @@
 
 namespace WQ_IFCEXPORT {
 
-// PredefinedType, IFC4 only.
+// PredefinedType, from IFC4 on.
 VkDAIObjectId createIfcBeam(VkDAI::Model* model, const VkHvElement* element,
                             const VkDAI::CompressedGUID& globalId, const VkDAIObjectId& ownerHistory,
                             const VkDAIObjectId& placement, const VkDAIObjectId& representation,
@@ -27,7 +27,7 @@ VkDAIObjectId createIfcBuildingElementProxy(VkDAI::Model* model, const VkHvEleme
                                             const VkDAI::CompressedGUID& globalId,
                                             const VkDAIObjectId& ownerHistory, const VkDAIObjectId& placement,
                                             const VkDAIObjectId& representation, const VkAnsiString& type);
-// PredefinedType, IFC4 only.
+// PredefinedType, from IFC4 on.
 VkDAIObjectId createIfcColumn(VkDAI::Model* model, const VkHvElement* element,
                               const VkDAI::CompressedGUID& globalId, const VkDAIObjectId& ownerHistory,
                               const VkDAIObjectId& placement, const VkDAIObjectId& representation,
@@ -46,7 +46,7 @@ VkDAIObjectId createIfcDistributionPort(VkDAI::Model* model, const VkHvElement* 
                                         const VkDAIObjectId& ownerHistory, const VkDAIObjectId& placement,
                                         const VkDAIObjectId& representation,
                                         const VkDAI::Enum& flowDirection);
-// OverallHeight and OverallWidth when given; IFC4 only: PredefinedType and
+// OverallHeight and OverallWidth when given; from IFC4 on: PredefinedType and
 // OperationType when not empty, UserDefinedOperationType when not empty and
 // the operation type is USERDEFINED (any case).
 VkDAIObjectId createIfcDoor(VkDAI::Model* model, const VkHvElement* element,
@@ -68,17 +68,17 @@ VkDAIObjectId createIfcFooting(VkDAI::Model* model, const VkHvElement* element,
                                const VkDAI::CompressedGUID& globalId, const VkDAIObjectId& ownerHistory,
                                const VkDAIObjectId& placement, const VkDAIObjectId& representation,
                                const VkAnsiString& predefinedType);
-// PredefinedType when not empty, IFC4 only.
+// PredefinedType when not empty, from IFC4 on.
 VkDAIObjectId createIfcMember(VkDAI::Model* model, const VkHvElement* element,
                               const VkDAI::CompressedGUID& globalId, const VkDAIObjectId& ownerHistory,
                               const VkDAIObjectId& placement, const VkDAIObjectId& representation,
                               const VkAnsiString& predefinedType);
-// PredefinedType OPENING, IFC4 only.
+// PredefinedType OPENING, from IFC4 on.
 VkDAIObjectId createIfcOpeningElement(VkDAI::Model* model, const VkHvElement* element,
                                       const VkDAI::CompressedGUID& globalId,
                                       const VkDAIObjectId& ownerHistory, const VkDAIObjectId& placement,
                                       const VkDAIObjectId& representation);
-// PredefinedType, IFC4 only.
+// PredefinedType, from IFC4 on.
 VkDAIObjectId createIfcPlate(VkDAI::Model* model, const VkHvElement* element,
                              const VkDAI::CompressedGUID& globalId, const VkDAIObjectId& ownerHistory,
                              const VkDAIObjectId& placement, const VkDAIObjectId& representation,
@@ -92,7 +92,7 @@ VkDAIObjectId createIfcRamp(VkDAI::Model* model, const VkHvElement* element,
                             const VkDAI::CompressedGUID& globalId, const VkDAIObjectId& ownerHistory,
                             const VkDAIObjectId& placement, const VkDAIObjectId& representation,
                             const VkAnsiString& type);
-// PredefinedType when not empty, IFC4 only.
+// PredefinedType when not empty, from IFC4 on.
 VkDAIObjectId createIfcRampFlight(VkDAI::Model* model, const VkHvElement* element,
                                   const VkDAI::CompressedGUID& globalId, const VkDAIObjectId& ownerHistory,
                                   const VkDAIObjectId& placement, const VkDAIObjectId& representation,
@@ -119,7 +119,7 @@ VkDAIObjectId createIfcStairFlight(VkDAI::Model* model, const VkHvElement* eleme
                                    const int* numberOfRiser, const int* numberOfTreads,
                                    const double* riserHeight, const double* treadLength,
                                    const VkAnsiString& predefinedType);
-// PredefinedType, IFC4 only.
+// PredefinedType, from IFC4 on.
 VkDAIObjectId createIfcWall(VkDAI::Model* model, const VkHvElement* element,
                             const VkDAI::CompressedGUID& globalId, const VkDAIObjectId& ownerHistory,
                             const VkDAIObjectId& placement, const VkDAIObjectId& representation,
@@ -129,7 +129,7 @@ VkDAIObjectId createIfcWallStandardCase(VkDAI::Model* model, const VkHvElement* 
                                         const VkDAI::CompressedGUID& globalId,
                                         const VkDAIObjectId& ownerHistory, const VkDAIObjectId& placement,
                                         const VkDAIObjectId& representation, const VkString& predefinedType);
-// OverallHeight and OverallWidth when given; IFC4 only: PredefinedType when
+// OverallHeight and OverallWidth when given; from IFC4 on: PredefinedType when
 // not empty, PartitioningType, UserDefinedPartitioningType when the
 // partitioning is USERDEFINED (any case) and the text is not empty.
 VkDAIObjectId createIfcWindow(VkDAI::Model* model, const VkHvElement* element,

@@ -15,10 +15,9 @@ using namespace creator;
 
 VkDAIObjectId createIfcMaterial(VkDAI::Model* model, const VkString& name, const VkString& description,
                                 const VkString& category) {
-  static const EntitySpec spec{
-      kIfcMaterial,
-      {val(0, kName).required(eInvalidInput), val(1, kDescription).in(kAfterIfc2x3).ifNotEmpty(),
-       val(2, kCategory).in(kAfterIfc2x3).ifNotEmpty()}};
+  static const EntitySpec spec{kIfcMaterial,
+                               {val(0, kName).required(eInvalidInput), val(1, kDescription).ifNotEmpty(),
+                                val(2, kCategory).ifNotEmpty()}};
   return create(model, spec, {name, description, category});
 }
 
@@ -35,8 +34,8 @@ VkDAIObjectId createIfcMaterialLayer(VkDAI::Model* model, const VkDAIObjectId& m
   static const EntitySpec spec{
       kIfcMaterialLayer,
       {optRef(0, kMaterial, {kIfcMaterial}), val(1, kLayerThickness), val(2, kIsVentilated),
-       val(3, kName).in(kAfterIfc2x3).ifNotEmpty(), val(4, kDescription).in(kAfterIfc2x3).ifNotEmpty(),
-       val(5, kCategory).in(kAfterIfc2x3).ifNotEmpty(), val(6, kPriority).in(kAfterIfc2x3)}};
+       val(3, kName).ifNotEmpty(), val(4, kDescription).ifNotEmpty(), val(5, kCategory).ifNotEmpty(),
+       val(6, kPriority)}};
   return create(model, spec, {material, layerThickness, isVentilated, name, description, category, priority});
 }
 
@@ -44,7 +43,7 @@ VkDAIObjectId createIfcMaterialLayerSet(VkDAI::Model* model, const VkArray<VkDAI
                                         const VkString& layerSetName, const VkString& description) {
   static const EntitySpec spec{kIfcMaterialLayerSet,
                                {refs(0, kMaterialLayers, {kIfcMaterialLayer}), val(1, kLayerSetName),
-                                val(2, kDescription).in(kAfterIfc2x3).ifNotEmpty()}};
+                                val(2, kDescription).ifNotEmpty()}};
   return create(model, spec, {layers, layerSetName, description});
 }
 

@@ -3,7 +3,8 @@
 // sets with their usages, constituents and constituent sets, profiles and
 // profile sets with their usages, and the property groups of a material.
 // Constituents and profiles are IFC4 and IFC4X3 entities; choosing them is
-// the callers' work. "IFC4 only" attributes are written to IFC4 models.
+// the callers' work. "From IFC4 on" attributes are written to IFC4 and IFC4X3
+// models.
 
 #include <set>
 
@@ -12,19 +13,19 @@
 
 namespace WQ_IFCEXPORT {
 
-// A name is required (VkError(eInvalidInput)); IFC4 only: Description and
+// A name is required (VkError(eInvalidInput)); from IFC4 on: Description and
 // Category when not empty.
 VkDAIObjectId createIfcMaterial(VkDAI::Model* model, const VkString& name, const VkString& description,
                                 const VkString& category);
 // At least one material (VkError(eInvalidInput)).
 VkDAIObjectId createIfcMaterialList(VkDAI::Model* model, const VkArray<VkDAIObjectId>& materials);
-// material may be null (an air gap); IsVentilated when given; IFC4 only:
+// material may be null (an air gap); IsVentilated when given; from IFC4 on:
 // Name, Description and Category when not empty, Priority when given.
 VkDAIObjectId createIfcMaterialLayer(VkDAI::Model* model, const VkDAIObjectId& material,
                                      double layerThickness, const bool* isVentilated, const VkString& name,
                                      const VkString& description, const VkString& category,
                                      const int* priority);
-// At least one layer; IFC4 only: Description when not empty.
+// At least one layer; from IFC4 on: Description when not empty.
 VkDAIObjectId createIfcMaterialLayerSet(VkDAI::Model* model, const VkArray<VkDAIObjectId>& layers,
                                         const VkString& layerSetName, const VkString& description);
 // layerSetDirection 0, 1, 2 for AXIS1, AXIS2, AXIS3; directionSense 0 for

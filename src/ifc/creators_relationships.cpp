@@ -191,8 +191,7 @@ VkDAIObjectId createIfcDistributionCircuit(WQ_ROOT_PARAMS, const VkString& objec
 }
 
 VkDAIObjectId createIfcZone(WQ_ROOT_PARAMS, const VkString& objectType, const VkString& longName) {
-  static const EntitySpec spec{kIfcZone,
-                               {objectFields(-1, 0, 1, 2, 3, 4), val(5, kLongName).in(kAfterIfc2x3)}};
+  static const EntitySpec spec{kIfcZone, {objectFields(-1, 0, 1, 2, 3, 4), val(5, kLongName)}};
   return create(model, spec, {WQ_ROOT_ARGUMENTS, objectType, longName});
 }
 

@@ -112,7 +112,7 @@ VkDAIObjectId createIfcDistributionCircuit(VkDAI::Model* model, const VkDAI::Com
                                            const VkDAIObjectId& ownerHistory, const VkString& name,
                                            const VkString& description, const VkString& objectType,
                                            const VkString& longName, const VkAnsiString& predefinedType);
-// LongName in IFC4 only.
+// LongName from IFC4 on.
 VkDAIObjectId createIfcZone(VkDAI::Model* model, const VkDAI::CompressedGUID& globalId,
                             const VkDAIObjectId& ownerHistory, const VkString& name,
                             const VkString& description, const VkString& objectType,

@@ -69,7 +69,7 @@ VkDAIObjectId createIfcShapeAspect(VkDAI::Model* model, const VkArray<VkDAIObjec
        val(1, kName).ifNotEmpty()}};
   VkIfcInstancePtr aspect = build(model, entityIn(*model, spec.entity), spec.fields,
                                   {shapeRepresentations, name, partOfProductDefinitionShape});
-  if (aspect) aspect->putAttr(kProductDefinitional, VkRxValue(VkDAI::Logical::kUnknown));
+  if (aspect) creator::put(*aspect, kProductDefinitional, VkRxValue(VkDAI::Logical::kUnknown));
   return append(model, aspect);
 }
 

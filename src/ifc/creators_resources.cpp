@@ -12,7 +12,7 @@ constexpr EntityKindList kUnitKinds = {kIfcDerivedUnit, kIfcNamedUnit, kIfcMonet
 
 // The identifier of an actor: Id in IFC2X3, Identification later.
 Fields actorIdentifier(int arg) {
-  return {val(arg, kID).in(kIfc2x3), val(arg, kIdentification).in(kAfterIfc2x3)};
+  return {val(arg, kID), val(arg, kIdentification)};
 }
 
 }  // namespace
@@ -110,10 +110,10 @@ VkDAIObjectId createIfcClassificationReference(VkDAI::Model* model, const VkStri
                                                const VkString& identification, const VkString& name,
                                                const VkString& description,
                                                const VkDAIObjectId& referencedSource) {
-  static const EntitySpec spec{kIfcClassificationReference,
-                               {optRef(4, kReferencedSource, {kIfcClassification}), val(0, kLocation),
-                                val(1, kItemReference).in(kIfc2x3), val(1, kIdentification).in(kAfterIfc2x3),
-                                val(2, kName), val(3, kDescription).in(kAfterIfc2x3)}};
+  static const EntitySpec spec{
+      kIfcClassificationReference,
+      {optRef(4, kReferencedSource, {kIfcClassification}), val(0, kLocation), val(1, kItemReference),
+       val(1, kIdentification), val(2, kName), val(3, kDescription)}};
   return create(model, spec, {location, identification, name, description, referencedSource});
 }
 

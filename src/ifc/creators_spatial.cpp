@@ -182,11 +182,10 @@ VkDAIObjectId createIfcSpace(VkDAI::Model* model, const VkHvElement& room,
     kLongName,
     kDescription
   };
-  static const EntitySpec spec{
-      kIfcSpace,
-      {val(kInterior, kInteriorOrExteriorSpace).in(kIfc2x3), fixed(kPredefinedType, "SPACE").in(kAfterIfc2x3),
-       spatialFields(kRoom, kGuid, kOwner, kName, kDescription, -1, kPlacement, kRepresentation, kLongName,
-                     kComposition)}};
+  static const EntitySpec spec{kIfcSpace,
+                               {val(kInterior, kInteriorOrExteriorSpace), fixed(kPredefinedType, "SPACE"),
+                                spatialFields(kRoom, kGuid, kOwner, kName, kDescription, -1, kPlacement,
+                                              kRepresentation, kLongName, kComposition)}};
   // A parameter that cannot be read leaves its text empty.
   VkString name, longName, description;
   room.getParam(VkHv::BuiltInParameter::kRoomNumber, name);

@@ -99,7 +99,7 @@ VkDAIObjectId createIfcFootingType(WQ_TYPE_PARAMS, const VkString& predefinedTyp
 VkDAIObjectId createIfcFurnitureType(WQ_TYPE_PARAMS, const VkAnsiString& assemblyPlace,
                                      const VkAnsiString& predefinedType) {
   static const EntitySpec spec =
-      typeSpec(kIfcFurnitureType, {own(0, kAssemblyPlace), own(1, kPredefinedType).in(kAfterIfc2x3)});
+      typeSpec(kIfcFurnitureType, {own(0, kAssemblyPlace), own(1, kPredefinedType)});
   return createType(WQ_TYPE_ARGUMENTS, assemblyPlace, predefinedType);
 }
 
@@ -109,8 +109,7 @@ VkDAIObjectId createIfcSpaceType(WQ_TYPE_PARAMS, const VkAnsiString& predefinedT
 }
 
 VkDAIObjectId createIfcSystemFurnitureElementType(WQ_TYPE_PARAMS, const VkAnsiString& predefinedType) {
-  static const EntitySpec spec =
-      typeSpec(kIfcSystemFurnitureElementType, {own(0, kPredefinedType).in(kAfterIfc2x3)});
+  static const EntitySpec spec = typeSpec(kIfcSystemFurnitureElementType, {own(0, kPredefinedType)});
   return createType(WQ_TYPE_ARGUMENTS, predefinedType);
 }
 
@@ -254,15 +253,12 @@ VkDAIObjectId createGenericType(const EntityTypeInfo& entityType, const VkHvElem
                                     {typeElement, guid, ownerHistory, hasPropertySets, representationMaps});
   if (!instance) return VkDAIObjectId();
   if (const VkAnsiString predefined = entityType.getPredefinedType(); !predefined.isEmpty()) {
-    try {
-      instance->putAttr(kPredefinedType, predefined);
-    } catch (...) {
-      // A type entity without PredefinedType (an IFC2X3 style) is still made.
-    }
+    // A type entity without PredefinedType (an IFC2X3 style) is still made.
+    creator::put(*instance, kPredefinedType, predefined);
   }
   for (const FixedTypeLiteral& literal : kFixedTypeLiterals) {
     if (typeEntity == model->getEntityDefinition(literal.entity))
-      instance->putAttr(literal.attribute, "NOTDEFINED");
+      creator::put(*instance, literal.attribute, "NOTDEFINED");
   }
   completeRequiredAttributes(*instance);
   return append(model, instance);

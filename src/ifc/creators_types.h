@@ -43,14 +43,14 @@ VkDAIObjectId createIfcCurtainWallType(VkDAI::Model* model, const VkHvElement* t
 VkDAIObjectId createIfcFootingType(VkDAI::Model* model, const VkHvElement* typeElement,
                                    const IdList& hasPropertySets, const IdList& representationMaps,
                                    const VkString& predefinedType);
-// AssemblyPlace (NOTDEFINED when empty); PredefinedType in IFC4 only.
+// AssemblyPlace (NOTDEFINED when empty); PredefinedType from IFC4 on.
 VkDAIObjectId createIfcFurnitureType(VkDAI::Model* model, const VkHvElement* typeElement,
                                      const IdList& hasPropertySets, const IdList& representationMaps,
                                      const VkAnsiString& assemblyPlace, const VkAnsiString& predefinedType);
 VkDAIObjectId createIfcSpaceType(VkDAI::Model* model, const VkHvElement* typeElement,
                                  const IdList& hasPropertySets, const IdList& representationMaps,
                                  const VkAnsiString& predefinedType);
-// PredefinedType in IFC4 only.
+// PredefinedType from IFC4 on.
 VkDAIObjectId createIfcSystemFurnitureElementType(VkDAI::Model* model, const VkHvElement* typeElement,
                                                   const IdList& hasPropertySets,
                                                   const IdList& representationMaps,

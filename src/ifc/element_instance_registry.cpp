@@ -22,11 +22,6 @@ const EntityTypeInfo* ElementInstanceRegistry::findEntityType(const VkHvObjectId
   return found == m_entityTypes.end() ? nullptr : &found->second;
 }
 
-void ElementInstanceRegistry::clear() {
-  m_instances.clear();
-  m_entityTypes.clear();
-}
-
 namespace {
 
 struct ElementInstanceRegistries {

@@ -27,7 +27,6 @@ class ElementInstanceRegistry {
   // Drops the element's instance (its entity choice stays), so that an
   // instance deleted from the model can be replaced by a new registration.
   void forget(const VkHvObjectId& element) { m_instances.erase(element); }
-  void clear();
 
  private:
   std::map<VkHvObjectId, VkDAIObjectId> m_instances;

@@ -7,20 +7,6 @@
 
 namespace WQ_IFCEXPORT {
 
-void putStringAttribute(VkIfcInstancePtr& instance, VkIfc::AttributeId attribute, const VkString& text,
-                        bool skipEmpty) {
-  if (!(skipEmpty && text.isEmpty())) instance->putAttr(attribute, text);
-}
-
-void putStringListAttribute(VkIfcInstancePtr& instance, VkIfc::AttributeId attribute,
-                            const VkArray<VkString>& texts) {
-  if (!texts.isEmpty()) instance->putAttr(attribute, VkRxValue(texts));
-}
-
-void putNameAttribute(VkIfcInstancePtr& instance, const VkString& name) {
-  putStringAttribute(instance, VkIfc::kName, name, false);
-}
-
 VkDAI::Enum createEnumValue(VkDAI::Model* model, const VkAnsiString& typeName) {
   const VkDAI::NamedType* type = model->underlyingSchema()->findType(typeName.view());
   if (!type) return VkDAI::Enum();

@@ -1,23 +1,13 @@
 #pragma once
 // What all entity creators share besides their tables (creator_table.h):
-// the text writers, enumeration values of the model's schema and the root
-// attributes taken from an element. Texts keep every character: the model
-// stores them as UTF-8 and the STEP writer encodes what is not ASCII.
+// enumeration values of the model's schema and the root attributes taken
+// from an element.
 
 #include "dai/vk_dai_instance.h"
 #include "hv/vk_hv_element.h"
 #include "kernel/vk_array.h"
 
 namespace WQ_IFCEXPORT {
-
-// Writes the text; with skipEmpty an empty text writes nothing.
-void putStringAttribute(VkIfcInstancePtr& instance, VkIfc::AttributeId attribute, const VkString& text,
-                        bool skipEmpty);
-// Writes the texts as a list; an empty list writes nothing.
-void putStringListAttribute(VkIfcInstancePtr& instance, VkIfc::AttributeId attribute,
-                            const VkArray<VkString>& texts);
-// Writes Name, an empty one too.
-void putNameAttribute(VkIfcInstancePtr& instance, const VkString& name);
 
 // A value of the enumeration type of that name (any case) in the model's
 // schema, with no literal set yet; unbound when the schema has no such

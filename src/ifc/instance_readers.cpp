@@ -1,4 +1,5 @@
 #include "ifc/instance_readers.h"
+#include "ifc/creator_table.h"
 
 #include "ifc/double_list_attribute.h"
 #include "ifc/instance_checks.h"
@@ -96,7 +97,7 @@ VkAnsiString getGlobalIdString(const VkDAIObjectId& instance) {
 
 void setInstanceName(const VkDAIObjectId& instance, const VkString& name) {
   if (name.isEmpty()) return;
-  if (const VkIfcInstancePtr opened = openInstance(instance)) opened->putAttr(kName, name);
+  if (const VkIfcInstancePtr opened = openInstance(instance)) creator::put(*opened, kName, name);
 }
 
 }  // namespace WQ_IFCEXPORT

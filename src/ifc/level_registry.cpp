@@ -29,16 +29,6 @@ void LevelRegistry::cacheLevelHeight(const VkHvObjectId& levelId, const VkHvObje
   m_heightCache.insert_or_assign(levelId, std::make_pair(upperLevel, height));
 }
 
-void LevelRegistry::clear() noexcept {
-  m_heightCache.clear();
-  m_storeyLevelIds.clear();
-  m_levelIds.clear();
-  m_elementsWithoutLevel.clear();
-  m_spacesWithoutLevel.clear();
-  m_levels.clear();
-  m_storeyCount = 0;
-}
-
 VkLevelInfoPtr createLevelInfo(const VkDAIObjectId& storey, const VkDAIObjectId& storeyPlacement,
                                double height, double elevation, double lengthScale) {
   return std::make_shared<VkLevelInfo>(elevation, height, lengthScale, storey, storeyPlacement);

@@ -96,7 +96,6 @@ class LevelRegistry {
   // Replaces the cached height (and the upper level it was measured to).
   void cacheLevelHeight(const VkHvObjectId& levelId, const VkHvObjectId& upperLevel, double height);
 
-  void clear() noexcept;
 
  private:
   std::map<VkHvObjectId, std::pair<VkHvObjectId, double>> m_heightCache;

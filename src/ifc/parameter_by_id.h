@@ -12,16 +12,18 @@ namespace WQ_IFCEXPORT {
 // The element's real value of the parameter, else its type's. eOk, the
 // element's failed read when it has no type, the type's read otherwise;
 // eInvalidObjectId for a null element.
-VkResult getParameterDoubleByIdOrType(const VkHvElement* element, const VkHvObjectId& parameterId,
-                                      double& value);
+[[nodiscard]] VkResult getParameterDoubleByIdOrType(const VkHvElement* element,
+                                                    const VkHvObjectId& parameterId, double& value);
 // The element's non-empty text of the parameter, else its type's (eOk also
 // when that is empty); eInvalidInput without a type; eNullElement for a null
 // element.
-VkResult getParameterTextOrType(const VkHvElement* element, const VkHvObjectId& parameterId, VkString& value);
+[[nodiscard]] VkResult getParameterTextOrType(const VkHvElement* element, const VkHvObjectId& parameterId,
+                                              VkString& value);
 // The element's non-null element id in the built-in parameter, else its
 // type's; eMissingValue when the element has no type.
-VkResult getElementIdParameterOrType(const VkHvElement& element, VkHv::BuiltInParameter::Enum parameter,
-                                     VkHvObjectId& value);
+[[nodiscard]] VkResult getElementIdParameterOrType(const VkHvElement& element,
+                                                   VkHv::BuiltInParameter::Enum parameter,
+                                                   VkHvObjectId& value);
 
 // The parameter element of that id among the element's parameters, null when
 // the element does not carry it.

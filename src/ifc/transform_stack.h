@@ -4,8 +4,8 @@
 // to Mn-1, a point goes through Mn-1 first and M0 last, then into the export
 // length unit (the unit registry's length scale, no offset); a vector goes
 // through the linear parts only and is not scaled. Callers push and pop in
-// matching pairs through guards; the category-state reset at the start of a
-// run empties the stack.
+// matching pairs through guards; the stack is part of the export-wide state,
+// emptied by its reset.
 
 #include "ge/vk_ge_matrix3d.h"
 #include "ge/vk_ge_point3d.h"

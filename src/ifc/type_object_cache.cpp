@@ -60,12 +60,6 @@ TypeKey TypeObjectCache::findKey(const VkDAIObjectId& typeObject) const {
   return found == m_byInstance.end() ? TypeKey() : found->second;
 }
 
-void TypeObjectCache::clear() {
-  m_byKey.clear();
-  m_byInstance.clear();
-  m_typeElements.clear();
-}
-
 TypeObjectCache& getTypeObjectCache() {
   return exportStateItem<TypeObjectCache>();
 }

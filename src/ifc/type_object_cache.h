@@ -40,7 +40,6 @@ class TypeObjectCache {
   TypeKey findKey(const VkDAIObjectId& typeObject) const;
   // True when the type element has a type object.
   bool hasTypeObject(const VkHvObjectId& typeElement) const { return m_typeElements.contains(typeElement); }
-  void clear();
 
  private:
   std::unordered_map<TypeKey, VkDAIObjectId, TypeKeyHash, TypeKeyEqual> m_byKey;

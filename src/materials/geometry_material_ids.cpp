@@ -59,11 +59,14 @@ VkHvObjectId elementMaterial(const VkHvElement& element, std::set<const VkHvElem
   const VkHvObjectId override = getMaterialOverride(element);
   if (!override.isNull()) return override;
   const VkHvObjectId category = element.getHeaderCategoryId();
+  // A parameter that cannot be read leaves the id null: the search goes on.
   VkHvObjectId material;
   if (isCategoryInListA(category) || element.isKindOf(VkHvRbsSystemType::desc())) {
-    getElementIdParameterOrType(element, VkHv::BuiltInParameter::kMaterialIdParam, material);
+    static_cast<void>(
+        getElementIdParameterOrType(element, VkHv::BuiltInParameter::kMaterialIdParam, material));
   } else if (isCategoryInListB(category)) {
-    getElementIdParameterOrType(element, VkHv::BuiltInParameter::kStructuralMaterialParam, material);
+    static_cast<void>(
+        getElementIdParameterOrType(element, VkHv::BuiltInParameter::kStructuralMaterialParam, material));
   }
   if (!material.isNull()) return material;
   VkHvObjectId source;

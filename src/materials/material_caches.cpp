@@ -68,12 +68,6 @@ void MaterialInstanceCache::record(const VkHvObjectId& element, const VkDAIObjec
   if (!related.isNull()) addMaterialAssociation(m_related, set, related);
 }
 
-void MaterialInstanceCache::clear() noexcept {
-  m_related.clear();
-  m_byConstituents.clear();
-  m_byElement.clear();
-}
-
 VkDAIObjectId MaterialUsageKeyCache::findByKey(const VkString& key) const {
   const auto found = m_instances.find(key);
   return found == m_instances.end() ? VkDAIObjectId() : found->second;
@@ -82,12 +76,6 @@ VkDAIObjectId MaterialUsageKeyCache::findByKey(const VkString& key) const {
 void MaterialUsageKeyCache::insert(const VkDAIObjectId& instance, const VkString& key) {
   m_keys[instance] = key;
   m_instances[key] = instance;
-}
-
-void MaterialUsageKeyCache::clear() noexcept {
-  m_related.clear();
-  m_keys.clear();
-  m_instances.clear();
 }
 
 MaterialNameCache& getMaterialNameCache() {

@@ -83,7 +83,6 @@ class MaterialInstanceCache {
   // when that is not null. Nothing for a null set.
   void record(const VkHvObjectId& element, const VkDAIObjectId& related, const VkDAIObjectId& set,
               const ConstituentIds& constituents);
-  void clear() noexcept;
 
  private:
   MaterialAssociationMap m_related;
@@ -101,7 +100,6 @@ class MaterialUsageKeyCache {
   VkDAIObjectId findByKey(const VkString& key) const;
   // Stores instance and key both ways, replacing what either had.
   void insert(const VkDAIObjectId& instance, const VkString& key);
-  void clear() noexcept;
 
  private:
   MaterialAssociationMap m_related;
@@ -112,9 +110,6 @@ class MaterialUsageKeyCache {
 // The style instance made for a material (or style) element, by the
 // element's handle: an IfcPresentationStyleAssignment before IFC4.
 class PresentationStyleCache {
- public:
-  void clear() noexcept;
-
  private:
   friend void addStyleInstance(PresentationStyleCache& cache, const VkHvObjectId& key,
                                const VkDAIObjectId& instance);

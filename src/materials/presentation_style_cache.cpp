@@ -3,10 +3,6 @@
 
 namespace WQ_IFCEXPORT {
 
-void PresentationStyleCache::clear() noexcept {
-  m_styles.clear();
-}
-
 void addStyleInstance(PresentationStyleCache& cache, const VkHvObjectId& key, const VkDAIObjectId& instance) {
   if (instance.isNull()) return;
   cache.m_styles.emplace(key.getHandle(), instance);

@@ -15,7 +15,7 @@ namespace WQ_IFCEXPORT {
 
 class VkIfcExportImpl;
 
-std::uint32_t runExport(VkIfcExportImpl& exporter, const VkIfcHostAppServices& services);
+[[nodiscard]] std::uint32_t runExport(VkIfcExportImpl& exporter, const VkIfcHostAppServices& services);
 
 // A new definition store of the folders of options PSDFolder (when common
 // property sets are asked for) and QTOFolder (when base quantities are).

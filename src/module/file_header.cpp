@@ -18,8 +18,16 @@ void appendIfSet(TextList& list, const VkString& text) {
   if (!text.isEmpty()) list.append(VkAnsiString(text));
 }
 
+// Writes one header attribute; a value the header refuses is an error of the
+// run, not a header written without it.
+void putHeader(VkDAI::HeaderEntity& entity, const char* attribute, const VkRxValue& value) {
+  if (entity.putAttr(attribute, value) != eOk) {
+    throw VkError(eInvalidInput, VkString::formatted(L"The file header refuses its %s", attribute));
+  }
+}
+
 void putText(VkDAI::HeaderEntity& entity, const char* attribute, const VkString& text) {
-  if (!text.isEmpty()) entity.putAttr(attribute, VkAnsiString(text));
+  if (!text.isEmpty()) putHeader(entity, attribute, VkAnsiString(text));
 }
 
 VkString projectParameter(const VkHvElement* projectInformation, VkHv::BuiltInParameter::Enum parameter) {
@@ -61,31 +69,32 @@ void writeFileHeader(VkIfcExportImpl& exporter) {
   const IfcProperties& options = exporter.options();
 
   VkDAI::HeaderEntity& description = *header->getEntityByType(VkDAI::kFileDescription);
-  description.putAttr("description",
-                      TextList{viewDefinition(context.getFileVersion(), context.exportsBaseQuantities())});
-  description.putAttr("implementation_level", VkAnsiString("2;1"));
+  putHeader(description, "description",
+            TextList{viewDefinition(context.getFileVersion(), context.exportsBaseQuantities())});
+  putHeader(description, "implementation_level", VkAnsiString("2;1"));
 
   VkDAI::HeaderEntity& name = *header->getEntityByType(VkDAI::kFileName);
   const VkHvElementPtr projectInformation =
       VkHvProjectInfo::getProjectInfoId(getDatabase().get()).openAs<VkHvElement>();
   putText(name, "name", projectParameter(projectInformation.get(), VkHv::BuiltInParameter::kProjectName));
   const VkTimeStamp now(VkTimeStamp::kInitLocalTime);
-  name.putAttr("time_stamp", VkAnsiString::formatted("%d-%02d-%02dT%02d:%02d:%02d", now.year(), now.month(),
-                                                     now.day(), now.hour(), now.minute(), now.second()));
+  putHeader(name, "time_stamp",
+            VkAnsiString::formatted("%d-%02d-%02dT%02d:%02d:%02d", now.year(), now.month(), now.day(),
+                                    now.hour(), now.minute(), now.second()));
   TextList authors;
   appendIfSet(authors, options.m_FhAuthName);
   appendIfSet(authors, options.m_FhAuthEmail);
-  name.putAttr("author", authors);
+  putHeader(name, "author", authors);
   TextList organizations;
   appendIfSet(organizations,
               projectParameter(projectInformation.get(), VkHv::BuiltInParameter::kProjectOrganizationName));
   appendIfSet(organizations, options.m_FhOrganiz);
-  name.putAttr("organization", organizations);
+  putHeader(name, "organization", organizations);
   putText(name, "authorization", options.m_FhAuthoriz);
 
   // The model's own schema, so that an IFC4X3 file does not claim to be IFC4.
-  header->getEntityByType(VkDAI::kFileSchema)
-      ->putAttr("schema_identifiers", TextList{getIfcModel()->underlyingSchemaName()});
+  putHeader(*header->getEntityByType(VkDAI::kFileSchema), "schema_identifiers",
+            TextList{getIfcModel()->underlyingSchemaName()});
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -18,8 +18,8 @@ class VkIfcExportImpl : public VkIfcExport {
   VkIfcExportImpl();
   ~VkIfcExportImpl() override;
 
-  std::uint32_t exportToStream(const VkStreamBufPtr& stream, bool shutDown) override;
-  std::uint32_t exportAndWriteFile(bool shutDown) override;
+  [[nodiscard]] std::uint32_t exportToStream(const VkStreamBufPtr& stream, bool shutDown) override;
+  [[nodiscard]] std::uint32_t exportAndWriteFile(bool shutDown) override;
   VkRxDictionaryPtr properties() override;
 
   // The options record, read directly by the run.
@@ -30,7 +30,7 @@ class VkIfcExportImpl : public VkIfcExport {
 
  private:
   // Writes the run's model under the name of options IfcFilePath and FileType.
-  std::uint32_t writeModelFile(VkPerfTimerBase& timer);
+  [[nodiscard]] std::uint32_t writeModelFile(VkPerfTimerBase& timer);
 
   IfcPropertiesPtr m_options;
   VkSharedPtr<PSDQTO> m_definitions;

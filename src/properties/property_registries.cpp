@@ -4,10 +4,6 @@
 
 namespace WQ_IFCEXPORT {
 
-void ClassificationManager::clear() noexcept {
-  m_pending.clear();
-}
-
 namespace {
 
 struct SetDescriptions {

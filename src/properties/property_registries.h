@@ -19,7 +19,6 @@ class ClassificationManager {
  public:
   // The associations collected while classification references were written.
   PendingClassificationAssociations& getPendingAssociations() { return m_pending; }
-  void clear() noexcept;
 
  private:
   PendingClassificationAssociations m_pending;

@@ -9,6 +9,7 @@
 namespace WQ_IFCEXPORT {
 
 // The platform's result, eOk when the face was meshed.
-VkResult meshFaceAtRunDetail(const VkHvGeometry& solid, const VkHvFace* face, GeMesh::VkGeTrMesh& mesh);
+[[nodiscard]] VkResult meshFaceAtRunDetail(const VkHvGeometry& solid, const VkHvFace* face,
+                                           GeMesh::VkGeTrMesh& mesh);
 
 }  // namespace WQ_IFCEXPORT

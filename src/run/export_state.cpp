@@ -39,10 +39,9 @@ Slot* findSlot(std::size_t index) noexcept {
 Slot& addSlot(std::size_t index, std::unique_ptr<Slot> slot) {
   Store& s = store();
   if (index >= s.byIndex.size()) s.byIndex.resize(index + 1, nullptr);
-  s.created.reserve(s.created.size() + 1);
-  Slot& added = *slot;
-  s.byIndex[index] = &added;
   s.created.emplace_back(index, std::move(slot));
+  Slot& added = *s.created.back().second;
+  s.byIndex[index] = &added;
   return added;
 }
 

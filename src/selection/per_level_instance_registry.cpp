@@ -14,11 +14,6 @@ void PerLevelInstanceRegistry::add(const VkDAIObjectId& instance, const VkHvObje
   m_levels.append(level);
 }
 
-void PerLevelInstanceRegistry::clear() {
-  m_maps.clear();
-  m_levels.clear();
-}
-
 PerLevelInstanceRegistry& getPerLevelInstanceRegistry() {
   return exportStateItem<PerLevelInstanceRegistry>();
 }

@@ -23,7 +23,6 @@ class PerLevelInstanceRegistry {
   // The levels in order of first registration, and their maps at the same index.
   const VkArray<VkHvObjectId>& levels() const { return m_levels; }
   const VkArray<InstanceMap>& instanceMaps() const { return m_maps; }
-  void clear();
 
  private:
   VkArray<VkHvObjectId> m_levels;

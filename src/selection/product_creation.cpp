@@ -5,6 +5,7 @@
 #include <span>
 
 #include "dai/vk_dai_entity.h"
+#include "ifc/creator_table.h"
 #include "ifc/creators_elements.h"
 #include "ifc/element_instance_registry.h"
 #include "ifc/element_naming.h"
@@ -124,7 +125,7 @@ VkDAIObjectId createTypeObjectForEntity(VkDAI::Model& model, const EntityTypeInf
     typeObject = createTypeObjectByEntity(model, info, predefinedType, propertySets, representationMaps,
                                           typeElement, guid);
     if (!tag.isEmpty() && !typeObject.isNull()) {
-      if (const VkIfcInstancePtr instance = openInstance(typeObject)) instance->putAttr(kTag, tag);
+      if (const VkIfcInstancePtr instance = openInstance(typeObject)) creator::put(*instance, kTag, tag);
     }
   } catch (...) {
     // A type object is an addition to its occurrences: its failure must not

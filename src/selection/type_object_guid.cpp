@@ -2,6 +2,7 @@
 
 #include "hv/vk_hv_family.h"
 #include "hv/vk_hv_family_instance.h"
+#include "ifc/creator_table.h"
 #include "ifc/global_id.h"
 #include "ifc/global_id_registry.h"
 #include "ifc/instance_checks.h"
@@ -28,7 +29,7 @@ void setUniqueGlobalId(const VkDAIObjectId& instance, VkDAI::CompressedGUID& gui
   // any other instance of the file must not.
   if (getGlobalIdString(instance).view() == guid.view()) return;
   guid = getGlobalIdRegistry().claim(guid);
-  opened->putAttr(VkIfc::kGlobalId, guid);
+  creator::put(*opened, VkIfc::kGlobalId, guid);
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -16,6 +16,7 @@
 #include "hv/vk_hv_filtered_element_collector.h"
 #include "hv/vk_hv_mep.h"
 #include "ifc/assembly_group_registries.h"
+#include "ifc/creator_table.h"
 #include "ifc/creators_relationships.h"
 #include "ifc/element_instance_registry.h"
 #include "ifc/global_id.h"
@@ -73,7 +74,7 @@ void deleteInstanceEverywhere(VkDAI::Model& model, const VkDAIObjectId& id) {
         VkArray<VkDAIObjectId> list;
         if (referring->getAttr(inverse->forAttributeId()).getValue(list) && list.remove(id) &&
             !list.isEmpty()) {
-          referring->putAttr(inverse->forAttributeId(), list);
+          creator::put(*referring, inverse->forAttributeId(), list);
         } else {
           model.deleteInstance(relation);
         }

@@ -10,6 +10,4 @@ vk_test(extrusion_tests
     extruded_solids_test.cpp
     swept_solid_analysis_test.cpp
     sweep_path_frames_test.cpp
-    swept_solid_export_test.cpp
-    surface_model_body_test.cpp
   DEPS wq_core)

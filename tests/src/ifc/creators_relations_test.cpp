@@ -293,6 +293,24 @@ TEST(RelationCreatorsTest, Materials) {
          return createIfcMaterialLayer(m.model(), {}, 0.05, &ventilated, L"Air", L"", L"", &priority);
        },
        {unset(kMaterial), real(kLayerThickness, 0.05), logical(kIsVentilated, VkDAI::Logical::kTrue)}},
+      {"layer with its own name, category and priority",
+       kFrom4,
+       "IfcMaterialLayer",
+       [](M& m) {
+         const int priority = 3;
+         return createIfcMaterialLayer(m.model(), {}, 0.05, nullptr, L"Air", L"Gap", L"Insulation",
+                                       &priority);
+       },
+       {text(kName, "Air"), text(kDescription, "Gap"), text(kCategory, "Insulation"), real(kPriority, 3)}},
+      {"layer of IFC2X3 has no name, category nor priority",
+       k2x3,
+       "IfcMaterialLayer",
+       [](M& m) {
+         const int priority = 3;
+         return createIfcMaterialLayer(m.model(), {}, 0.05, nullptr, L"Air", L"Gap", L"Insulation",
+                                       &priority);
+       },
+       {real(kLayerThickness, 0.05)}},
       {"layer set of no layers",
        kAll,
        "IfcMaterialLayerSet",

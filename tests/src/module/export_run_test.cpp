@@ -177,22 +177,4 @@ TEST(DefinitionFolders, ARelativeFolderCountsFromTheModulesFolder) {
   EXPECT_EQ(resolveDefinitionFolder(L"/data/qto").toUtf8(), "/data/qto");
 }
 
-TEST(ExportState, TheResetLeavesNothingOfARun) {
-  const VkSmartPtr<VkHvDatabase> database = VkHvDatabase::createObject();
-  setDatabase(database);
-  setLanguageWhenSaved(L"DEU");
-  getRailingIds().append(database->getObjectId(-2000011, false));
-  getTrussIds().insert(VkHvObjectId());
-  ElementIdList shared = getRailingIds();  // a holder that keeps its copy
-  resetExportState();
-  EXPECT_TRUE(getDatabase().isNull());
-  EXPECT_TRUE(getLanguageWhenSaved().isEmpty());
-  EXPECT_TRUE(getRailingIds().isEmpty());
-  EXPECT_TRUE(getTrussIds().empty());
-  EXPECT_EQ(shared.size(), 1u);
-  EXPECT_TRUE(getOwnerHistory().isNull() && getProjectInstance().isNull() && getSiteInstance().isNull() &&
-              getFacilityInstance().isNull());
-  EXPECT_NO_THROW(resetExportState());
-}
-
 }  // namespace

@@ -10,4 +10,6 @@ vk_test(body_representation_tests
     body_builder_test.cpp
     body_records_test.cpp
     representation_shapes_test.cpp
+    surface_model_body_test.cpp
+    swept_solid_export_test.cpp
   DEPS wq_core)

@@ -1,0 +1,68 @@
+// The creator engine's own rules, on tables written for the test: which
+// attributes an entity has comes from the schema, and a value the
+// data-access layer refuses is reported.
+#include <gtest/gtest.h>
+
+#include "ifc/creator_table.h"
+#include "src/ifc/ifc_test_model.h"
+
+namespace WQ_IFCEXPORT::testing {
+namespace {
+
+using namespace VkIfc;
+
+struct SchemaCase {
+  VkDAI::SchemaId schema;
+  bool hasDescription;
+};
+
+TEST(CreatorEngine, AnAttributeTheSchemaLacksIsLeftOutWithoutAMask) {
+  // IfcMaterial has a Description from IFC4 on; the table does not say so.
+  static const creator::EntitySpec spec{kIfcMaterial,
+                                        {creator::val(0, kName), creator::val(1, kDescription)}};
+  const VkString name = L"Brick", description = L"Fired clay";
+  for (const SchemaCase& c : {SchemaCase{VkDAI::kIfc2x3, false}, SchemaCase{VkDAI::kIfc4, true},
+                              SchemaCase{VkDAI::kIfc4x3, true}}) {
+    SCOPED_TRACE(schemaName(c.schema));
+    IfcTestModel m(c.schema);
+    const VkDAIObjectId material = creator::create(m.model(), spec, {name, description});
+    ASSERT_FALSE(material.isNull());
+    EXPECT_EQ(m.text(material, kName), "Brick");
+    EXPECT_EQ(m.isSet(material, kDescription), c.hasDescription);
+    if (c.hasDescription) {
+      EXPECT_EQ(m.text(material, kDescription), "Fired clay");
+    }
+  }
+}
+
+TEST(CreatorEngine, AValueTheAttributeRefusesIsReportedAndNothingIsMade) {
+  // A text where IfcMaterialLayer takes a length.
+  static const creator::EntitySpec spec{kIfcMaterialLayer, {creator::val(0, kLayerThickness)}};
+  const VkString thickness = L"thick";
+  for (const VkDAI::SchemaId schema : {VkDAI::kIfc2x3, VkDAI::kIfc4, VkDAI::kIfc4x3}) {
+    SCOPED_TRACE(schemaName(schema));
+    IfcTestModel m(schema);
+    try {
+      static_cast<void>(creator::create(m.model(), spec, {thickness}));
+      ADD_FAILURE() << "no error";
+    } catch (const VkError& error) {
+      EXPECT_EQ(VkString(error.description()).toUtf8(),
+                "IfcMaterialLayer.LayerThickness refuses the value given");
+    }
+    const auto layers = m.model()->getEntityExtent_("IfcMaterialLayer");
+    EXPECT_TRUE(!layers || layers->getInstanceSet().isEmpty());
+  }
+}
+
+TEST(CreatorEngine, AWriteOutsideTheTableFollowsTheSameRules) {
+  IfcTestModel m(VkDAI::kIfc2x3);
+  VkIfcInstancePtr wall(m.model()->createEntityInstance(m.model()->getEntityDefinition("IfcWall")).get());
+  creator::put(*wall, kPredefinedType, "STANDARD");  // IfcWall has none in IFC2X3: left out
+  EXPECT_FALSE(wall->testAttr("PredefinedType"));
+  EXPECT_THROW(creator::put(*wall, kName, 2.5), VkError);
+  creator::put(*wall, kName, VkString(L"W1"));
+  EXPECT_TRUE(wall->testAttr("Name"));
+}
+
+}  // namespace
+}  // namespace WQ_IFCEXPORT::testing
