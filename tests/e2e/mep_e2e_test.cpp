@@ -75,8 +75,8 @@ void expectMepMeshedWithoutProblems(const std::string& path, bool all) {
   std::string why;
   if (!readIfcGeometry(path, report, why)) GTEST_SKIP() << why;
   const auto isMep = [](const std::string& entity) {
-    for (const char* part : {"Duct", "Pipe", "Cable", "Flow", "Terminal", "Unitary", "Energy", "Sanitary",
-                             "LightFixture"})
+    for (const char* part :
+         {"Duct", "Pipe", "Cable", "Flow", "Terminal", "Unitary", "Energy", "Sanitary", "LightFixture"})
       if (entity.find(part) != std::string::npos) return true;
     return false;
   };
