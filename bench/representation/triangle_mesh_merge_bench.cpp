@@ -1,9 +1,9 @@
 // Merging the triangles of a flat grid of n x n squares (2 n^2 coplanar
 // triangles, one region) into one polygon, and of a grid folded into a
 // zigzag roof (each row its own plane): time per mesh and triangles per
-// second. A region rescans its outline after every merge, so the flat grid
-// grows faster than its triangle count; the folded grid shows the cost when
-// regions stay small.
+// second, which must stay flat as the grids grow: a region grows across
+// each shared edge once, whether it stays small (the folded grid) or takes
+// the whole mesh (the flat grid).
 
 #include <benchmark/benchmark.h>
 
@@ -54,5 +54,5 @@ void BM_MergeFoldedGrid(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_MergeFlatGrid)->RangeMultiplier(2)->Range(8, 64)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MergeFoldedGrid)->RangeMultiplier(2)->Range(8, 64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MergeFlatGrid)->RangeMultiplier(2)->Range(64, 256)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MergeFoldedGrid)->RangeMultiplier(2)->Range(64, 256)->Unit(benchmark::kMillisecond);

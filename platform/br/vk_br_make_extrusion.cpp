@@ -4,11 +4,12 @@
 #include "br/vk_br_profile_sweep.h"
 #include "ge/vk_ge_circ_arc3d.h"
 #include "ge/vk_ge_revolution_surfaces.h"
+#include "ge/vk_ge_swept_surfaces.h"
 
 namespace {
 
 // A straight sweep: every point moves by offset; lines sweep planes and arcs
-// (square to the offset) cylinders.
+// (square to the offset) cylinders, splines surfaces of linear extrusion.
 class Extrusion : public VkBrProfileSweep {
  public:
   Extrusion(const VkGeVector3d& offset, const VkGeVector3d& up) : m_offset(offset), m_up(up) {}
@@ -21,6 +22,8 @@ class Extrusion : public VkBrProfileSweep {
       const auto& arc = static_cast<const VkGeCircArc3d&>(curve);
       return std::make_unique<VkGeCylinder>(arc.center(), m_up, arc.refVec(), arc.radius());
     }
+    if (curve.type() == VkGe::kNurbCurve3d)
+      return std::make_unique<VkGeExtrudedSurface>(curve, m_offset, m_up);
     VkGePoint3d start, end;
     curve.hasStartPoint(start);
     curve.hasEndPoint(end);

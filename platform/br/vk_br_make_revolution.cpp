@@ -5,12 +5,14 @@
 #include "br/vk_br_profile_sweep.h"
 #include "ge/vk_ge_circ_arc3d.h"
 #include "ge/vk_ge_revolution_surfaces.h"
+#include "ge/vk_ge_swept_surfaces.h"
 
 namespace {
 
 // A turn about an axis: every point moves along a circle about it; a line
 // sweeps a plane (square to the axis), a cylinder (parallel) or a cone, an
-// arc a torus or, centred on the axis, a sphere.
+// arc a torus or, centred on the axis, a sphere, a spline a general surface
+// of revolution.
 class Revolution : public VkBrProfileSweep {
  public:
   Revolution(const VkGePoint3d& origin, const VkGeVector3d& axis, const VkGeVector3d& radial, double angle,
@@ -32,6 +34,8 @@ class Revolution : public VkBrProfileSweep {
       if (major <= m_tol) return std::make_unique<VkGeSphere>(arc.center(), arc.radius(), m_axis, m_radial);
       return std::make_unique<VkGeTorus>(foot, m_axis, m_radial, major, arc.radius());
     }
+    if (curve.type() == VkGe::kNurbCurve3d)
+      return std::make_unique<VkGeRevolvedSurface>(m_origin, m_axis, m_radial, curve);
     VkGePoint3d start, end;
     curve.hasStartPoint(start);
     curve.hasEndPoint(end);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ge/vk_ge_point2d.h"
 #include "ge/vk_ge_point3d.h"
 #include "ge/vk_ge_vector3d.h"
 
@@ -21,4 +22,14 @@ inline VkGeVector3d vkBrNewellNormal(const std::vector<VkGePoint3d>& points) {
 
 inline bool vkBrIsFinite(const VkGePoint3d& p) {
   return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+// Even-odd test of a point against a closed polygon of the plane.
+inline bool vkBrInsidePolygon(const std::vector<VkGePoint2d>& polygon, const VkGePoint2d& p) {
+  bool inside = false;
+  for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+    const VkGePoint2d &a = polygon[i], &b = polygon[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+  }
+  return inside;
 }

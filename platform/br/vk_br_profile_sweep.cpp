@@ -7,6 +7,7 @@
 
 #include "br/vk_br_builder.h"
 #include "br/vk_br_polygon_math.h"
+#include "br/vk_br_profile_crossings.h"
 #include "ge/vk_ge_circ_arc3d.h"
 #include "kernel/vk_error.h"
 
@@ -35,17 +36,21 @@ void appendCheckedLoop(const VkBrProfileLoop& given, int l, VkBrProfile& profile
     const VkSharedPtr<VkGeCurve3d>& curve = given[c];
     if (curve.isNull()) vkBrRefuse(VkString().format(L"profile loop %d: curve %d is missing", l, c));
     const bool isArc = curve->type() == VkGe::kCircArc3d;
-    if (curve->type() != VkGe::kLineSeg3d && !isArc) {
-      vkBrRefuse(
-          VkString().format(L"profile loop %d: curve %d is neither a line segment nor a circular arc", l, c));
+    const bool isSpline = curve->type() == VkGe::kNurbCurve3d;
+    if (curve->type() != VkGe::kLineSeg3d && !isArc && !isSpline) {
+      vkBrRefuse(VkString().format(
+          L"profile loop %d: curve %d is neither a line segment, a circular arc nor a spline", l, c));
     }
+    // A side face needs two ends on its curve; a spline has no way to be cut in two here.
+    if (isSpline && curve->isClosed())
+      vkBrRefuse(VkString().format(L"profile loop %d: curve %d is a closed spline", l, c));
     if (!vkBrIsFinite(startOf(*curve)) || !vkBrIsFinite(endOf(*curve))) {
       vkBrRefuse(
           VkString().format(L"profile loop %d: curve %d has a coordinate that is not a finite number", l, c));
     }
     if (!(curve->length() > 0.0))
       vkBrRefuse(VkString().format(L"profile loop %d: curve %d has no length", l, c));
-    hasArc = hasArc || isArc;
+    hasArc = hasArc || isArc || isSpline;
     if (isArc && curve->isClosed()) {
       const auto& arc = static_cast<const VkGeCircArc3d&>(*curve);
       const double mid = 0.5 * (arc.startAng() + arc.endAng());
@@ -56,7 +61,7 @@ void appendCheckedLoop(const VkBrProfileLoop& given, int l, VkBrProfile& profile
     } else {
       curves.emplace_back(curve->copy());
     }
-    if (isArc) {
+    if (isArc || isSpline) {
       VkArray<VkGePoint3d> points;
       curve->appendSamplePoints(nullptr, 0.0, points);
       for (unsigned i = 0; i + 1 < points.size(); ++i) samples.push_back(points[i]);
@@ -70,16 +75,6 @@ void appendCheckedLoop(const VkBrProfileLoop& given, int l, VkBrProfile& profile
   }
   profile.loops.push_back(std::move(curves));
   profile.samples.push_back(std::move(samples));
-}
-
-// Even-odd test of a point against a closed polygon.
-bool insidePolygon(const std::vector<VkGePoint2d>& polygon, const VkGePoint2d& p) {
-  bool inside = false;
-  for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-    const VkGePoint2d &a = polygon[i], &b = polygon[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
-  }
-  return inside;
 }
 
 double distanceToPolygon(const std::vector<VkGePoint2d>& polygon, const VkGePoint2d& p) {
@@ -113,7 +108,7 @@ void refuseHolesOutside(const VkBrProfile& profile) {
   for (std::size_t l = 1; l < profile.samples.size(); ++l) {
     for (const VkGePoint3d& point : profile.samples[l]) {
       const VkGePoint2d p = profile.plane.paramOf(point);
-      if (!insidePolygon(outer, p) && distanceToPolygon(outer, p) > slack) {
+      if (!vkBrInsidePolygon(outer, p) && distanceToPolygon(outer, p) > slack) {
         vkBrRefuse(VkString().format(L"profile loop %d reaches outside the outer loop", static_cast<int>(l)));
       }
     }
@@ -163,6 +158,7 @@ VkBrProfile vkBrCheckedProfile(const VkArray<VkBrProfileLoop>& given) {
     }
   }
   refuseHolesOutside(profile);
+  vkBrRefuseCrossings(profile);
   return profile;
 }
 

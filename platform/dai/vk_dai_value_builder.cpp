@@ -125,6 +125,14 @@ VkResult ValueBuilder::attribute(const Scalar& value, const ExplicitAttribute& a
   return scalar(value, attribute.type(), out);
 }
 
+bool ValueBuilder::fitsBounds(const AggregationType& aggregate, std::uint32_t count) {
+  const std::int64_t lower = aggregate.lowerBound(), upper = aggregate.upperBound();
+  if (aggregate.aggregateKind() == AggregationType::kArray) {
+    return upper == AggregationType::kUnbounded || count == static_cast<std::uint64_t>(upper - lower + 1);
+  }
+  return count >= lower && (upper == AggregationType::kUnbounded || count <= upper);
+}
+
 VkResult ValueBuilder::settleEmpty(const ExplicitAttribute& attribute, Value& out) const {
   // '()' would break the bound where '$' is allowed: write the attribute unset.
   const AggregationType* aggregate = aggregationOf(attribute.type());

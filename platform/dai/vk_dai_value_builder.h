@@ -144,12 +144,22 @@ class ValueBuilder {
       Value v = unsetValue();
       const VkResult r = element(item, aggregate->elementType(), v);
       if (r != eOk) return r;
+      // A nested aggregate has no attribute to settle its emptiness.
+      const AggregationType* inner = aggregationOf(aggregate->elementType());
+      if (inner && v.kind == ValueKind::kAggregate && !fitsBounds(*inner, v.count)) return eInvalidInput;
       // Lists and sets have no room for '$': a null entry is left out.
       if (v.isSet() || aggregate->hasOptionalItems()) stored[count++] = v;
     }
+    // An empty aggregate is settled by its attribute (written unset where it
+    // may be); any other count must fit.
+    if (count > 0 && !fitsBounds(*aggregate, count)) return eInvalidInput;
     out = aggregateValue(stored, count);
     return eOk;
   }
+
+  // Whether count items fit the aggregate's bounds (an array holds exactly
+  // as many items as its index range).
+  static bool fitsBounds(const AggregationType& aggregate, std::uint32_t count);
 
  private:
   template <class T>

@@ -23,5 +23,7 @@ enum EntityId : int {
   kCone = 47,
   kSphere = 48,
   kTorus = 49,
+  kRevolvedSurface = 50,
+  kExtrudedSurface = 51,
 };
 }  // namespace VkGe

@@ -38,6 +38,7 @@ std::vector<VkHvBuiltInCategoryInfo> makeTable() {
       {kLevels, "LEVELS", L"Levels"},
       {kViews, "VIEWS", L"Views"},
       {kAssemblies, "ASSEMBLIES", L"Assemblies"},
+      {kCurtainGrids, "CURTAIN_GRIDS", L"Curtain Grids"},
       {kCurtainSystems, "CURTAIN_SYSTEMS", L"Curtain Systems"},
       {kMaterials, "MATERIALS", L"Materials"},
       {kCasework, "CASEWORK", L"Casework"},

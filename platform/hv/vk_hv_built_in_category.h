@@ -40,6 +40,7 @@ enum Enum : long long {
   kLevels = -2000240,
   kViews = -2000279,
   kAssemblies = -2000267,
+  kCurtainGrids = -2000321,
   kCurtainSystems = -2000340,
   kStairsSupports = -2000952,
   kMaterials = -2000700,

@@ -54,7 +54,9 @@ VkSmartPtr<VkHvGElement> VkHvElement::getGeometry(const VkHvGeometryOptions& opt
   const VkHvObjectId style = categoryStyle(getDatabase(), getHeaderCategoryId());
   const bool inPlan = requestsPlanView(options);
   for (const auto& source : m_geometry) {
-    if (!source->isShownAt(options.getDetailLevel()) || (source->isPlanViewOnly() && !inPlan)) continue;
+    if (!source->isShownAt(options.getDetailLevel()) || (source->isPlanViewOnly() && !inPlan) ||
+        source->isVoid() != options.getVoids())
+      continue;
     const unsigned first = root->nodes().size();
     source->build(*root);
     const VkHvObjectId sourceStyle =
@@ -72,6 +74,12 @@ VkGeExtents3d VkHvElement::getBBox() const {
     m_bboxKnown = true;
   }
   return m_bbox;
+}
+
+VkRxObjectPtr VkHvElement::getUniqueCell(const VkRxClass* cls) const {
+  for (const VkHvCellPtr& cell : m_cells.getCells())
+    if (cell && cell->isKindOf(cls)) return VkRxObjectPtr(cell.get());
+  return VkRxObjectPtr();
 }
 
 void VkHvElement::addGeometry(const VkSmartPtr<VkHvGeometrySource>& source) {

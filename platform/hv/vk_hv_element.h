@@ -109,6 +109,9 @@ class VkHvElement : public VkHvObject {
   // The element's cells; empty for most elements.
   const VkHvCellList& getCellList() const { return m_cells; }
   VkHvCellList& cellList() { return m_cells; }
+  // The element's cell of the class (or of a class derived from it), the
+  // first when it has several; null when it has none.
+  VkRxObjectPtr getUniqueCell(const VkRxClass* cls) const;
 
   // Building the element (the model reader and tests).
   void setElementName(const VkString& name) { m_name = name; }

@@ -8,6 +8,9 @@ VK_RX_DEFINE_MEMBERS(VkHvFamilyInstance, VkHvInstance);
 VkSmartPtr<VkHvGElement> VkHvInstance::getGeometry(const VkHvGeometryOptions& options) const {
   VkSmartPtr<VkHvGElement> own = VkHvElement::getGeometry(options);
   if (getTypeID().isNull()) return own;
+  // A type that shows nothing gives the instance nothing to show either.
+  const VkSmartPtr<VkHvElement> type = getTypeID().openAs<VkHvElement>();
+  if (!own && (!type || type->geometrySources().isEmpty())) return nullptr;
   auto root = VkRxObjectImpl<VkHvGElement>::createObject();
   root->addNode(VkRxObjectImpl<VkHvGInstance>::createObject(getInstanceInfo()).get());
   if (own) {

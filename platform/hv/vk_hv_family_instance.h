@@ -5,6 +5,7 @@
 // or nested in another instance, possibly mirrored.
 
 #include "hv/vk_hv_connector_manager.h"
+#include "hv/vk_hv_curve_driver.h"
 #include "hv/vk_hv_element.h"
 #include "hv/vk_hv_gnode.h"
 
@@ -16,7 +17,8 @@ class VkHvInstance : public VkHvElement {
   VkHvInstInfoBase getInstanceInfo() const { return VkHvInstInfoBase(getTypeID(), m_transform); }
   const VkGeMatrix3d& getTransform() const { return m_transform; }
   void setTransform(const VkGeMatrix3d& transform) { m_transform = transform; }
-  // The symbol's geometry placed by the transform, then the instance's own items.
+  // The symbol's geometry placed by the transform, then the instance's own
+  // items; null when neither has any.
   VkSmartPtr<VkHvGElement> getGeometry(const VkHvGeometryOptions& options) const override;
 
  private:
@@ -41,6 +43,10 @@ class VkHvFamilyInstance : public VkHvInstance {
   // 4 footing.
   int getBaseStructType() const { return m_structType; }
   void setBaseStructType(int type) { m_structType = type; }
+  // The analytical curve that drives a framing member (a line or an arc);
+  // null for an instance placed by its transform alone.
+  VkSmartPtr<VkHvCurveDriver> getCurveDriver() const { return m_driver; }
+  void setCurveDriver(const VkSmartPtr<VkHvCurveDriver>& driver) { m_driver = driver; }
   void setHostId(const VkHvObjectId& id) { m_host = id; }
   void setSuperInstanceId(const VkHvObjectId& id) { m_superInstance = id; }
   void setFlipped(bool x, bool y) {
@@ -54,6 +60,7 @@ class VkHvFamilyInstance : public VkHvInstance {
 
  private:
   VkHvConnectorManagerPtr m_connectors;
+  VkSmartPtr<VkHvCurveDriver> m_driver;
   VkHvObjectId m_host, m_superInstance;
   bool m_flippedX = false, m_flippedY = false, m_invisible = false;
   int m_structType = 0;

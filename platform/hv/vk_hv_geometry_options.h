@@ -19,10 +19,15 @@ class VkHvGeometryOptions {
   void setComputeReferences(bool compute) { m_computeReferences = compute; }
   bool getIncludeNonVisibleObjects() const { return m_includeNonVisible; }
   void setIncludeNonVisibleObjects(bool include) { m_includeNonVisible = include; }
+  // Asks for the cutting geometry instead: the void items that cut hosts
+  // and show nothing of their own.
+  bool getVoids() const { return m_voids; }
+  void setVoids(bool voids) { m_voids = voids; }
 
  private:
   int m_detailLevel = 3;
   VkHvObjectId m_view;
   bool m_computeReferences = false;
   bool m_includeNonVisible = false;
+  bool m_voids = false;
 };

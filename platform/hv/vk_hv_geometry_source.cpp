@@ -1,5 +1,6 @@
 #include "hv/vk_hv_geometry_source.h"
 
+#include "ge/vk_ge_circ_arc3d.h"
 #include "ge/vk_ge_linear_ent3d.h"
 #include "hv/vk_hv_gbrep.h"
 #include "hv/vk_hv_gcurve.h"
@@ -8,6 +9,7 @@
 
 VK_RX_DEFINE_MEMBERS(VkHvGeometrySource, VkRxObject);
 VK_RX_DEFINE_MEMBERS(VkHvExtrusionSource, VkHvGeometrySource);
+VK_RX_DEFINE_MEMBERS(VkHvRevolutionSource, VkHvGeometrySource);
 VK_RX_DEFINE_MEMBERS(VkHvSweepSource, VkHvGeometrySource);
 VK_RX_DEFINE_MEMBERS(VkHvMeshSource, VkHvGeometrySource);
 VK_RX_DEFINE_MEMBERS(VkHvPlanarBrepSource, VkHvGeometrySource);
@@ -43,16 +45,11 @@ VkArray<VkBrProfileLoop> placeProfile(const VkArray<VkBrProfileLoop>& profile, c
   return placed;
 }
 
-// Straight pieces of a path: lines as they are, other curves by chords.
-VkArray<VkGeLineSeg3d> pathPieces(const VkArray<VkSharedPtr<VkGeCurve3d>>& path) {
-  constexpr int kChordsPerCurve = 8;
-  VkArray<VkGeLineSeg3d> pieces;
-  for (const auto& curve : path) {
-    VkArray<VkGePoint3d> points;
-    curve->getSamplePoints(curve->type() == VkGe::kLineSeg3d ? 2 : kChordsPerCurve + 1, points);
-    for (unsigned int i = 1; i < points.size(); ++i) pieces.append(VkGeLineSeg3d(points[i - 1], points[i]));
-  }
-  return pieces;
+// The direction a path curve starts in.
+VkGeVector3d startTangent(const VkGeCurve3d& curve) {
+  VkArray<VkGeVector3d> d;
+  curve.evalPoint(curve.getInterval().lowerBound(), 1, d);
+  return d[0];
 }
 }  // namespace
 
@@ -60,13 +57,27 @@ void VkHvExtrusionSource::build(VkHvGElement& root) const {
   addSolid(root, vkBrMakeExtrusion(m_loops, m_direction, m_depth), material());
 }
 
+void VkHvRevolutionSource::build(VkHvGElement& root) const {
+  addSolid(root, vkBrMakeRevolution(m_loops, m_axisPoint, m_axisDirection, m_angle), material());
+}
+
 void VkHvSweepSource::build(VkHvGElement& root) const {
-  for (const VkGeLineSeg3d& piece : pathPieces(m_path)) {
-    const VkGeVector3d along = piece.endPoint() - piece.startPoint();
-    const double length = along.length();
-    if (length <= VkGeContext::gTol.equalPoint()) continue;
-    addSolid(root, vkBrMakeExtrusion(placeProfile(m_profile, piece.startPoint(), along), along, length),
-             material());
+  for (const auto& curve : m_path) {
+    VkGePoint3d start;
+    curve->hasStartPoint(start);
+    const VkArray<VkBrProfileLoop> placed = placeProfile(m_profile, start, startTangent(*curve));
+    if (curve->type() == VkGe::kCircArc3d) {
+      // Along an arc the profile turns about the arc's axis.
+      const auto& arc = static_cast<const VkGeCircArc3d&>(*curve);
+      addSolid(root, vkBrMakeRevolution(placed, arc.center(), arc.normal(), arc.endAng() - arc.startAng()),
+               material());
+      continue;
+    }
+    VkGePoint3d end;
+    curve->hasEndPoint(end);
+    const VkGeVector3d along = end - start;
+    if (along.length() <= VkGeContext::gTol.equalPoint()) continue;
+    addSolid(root, vkBrMakeExtrusion(placed, along, along.length()), material());
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Geometry as authors give it: an extrusion of profile loops along a
-// direction, a sweep of a profile along a path, a mesh, a solid of planar
+// direction, a revolution of them about an axis, a sweep of a profile along a path, a mesh, a solid of planar
 // faces, an instance of a symbol, a curve. An element keeps these items and
 // builds fresh geometry nodes from them on each geometry request; solids are
 // built by the B-rep library, which throws VkError(eInvalidInput) for a shape
@@ -33,12 +33,16 @@ class VkHvGeometrySource : public VkRxObject {
   // Symbolic items (a door's swing) are drawn only in plan views.
   bool isPlanViewOnly() const { return m_planViewOnly; }
   void setPlanViewOnly(bool planOnly) { m_planViewOnly = planOnly; }
+  // A void item cuts the hosts of its element and is not shown.
+  bool isVoid() const { return m_void; }
+  void setVoid(bool isVoid) { m_void = isVoid; }
 
  private:
   VkHvObjectId m_material;
   VkHvObjectId m_subcategory;
   unsigned m_detailLevels = 0;
   bool m_planViewOnly = false;
+  bool m_void = false;
 };
 using VkHvGeometrySourcePtr = VkSmartPtr<VkHvGeometrySource>;
 
@@ -60,9 +64,27 @@ class VkHvExtrusionSource : public VkHvGeometrySource {
   double m_depth;
 };
 
+// Profile loops turned about an axis in their plane by an angle (radians).
+class VkHvRevolutionSource : public VkHvGeometrySource {
+  VK_RX_DECLARE_MEMBERS(VkHvRevolutionSource);
+
+ public:
+  VkHvRevolutionSource(VkArray<VkBrProfileLoop> loops, const VkGePoint3d& axisPoint,
+                       const VkGeVector3d& axisDirection, double angle)
+      : m_loops(std::move(loops)), m_axisPoint(axisPoint), m_axisDirection(axisDirection), m_angle(angle) {}
+  void build(VkHvGElement& root) const override;
+
+ private:
+  VkArray<VkBrProfileLoop> m_loops;
+  VkGePoint3d m_axisPoint;
+  VkGeVector3d m_axisDirection;
+  double m_angle;
+};
+
 // A profile carried along a path of lines and arcs. The profile is given in
-// the plane square to the path's start, its (0, 0) on the path; each piece of
-// the path becomes one solid (arcs are followed by straight pieces).
+// the plane square to the path's start, its (0, 0) on the path; each piece
+// of the path becomes one solid: moved along a line, turned about the axis
+// of an arc.
 class VkHvSweepSource : public VkHvGeometrySource {
   VK_RX_DECLARE_MEMBERS(VkHvSweepSource);
 

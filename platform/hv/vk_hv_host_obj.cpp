@@ -9,7 +9,7 @@ VK_RX_DEFINE_MEMBERS(VkHvFloorType, VkHvHostObjAttr);
 VK_RX_DEFINE_MEMBERS(VkHvRoofType, VkHvHostObjAttr);
 VK_RX_DEFINE_MEMBERS(VkHvHostObj, VkHvElement);
 VK_RX_DEFINE_MEMBERS(VkHvVWall, VkHvHostObj);
-VK_RX_DEFINE_MEMBERS(VkHvSWall, VkHvHostObj);
+VK_RX_DEFINE_MEMBERS(VkHvSWall, VkHvVWall);
 VK_RX_DEFINE_MEMBERS(VkHvFaceWall, VkHvHostObj);
 VK_RX_DEFINE_MEMBERS(VkHvCeilingAndFloor, VkHvHostObj);
 VK_RX_DEFINE_MEMBERS(VkHvFloor, VkHvCeilingAndFloor);
@@ -54,4 +54,8 @@ double VkHvHostObj::getTotalLayersWidth() const {
 
 VkHvGCurvePtr VkHvVWall::getLocationCurve() const {
   return m_location ? VkHvGCurve::create(m_location->copy()) : nullptr;
+}
+
+VkSmartPtr<VkHvCurveDriver> VkHvVWall::getCurveDriver() const {
+  return VkHvCurveDriver::create(m_location);
 }

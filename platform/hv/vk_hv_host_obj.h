@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "hv/vk_hv_curve_driver.h"
 #include "hv/vk_hv_family.h"
 #include "hv/vk_hv_gcurve.h"
 #include "kernel/vk_array.h"
@@ -151,36 +152,91 @@ class VkHvHostObj : public VkHvElement {
   double getTotalLayersWidth() const;
   const VkHvHostObjMiscData* getHostObjMiscData() const { return &m_misc; }
   VkHvHostObjMiscData& miscData() { return m_misc; }
+  // The elements that cut the host (void families, shafts), in the order
+  // they were recorded.
+  const VkArray<VkHvObjectId>& getCuttingElementIds() const { return m_cutters; }
+  void addCuttingElement(const VkHvObjectId& id) { m_cutters.append(id); }
+  // The opening elements the host hosts, in the order of the element table.
+  const VkArray<VkHvObjectId>& getHostedOpeningIds() const { return m_openings; }
+  void addHostedOpening(const VkHvObjectId& id) { m_openings.append(id); }
 
  private:
   VkHvHostObjMiscData m_misc;
+  VkArray<VkHvObjectId> m_cutters;
+  VkArray<VkHvObjectId> m_openings;
 };
 
 class VkHvVWall : public VkHvHostObj {
   VK_RX_DECLARE_MEMBERS(VkHvVWall);
 
  public:
+  // What the wall is: a basic wall of layers, a curtain wall (its curtain
+  // grid holds panels and mullions) or a stacked wall (its member walls,
+  // basic walls one above the other, are the walls that show).
+  enum Kind : int { kBasic = 0, kCurtain = 1, kStacked = 2 };
+  // How a joined end of the wall reaches into the wall it meets: to that
+  // wall's centre line, to its near face (a butt join) or to its far face
+  // (the wall runs through the corner).
+  enum JoinReach : int { kToAxis = 0, kToNearFace = 1, kToFarFace = 2 };
+  struct Join {
+    VkHvObjectId wall;
+    int reach = kToAxis;
+  };
+
+  int getWallKind() const { return m_kind; }
   // Structural usage: 0 non-bearing, 1 bearing, 2 shear, 3 structural combined.
   int getWallStructuralUsage() const { return m_structuralUsage; }
   bool getIsFlipped() const { return m_flipped; }
-  // The offset of the location line from the wall's centre (feet).
+  // The offset of the location line from the wall's centre (feet), to the
+  // left of the location line's direction seen from above.
   double getKeyRefOffset() const { return m_keyRefOffset; }
   // The wall's location line (its driving curve); null when none was given.
   VkHvGCurvePtr getLocationCurve() const;
+  VkSmartPtr<VkHvCurveDriver> getCurveDriver() const;
+  // The join at the start (0) or end (1); its wall is null for a free end.
+  const Join& getJoin(int end) const { return m_joins[end]; }
+  // The wall's centre line (the location line moved square to itself by
+  // the key reference offset), each joined end cut or stretched to where it
+  // meets the joined wall: eOk and the curve. eNotApplicable, curve null,
+  // for a wall without a straight location line or without a join that
+  // can be made (joined walls need straight location lines and must not be
+  // parallel to this one).
+  VkResult getTrimmedCurve(VkHvGCurvePtr& curve) const;
+  // The stacked wall this wall is a member of; null for none.
+  const VkHvObjectId& getStackedWallId() const { return m_stackedWall; }
+
+  void setWallKind(int kind) { m_kind = kind; }
   void setLocationCurve(VkGeCurve3d* curve) { m_location = VkSharedPtr<VkGeCurve3d>(curve); }
   void setWallStructuralUsage(int usage) { m_structuralUsage = usage; }
   void setIsFlipped(bool flipped) { m_flipped = flipped; }
   void setKeyRefOffset(double offset) { m_keyRefOffset = offset; }
+  void setJoin(int end, const Join& join) { m_joins[end] = join; }
+  void setStackedWallId(const VkHvObjectId& id) { m_stackedWall = id; }
 
  private:
+  int m_kind = kBasic;
   int m_structuralUsage = 0;
   bool m_flipped = false;
   double m_keyRefOffset = 0.0;
   VkSharedPtr<VkGeCurve3d> m_location;
+  Join m_joins[2];
+  VkHvObjectId m_stackedWall;
 };
 
-// A stacked wall: walls of several types one above the other.
-VK_HV_DECLARE_ELEMENT_CLASS(VkHvSWall, VkHvHostObj);
+// A stacked wall: basic walls of several types one above the other, which
+// name it as their stacked wall. Its kind is kStacked.
+class VkHvSWall : public VkHvVWall {
+  VK_RX_DECLARE_MEMBERS(VkHvSWall);
+
+ public:
+  VkHvSWall() { setWallKind(kStacked); }
+  const VkArray<VkHvObjectId>& getMemberWallIds() const { return m_members; }
+  void addMemberWall(const VkHvObjectId& id) { m_members.append(id); }
+
+ private:
+  VkArray<VkHvObjectId> m_members;
+};
+
 // A wall made on the face of a mass.
 VK_HV_DECLARE_ELEMENT_CLASS(VkHvFaceWall, VkHvHostObj);
 // Floors and ceilings.

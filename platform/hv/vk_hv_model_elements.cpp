@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "hv/vk_hv_annotation.h"
+#include "hv/vk_hv_auxiliary_elements.h"
 #include "hv/vk_hv_built_in_category.h"
 #include "hv/vk_hv_datum.h"
 #include "hv/vk_hv_family_instance.h"
@@ -12,6 +13,7 @@
 #include "hv/vk_hv_hosted_sweeps.h"
 #include "hv/vk_hv_mep.h"
 #include "hv/vk_hv_model_circulation.h"
+#include "hv/vk_hv_model_element_links.h"
 #include "hv/vk_hv_model_geometry.h"
 #include "hv/vk_hv_model_mep.h"
 #include "hv/vk_hv_spatial.h"
@@ -42,28 +44,13 @@ VkHvElement& linked(const VkHvModelElementLookup& lookup, const VkHvObjectId& id
 }
 
 void wallFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
-                const VkHvModelElementLookup& lookup) {
+                const VkHvModelElementLookup&) {
   auto& wall = static_cast<VkHvVWall&>(element);
   wall.setWallStructuralUsage(
       entry.has("structuralUsage") ? entry["structuralUsage"].integer(kMinInt, kMaxInt) : 0);
   wall.setIsFlipped(entry.boolean("flipped", false));
   if (const auto line = entry.optional("locationLine")) {
     wall.setLocationCurve(vkhvReadCurve(context, *line)->copy());
-  }
-  if (const auto grid = entry.optional("curtainGrid")) {
-    VkHvCGDriver& driver = wall.miscData().addCGDriver();
-    readIds(context, (*grid)["panels"], [&](const VkHvObjectId& id, const VkHvJsonCursor& where) {
-      if (!linked(lookup, id).isKindOf(VkHvFamilyInstance::desc()))
-        where.fail("a panel is a family instance");
-      driver.grid().addPanel(id);
-    });
-    if (const auto mullions = grid->optional("mullions")) {
-      readIds(context, *mullions, [&](const VkHvObjectId& id, const VkHvJsonCursor& where) {
-        if (!linked(lookup, id).isKindOf(VkHvFamilyInstance::desc()))
-          where.fail("a mullion is a family instance");
-        driver.mullions().addMullion(id);
-      });
-    }
   }
 }
 
@@ -189,13 +176,14 @@ struct ElementClass {
 
 const ElementClass kClasses[] = {
     {"wall", make<VkHvVWall>, C::kWalls, wallFields},
-    {"stackedWall", make<VkHvSWall>, C::kWalls, nullptr},
+    {"stackedWall", make<VkHvSWall>, C::kWalls, wallFields},
     {"faceWall", make<VkHvFaceWall>, C::kWalls, nullptr},
     {"floor", make<VkHvFloor>, C::kFloors, nullptr},
     {"ceiling", make<VkHvCeiling>, C::kCeilings, nullptr},
     {"roof", make<VkHvRoof>, C::kRoofs, nullptr},
     {"footing", make<VkHvContFooting>, C::kStructuralFoundation, nullptr},
     {"curtainSystem", make<VkHvCurtaSystem>, C::kCurtainSystems, nullptr},
+    {"curtainGridLine", make<VkHvCurtainGridLine>, C::kCurtainGrids, nullptr},
     {"sweepHost", make<VkHvSweepHost>, C::kInvalid, nullptr},
     {"gutter", make<VkHvGutter>, C::kGutters, hostedSweepFields},
     {"fascia", make<VkHvFascia>, C::kFascias, hostedSweepFields},
@@ -297,4 +285,5 @@ void vkhvReadModelElement(VkHvModelReadContext& context, const VkHvJsonCursor& e
   }
   vkhvReadCommonFields(context, entry, element);
   if (cls.fields) cls.fields(context, entry, element, lookup);
+  vkhvReadElementLinks(context, entry, element, lookup);
 }

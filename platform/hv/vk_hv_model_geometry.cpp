@@ -4,6 +4,7 @@
 
 #include "ge/vk_ge_circ_arc3d.h"
 #include "ge/vk_ge_linear_ent3d.h"
+#include "hv/vk_hv_model_curved_geometry.h"
 #include "kernel/vk_error.h"
 #include "kernel/vk_rx_object_impl.h"
 
@@ -57,6 +58,11 @@ VkArray<CurvePtr> readChain(const VkHvJsonCursor& chain, ToPoint toPoint, VkGePo
       curves.append(CurvePtr(new VkGeLineSeg3d(last, next)));
       last = next;
       ++corners;
+    } else if (item.has("spline")) {
+      const VkSharedPtr<VkGeCurve3d> spline = vkhvReadSpline(item, last, toPoint);
+      spline->hasEndPoint(last);
+      curves.append(spline);
+      corners += 2;
     } else {
       const VkGePoint3d through = toPoint(item["arcThrough"]);
       const VkGePoint3d to = toPoint(item["to"]);
@@ -86,8 +92,11 @@ VkBrProfileLoop readLoop(const VkHvModelReadContext& context, const VkHvJsonCurs
   return curves;
 }
 
-VkArray<VkBrProfileLoop> readLoops(const VkHvModelReadContext& context, const VkHvJsonCursor& loops,
-                                   const VkGeMatrix3d& plane, bool& hasArcs) {
+}  // namespace
+
+VkArray<VkBrProfileLoop> vkhvReadProfileLoops(const VkHvModelReadContext& context,
+                                              const VkHvJsonCursor& loops, const VkGeMatrix3d& plane,
+                                              bool& hasArcs) {
   VkArray<VkBrProfileLoop> result;
   if (loops.size() == 0) loops.fail("a profile needs an outer loop");
   hasArcs = false;
@@ -99,10 +108,12 @@ VkArray<VkBrProfileLoop> readLoops(const VkHvModelReadContext& context, const Vk
   return result;
 }
 
+namespace {
+
 VkHvGeometrySourcePtr readExtrusion(const VkHvModelReadContext& context, const VkHvJsonCursor& item) {
   const VkGeMatrix3d plane = context.frame(item);
   bool hasArcs = false;
-  VkArray<VkBrProfileLoop> loops = readLoops(context, item["loops"], plane, hasArcs);
+  VkArray<VkBrProfileLoop> loops = vkhvReadProfileLoops(context, item["loops"], plane, hasArcs);
   const VkGeVector3d normal = plane.getCsZAxis();
   VkGeVector3d direction = normal;
   if (const auto d = item.optional("direction")) {
@@ -122,7 +133,8 @@ VkHvGeometrySourcePtr readExtrusion(const VkHvModelReadContext& context, const V
 
 VkHvGeometrySourcePtr vkhvReadSweep(const VkHvModelReadContext& context, const VkHvJsonCursor& item) {
   bool hasArcs = false;
-  VkArray<VkBrProfileLoop> profile = readLoops(context, item["profile"], VkGeMatrix3d::kIdentity, hasArcs);
+  VkArray<VkBrProfileLoop> profile =
+      vkhvReadProfileLoops(context, item["profile"], VkGeMatrix3d::kIdentity, hasArcs);
   if (hasArcs) item["profile"].fail("a swept profile is made of straight edges");
   checkOn(item["profile"], [&] { vkBrCheckExtrusion(profile, VkGeVector3d::kZAxis, 1.0); });
   const VkHvJsonCursor path = item["path"];
@@ -131,8 +143,17 @@ VkHvGeometrySourcePtr vkhvReadSweep(const VkHvModelReadContext& context, const V
   VkArray<CurvePtr> curves = readChain(
       path, [&](const VkHvJsonCursor& p) { return context.point3(p); }, first, last, corners);
   if (curves.isEmpty()) path.fail("a path needs at least 2 points");
-  return VkRxObjectImpl<VkHvSweepSource, VkHvGeometrySource>::createObject(std::move(profile),
-                                                                           std::move(curves));
+  for (unsigned i = 0; i < curves.size(); ++i)
+    if (curves[i]->type() == VkGe::kNurbCurve3d) path.at(i + 1).fail("a path is made of points and arcs");
+  // Each piece is built once here: a profile too wide for an arc it turns
+  // about is refused with the file's path.
+  const auto source = VkRxObjectImpl<VkHvSweepSource, VkHvGeometrySource>::createObject(std::move(profile),
+                                                                                        std::move(curves));
+  checkOn(path, [&] {
+    const auto root = VkRxObjectImpl<VkHvGElement>::createObject();
+    source->build(*root);
+  });
+  return source;
 }
 
 namespace {
@@ -223,15 +244,18 @@ VkHvGeometrySourcePtr vkhvReadGeometryItem(const VkHvModelReadContext& context, 
     source = readMesh(context, item);
   } else if (kind == "brep") {
     source = readBrep(context, item);
+  } else if (kind == "revolution") {
+    source = vkhvReadRevolution(context, item);
   } else if (kind == "instance") {
     source = readInstance(context, item);
   } else if (kind == "curve") {
     source = VkRxObjectImpl<VkHvCurveSource, VkHvGeometrySource>::createObject(vkhvReadCurve(context, item));
   } else {
     kindCursor.fail("unknown geometry kind \"" + kind +
-                    "\" (extrusion, sweep, mesh, brep, instance or curve)");
+                    "\" (extrusion, revolution, sweep, mesh, brep, instance or curve)");
   }
   if (const auto material = item.optional("material"))
     source->setMaterial(context.refer(*material, {Kind::kMaterial}));
+  source->setVoid(item.boolean("void", false));
   return source;
 }

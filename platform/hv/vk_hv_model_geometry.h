@@ -14,3 +14,8 @@ VkHvGeometrySourcePtr vkhvReadGeometryItem(const VkHvModelReadContext& context, 
 VkHvGeometrySourcePtr vkhvReadSweep(const VkHvModelReadContext& context, const VkHvJsonCursor& item);
 // A curve: {"start": p, "end": p} for a line, with "through": p for an arc.
 VkSharedPtr<VkGeCurve3d> vkhvReadCurve(const VkHvModelReadContext& context, const VkHvJsonCursor& curve);
+// Profile loops in a plane: lists of 2D points, arcs and splines, each
+// closed; hasCurves tells whether any curve is not a line segment.
+VkArray<VkBrProfileLoop> vkhvReadProfileLoops(const VkHvModelReadContext& context,
+                                              const VkHvJsonCursor& loops, const VkGeMatrix3d& plane,
+                                              bool& hasCurves);

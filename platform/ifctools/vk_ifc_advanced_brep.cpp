@@ -13,6 +13,7 @@
 #include "ge/vk_ge_circ_arc3d.h"
 #include "ge/vk_ge_ellip_arc3d.h"
 #include "ge/vk_ge_nurb_curve3d.h"
+#include "ge/vk_ge_nurb_net.h"
 #include "ge/vk_ge_plane.h"
 #include "ge/vk_ge_polyline3d.h"
 #include "ge/vk_ge_revolution_surfaces.h"
@@ -188,13 +189,12 @@ class AdvancedBrepWriter {
     }
   }
 
-  VkDAIObjectId bspline(const VkGeNurbCurve3d& nurb) {
-    VkArray<VkDAIObjectId> controlPoints;
-    for (const VkGePoint3d& p : nurb.controlPoints()) controlPoints.append(point(p));
-    // The knot vector as distinct values with their multiplicities.
+  // A knot vector as its distinct values and their multiplicities.
+  template <class Knots>
+  static std::pair<VkArray<double>, VkArray<int>> distinctKnots(const Knots& all) {
     VkArray<double> knots;
     VkArray<int> multiplicities;
-    for (const double knot : nurb.knots()) {
+    for (const double knot : all) {
       if (!knots.isEmpty() && knot == knots.last()) {
         ++multiplicities[multiplicities.size() - 1];
       } else {
@@ -202,6 +202,13 @@ class AdvancedBrepWriter {
         multiplicities.append(1);
       }
     }
+    return {knots, multiplicities};
+  }
+
+  VkDAIObjectId bspline(const VkGeNurbCurve3d& nurb) {
+    VkArray<VkDAIObjectId> controlPoints;
+    for (const VkGePoint3d& p : nurb.controlPoints()) controlPoints.append(point(p));
+    const auto [knots, multiplicities] = distinctKnots(nurb.knots());
     std::vector<Attribute> attributes = {{"Degree", nurb.degree()},
                                          {"ControlPointsList", controlPoints},
                                          {"CurveForm", "UNSPECIFIED"},
@@ -243,6 +250,16 @@ class AdvancedBrepWriter {
       }
       case VkGe::kCone:
         return cone(static_cast<const VkGeCone&>(s), face);
+      case VkGe::kRevolvedSurface: {
+        const VkGeExtents2d reach = envelopeOf(face);
+        return bsplineSurface(vkGeNurbNetOfRevolution(static_cast<const VkGeRevolvedSurface&>(s),
+                                                      reach.minPoint().x, reach.maxPoint().x));
+      }
+      case VkGe::kExtrudedSurface: {
+        const VkGeExtents2d reach = envelopeOf(face);
+        return bsplineSurface(vkGeNurbNetOfExtrusion(static_cast<const VkGeExtrudedSurface&>(s),
+                                                     reach.minPoint().y, reach.maxPoint().y));
+      }
       default:
         refuse(L"a face on a surface kind that an advanced B-rep does not take");
     }
@@ -282,6 +299,47 @@ class AdvancedBrepWriter {
                                                                 {"Axis", direction(VkGeVector3d::kYAxis)}});
     return m_out.make("IfcSurfaceOfRevolution",
                       {{"SweptCurve", profile}, {"Position", position}, {"AxisPosition", axis}});
+  }
+
+  // A face's range of (u, v) on its surface.
+  static VkGeExtents2d envelopeOf(const VkBrFace& face) {
+    VkGeExtents2d envelope;
+    if (face.getEnvelope(envelope) != eOk || !envelope.isValidExtents())
+      refuse(L"a face whose boundary cannot be laid out on its surface");
+    return envelope;
+  }
+
+  // Surfaces swept by splines are written as the B-spline surfaces they are,
+  // over the face's reach: readers mesh those more surely than swept
+  // surfaces of spline profiles.
+  VkDAIObjectId bsplineSurface(const VkGeNurbNet& net) {
+    VkArray<VkArray<VkDAIObjectId>> points;
+    VkArray<VkArray<double>> weights;
+    for (std::size_t i = 0; i < net.points.size(); ++i) {
+      VkArray<VkDAIObjectId> row;
+      for (const VkGePoint3d& p : net.points[i]) row.append(point(p));
+      points.append(row);
+      VkArray<double> rowWeights;
+      for (const double w : net.weights[i]) rowWeights.append(w);
+      weights.append(rowWeights);
+    }
+    const auto [uKnots, uMultiplicities] = distinctKnots(net.uKnots);
+    const auto [vKnots, vMultiplicities] = distinctKnots(net.vKnots);
+    std::vector<Attribute> attributes = {{"UDegree", net.uDegree},
+                                         {"VDegree", net.vDegree},
+                                         {"ControlPointsList", points},
+                                         {"SurfaceForm", "UNSPECIFIED"},
+                                         {"UClosed", VkDAI::Logical::kFalse},
+                                         {"VClosed", VkDAI::Logical::kFalse},
+                                         {"SelfIntersect", VkDAI::Logical::kFalse},
+                                         {"UMultiplicities", uMultiplicities},
+                                         {"VMultiplicities", vMultiplicities},
+                                         {"UKnots", uKnots},
+                                         {"VKnots", vKnots},
+                                         {"KnotSpec", "UNSPECIFIED"}};
+    if (!net.isRational()) return m_out.make("IfcBSplineSurfaceWithKnots", attributes);
+    attributes.emplace_back("WeightsData", weights);
+    return m_out.make("IfcRationalBSplineSurfaceWithKnots", attributes);
   }
 
   const VkBrBrep& m_brep;

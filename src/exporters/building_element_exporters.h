@@ -39,6 +39,10 @@ void exportWallSweep(VkDAI::Model& model, const VkHvWallSweep& sweep, const Elem
                      ProductCollector& collector);
 void exportCeiling(VkDAI::Model& model, const VkHvCeiling& ceiling, const ElementGeometry& geometry,
                    ProductCollector& collector);
+// An IfcCovering of the predefined type handed in (the category's when it
+// is empty, else NOTDEFINED) with its type object.
+void exportCovering(VkDAI::Model& model, const VkHvElement& element, const ElementGeometry& geometry,
+                    const VkAnsiString& predefinedType, ProductCollector& collector);
 void exportFloor(VkDAI::Model& model, const VkHvCeilingAndFloor& floor, const ElementGeometry& geometry,
                  ProductCollector& collector);
 void exportContinuousFooting(VkDAI::Model& model, const VkHvContFooting& footing,

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "exporters/building_element_exporters.h"
+#include "exporters/curtain_host_body.h"
 #include "exporters/family_instance_product.h"
 #include "exporters/host_exporter_support.h"
 #include "geometry/element_geometry.h"
@@ -16,11 +17,13 @@
 #include "ifc/creators_relationships.h"
 #include "ifc/creators_types.h"
 #include "ifc/global_id.h"
+#include "ifc/instance_checks.h"
 #include "ifc/product_collector.h"
 #include "ifc/type_object_cache.h"
 #include "placement/element_placement.h"
 #include "run/export_context.h"
 #include "run/export_state.h"
+#include "run/messages.h"
 #include "selection/category_entity_types.h"
 #include "selection/class_mapping.h"
 #include "selection/element_class.h"
@@ -171,10 +174,14 @@ void exportCurtainWall(VkDAI::Model& model, const CurtainMemberIds& members, con
   collector.addProductOnLevel(host.objectId(), product, placement.levelReference(), ExtrusionDataPtr(), true,
                               nullptr);
 
-  // A body built from the members' own geometry is not made: a host with a
-  // member lacking geometry keeps only its product.
-  if (!curtainMembersHaveGeometry(members)) return;
-  exportCurtainPanelsAndMullions(members, host, model, memberCollector, placement.placement);
+  if (curtainMembersHaveGeometry(members)) {
+    exportCurtainPanelsAndMullions(members, host, model, memberCollector, placement.placement);
+  } else {
+    // Members that cannot stand as products of their own make the host's body.
+    const VkDAIObjectId shape = createCurtainHostBody(model, members, host);
+    if (shape.isNull()) return;
+    openInstance(product)->putAttr(VkIfc::kRepresentation, shape);
+  }
 
   const VkArray<VkDAIObjectId> parts = memberCollector.getAllInstances();
   if (!parts.isEmpty())
@@ -201,8 +208,10 @@ void exportCurtainPanelsAndMullions(const CurtainMemberIds& members, const VkHvE
     if (!geometry) continue;
     try {
       exportMember(model, member, ElementGeometry{geometry, VkGeMatrix3d()}, collector, hostPlacement);
-    } catch (const VkError&) {
-      // The member stays incomplete; the host's other members still go out.
+    } catch (const VkError& e) {
+      // The member stays incomplete and says so; the host's other members still go out.
+      printMessage(L"\nWQ_IfcExport Error exporting element ID %lld: %ls\n",
+                   static_cast<long long>(id.getHandle()), e.description());
     }
     collector.close();
   }
@@ -218,6 +227,14 @@ void exportCurtainWallType(VkDAI::Model& model, ProductCollector& collector, con
     throw VkError_NotThatKindOfClass(opened->isA(), VkHvSymbol::desc());
   const auto& symbol = static_cast<const VkHvSymbol&>(*opened);
 
+  // A roof (sloped glazing) is typed as a roof, where the schema has roof
+  // types: an IfcCurtainWallType would break IfcRoof's rule on its type.
+  if (!isCurtainWallHost(host)) {
+    EntityTypeInfo roofChoice;
+    roofChoice.setFromClassName(&model, "IfcRoofType", "NOTDEFINED");
+    if (roofChoice.getTypeEntity()) addToElementType(model, host, roofChoice, product, collector);
+    return;
+  }
   EntityTypeInfo choice;
   choice.setFromClassName(&model, "IfcCurtainWallType", "NOTDEFINED");
   const VkDAIObjectId cached = getTypeObjectCache().find(typeId, choice);

@@ -44,6 +44,10 @@ bool exportByMappedEntity(VkDAI::Model& model, const VkHvElement& element, const
   const VkDAI::Entity* entity = entityType.getEntity();
   const auto is = [&](const char* name) { return entity && entity == model.getEntityDefinition(name); };
   if (is("IfcBeam")) return false;
+  if (is("IfcCovering")) {
+    exportCovering(model, element, geometry, predefinedType, collector);
+    return true;
+  }
   if (is("IfcRamp")) {
     createRamp(model, predefinedType, element, geometry, 1, collector);
     return true;

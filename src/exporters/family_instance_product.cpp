@@ -4,6 +4,7 @@
 #include "exporters/exporter_registries.h"
 #include "exporters/family_instance_export_state.h"
 #include "exporters/family_type_objects.h"
+#include "exporters/member_axis.h"
 #include "ge/vk_ge_curve3d.h"
 #include "geometry/geometry_options.h"
 #include "geometry/geometry_statistics.h"
@@ -45,6 +46,11 @@ bool isFramingEntity(const VkDAI::Model& model, const VkDAI::Entity* entity) {
 }
 
 namespace {
+
+// The extrusion axes the body builder may try: X or Y, Z only, any.
+constexpr std::uint32_t kXOrYAxis = 3;
+constexpr std::uint32_t kZAxisOnly = 4;
+constexpr std::uint32_t kAnyAxis = 7;
 
 // The first curve of the element's coarse geometry: the path a sweep
 // analysis may follow.
@@ -163,10 +169,16 @@ bool buildType(FamilyInstanceExportState& state, bool typeFound, const TypeObjec
     state.nodes.append(PlacedNode{VkSmartPtr<VkHvGNode>(geometry.get()), VkGeMatrix3d()});
   }
 
-  // Framing members are extruded along their length; without a member axis
-  // that length is taken to stand upright.
+  // Framing members are extruded along their length: along the axis of
+  // their analytical curve, else upright.
   const bool framing = isFramingEntity(model, state.entityType.getEntity());
-  state.extrusionData->setPossibleExtrusionAxes(framing ? 4u : 7u);
+  const std::unique_ptr<MemberAxisInfo> axis = framing ? createMemberAxisInfo(state.instance) : nullptr;
+  if (axis) {
+    state.extrusionData->setPreferredDirection(axis->getXAxis());
+    state.extrusionData->setPossibleExtrusionAxes(kXOrYAxis);
+  } else {
+    state.extrusionData->setPossibleExtrusionAxes(framing ? kZAxisOnly : kAnyAxis);
+  }
   BodyExportOptions options(true, 1);
   VkString profileName;
   if (framing) {
@@ -183,6 +195,24 @@ bool buildType(FamilyInstanceExportState& state, bool typeFound, const TypeObjec
   if (state.bodyRecord.getRepresentationId().isValid()) {
     representations.append(state.bodyRecord.getRepresentationId());
     transforms.append(VkGeMatrix3d());
+  }
+  // The IFC4 Reference View writes curves as indexed poly curves, which
+  // readers do not take as an axis representation: there, as for walls,
+  // members have no axis.
+  if (axis && !context.isIfc4ReferenceView()) {
+    // The axis in the coordinates the type's maps are placed in: the
+    // instance's, or the body's own placement for an instance of its own
+    // geometry (its matrix taken to model units, as the curve is).
+    const VkGeMatrix3d placement =
+        state.geometryDiffers
+            ? toModelUnitsMatrix(getPlacementInstanceMatrix(state.extrusionData->getLocalPlacement()))
+            : state.instanceTransform;
+    const VkDAIObjectId axisRepresentation = createMemberAxisRepresentation(
+        &model, state.instance, state.instance.getHeaderCategoryId(), axis.get(), &placement);
+    if (axisRepresentation.isValid()) {
+      representations.append(axisRepresentation);
+      transforms.append(VkGeMatrix3d());
+    }
   }
   if (options.collectsMaterialProfiles())
     state.typeRecord.setMaterialProfiles(state.bodyRecord.getMaterialProfiles());

@@ -89,6 +89,10 @@ void exportFloor(VkDAI::Model& model, const VkHvCeilingAndFloor& floor, const El
   const PlacedNode node = asPlacedNode(geometry);
   createHostLayerSetUsage(&model, &floor, {product}, &node, &collector, VkHvObjectId(), kLayerAxis3,
                           isFacetedBody(record), nullptr);
+  // Shafts and other elements that cut the floor void it.
+  int cuts = 0;
+  exportCuttingElementOpenings(model, product, floor, extrusion->getScaledLength(), placement.levelId,
+                               placement.placement, collector, cuts);
 }
 
 void exportMappedSlab(VkDAI::Model& model, const VkHvElement& element, const ElementGeometry& geometry,

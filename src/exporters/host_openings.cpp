@@ -3,13 +3,19 @@
 #include <cmath>
 #include <optional>
 
+#include "exporters/deferred_opening_registry.h"
+#include "exporters/opening_elements.h"
 #include "exporters/wall_geometry.h"
 #include "ge/vk_ge_linear_ent3d.h"
 #include "geometry/curve_loop_extrusion.h"
 #include "geometry/geometry_options.h"
 #include "geometry/geometry_walk.h"
+#include "hv/vk_hv_brep_geometry_utils.h"
 #include "hv/vk_hv_database.h"
+#include "hv/vk_hv_element_cells.h"
+#include "hv/vk_hv_export_utils.h"
 #include "hv/vk_hv_family_instance.h"
+#include "hv/vk_hv_type_id.h"
 #include "hv/vk_hv_view.h"
 #include "ifc/category_state.h"
 #include "ifc/creator_table.h"
@@ -24,6 +30,7 @@
 #include "ifc/product_collector.h"
 #include "ifc/snapped_geometry.h"
 #include "ifc/transform_stack.h"
+#include "ifc/unit_registry.h"
 #include "kernel/vk_error.h"
 #include "placement/placement_matrices.h"
 #include "properties/quantity_writers.h"
@@ -32,6 +39,7 @@
 #include "representation/shape_representation.h"
 #include "run/export_context.h"
 #include "run/export_state.h"
+#include "selection/class_mapping.h"
 #include "selection/element_filters.h"
 
 namespace WQ_IFCEXPORT {
@@ -84,14 +92,25 @@ VkHvGeometryOptions openingGeometryOptions(const VkHvElement& element) {
   return options;
 }
 
+// The opening elements the host hosts, in element-table order: a host
+// object lists them, so that each wall does not walk the whole table.
+VkArray<VkHvElementPtr> hostedOpenings(const VkHvElement& host) {
+  if (const auto* hostObject = VkHvHostObj::cast(&host).get()) {
+    VkArray<VkHvElementPtr> openings;
+    for (const VkHvObjectId& id : hostObject->getHostedOpeningIds())
+      if (const VkHvElementPtr opening = id.openAs<VkHvElement>()) openings.append(opening);
+    return openings;
+  }
+  const ElementIteratorPtr all = host.getDatabase()->newElemTableIterator(false);
+  return collectElementsFromIterator(*makeHostedOpeningIterator(*all, host.objectId()));
+}
+
 // Step A: the opening elements hosted by the host, one opening per solid
 // (solids counted from 0); n counts the cutting elements.
 void exportHostedOpeningElements(VkDAI::Model& model, const VkDAIObjectId& host,
                                  const VkHvElement& hostElement, double hostDepth, const VkHvObjectId& level,
                                  const VkDAIObjectId& hostPlacement, ProductCollector& collector, int& n) {
-  const ElementIteratorPtr all = hostElement.getDatabase()->newElemTableIterator(false);
-  const ElementIteratorPtr hosted = makeHostedOpeningIterator(*all, hostElement.objectId());
-  for (const VkHvElementPtr& opening : collectElementsFromIterator(*hosted)) {
+  for (const VkHvElementPtr& opening : hostedOpenings(hostElement)) {
     ++n;
     const VkSmartPtr<VkHvGElement> geometry = opening->getGeometry(openingGeometryOptions(*opening));
     const SolidsAndMeshes found = collectSolidsAndMeshes(PlacedGroup{geometry, VkGeMatrix3d()});
@@ -104,6 +123,90 @@ void exportHostedOpeningElements(VkDAI::Model& model, const VkDAIObjectId& host,
                              extrusion, level, &collector);
     }
   }
+}
+
+bool isDoorOrWindowChoice(VkDAI::Model& model, const EntityTypeInfo& choice) {
+  const auto is = [&](const VkDAI::Entity* entity, const char* name) {
+    return entity && entity == model.getEntityDefinition(name);
+  };
+  return is(choice.getEntity(), "IfcDoor") || is(choice.getEntity(), "IfcWindow") ||
+         is(choice.getTypeEntity(), "IfcDoorType") || is(choice.getTypeEntity(), "IfcWindowType");
+}
+
+}  // namespace
+
+void exportCuttingElementOpenings(VkDAI::Model& model, const VkDAIObjectId& host,
+                                  const VkHvElement& hostElement, double hostDepth, const VkHvObjectId& level,
+                                  const VkDAIObjectId& hostPlacement, ProductCollector& collector, int& n) {
+  for (const auto& [cuttingId, solids] : VkHvExportUtils::getOpeningSolids(hostElement)) {
+    ++n;
+    const VkRxObjectPtr opened = cuttingId.openObject();
+    if (!opened) continue;
+    if (!opened->isKindOf(VkHvElement::desc()))
+      throw VkError_NotThatKindOfClass(opened->isA(), VkHvElement::desc());
+    const auto& cutting = static_cast<const VkHvElement&>(*opened);
+    VkAnsiString predefinedType;
+    const EntityTypeInfo choice = getElementEntityTypeAsProduct(model, cutting, predefinedType);
+    if (isDoorOrWindowHostedIn(cutting, hostElement, isDoorOrWindowChoice(model, choice))) {
+      DeferredOpening record;
+      record.hasGeometry = true;
+      record.hostElementId = hostElement.objectId();
+      record.cuttingElementId = cuttingId;
+      record.hostInstance = host;
+      record.level = level;
+      for (const VkHvGeometryPtr& solid : solids) record.solids.append(PlacedSolid{solid, VkGeMatrix3d()});
+      record.depth = hostDepth;
+      addDeferredOpening(getDeferredOpenings(), record);
+      continue;
+    }
+    int k = 1;
+    for (const VkHvGeometryPtr& solid : solids) {
+      ExtrusionDataPtr extrusion = makeExtrusionCreationData();
+      extrusion->setLocalPlacement(createLocalPlacement(&model, hostPlacement, VkDAIObjectId()));
+      createOpeningFromSolid(
+          model, host, hostElement, cutting, makeOpeningSolidGuid(hostElement, cutting, n, k++),
+          PlacedSolid{solid, VkGeMatrix3d()}, hostDepth, false, extrusion, level, &collector);
+    }
+  }
+}
+
+namespace {
+
+// Step C: the loops of the host's sketch that are no definition loop (the
+// outlines of openings drawn into a wall's elevation), each extruded through
+// the wall from half its depth behind the sketch to half in front.
+void exportSketchOpenings(VkDAI::Model& model, const VkDAIObjectId& host, const VkHvElement& hostElement,
+                          const VkGeMatrix3d* transform, double hostDepth, const VkHvObjectId& level,
+                          const VkDAIObjectId& hostPlacement, ProductCollector& collector) {
+  const VkRxObjectPtr cell = hostElement.getUniqueCell(VkHvElementExtrusionHelper::desc());
+  if (!cell) return;
+  const auto* sketch = VkHvElementExtrusionHelper::cast(cell.get()).get();
+  if (!sketch) throw VkError_NotThatKindOfClass(cell->isA(), VkHvElementExtrusionHelper::desc());
+  const CurveLoopArray& loops = sketch->getCurveLoops();
+  VkSmartPtr<VkHvPlane> plane;
+  VkGeVector3d normal;
+  if (!sketch->getIsComplete() || loops.size() < 2 || loops[0]->getPlane(plane) != eOk || !plane ||
+      !getStraightWallNormal(hostElement, normal))
+    return;
+  const std::vector<bool> definition =
+      VkHvBRepGeometryUtils::definitionLoopType(loops, VkGePlane(plane->getOrigin(), plane->getNormal()));
+  const double halfDepth = getUnitRegistry().unscaleByUnit(VkHvSpecTypeId::kLength, hostDepth) / 2.0;
+  VkGeMatrix3d behind;
+  behind.setToTranslation(normal * -halfDepth);
+  ExtrusionDataPtr extrusion = makeExtrusionCreationData();
+  for (unsigned i = 0; i < loops.size(); ++i) {
+    if (definition[i]) continue;
+    ExtrusionProfileData profile;
+    profile.setDepth(hostDepth);
+    profile.setDirection(normal);
+    profile.addLoop(transformedCurveLoop(*loops[i], behind), true);
+    extrusion->addOpening(profile);
+  }
+  // Placed under the host, yet marked as placed nowhere yet.
+  extrusion->setLocalPlacement(createLocalPlacement(&model, hostPlacement, VkDAIObjectId()));
+  extrusion->setHasLocalPlacement(false);
+  exportExtrusionDataOpenings(model, host, hostElement, extrusion, transform, hostPlacement, level,
+                              collector);
 }
 
 }  // namespace
@@ -163,8 +266,10 @@ VkDAIObjectId createOpeningFromSolid(VkDAI::Model& model, const VkDAIObjectId& h
       createIfcOpeningElement(&model, &hostElement, globalId, getOwnerHistory(), placement, shape);
   setObjectType(opening, shallower ? kRecess : kOpening);
   if (exportContext()->exportsBaseQuantities()) exportOpeningQuantities(model, opening, *extrusion);
+  // An opening belongs to its host, never to a storey: it is registered
+  // without containment.
   if (collector)
-    collector->addProductOnLevel(cuttingElement.objectId(), opening, levelOf(level), extrusion, true,
+    collector->addProductOnLevel(cuttingElement.objectId(), opening, levelOf(level), extrusion, false,
                                  nullptr);
   relateVoid(model, host, opening);
   return opening;
@@ -177,17 +282,18 @@ void exportHostOpenings(VkDAI::Model& model, const VkDAIObjectId& host, const Vk
 }
 
 void exportDoorWindowOpenings(VkDAI::Model& model, const VkArray<VkDAIObjectId>& hosts,
-                              const VkHvElement& hostElement, const VkGeMatrix3d*, double hostDepth,
+                              const VkHvElement& hostElement, const VkGeMatrix3d* transform, double hostDepth,
                               const VkHvObjectId& level, const VkDAIObjectId& hostPlacement,
                               ProductCollector& collector) {
   if (hosts.isEmpty()) return;
-  // The doors and windows a wall hosts are cut by the delayed openings; the
-  // database offers neither the solids of other elements cutting a host nor
-  // a host's own profile sketch, so the hosted opening elements are all
-  // there is to write here.
+  // One running number over the opening elements and the cutting elements.
   int n = 0;
   exportHostedOpeningElements(model, hosts.first(), hostElement, hostDepth, level, hostPlacement, collector,
                               n);
+  exportCuttingElementOpenings(model, hosts.first(), hostElement, hostDepth, level, hostPlacement, collector,
+                               n);
+  exportSketchOpenings(model, hosts.first(), hostElement, transform, hostDepth, level, hostPlacement,
+                       collector);
 }
 
 void exportExtrusionDataOpenings(VkDAI::Model& model, const VkDAIObjectId& host, const VkHvElement& element,
@@ -216,7 +322,7 @@ void exportExtrusionDataOpenings(VkDAI::Model& model, const VkDAIObjectId& host,
         createIfcOpeningElement(&model, &element, guid, getOwnerHistory(), placement, shape);
     setInstanceName(opening, openingName);
     setObjectType(opening, kOpening);
-    collector.addProductOnLevel(VkHvObjectId(), opening, levelOf(level), extrusion, true, nullptr);
+    collector.addProductOnLevel(VkHvObjectId(), opening, levelOf(level), extrusion, false, nullptr);
     if (exportContext()->exportsBaseQuantities()) exportOpeningQuantities(model, opening, *extrusion);
     relateVoid(model, host, opening);
   }

@@ -38,6 +38,15 @@ VkDAIObjectId createOpeningFromSolid(VkDAI::Model& model, const VkDAIObjectId& h
                                      double hostDepth, bool recess, const ExtrusionDataPtr& extrusion,
                                      const VkHvObjectId& level, ProductCollector* collector);
 
+// The openings of the elements that cut the host (a void family, a shaft),
+// one per cutting solid counted from 1 under the running number n, which
+// each cutting element increments; a door or window that a wall hosts is
+// left to the delayed openings, which fill what they cut. hostDepth is in
+// export units.
+void exportCuttingElementOpenings(VkDAI::Model& model, const VkDAIObjectId& host,
+                                  const VkHvElement& hostElement, double hostDepth, const VkHvObjectId& level,
+                                  const VkDAIObjectId& hostPlacement, ProductCollector& collector, int& n);
+
 // One opening per profile recorded in the extrusion record (the last profile
 // first), then the record's openings are cleared; nothing for a null host.
 // transform (may be null) is the body's transform, undone while the

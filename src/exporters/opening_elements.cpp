@@ -45,29 +45,34 @@ VkSmartPtr<VkHvCurveLoop> translatedLoop(const VkHvCurveLoop& loop, const VkGeVe
   return transformedCurveLoop(loop, move);
 }
 
+// How far a chord of the length falls short of its circle at its middle.
+double sagitta(double chord, double radius) {
+  const double half = chord / (2 * radius);
+  return half < 0.99999999 ? (1 - std::sqrt(1 - half * half)) * radius : 0.0;
+}
+
 // Curved walls need a longer cut: its ends must clear the wall's faces at
-// both sides of the arc.
-void fitToCircularWall(const VkGeCircArc3d& arc, const VkGeExtents3d& box, double width, double depth,
+// both sides of the arc. The loop, the direction and the arc are all taken in
+// the host's frame (toHost), so that the side of the arc the cut lies on is
+// told where the loop lies.
+void fitToCircularWall(const VkGeCircArc3d& arc, const VkGeMatrix3d& toHost, double width, double depth,
                        VkSmartPtr<VkHvCurveLoop>& loop, const VkGeVector3d& direction, double& cutDepth) {
   const double r = arc.radius();
-  const VkGePoint3d c = arc.center();
+  VkGePoint3d c = arc.center();
+  c.transformBy(toHost);
+  VkGeExtents3d box;
+  loop->getExtents(box);
   const VkGeVector3d m((box.minPoint().x + box.maxPoint().x) / 2 - c.x,
                        (box.minPoint().y + box.maxPoint().y) / 2 - c.y, 0.0);
   const VkGeVector3d n = m.normal();
   if ((r > m.length()) == (n.dot(direction) < 0)) loop = translatedLoop(*loop, direction * -depth);
-  const double q = width / (2 * r);
-  if (q < 0.99999999) {
-    const double s1 = (1 - std::sqrt(1 - 4 * q * q)) * r;
-    if (s1 > 1e-8) {
-      loop = translatedLoop(*loop, direction * -s1);
-      cutDepth = depth + s1;
-    }
+  const double s1 = sagitta(width, r);
+  if (s1 > 1e-8) {
+    loop = translatedLoop(*loop, direction * -s1);
+    cutDepth = depth + s1;
   }
-  const double q2 = depth / (2 * r);
-  if (q2 < 0.99999999) {
-    const double s2 = (1 - std::sqrt(1 - q2)) * r;
-    if (s2 > 1e-8) cutDepth += s2;
-  }
+  const double s2 = sagitta(depth, r);
+  if (s2 > 1e-8) cutDepth += s2;
 }
 
 }  // namespace
@@ -134,7 +139,7 @@ std::unique_ptr<OpeningResult> createProfileOpening(VkDAI::Model& model, const V
     if (std::abs(shift) > 1e-10) loop = translatedLoop(*loop, VkGeVector3d(0.0, shift, 0.0));
     if ((cutDirection.y > 0) != onPositiveSide) cutDirection.negate();
   } else if (box.isValidExtents() && wallCurve->type() == VkGe::kCircArc3d) {
-    fitToCircularWall(static_cast<const VkGeCircArc3d&>(*wallCurve), box, width, depth, loop, cutDirection,
+    fitToCircularWall(static_cast<const VkGeCircArc3d&>(*wallCurve), toHost, width, depth, loop, cutDirection,
                       cutDepth);
   }
 
@@ -160,8 +165,11 @@ std::unique_ptr<OpeningResult> createProfileOpening(VkDAI::Model& model, const V
   const VkDAIObjectId opening =
       createIfcOpeningElement(&model, cutting.get(), guid, getOwnerHistory(), placement, shape);
   creator::put(*openInstance(opening), VkIfc::kObjectType, VkAnsiString(isRecess ? "Recess" : "Opening"));
-  createIfcRelVoidsElement(&model, getElementIndexedGuid(cutting.get(), 20), getOwnerHistory(), VkString(),
-                           VkString(), host, opening);
+  // Named after the host and the opening: a door with two cut profiles, or
+  // split over two hosts, voids each with a relation of its own.
+  createIfcRelVoidsElement(&model,
+                           resolveGuidSource(makeTwoInstanceGuidSource("IfcRelVoidsElement", host, opening)),
+                           getOwnerHistory(), VkString(), VkString(), host, opening);
 
   return std::make_unique<OpeningResult>(opening, height, width);
 }

@@ -115,14 +115,15 @@ VkDAIObjectId createWallAxis(VkDAI::Model& model, const VkHvElement& element, co
 
 void exportWall(VkDAI::Model& model, const VkHvElement& wall, const ElementGeometry& geometry,
                 ProductCollector& collector) {
-  if (!asBasicWall(wall)) throw VkError_NotThatKindOfClass(wall.isA(), VkHvVWall::desc());
+  const VkHvVWall* basic = asBasicWall(wall);
+  if (!basic) throw VkError_NotThatKindOfClass(wall.isA(), VkHvVWall::desc());
+  // A stacked wall shows through its member walls, which are exported themselves.
+  if (basic->getWallKind() == VkHvVWall::kStacked) return;
   if (hasCurtainGrid(wall)) {
     exportCurtainGridHost(model, wall, collector);
     return;
   }
-  // The walls of the database are all basic walls, whose predefined type is
-  // STANDARD.
-  createWall(model, "STANDARD", wall, geometry, collector);
+  createWall(model, basic->getWallKind() == VkHvVWall::kBasic ? "STANDARD" : "", wall, geometry, collector);
 }
 
 void createWall(VkDAI::Model& model, const VkAnsiString& predefinedType, const VkHvElement& element,
@@ -185,8 +186,8 @@ VkDAIObjectId exportWallProduct(VkDAI::Model& model, const VkAnsiString& predefi
     // The first solid is taken even from an empty list, which throws
     // VkError_InvalidIndex: a wall with an axis and no solid is an error.
     if (isWallPrismatic(solids.at(0).node, element))
-      body = buildWallLayerExtrusion(&model, *wall, category, location, trimmed, frameMatrix, height,
-                                     layerArea, layerLength);
+      body = buildWallLayerExtrusion(&model, *wall, category, trimmed, frameMatrix, height, layerArea,
+                                     layerLength);
   }
   const bool layerBody = !body.isNull();
 
@@ -250,7 +251,7 @@ VkDAIObjectId exportWallProduct(VkDAI::Model& model, const VkAnsiString& predefi
       typeMaterial = getGeometryNodeMaterialId(solids, meshes);
       if (!typeMaterial.isNull()) associateMaterialById(&model, product, typeMaterial);
     }
-    if (baseQuantities && exportContext()->isIfc4ReferenceView())
+    if (baseQuantities)
       exportWallQuantities(model, element, solids, meshes, product, extrusion->getScaledLength(), height,
                            extrusion->getScaledArea());
   }

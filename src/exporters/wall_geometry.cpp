@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "ge/vk_ge_circ_arc3d.h"
 #include "ge/vk_ge_linear_ent3d.h"
+#include "geometry/curve_helpers.h"
 #include "geometry/curve_loop_extrusion.h"
 #include "geometry/geometry_walk.h"
 #include "hv/vk_hv_spatial.h"
@@ -64,15 +66,36 @@ CurvePtr getWallLocationCurve(const VkHvVWall* wall) {
 CurvePtr getWallAxisCurve(const VkHvVWall* wall) {
   const CurvePtr location = getWallLocationCurve(wall);
   if (!location) return CurvePtr();
-  CurvePtr axis(location->copy());
-  axis->translateBy(VkGeVector3d(0.0, -wall->getKeyRefOffset(), 0.0));
-  return axis;
+  return offsetToTheRight(*location, wall->getKeyRefOffset());
 }
 
-CurvePtr getWallTrimmedCurve(const VkHvVWall*, const CurvePtr& curve) {
-  // The walls of the database are not trimmed at their joins: the trimmed
-  // curve is the curve given.
-  return curve;
+CurvePtr offsetToTheRight(const VkGeCurve3d& curve, double offset) {
+  // The offset is to the left of the curve seen from above; the curve moves
+  // by it to the right, square to itself wherever it runs.
+  if (curve.type() == VkGe::kCircArc3d) {
+    const auto& arc = static_cast<const VkGeCircArc3d&>(curve);
+    // Seen from above, the left of an arc that turns counter-clockwise is its centre.
+    const double radius = arc.radius() + (arc.normal().z >= 0.0 ? offset : -offset);
+    if (!(radius > 0.0)) return CurvePtr();
+    return CurvePtr(
+        new VkGeCircArc3d(arc.center(), arc.normal(), arc.refVec(), radius, arc.startAng(), arc.endAng()));
+  }
+  VkGePoint3d start;
+  VkGeVector3d along;
+  VkGeInterval range;
+  getCurveStartPointAndDirection(curve, range, along, start);
+  along.z = 0.0;
+  CurvePtr moved(curve.copy());
+  if (!along.isZeroLength()) moved->translateBy(VkGeVector3d(along.y, -along.x, 0.0).normal() * offset);
+  return moved;
+}
+
+CurvePtr getWallTrimmedCurve(const VkHvVWall* wall, const CurvePtr& curve) {
+  if (!wall || !curve) return curve;
+  VkHvGCurvePtr trimmed;
+  if (wall->getTrimmedCurve(trimmed) != eOk) return curve;
+  const CurvePtr converted = convertCurve(trimmed.get());
+  return converted ? converted : curve;
 }
 
 VkGeInterval zSpanOfExtents(const VkGeExtents3d& extents) {
@@ -129,17 +152,18 @@ CurveLoopArray getWallFootprintLoops(const VkHvVWall&, bool include, const Curve
 }
 
 VkDAIObjectId buildWallLayerExtrusion(VkDAI::Model* model, const VkHvVWall& wall,
-                                      const VkHvObjectId& category, const CurvePtr& locationCurve,
-                                      const CurvePtr& trimmedCurve, const VkGeMatrix3d& frame, double height,
-                                      double& area, double& length) {
+                                      const VkHvObjectId& category, const CurvePtr& trimmedCurve,
+                                      const VkGeMatrix3d& frame, double height, double& area,
+                                      double& length) {
   const UnitRegistry& units = getUnitRegistry();
   area = 0.0;
   length = units.scaleByUnit(VkHvSpecTypeId::kLength, trimmedCurve ? trimmedCurve->length() : 0.0);
   const double width = wall.getTotalLayersWidth();
   const CurveLoopArray loops = getWallFootprintLoops(wall, true, trimmedCurve, width);
   if (loops.isEmpty()) return VkDAIObjectId();
-  const double locationLength = locationCurve ? locationCurve->length() : 0.0;
-  area = units.scaleByUnit(VkHvSpecTypeId::kArea, width * locationLength);
+  // The area is that of the wall as far as its body reaches: the trimmed
+  // curve's, like its length.
+  area = units.scaleByUnit(VkHvSpecTypeId::kArea, width * trimmedCurve->length());
   const VkDAIObjectId solid =
       buildExtrusionFromCurveLoops(model, VkString(), loops, frame, getWallExtrusionDirection(wall), height);
   if (solid.isNull()) return VkDAIObjectId();

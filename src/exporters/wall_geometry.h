@@ -25,10 +25,15 @@ using CurvePtr = VkSharedPtr<VkGeCurve3d>;
 
 // The wall's driving curve; null for no wall or a wall without one.
 CurvePtr getWallLocationCurve(const VkHvVWall* wall);
-// A copy of the driving curve moved by (0, -key reference offset, 0) in
-// model coordinates; null for no wall.
+// The wall's centre line: a copy of the driving curve moved square to
+// itself by the key reference offset (offsetToTheRight); null for no wall.
 CurvePtr getWallAxisCurve(const VkHvVWall* wall);
-// The wall's own trimmed curve when it has one, else the curve given.
+// A copy of the curve moved square to itself, seen from above, by the offset
+// to its right: an arc becomes the concentric arc (null when its radius
+// would vanish), any other curve moves with the right of its start.
+CurvePtr offsetToTheRight(const VkGeCurve3d& curve, double offset);
+// The wall's centre line trimmed at its joins when it has one, else the
+// curve given.
 CurvePtr getWallTrimmedCurve(const VkHvVWall* wall, const CurvePtr& curve);
 
 // The Z span of the extents, bounded at both ends when min z and max z
@@ -55,12 +60,11 @@ CurveLoopArray getWallFootprintLoops(const VkHvVWall& wall, bool include, const 
 
 // The "Body"/"SweptSolid" representation of the footprint extruded upwards
 // by height (export units) in the frame; null when it cannot be built.
-// length is the trimmed curve's length and area the layers' width times the
-// location curve's length, both in export units (0 when not measured).
+// length is the trimmed curve's length and area the layers' width times
+// that length, both in export units (0 when not measured).
 VkDAIObjectId buildWallLayerExtrusion(VkDAI::Model* model, const VkHvVWall& wall,
-                                      const VkHvObjectId& category, const CurvePtr& locationCurve,
-                                      const CurvePtr& trimmedCurve, const VkGeMatrix3d& frame, double height,
-                                      double& area, double& length);
+                                      const VkHvObjectId& category, const CurvePtr& trimmedCurve,
+                                      const VkGeMatrix3d& frame, double height, double& area, double& length);
 
 // Walls are extruded along Z.
 VkGeVector3d getWallExtrusionDirection(const VkHvVWall& wall);

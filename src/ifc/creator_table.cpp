@@ -193,11 +193,12 @@ void runChecks(const Field& field, Args args, const VkDAI::Entity* entity) {
          VkString::formatted(L"a list of %u entries where %u are needed", listSize(*arg), field.minCount));
   }
   checkNumber(field, *arg, entity);
-  const VkString what = entity ? attributeText(*entity, field.attribute) : VkString(L"a value");
-  if (field.nonEmpty && arg->isEmpty()) fail(field.code, field.message, what + L" must not be empty");
+  // Named only when a check fails: the text costs more than the checks.
+  const auto what = [&] { return entity ? attributeText(*entity, field.attribute) : VkString(L"a value"); };
+  if (field.nonEmpty && arg->isEmpty()) fail(field.code, field.message, what() + L" must not be empty");
   if (field.accept && !field.accept(*arg)) {
     fail(field.code, field.message,
-         VkString::formatted(L"%ls does not take '%ls'", what.c_str(), arg->text().c_str()));
+         VkString::formatted(L"%ls does not take '%ls'", what().c_str(), arg->text().c_str()));
   }
 }
 

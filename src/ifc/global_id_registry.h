@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "dai/vk_dai_guid.h"
@@ -28,6 +29,8 @@ class GlobalIdRegistry {
 
  private:
   std::unordered_set<std::string> m_claimed;
+  // The number last given to each GlobalId asked for twice or more.
+  std::unordered_map<std::string, unsigned> m_lastSuffix;
   std::uint64_t m_sequence = 0;
 };
 

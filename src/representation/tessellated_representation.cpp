@@ -4,9 +4,7 @@
 
 #include "geometry/geometry_options.h"
 #include "geometry/geometry_walk.h"
-#include "geometry/poly_mesh_points.h"
 #include "ifc/transform_stack.h"
-#include "kernel/vk_error.h"
 #include "representation/face_colours.h"
 #include "representation/faceted_face_lists.h"
 #include "representation/node_transform_push.h"
@@ -41,24 +39,6 @@ VkDAIObjectId meshFaceSet(VkDAI::Model* model, TessellationMesh mesh, const VkGe
   return writePolygonalFaceSet(model, faces, meshPoints(mesh, transform), closed, colourList, opacity);
 }
 
-// The facets of the poly mesh as triangles over its points, each facet a fan
-// from its first point, so that no corner of a facet of more than three
-// points is lost before the triangles are merged again. Empty for a mesh
-// that cannot be read; a facet of fewer than three points throws
-// VkError_InvalidIndex.
-GeMesh::VkGeTrMesh polyMeshTriangles(const VkHvGPolyMesh& mesh) {
-  GeMesh::VkGeTrMesh triangles;
-  VkArray<VkGePoint3d> points;
-  MeshFacets facets;
-  if (!getPolyMeshPointsAndFacets(mesh, points, facets)) return triangles;
-  for (const VkGePoint3d& point : points) triangles.addVertex(point);
-  for (const VkArray<std::int32_t>& facet : facets) {
-    if (facet.size() < 3) throw VkError_InvalidIndex();
-    for (std::size_t k = 2; k < facet.size(); ++k) triangles.addTriangle(facet[0], facet[k - 1], facet[k]);
-  }
-  return triangles;
-}
-
 VkDAIObjectId polygonalFaceSet(VkDAI::Model* model, const VkHvElement* element, const PlacedNode& record) {
   double opacity = 1.0;
   const VkDAIObjectId colourList = createGeometryColourList(model, element, record, opacity);
@@ -71,8 +51,8 @@ VkDAIObjectId polygonalFaceSet(VkDAI::Model* model, const VkHvElement* element, 
   }
   if (classOf(record) == VkHvGPolyMesh::desc()) {
     const PlacedMesh mesh = record.castToPolyMesh();
-    return meshFaceSet(model, TessellationMesh::fromTriangleMesh(polyMeshTriangles(*mesh.node)),
-                       mesh.transform, isPolyMeshClosed(mesh.node.get()), colourList, opacity);
+    return meshFaceSet(model, TessellationMesh::fromPolyMeshNode(mesh), mesh.transform,
+                       isPolyMeshClosed(mesh.node.get()), colourList, opacity);
   }
   return VkDAIObjectId();
 }

@@ -1,5 +1,6 @@
 #include "representation/tessellation_mesh.h"
 
+#include "kernel/vk_error.h"
 #include "representation/face_mesh_request.h"
 
 namespace WQ_IFCEXPORT {
@@ -51,7 +52,12 @@ void TessellationMesh::reset() {
 VkArray<VertexLoop> TessellationMesh::sourceTriangles() const {
   VkArray<VertexLoop> result;
   if (m_facetMode) {
-    for (const VkArray<std::int32_t>& facet : m_facets) result.append({facet[0], facet[1], facet[2]});
+    // Each facet whole, as a fan from its first corner, so that no corner
+    // of a facet of more than three points is lost.
+    for (const VkArray<std::int32_t>& facet : m_facets) {
+      if (facet.size() < 3) throw VkError_InvalidIndex();
+      for (unsigned k = 2; k < facet.size(); ++k) result.append({facet[0], facet[k - 1], facet[k]});
+    }
   } else {
     for (const GeMesh::VkGeTr& triangle : m_triangles.triangles())
       result.append({triangle.tr[0], triangle.tr[1], triangle.tr[2]});

@@ -23,8 +23,8 @@ using PolygonTable = std::map<std::int32_t, MeshPolygon>;
 
 class TessellationMesh {
  public:
-  // The poly mesh's facets are the source (the first three points of each);
-  // its points are the vertices. A node whose mesh cannot be read gives no
+  // The poly mesh's facets are the source (each a fan of triangles from its
+  // first point); its points are the vertices. A node whose mesh cannot be read gives no
   // vertices and no facets.
   static TessellationMesh fromPolyMeshNode(const PlacedMesh& mesh);
   // The face meshes of the solid's active faces at the run's level of detail,
@@ -54,8 +54,8 @@ class TessellationMesh {
   const MeshFacets& facets() const { return m_facets; }
 
   // The source triangles as three vertex keys each: the triangles of the
-  // triangle mesh, or the first three keys of every facet (a facet of fewer
-  // throws VkError_InvalidIndex).
+  // triangle mesh, or every facet as a fan from its first key (a facet of
+  // fewer than three throws VkError_InvalidIndex).
   VkArray<VertexLoop> sourceTriangles() const;
   // The number of source points: of the triangle mesh, or of the facets.
   std::int32_t sourcePointCount() const;

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <new>
-#include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "representation/mesh_euler_characteristic.h"
@@ -43,9 +44,10 @@ double roundedToSixDecimals(double component) {
 // the normal within 1e-6, so normals that round apart stay apart.
 class NormalGroups {
  public:
+  // Each key once (a look-up, not a walk of the group).
   void add(const VkGeVector3d& normal, std::int32_t key) {
-    VkArray<std::int32_t>& group = groupOf(normal);
-    if (!group.contains(key)) group.append(key);
+    if (!m_added.insert(key).second) return;
+    groupOf(normal).append(key);
   }
   const std::vector<VkArray<std::int32_t>>& groups() const { return m_keys; }
 
@@ -62,6 +64,7 @@ class NormalGroups {
   }
 
   std::unordered_map<std::uint64_t, std::vector<std::size_t>> m_byHash;
+  std::unordered_set<std::int32_t> m_added;
   std::vector<VkGeVector3d> m_normals;
   std::vector<VkArray<std::int32_t>> m_keys;
 };
@@ -74,63 +77,14 @@ double perimeter(const EdgeRun& loop, const VertexTable& vertices) {
   return length;
 }
 
-// The boundary left when the neighbour joins the region across the region's
-// edge i and its own edge s, cut into runs of chained edges, in the order:
-// the region's edges before i, the neighbour's after s and before s, the
-// region's after i; every edge the two share is left out.
-std::vector<EdgeRun> boundaryRuns(const MeshPolygon& region, std::int32_t i, const MeshPolygon& neighbour,
-                                  std::int32_t s) {
-  const std::int32_t m = static_cast<std::int32_t>(region.edges().size());
-  const std::int32_t n = static_cast<std::int32_t>(neighbour.edges().size());
-  std::vector<bool> regionShared(m, false);
-  std::vector<bool> neighbourShared(n, false);
-  regionShared[i] = true;
-  neighbourShared[s] = true;
-  for (std::int32_t j = 0; j < n; ++j) {
-    if (j == s) continue;
-    const std::int32_t k = region.edgeIndex(neighbour.edges().at(j).reversed());
-    if (k < 0 || k >= m) continue;
-    regionShared[k] = true;
-    neighbourShared[j] = true;
-  }
-  std::vector<EdgeRun> runs;
-  const auto take = [&runs](const MeshPolygon& polygon, const std::vector<bool>& shared, std::int32_t from,
-                            std::int32_t to) {
-    for (std::int32_t k = from; k < to; ++k) {
-      if (shared[k]) continue;
-      const MeshEdge& edge = polygon.edges().at(k);
-      if (runs.empty() || runs.back().back().to != edge.from) runs.emplace_back();
-      runs.back().push_back(edge);
-    }
-  };
-  take(region, regionShared, 0, i);
-  take(neighbour, neighbourShared, s + 1, n);
-  take(neighbour, neighbourShared, 0, s);
-  take(region, regionShared, i + 1, m);
-  return runs;
-}
-
-// Each loop is the first remaining run with the runs that continue it joined
-// behind it until it closes (at least one join is tried); the loop with the
-// greatest perimeter goes first (the earlier of equals).
-std::vector<EdgeRun> closedLoops(std::vector<EdgeRun> runs, const VertexTable& vertices) {
-  std::vector<EdgeRun> loops;
-  while (runs.size() > 1) {
-    EdgeRun loop = std::move(runs.front());
-    runs.erase(runs.begin());
-    do {
-      auto next = runs.begin();
-      while (next != runs.end() && next->front().from != loop.back().to) ++next;
-      if (next == runs.end()) break;
-      loop.insert(loop.end(), next->begin(), next->end());
-      runs.erase(next);
-    } while (loop.back().to != loop.front().from);
-    loops.push_back(std::move(loop));
-  }
-  if (!runs.empty()) loops.push_back(std::move(runs.front()));
+// The vertex lists of the loops (each edge's start), loops of fewer than
+// three vertices dropped, the loop of the greatest perimeter first (the
+// earlier of equals) as the outer one.
+VkArray<VertexLoop> vertexLists(std::vector<EdgeRun> loops, const VertexTable& vertices) {
   std::size_t longest = 0;
   double longestPerimeter = -1.0;
   for (std::size_t k = 0; k < loops.size(); ++k) {
+    if (loops[k].size() < 3) continue;
     const double length = perimeter(loops[k], vertices);
     if (length > longestPerimeter) {
       longest = k;
@@ -138,12 +92,6 @@ std::vector<EdgeRun> closedLoops(std::vector<EdgeRun> runs, const VertexTable& v
     }
   }
   if (longest > 0) std::rotate(loops.begin(), loops.begin() + longest, loops.begin() + longest + 1);
-  return loops;
-}
-
-// The vertex lists of the loops (each edge's start), loops of fewer than
-// three vertices dropped.
-VkArray<VertexLoop> vertexLists(const std::vector<EdgeRun>& loops) {
   VkArray<VertexLoop> lists;
   for (const EdgeRun& loop : loops) {
     if (loop.size() < 3) continue;
@@ -154,61 +102,106 @@ VkArray<VertexLoop> vertexLists(const std::vector<EdgeRun>& loops) {
   return lists;
 }
 
-// One region growing across the shared edges of the triangles of a group.
+// The outline of a region of polygons: the edges of its members whose
+// reverse no member has (each pair of an edge and its reverse cancels),
+// chained into closed loops in the order the members list them. Every
+// step is one look-up, so the outline costs what its edges number.
+std::vector<EdgeRun> regionOutline(const TessellationMesh& mesh, const std::vector<std::int32_t>& members) {
+  std::vector<MeshEdge> edges;
+  DirectedEdgeMap<std::int32_t> unmatched;  // edge -> how many wait for their reverse
+  for (const std::int32_t key : members) {
+    for (const auto& [position, edge] : mesh.polygonTable().at(key).edges()) {
+      const auto reverse = unmatched.find(edge.reversed());
+      if (reverse != unmatched.end() && reverse->second > 0) {
+        --reverse->second;
+      } else {
+        ++unmatched[edge];
+      }
+      edges.push_back(edge);
+    }
+  }
+  // The edges that stay, in order, and the ones that leave each vertex.
+  std::vector<MeshEdge> outline;
+  for (const MeshEdge& edge : edges) {
+    auto left = unmatched.find(edge);
+    if (left == unmatched.end() || left->second == 0) continue;
+    --left->second;
+    outline.push_back(edge);
+  }
+  std::unordered_map<std::int32_t, std::vector<std::size_t>> leaving;
+  for (std::size_t k = outline.size(); k-- > 0;) leaving[outline[k].from].push_back(k);
+  std::vector<bool> used(outline.size(), false);
+  std::vector<EdgeRun> loops;
+  for (std::size_t start = 0; start < outline.size(); ++start) {
+    if (used[start]) continue;
+    EdgeRun loop;
+    std::size_t k = start;
+    while (true) {
+      used[k] = true;
+      loop.push_back(outline[k]);
+      if (outline[k].to == outline[start].from) break;
+      std::vector<std::size_t>& next = leaving[outline[k].to];
+      while (!next.empty() && used[next.back()]) next.pop_back();
+      if (next.empty()) break;
+      k = next.back();
+      next.pop_back();
+    }
+    loops.push_back(std::move(loop));
+  }
+  return loops;
+}
+
+// The regions of a group: each grows from the first triangle left across
+// the shared edges of its members, breadth first, until no member has a
+// neighbour across an edge; it is then one polygon of its outline. Each
+// triangle is visited once and each edge looked up once, so a group costs
+// what its triangles number, however large its regions grow.
 class RegionGrowth {
  public:
-  RegionGrowth(TessellationMesh& mesh, VkArray<std::int32_t> group, VkArray<std::int32_t>& result)
-      : m_mesh(mesh), m_group(std::move(group)), m_result(result) {}
+  RegionGrowth(TessellationMesh& mesh, const VkArray<std::int32_t>& group, VkArray<std::int32_t>& result)
+      : m_mesh(mesh), m_group(group), m_result(result) {}
 
   void run() {
     m_result.clear();
-    m_regionKey = m_group.first();
-    m_region = &polygon(m_regionKey);
-    m_group.removeAt(0);
-    const VkArray<std::int32_t> members = m_group;
-    for (const std::int32_t key : members) {
-      if (!registerTriangleEdges(m_mesh, m_table, key)) m_group.remove(key);
+    for (const std::int32_t key : m_group) {
+      if (registerTriangleEdges(m_mesh, m_table, key)) m_open.insert(key);
     }
-    bool regionOpen = true;
-    while (!m_group.isEmpty()) {
-      const Pass pass = scan();
-      const std::int32_t newKey = m_mesh.takeNextKey();
-      if (pass == Pass::kMerged) {
-        // A grown region is superseded by the next: its record would only
-        // hold memory (a region of n triangles would leave n copies of
-        // itself behind).
-        if (m_regionGrown) m_mesh.polygonTable().erase(m_regionKey);
-        m_region = &m_mesh.polygonTable().emplace(newKey, std::move(m_merged)).first->second;
-        m_regionKey = newKey;
-        m_regionGrown = true;
-        continue;
-      }
-      if (pass == Pass::kDeclined) continue;
-      m_result.append(m_regionKey);
-      if (m_group.isEmpty()) {
-        regionOpen = false;
-        break;
-      }
-      startRegion(m_group.first());
+    for (const std::int32_t key : m_group) {
+      if (m_open.count(key)) growFrom(key);
     }
-    if (regionOpen) m_result.append(m_regionKey);
-    appendUnmergedTriangles();
+    // Triangles whose edges could not be entered stay polygons of their own.
+    for (const std::int32_t key : m_group) {
+      if (!m_taken.count(key)) m_result.append(key);
+    }
   }
 
  private:
-  enum class Pass { kNoNeighbour, kMerged, kDeclined };
-
   const MeshPolygon& polygon(std::int32_t key) const { return m_mesh.polygonTable().at(key); }
 
-  void startRegion(std::int32_t key) {
-    m_region = &polygon(key);
-    m_regionGrown = false;
-    unregister(key);
-    m_regionKey = key;
-    m_group.remove(key);
+  void take(std::int32_t key, std::vector<std::int32_t>& members) {
+    m_open.erase(key);
+    m_taken.insert(key);
+    members.push_back(key);
   }
 
-  // Takes out the table entries the triangle's own edges made.
+  // The open polygon across the edge; one that runs along it the same way
+  // lies against the region's orientation and is turned round first.
+  std::int32_t neighbourAcross(const MeshEdge& edge, std::int32_t owner) {
+    auto across = m_table.find(edge.reversed());
+    if (across != m_table.end() && across->second.second != owner && m_open.count(across->second.second))
+      return across->second.second;
+    const auto alongside = m_table.find(edge);
+    if (alongside == m_table.end() || alongside->second.second == owner ||
+        !m_open.count(alongside->second.second))
+      return -1;
+    const std::int32_t key = alongside->second.second;
+    unregister(key);
+    m_mesh.polygonTable()[key].reverse();
+    registerTriangleEdges(m_mesh, m_table, key);
+    across = m_table.find(edge.reversed());
+    return across != m_table.end() && across->second.second == key ? key : -1;
+  }
+
   void unregister(std::int32_t key) {
     for (const auto& [position, edge] : polygon(key).edges()) {
       const auto entry = m_table.find(edge);
@@ -216,78 +209,44 @@ class RegionGrowth {
     }
   }
 
-  // The region's edges in order; the first with a triangle across it merges.
-  Pass scan() {
-    const std::int32_t edgeCount = static_cast<std::int32_t>(m_region->edges().size());
-    for (std::int32_t i = 0; i < edgeCount; ++i) {
-      const MeshEdge edge = m_region->edges().at(i);
-      auto across = m_table.find(edge.reversed());
-      if (across == m_table.end()) {
-        const auto alongside = m_table.find(edge);
-        if (alongside == m_table.end()) continue;
-        across = turnNeighbour(alongside->second.second, edge);
-        if (across == m_table.end()) continue;
+  void growFrom(std::int32_t first) {
+    std::vector<std::int32_t> members;
+    take(first, members);
+    for (std::size_t next = 0; next < members.size(); ++next) {
+      const std::int32_t key = members[next];
+      // A copy: turning a neighbour may change the table's records.
+      const std::map<std::int32_t, MeshEdge> edges = polygon(key).edges();
+      for (const auto& [position, edge] : edges) {
+        const std::int32_t neighbour = neighbourAcross(edge, key);
+        if (neighbour >= 0) take(neighbour, members);
       }
-      const auto [position, neighbour] = across->second;
-      return merge(i, neighbour, position);
     }
-    return Pass::kNoNeighbour;
-  }
-
-  // A triangle that runs along the region's edge in the same direction lies
-  // against the region's orientation: its record is turned round and its
-  // edges entered again, so that the shared edge is found reversed and the
-  // merge loses it. When that does not find it either, the triangle leaves
-  // the group and stays a polygon of its own unless a later region takes it.
-  GroupEdgeTable::iterator turnNeighbour(std::int32_t key, const MeshEdge& edge) {
-    unregister(key);
-    MeshPolygon turned = polygon(key);
-    turned.reverse();
-    m_mesh.polygonTable()[key] = turned;
-    if (!registerTriangleEdges(m_mesh, m_table, key)) return m_table.end();
-    const auto across = m_table.find(edge.reversed());
-    if (across == m_table.end()) m_group.remove(key);
-    return across;
-  }
-
-  // Joins the neighbour to the region across the region's edge i and the
-  // neighbour's edge s. A join whose outline has no usable normal (all its
-  // loops dropped, or degenerate) is declined: the neighbour then stays a
-  // polygon of its own, so no triangle is lost and no output key lacks its
-  // record.
-  Pass merge(std::int32_t i, std::int32_t neighbourKey, std::int32_t s) {
-    const MeshPolygon& neighbour = polygon(neighbourKey);
+    if (members.size() == 1) {
+      m_result.append(first);
+      return;
+    }
     const VertexTable& vertices = m_mesh.vertexTable();
-    MeshPolygon joined = MeshPolygon::fromLoops(
-        vertexLists(closedLoops(boundaryRuns(*m_region, i, neighbour, s), vertices)), vertices);
-    unregister(neighbourKey);
-    m_group.remove(neighbourKey);
+    MeshPolygon joined =
+        MeshPolygon::fromLoops(vertexLists(regionOutline(m_mesh, members), vertices), vertices);
     if (!joined.isValid()) {
-      m_result.append(neighbourKey);
-      return Pass::kDeclined;
+      // An outline without a usable normal is declined: its triangles stay
+      // polygons of their own, so none is lost.
+      for (const std::int32_t key : members) m_result.append(key);
+      return;
     }
-    m_mesh.polygonTable().erase(neighbourKey);
-    m_merged = std::move(joined);
-    return Pass::kMerged;
-  }
-
-  // Triangles that left the group without being merged still hold entries.
-  void appendUnmergedTriangles() {
-    std::set<std::int32_t> keys;
-    for (const auto& [edge, owner] : m_table) keys.insert(owner.second);
-    for (const std::int32_t key : keys) m_result.append(key);
+    // The seed's record stays; the triangles joined to it are gone.
+    for (std::size_t k = 1; k < members.size(); ++k) m_mesh.polygonTable().erase(members[k]);
+    const std::int32_t newKey = m_mesh.takeNextKey();
+    m_mesh.polygonTable().emplace(newKey, std::move(joined));
+    m_result.append(newKey);
   }
 
   TessellationMesh& m_mesh;
-  VkArray<std::int32_t> m_group;
+  const VkArray<std::int32_t>& m_group;
   VkArray<std::int32_t>& m_result;
   GroupEdgeTable m_table;
-  // The region's record in the polygon table, which no pass changes; a
-  // merge's new region replaces it.
-  const MeshPolygon* m_region = nullptr;
-  std::int32_t m_regionKey = -1;
-  bool m_regionGrown = false;
-  MeshPolygon m_merged;
+  std::unordered_set<std::int32_t> m_open;
+  std::unordered_set<std::int32_t> m_taken;
 };
 
 void requireVertices(const VertexTable& vertices, const VertexLoop& triangle) {
@@ -318,7 +277,7 @@ bool registerTriangleEdges(const TessellationMesh& mesh, GroupEdgeTable& table, 
 }
 
 void buildRegionPolygons(TessellationMesh& mesh, VkArray<std::int32_t> group, VkArray<std::int32_t>& result) {
-  RegionGrowth(mesh, std::move(group), result).run();
+  RegionGrowth(mesh, group, result).run();
 }
 
 bool processTriangleMesh(TessellationMesh& mesh, bool merge) {

@@ -44,8 +44,10 @@ struct Case {
 };
 
 TEST(HostElementsE2e, TheHousesWallsSlabsAndRoofAreWrittenAndContainedInEverySchema) {
-  // The house has ten straight walls, one curved wall, two floor slabs and
-  // one roof (its curtain wall is not a plain wall).
+  // The house has ten straight walls, one curved wall, the two walls of a
+  // stacked garden wall (the stacked wall itself shows through them), two
+  // floor slabs, the gable roof and the entrance canopy (its curtain wall is
+  // not a plain wall).
   constexpr Case kCases[] = {
       {"4", "IFCWALLSTANDARDCASE"}, {"9", "IFCWALL"}, {"10", "IFCWALL"}, {"11", "IFCWALL"}};
   const E2eFolder folder;
@@ -59,12 +61,12 @@ TEST(HostElementsE2e, TheHousesWallsSlabsAndRoofAreWrittenAndContainedInEverySch
     const std::string file = readFile(target + ".ifc");
     std::set<std::string> walls = instancesOf(file, "IFCWALL");
     walls.merge(instancesOf(file, "IFCWALLSTANDARDCASE"));
-    EXPECT_EQ(walls.size(), 11u) << what;
-    EXPECT_GE(instancesOf(file, c.wallEntity).size(), 10u) << what;
+    EXPECT_EQ(walls.size(), 13u) << what;
+    EXPECT_GE(instancesOf(file, c.wallEntity).size(), 12u) << what;
     const std::set<std::string> slabs = instancesOf(file, "IFCSLAB");
     EXPECT_GE(slabs.size(), 2u) << what;
     const std::set<std::string> roofs = instancesOf(file, "IFCROOF");
-    EXPECT_EQ(roofs.size(), 1u) << what;
+    EXPECT_EQ(roofs.size(), 2u) << what;
 
     const std::set<std::string> contained = containedInstances(file);
     for (const std::string& product : walls)

@@ -59,3 +59,14 @@ inline bool readIfcGeometry(const std::string& path, nlohmann::json& report, std
   }
   return true;
 }
+
+// Runs ifc-geometry on the file: a problem it finds (an opening off its
+// element, a product far below its storey, a flat solid, a body without a
+// mesh) fails the test; skipped where the tool cannot run.
+inline void expectGeometryFindsNothing(const std::string& path) {
+  nlohmann::json report;
+  std::string why;
+  if (!readIfcGeometry(path, report, why)) GTEST_SKIP() << why;
+  EXPECT_TRUE(report["problems"].empty()) << "ifc-geometry found problems in " << path << ":\n"
+                                          << report["problems"].dump(1);
+}

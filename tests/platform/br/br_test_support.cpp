@@ -116,3 +116,9 @@ void expectSoundBrep(const VkBrBrep& brep) {
     EXPECT_EQ(crossings % 2, 0) << "face " << f << " faces inwards";
   }
 }
+
+double volumeOf(const VkBrBrep& brep) {
+  double volume = -1.0;
+  EXPECT_EQ(brep.getVolume(volume), eOk);
+  return volume;
+}

@@ -13,6 +13,9 @@
 VkBrProfileLoop polygonLoop(std::initializer_list<VkGePoint3d> points);
 VkBrProfileLoop rectangleLoop(double x0, double y0, double x1, double y1, double z = 0.0);
 
+// The volume of a closed B-rep; a failed measure records a test failure.
+double volumeOf(const VkBrBrep& brep);
+
 // Records a test failure for each broken rule of a sound B-rep; closed solids
 // are also tested for outward faces (a ray leaving each face along its normal
 // crosses the solid's surface an even number of times).

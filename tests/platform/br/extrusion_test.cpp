@@ -27,12 +27,6 @@ double areaOf(const VkBrFace& face) {
   return area;
 }
 
-double volumeOf(const VkBrBrep& brep) {
-  double volume = -1.0;
-  EXPECT_EQ(brep.getVolume(volume), eOk);
-  return volume;
-}
-
 TEST(vkBrMakeExtrusion, StraightWallIsAClosedBoxWhateverWayTheProfileRuns) {
   const VkBrProfileLoop ccw = rectangleLoop(0, 0, 10, 0.3);
   const VkBrProfileLoop cw = polygonLoop({{0, 0, 0}, {0, 0.3, 0}, {10, 0.3, 0}, {10, 0, 0}});
@@ -201,7 +195,28 @@ TEST(vkBrMakeExtrusion, BadProfilesAreRefusedWithWhereAndWhy) {
        {VkBrProfileLoop{VkSharedPtr<VkGeCurve3d>(new VkGeEllipArc3d())}},
        {0, 0, 1},
        1.0,
-       "curve 0 is neither a line segment nor a circular arc"},
+       "curve 0 is neither a line segment, a circular arc nor a spline"},
+      // loops that would count area twice or not at all
+      {"a bow tie",
+       {polygonLoop({{0, 0, 0}, {4, 0, 0}, {0, 3, 0}, {3, 3, 0}})},
+       {0, 0, 1},
+       1.0,
+       "profile loop 0 crosses itself"},
+      {"a loop that touches itself",
+       {polygonLoop({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {2, 0, 0}, {0, 4, 0}})},
+       {0, 0, 1},
+       1.0,
+       "profile loop 0 crosses itself"},
+      {"overlapping holes",
+       {rectangleLoop(0, 0, 10, 10), rectangleLoop(1, 1, 4, 4), rectangleLoop(3, 3, 6, 6)},
+       {0, 0, 1},
+       1.0,
+       "profile loops 1 and 2 cross"},
+      {"a hole inside a hole",
+       {rectangleLoop(0, 0, 10, 10), rectangleLoop(1, 1, 8, 8), rectangleLoop(3, 3, 5, 5)},
+       {0, 0, 1},
+       1.0,
+       "profile loop 2 lies inside profile loop 1"},
       {"no loops", {}, {0, 0, 1}, 1.0, "at least one profile loop"},
       {"points on one line",
        {polygonLoop({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}})},
@@ -246,6 +261,12 @@ TEST(vkBrMakeExtrusion, HolesCloseToTheOuterLoopAreKept) {
   const VkBrBrep notched = vkBrMakeExtrusion(
       VkArray<VkBrProfileLoop>{rectangleLoop(0, 0, 4, 4), rectangleLoop(0, 1, 1, 2)}, {0, 0, 1}, 1.0);
   EXPECT_NEAR(volumeOf(notched), 15.0, 1e-9);
+  // Holes may touch one another at a corner.
+  const VkBrBrep twoHoles =
+      vkBrMakeExtrusion(VkArray<VkBrProfileLoop>{rectangleLoop(0, 0, 4, 4), rectangleLoop(1, 1, 2, 2),
+                                                 rectangleLoop(2, 2, 3, 3)},
+                        {0, 0, 1}, 1.0);
+  EXPECT_NEAR(volumeOf(twoHoles), 14.0, 1e-9);
 }
 
 }  // namespace

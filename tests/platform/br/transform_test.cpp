@@ -19,12 +19,6 @@ VkBrBrep curvedSlab() {
                            0.5);
 }
 
-double volumeOf(const VkBrBrep& brep) {
-  double volume = -1.0;
-  EXPECT_EQ(brep.getVolume(volume), eOk);
-  return volume;
-}
-
 TEST(VkBrBrep, MovedTurnedMirroredAndScaledCopiesKeepTheirMeasures) {
   const VkBrBrep original = curvedSlab();
   const double volume = volumeOf(original);

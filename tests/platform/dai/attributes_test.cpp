@@ -117,6 +117,14 @@ TEST_F(Attributes, ValuesByKindOfAttribute) {
       // an empty list where the attribute is optional and needs one item: unset
       {"IfcPostalAddress", "AddressLines", VkArray<VkString>{}, eOk, "IFCPOSTALADDRESS($,$,$,$,$,$,$,$,$,$)"},
       {"IfcRelAggregates", "RelatedObjects", VkArray<VkDAIObjectId>{}, eOk, "IFCRELAGGREGATES($,$,$,$,$,())"},
+      // aggregate bounds: a point has 1 to 3 coordinates, a coordinate list
+      // entry exactly 3, a triangle exactly 3 indices
+      {"IfcCartesianPoint", "Coordinates", VkArray<double>{1., 2., 3., 4.}, eInvalidInput, nullptr},
+      {"IfcCartesianPoint", "Coordinates", VkArray<double>{1.}, eOk, "IFCCARTESIANPOINT((1.))"},
+      {"IfcCartesianPointList3D", "CoordList", VkArray<VkArray<double>>{{0., 0.}}, eInvalidInput, nullptr},
+      {"IfcCartesianPointList3D", "CoordList", VkArray<VkArray<double>>{{}}, eInvalidInput, nullptr},
+      {"IfcTriangulatedFaceSet", "CoordIndex", VkArray<VkArray<int>>{{1, 2, 3, 4}}, eInvalidInput, nullptr},
+      {"IfcDirection", "DirectionRatios", VkArray<double>{1., 0., 0., 0.}, eInvalidInput, nullptr},
   };
   for (const auto& c : cases) {
     const Outcome o = put(c.entity, c.attribute, c.value);

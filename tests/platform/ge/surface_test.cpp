@@ -5,8 +5,12 @@
 #include <memory>
 #include <numbers>
 
+#include "ge/vk_ge_linear_ent3d.h"
+#include "ge/vk_ge_nurb_curve3d.h"
+#include "ge/vk_ge_nurb_net.h"
 #include "ge/vk_ge_plane.h"
 #include "ge/vk_ge_revolution_surfaces.h"
+#include "ge/vk_ge_swept_surfaces.h"
 #include "kernel/vk_error.h"
 
 namespace {
@@ -23,6 +27,11 @@ struct SurfaceCase {
 
 VkGePoint3d footOnZ(const VkGePoint3d& p) {
   return {0, 0, p.z};
+}
+
+// A quadratic spline from a through b's pull to c.
+VkGeNurbCurve3d spline(const VkGePoint3d& a, const VkGePoint3d& b, const VkGePoint3d& c) {
+  return VkGeNurbCurve3d(2, {0, 0, 0, 1, 1, 1}, {a, b, c}, {1, 0.8, 1});
 }
 
 std::vector<SurfaceCase> surfaceCases() {
@@ -60,6 +69,19 @@ std::vector<SurfaceCase> surfaceCases() {
          const double r = std::hypot(p.x, p.y);
          return VkGePoint3d(p.x * 5.0 / r, p.y * 5.0 / r, 0.0);
        }},
+      {"a spline turned about an axis",
+       [] {
+         return new VkGeRevolvedSurface({0, 0, 0}, {0, 0, 1}, {1, 0, 0},
+                                        spline({2, 0, 0}, {3, 0, 1}, {2, 0, 2}));
+       },
+       {1.0, 0.4},
+       footOnZ},
+      {"a spline moved along a slanted direction",
+       [] {
+         return new VkGeExtrudedSurface(spline({0, 0, 0}, {1, 2, 0}, {2, 0, 0}), {0.3, 0, 1}, {0, 0, 1});
+       },
+       {0.3, 1.5},
+       nullptr},
   };
 }
 
@@ -116,6 +138,50 @@ TEST(VkGeSurface, RigidTransformsMoveTheSurfaceAndUnevenScalingIsRefused) {
       EXPECT_THROW(stretched->transformBy(stretch), VkError);
     }
   }
+}
+
+TEST(VkGeSweptSurfaces, RefuseWhatSweepsNoSurface) {
+  const VkGeNurbCurve3d offThePlane = spline({2, 0, 0}, {3, 1, 1}, {2, 0, 2});
+  EXPECT_THROW(VkGeRevolvedSurface({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, offThePlane), VkError);
+  const VkGeNurbCurve3d acrossTheAxis = spline({2, 0, 0}, {-3, 0, 1}, {2, 0, 2});
+  EXPECT_THROW(VkGeRevolvedSurface({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, acrossTheAxis), VkError);
+  const VkGeNurbCurve3d flat = spline({0, 0, 0}, {1, 2, 0}, {2, 0, 0});
+  EXPECT_THROW(VkGeExtrudedSurface(flat, {1, 1, 0}, {0, 0, 1}), VkError);
+  // The meridian is kept in meridian coordinates: distance from the axis, height.
+  const VkGeRevolvedSurface turned({0, 0, 5}, {0, 0, 1}, {0, 1, 0}, spline({0, 2, 5}, {0, 3, 6}, {0, 2, 7}));
+  VkGePoint3d start, end;
+  turned.meridianCurve().hasStartPoint(start);
+  turned.meridianCurve().hasEndPoint(end);
+  EXPECT_TRUE(start.isEqualTo({2, 0, 0}));
+  EXPECT_TRUE(end.isEqualTo({2, 2, 0}));
+}
+
+TEST(VkGeNurbNet, SweptSplineSurfacesHaveExactNets) {
+  // A turn of 150 degrees takes two arcs; a net point lies on the surface,
+  // and along a knot of u the net runs through the surface's own points.
+  const VkGeRevolvedSurface turned({1, 2, 0}, {0, 0, 1}, {1, 0, 0}, spline({3, 2, 0}, {4, 2, 1}, {3, 2, 2}));
+  const VkGeNurbNet ring = vkGeNurbNetOfRevolution(turned, 0.2, 0.2 + kPi * 150 / 180);
+  EXPECT_EQ(ring.points.size(), 5u);
+  EXPECT_TRUE(ring.isRational());
+  for (const double u : {0.2, 0.9, 1.7, 2.8}) {
+    for (const double v : {0.0, 0.35, 1.0}) {
+      const VkGePoint3d p = ring.evalPoint(u, v);
+      EXPECT_NEAR(turned.distanceTo(p), 0.0, 1e-9) << u << " " << v;
+    }
+  }
+  EXPECT_TRUE(ring.evalPoint(0.2, 0.35).isEqualTo(turned.evalPoint({0.2, 0.35}), VkGeTol(1e-12, 1e-12)));
+  EXPECT_TRUE(ring.evalPoint(0.2 + kPi * 150 / 180, 0.6)
+                  .isEqualTo(turned.evalPoint({0.2 + kPi * 150 / 180, 0.6}), VkGeTol(1e-12, 1e-12)));
+  // An extrusion's net is the surface itself between its two distances.
+  const VkGeExtrudedSurface moved(spline({0, 0, 0}, {1, 2, 0}, {2, 0, 0}), {0.3, 0, 1}, {0, 0, 1});
+  const VkGeNurbNet sheet = vkGeNurbNetOfExtrusion(moved, -1.0, 2.0);
+  for (const double u : {0.0, 0.4, 1.0}) {
+    for (const double v : {-1.0, 0.5, 2.0}) {
+      EXPECT_TRUE(sheet.evalPoint(u, v).isEqualTo(moved.evalPoint({u, v}), VkGeTol(1e-12, 1e-12)));
+    }
+  }
+  const VkGeRevolvedSurface fromALine({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, VkGeLineSeg3d({1, 0, 0}, {1, 0, 1}));
+  EXPECT_THROW(vkGeNurbNetOfRevolution(fromALine, 0.0, 1.0), VkError);
 }
 
 TEST(VkGePlane, AxesFromANormalAndSignedDistances) {

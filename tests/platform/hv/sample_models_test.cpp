@@ -80,12 +80,12 @@ VkHvDatabasePtr HvHouse::db;
 TEST_F(HvHouse, SummaryIsWhatTheFileSays) {
   const VkHvModelSummary s = vkhvSummarizeModel(*db);
   const std::pair<const wchar_t*, int> counts[] = {
-      {L"VkHvVWall", 12},          {L"VkHvFloor", 2},         {L"VkHvRoof", 1},
-      {L"VkHvFamilyInstance", 39}, {L"VkHvRoomElem", 5},      {L"VkHvGrid", 4},
+      {L"VkHvVWall", 14},          {L"VkHvFloor", 2},         {L"VkHvRoof", 2},
+      {L"VkHvFamilyInstance", 42}, {L"VkHvRoomElem", 5},      {L"VkHvGrid", 4},
       {L"VkHvStairsElement", 2},   {L"VkHvStairsRun", 3},     {L"VkHvBaseRailing", 3},
       {L"VkHvStairsLanding", 1},   {L"VkHvStairsSupport", 2}, {L"VkHvContinuousRail", 1},
       {L"VkHvStairs", 2},          {L"VkHvRbsDuctCurve", 2},  {L"VkHvRbsSystem", 2},
-      {L"VkHvSiteSurface", 1},     {L"VkHvOpeningBase", 1},   {L"VkHvLevel", 3},
+      {L"VkHvSiteSurface", 1},     {L"VkHvOpeningBase", 2},   {L"VkHvLevel", 3},
       {L"VkHvWallType", 3},        {L"VkHvMaterialElem", 16}, {L"VkHvRbsPipeCurve", 2},
       {L"VkHvCableTray", 1},       {L"VkHvGutter", 1}};
   for (const auto& [cls, count] : counts) EXPECT_EQ(s.countsByClass.at(cls), count) << VkString(cls).toUtf8();

@@ -8,6 +8,7 @@
 #include "br/vk_br_make.h"
 #include "ge/vk_ge_circ_arc3d.h"
 #include "ge/vk_ge_linear_ent3d.h"
+#include "ge/vk_ge_nurb_curve3d.h"
 
 namespace advanced_brep_test {
 
@@ -127,6 +128,27 @@ VkBrBrep halfTorus() {
   const VkBrProfileLoop circle{VkSharedPtr<VkGeCurve3d>(new VkGeCircArc3d({2, 0, 0}, {0, 1, 0}, 0.5))};
   return vkBrMakeRevolution(VkArray<VkBrProfileLoop>{circle}, VkGePoint3d::kOrigin, VkGeVector3d::kZAxis,
                             kPi);
+}
+
+namespace {
+VkSharedPtr<VkGeCurve3d> segment(const VkGePoint3d& a, const VkGePoint3d& b) {
+  return VkSharedPtr<VkGeCurve3d>(new VkGeLineSeg3d(a, b));
+}
+VkSharedPtr<VkGeCurve3d> quadratic(const VkGePoint3d& a, const VkGePoint3d& b, const VkGePoint3d& c) {
+  return VkSharedPtr<VkGeCurve3d>(new VkGeNurbCurve3d(2, {0, 0, 0, 1, 1, 1}, {a, b, c}));
+}
+}  // namespace
+
+VkBrBrep splineVault() {
+  const VkBrProfileLoop profile{segment({2, 0, 0}, {3, 0, 0}), quadratic({3, 0, 0}, {3.5, 0, 1}, {2.5, 0, 2}),
+                                segment({2.5, 0, 2}, {2, 0, 2}), segment({2, 0, 2}, {2, 0, 0})};
+  return vkBrMakeRevolution(VkArray<VkBrProfileLoop>{profile}, VkGePoint3d::kOrigin, VkGeVector3d::kZAxis,
+                            kPi / 2);
+}
+
+VkBrBrep splineBarrel() {
+  const VkBrProfileLoop profile{segment({0, 0, 0}, {4, 0, 0}), quadratic({4, 0, 0}, {2, 0, 3}, {0, 0, 0})};
+  return vkBrMakeExtrusion(VkArray<VkBrProfileLoop>{profile}, VkGeVector3d::kYAxis, 5.0);
 }
 
 VkIfcInstancePtr open(const VkDAIObjectId& id) {

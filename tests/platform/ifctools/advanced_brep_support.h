@@ -22,6 +22,12 @@ VkBrBrep curvedWall();
 VkBrBrep frustumSector();
 // A circle of radius 0.5 at (2, 0, 0) in the XZ plane turned by half a turn.
 VkBrBrep halfTorus();
+// A profile of the XZ plane with a quadratic spline (radius 3 at the
+// bottom out to 3.5 and in to 2.5 at height 2, the inner side at radius 2)
+// turned about Z by a quarter turn.
+VkBrBrep splineVault();
+// The arch of a quadratic spline over (0..4) in the XZ plane, moved 5 along Y.
+VkBrBrep splineBarrel();
 // The faces of the box less its top: an open shell.
 VkBrBrep openBox();
 

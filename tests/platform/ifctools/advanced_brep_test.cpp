@@ -71,6 +71,11 @@ TEST_P(AdvancedBrepTest, ConesBecomeSurfacesOfRevolutionAndTheOtherSurfacesKeepT
        frustumSector(),
        {{"IfcPlane", 4}, {"IfcCylindricalSurface", 1}, {"IfcSurfaceOfRevolution", 1}}},
       {"half torus", halfTorus(), {{"IfcPlane", 2}, {"IfcToroidalSurface", 2}}},
+      // Surfaces swept by splines are written as B-spline surfaces.
+      {"spline vault",
+       splineVault(),
+       {{"IfcPlane", 4}, {"IfcCylindricalSurface", 1}, {"IfcRationalBSplineSurfaceWithKnots", 1}}},
+      {"spline barrel", splineBarrel(), {{"IfcPlane", 3}, {"IfcBSplineSurfaceWithKnots", 1}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -89,6 +94,50 @@ TEST_P(AdvancedBrepTest, ConesBecomeSurfacesOfRevolutionAndTheOtherSurfacesKeepT
     EXPECT_NEAR(low[1] < high[1] ? low[0] : high[0], 2.0, 1e-9);
     EXPECT_NEAR(low[1] < high[1] ? high[0] : low[0], 1.5, 1e-9);
   }
+}
+
+TEST_P(AdvancedBrepTest, SweptSplineSurfacesAreTheirControlNets) {
+  const auto surfaceOf = [](const VkDAIObjectId& brep, const char* entity) {
+    for (const VkDAIObjectId& face : refs(ref(brep, "Outer"), "CfsFaces")) {
+      const VkDAIObjectId surface = ref(face, "FaceSurface");
+      if (entityOf(surface) == entity) return surface;
+    }
+    return VkDAIObjectId();
+  };
+  // The control points, row by row (a list of lists of references reads
+  // back as a list of values).
+  const auto rows = [](const VkDAIObjectId& surface) {
+    VkArray<VkRxValue> read;
+    open(surface)->getAttr("ControlPointsList").getValue(read);
+    VkArray<VkArray<VkDAIObjectId>> net;
+    for (const VkRxValue& row : read) {
+      VkArray<VkDAIObjectId> ids;
+      row.getValue(ids);
+      net.append(ids);
+    }
+    return net;
+  };
+  // A quarter turn is one arc: three rows across it, the middle one weighted
+  // by cos(45 degrees), each as long as the meridian's three control points.
+  const VkDAIObjectId vault = surfaceOf(convert(splineVault(), VkGeMatrix3d(), kFootInMillimetres),
+                                        "IfcRationalBSplineSurfaceWithKnots");
+  ASSERT_FALSE(vault.isNull());
+  EXPECT_EQ(rows(vault).size(), 3u);
+  EXPECT_EQ(rows(vault)[0].size(), 3u);
+  VkArray<VkArray<double>> weights;
+  open(vault)->getAttr("WeightsData").getValue(weights);
+  ASSERT_EQ(weights.size(), 3u);
+  EXPECT_NEAR(weights[1][0], std::sqrt(0.5), 1e-12);
+  EXPECT_NEAR(weights[0][0], 1.0, 1e-12);
+  // The barrel runs the 5 of its extrusion in two columns.
+  const VkDAIObjectId barrel =
+      surfaceOf(convert(splineBarrel(), VkGeMatrix3d(), kFootInMillimetres), "IfcBSplineSurfaceWithKnots");
+  ASSERT_FALSE(barrel.isNull());
+  const VkArray<VkArray<VkDAIObjectId>> net = rows(barrel);
+  ASSERT_EQ(net.size(), 3u);
+  ASSERT_EQ(net[0].size(), 2u);
+  const VkArray<double> near = reals(net[0][0], "Coordinates"), far = reals(net[0][1], "Coordinates");
+  EXPECT_NEAR(far[1] - near[1], 5.0 * kFootInMillimetres, 1e-6);
 }
 
 TEST_P(AdvancedBrepTest, AMirrorKeepsTheFacesOutwards) {

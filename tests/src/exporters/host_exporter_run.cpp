@@ -2,7 +2,7 @@
 
 namespace WQ_IFCEXPORT::testing {
 
-std::string hostModel(const std::string& elements) {
+std::string hostModel(const std::string& elements, const std::string& families) {
   return modelText(R"(,
     "materials": [{"id": 1, "name": "Concrete"}],
     "levels": [{"id": 30, "name": "Ground", "elevation": 0.0}],
@@ -13,13 +13,14 @@ std::string hostModel(const std::string& elements) {
       {"id": 105, "name": "Floor", "kind": "system", "category": "FLOORS", "types": [
         {"id": 106, "name": "Slab 250", "layers": [{"function": "structure", "width": 0.25, "material": 1}]}]},
       {"id": 107, "name": "Basic Roof", "kind": "system", "category": "ROOFS", "types": [
-        {"id": 108, "name": "Roof 200", "layers": [{"function": "structure", "width": 0.2, "material": 1}]}]}],
+        {"id": 108, "name": "Roof 200", "layers": [{"function": "structure", "width": 0.2, "material": 1}]}]})" +
+                   (families.empty() ? std::string() : ", " + families) + R"(],
     "elements": [)" +
                    elements + "]");
 }
 
-HostExporterRun::HostExporterRun(const std::string& elements, int fileVersion)
-    : HostExporterRun(WholeModel{hostModel(elements)}, fileVersion) {}
+HostExporterRun::HostExporterRun(const std::string& elements, int fileVersion, const std::string& families)
+    : HostExporterRun(WholeModel{hostModel(elements, families)}, fileVersion) {}
 
 HostExporterRun::HostExporterRun(const WholeModel& model, int fileVersion) : StructureRun(model.text) {
   options().m_FileVersion = fileVersion;

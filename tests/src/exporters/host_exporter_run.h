@@ -9,8 +9,9 @@
 
 namespace WQ_IFCEXPORT::testing {
 
-// The model with the elements given (JSON array members).
-std::string hostModel(const std::string& elements);
+// The model with the elements given (JSON array members), and the families
+// given (JSON array members) after its own.
+std::string hostModel(const std::string& elements, const std::string& families = "");
 
 // A model text given whole.
 struct WholeModel {
@@ -19,7 +20,8 @@ struct WholeModel {
 
 class HostExporterRun : public StructureRun {
  public:
-  HostExporterRun(const std::string& elements, int fileVersion);
+  // The model of the elements and of the families given after its own.
+  HostExporterRun(const std::string& elements, int fileVersion, const std::string& families = "");
   HostExporterRun(const WholeModel& model, int fileVersion);
 
   // The instances of the entity, subtypes excluded.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <set>
 
 #include "exporters/wall_geometry.h"
 #include "ge/vk_ge_circ_arc3d.h"
@@ -205,6 +206,76 @@ TEST(WallMaterials, TheWallGetsItsLayerSetUsageAndItsTypeTheLayerSet) {
     ASSERT_EQ(types.size(), 1u);
     EXPECT_EQ(run.materialEntitiesOf(types[0]), VkArray<std::string>{"IfcMaterialLayerSet"}) << fileVersion;
   }
+}
+
+// --- Kinds, joins and the centre line ------------------------------------
+
+// A wall of the 0.3 m type with extra members of its own (joins, an offset).
+std::string wallWith(int id, double x0, double y0, double x1, double y1, const std::string& extra) {
+  std::string text = straightWall(id, x0, y0, x1, y1);
+  return text.substr(0, text.size() - 1) + ", " + extra + "}";
+}
+
+TEST(WallKinds, AStackedWallShowsThroughItsMembersAndACurtainKindHasNoStandardType) {
+  HostExporterRun run(straightWall(1000, 0, 0, 10, 0, 1.0) + "," +
+                          wallWith(1001, 0, 0, 10, 0, R"("kind": "curtain")") + "," +
+                          R"({"id": 1002, "class": "stackedWall", "level": 30, "members": [1000]})",
+                      kIfc4DesignTransfer);
+  run.run();
+  const VkArray<VkDAIObjectId> walls = run.instances("IfcWall");
+  ASSERT_EQ(walls.size(), 2u) << "the stacked wall writes nothing of its own";
+  std::set<std::string> types;
+  for (const VkDAIObjectId& wall : walls)
+    types.insert(run.isSet(wall, "PredefinedType") ? run.text(wall, "PredefinedType") : "");
+  EXPECT_EQ(types, (std::set<std::string>{"STANDARD", ""}));
+}
+
+TEST(WallJoins, TheAxisAndTheBodyEndWhereTheJoinReaches) {
+  const struct {
+    const char* reach;
+    double start, length;  // of the axis along the wall, metres
+  } cases[] = {{"axis", 0.0, 10.0}, {"nearFace", 0.0, 9.85}, {"farFace", 0.0, 10.15}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reach);
+    HostExporterRun run(
+        wallWith(1000, 0, 0, 10, 0,
+                 std::string(R"("joins": {"end": {"wall": 1001, "reach": ")") + c.reach + R"("}})") +
+            "," + straightWall(1001, 10, -4, 10, 4),
+        kIfc2x3);
+    run.run();
+    VkDAIObjectId joined;
+    for (const VkDAIObjectId& wall : run.instances("IfcWallStandardCase"))
+      if (run.text(wall, "Name").find("1000") != std::string::npos) joined = wall;
+    ASSERT_FALSE(joined.isNull());
+    expectNear(run.placementOrigin(joined), {c.start * kMm, 0.0, 0.0}, "origin");
+    const VkDAIObjectId axis = run.representation(joined, "Axis");
+    ASSERT_FALSE(axis.isNull());
+    const VkArray<VkDAIObjectId> points = run.refs(run.refs(axis, "Items")[0], "Points");
+    expectNear(run.coordinates(points[1]), {c.length * kMm, 0.0}, "axis end");
+  }
+}
+
+TEST(WallCentreLine, TheKeyReferenceOffsetMovesItSquareToTheWall) {
+  // The location line is the wall's left face (seen along it); its centre
+  // lies 0.15 to the right whichever way the wall runs.
+  const struct {
+    double x0, y0, x1, y1;
+    double originX, originY;
+  } cases[] = {{0, 0, 10, 0, 0, -0.15}, {2, 1, 2, 6, 2.15, 1}, {5, 5, 0, 5, 5, 5.15}};
+  for (const auto& c : cases) {
+    HostExporterRun run(wallWith(1000, c.x0, c.y0, c.x1, c.y1, R"("keyRefOffset": 0.15)"), kIfc2x3);
+    run.run();
+    const VkDAIObjectId wall = run.only("IfcWallStandardCase");
+    ASSERT_FALSE(wall.isNull());
+    expectNear(run.placementOrigin(wall), {c.originX * kMm, c.originY * kMm, 0.0}, "origin");
+  }
+  // An arc moves to the concentric arc: to the right of a counter-clockwise
+  // arc is its outside.
+  const VkGeCircArc3d arc(VkGePoint3d(0, 0, 0), VkGeVector3d::kZAxis, VkGeVector3d::kXAxis, 2.0, 0.0, 1.0);
+  const CurvePtr outside = offsetToTheRight(arc, 0.15);
+  ASSERT_TRUE(outside);
+  EXPECT_NEAR(static_cast<const VkGeCircArc3d&>(*outside).radius(), 2.15, 1e-12);
+  EXPECT_FALSE(offsetToTheRight(arc, -2.5)) << "an arc of no radius";
 }
 
 // --- The geometric pieces -------------------------------------------------

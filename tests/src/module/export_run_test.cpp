@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "hv/vk_hv_annotation.h"
 #include "hv/vk_hv_database.h"
 #include "hv/vk_hv_element.h"
 #include "hv/vk_hv_host_obj.h"
@@ -86,12 +87,13 @@ TEST_F(ExportRunTest, AnErrorOfTheExporterIsPrintedWithTheElementAndTheRunGoesOn
 }
 
 TEST_F(ExportRunTest, AnElementOfAKindNotExportedYetSaysSoOnItsLine) {
-  addExportable<VkHvCeiling>(5);
+  addExportable<VkHvFilledRegion>(5);
   options().m_ElementsToExport.append(5);
   addElement(6);
   const std::wstring printed = exportPrinting();
   EXPECT_EQ(m_lastResult, VkIfcExport::kSuccess);
-  EXPECT_NE(printed.find(L"\tHalvo ID 5: ceilings are not exported yet\n\tHalvo ID 6\n"), std::wstring::npos)
+  EXPECT_NE(printed.find(L"\tHalvo ID 5: filled regions are not exported yet\n\tHalvo ID 6\n"),
+            std::wstring::npos)
       << VkString(printed).toUtf8();
 }
 

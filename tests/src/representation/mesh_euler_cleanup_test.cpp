@@ -28,10 +28,11 @@ TEST(EulerCharacteristicTest, SourceTrianglesAreCountedBeforeAnyOutput) {
   for (const Case& c : cases) EXPECT_EQ(computeEulerCharacteristic(c.mesh), c.expected) << c.name;
 }
 
-TEST(EulerCharacteristicTest, FacetsCountTheirFirstThreePoints) {
+TEST(EulerCharacteristicTest, FacetsCountEveryCorner) {
+  // A square facet is two triangles: 4 vertices, 5 edges with the diagonal.
   const auto node = VkHvGPolyMesh::create({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {{0, 1, 2, 3}});
   EXPECT_EQ(computeEulerCharacteristic(TessellationMesh::fromPolyMeshNode({node, VkGeMatrix3d::kIdentity})),
-            4 - 3 + 1);
+            4 - 5 + 2);
   const auto shortFacet = VkHvGPolyMesh::create({{0, 0, 0}, {1, 0, 0}}, {{0, 1}});
   EXPECT_THROW(
       computeEulerCharacteristic(TessellationMesh::fromPolyMeshNode({shortFacet, VkGeMatrix3d::kIdentity})),

@@ -221,6 +221,17 @@ TEST_F(TessellatedFaceSetsTest, CoplanarTrianglesOfAMeshBecomeOnePolygon) {
   EXPECT_EQ(mesh.vertexTable().size(), 4u);
 }
 
+// A facet of more than three corners keeps them all: it is one polygon.
+TEST_F(TessellatedFaceSetsTest, APentagonFacetKeepsItsFiveCorners) {
+  const auto pentagon = polyMesh({{0, 0, 0}, {2, 0, 0}, {3, 1, 0}, {1, 2, 0}, {-1, 1, 0}}, {{0, 1, 2, 3, 4}});
+  TessellationMesh mesh = TessellationMesh::fromPolyMeshNode({pentagon, VkGeMatrix3d()});
+  const VkArray<VkDAIObjectId> faces = createPolygonalFaces(model(), mesh);
+  ASSERT_EQ(faces.size(), 1u);
+  VkArray<int> corners = outerLoopOf(faces[0]);
+  std::sort(corners.begin(), corners.end());
+  EXPECT_EQ(corners, (VkArray<int>{1, 2, 3, 4, 5}));
+}
+
 // Faces are meshed with the custom parameters at LevelOfDetail 5 and with the
 // deflection of the level otherwise.
 TEST(FaceMeshDetailTest, TheRunsLevelOfDetailChoosesHowFacesAreMeshed) {

@@ -169,7 +169,7 @@ TEST(TessellationMeshTest, PolyMeshFacetsAreTheSource) {
   EXPECT_TRUE(mesh.sourceNode().transform == placement);
   EXPECT_EQ(mesh.vertexTable().size(), 4u);
   EXPECT_EQ(mesh.facets().size(), 1u);
-  EXPECT_EQ(mesh.sourceTriangles(), (VkArray<VertexLoop>{{0, 1, 2}})) << "only a facet's first three points";
+  EXPECT_EQ(mesh.sourceTriangles(), (VkArray<VertexLoop>{{0, 1, 2}, {0, 2, 3}})) << "the whole facet, a fan";
   EXPECT_EQ(mesh.sourcePointCount(), 4);
 
   const TessellationMesh noNode =

@@ -200,15 +200,14 @@ TEST(TriangleMergeTest, PlainModeKeepsEveryTriangle) {
   }
 }
 
-TEST(TriangleMergeTest, AFacetContributesOnlyItsFirstThreePoints) {
+TEST(TriangleMergeTest, AFacetIsMergedBackWhole) {
+  // The square facet's two triangles use every point and join again.
   const auto node = VkHvGPolyMesh::create({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {{0, 1, 2, 3}});
   TessellationMesh mesh = TessellationMesh::fromPolyMeshNode({node, VkGeMatrix3d::kIdentity});
-  EXPECT_FALSE(processTriangleMesh(mesh, true)) << "point 3 is left unused, which changes the count";
-  mesh.reset();
-  ASSERT_TRUE(processTriangleMesh(mesh, false));
+  ASSERT_TRUE(processTriangleMesh(mesh, true));
   ASSERT_EQ(mesh.polygonCount(), 1);
-  EXPECT_EQ(mesh.outerLoop(0), (VertexLoop{0, 1, 2}));
-  EXPECT_EQ(mesh.vertexTable().size(), 3u);
+  EXPECT_EQ(fromSmallest(mesh.outerLoop(0)), (VertexLoop{0, 1, 2, 3}));
+  EXPECT_EQ(mesh.vertexTable().size(), 4u);
 }
 
 TEST(TriangleMergeTest, AnUnusedVertexRejectsTheMergeAndPlainModeRenumbers) {
