@@ -10,54 +10,23 @@
 #include <set>
 #include <string>
 
-#include "dai/vk_dai_instance.h"
-#include "dai/vk_dai_step_reader.h"
 #include "e2e/e2e_folder.h"
 #include "e2e/ifc_checkers.h"
-#include "support/run_process.h"
+#include "e2e/sample_export.h"
+#include "e2e/written_model.h"
 
 namespace {
 
 // A written file read back, with what the checks ask of it.
-class WrittenFile {
+class WrittenFile : public WrittenModel {
  public:
-  explicit WrittenFile(const std::string& path) {
-    VkDAI::StepReadReport report;
-    EXPECT_EQ(VkDAI::readStepFile(VkString::fromUtf8(path), m_file, report), eOk) << report.error.toUtf8();
-  }
-  // The instances of the entity, subtypes excluded.
-  VkArray<VkDAIObjectId> instances(const char* entity) const {
-    if (!m_file) return {};
-    const auto extent = m_file->getModel()->getEntityExtent_(entity, false);
-    return extent ? extent->getInstanceSet() : VkArray<VkDAIObjectId>();
-  }
-  VkRxValue value(const VkDAIObjectId& id, const char* attribute) const {
-    return VkIfcInstancePtr(id.openObject())->getAttr(attribute);
-  }
-  std::string text(const VkDAIObjectId& id, const char* attribute) const {
-    VkAnsiString text;
-    value(id, attribute).getValue(text);
-    return text.c_str();
-  }
-  VkDAIObjectId ref(const VkDAIObjectId& id, const char* attribute) const {
-    VkDAIObjectId ref;
-    value(id, attribute).getValue(ref);
-    return ref;
-  }
-  VkArray<VkDAIObjectId> refs(const VkDAIObjectId& id, const char* attribute) const {
-    VkArray<VkDAIObjectId> refs;
-    value(id, attribute).getValue(refs);
-    return refs;
-  }
-  std::string entity(const VkDAIObjectId& id) const {
-    return VkIfcInstancePtr(id.openObject())->getInstanceType()->name().str();
-  }
+  using WrittenModel::WrittenModel;
   // The elements the storeys contain.
   std::set<VkDAIObjectId> contained() const {
-    std::set<VkDAIObjectId> all;
-    for (const VkDAIObjectId& relation : instances("IfcRelContainedInSpatialStructure"))
-      for (const VkDAIObjectId& element : refs(relation, "RelatedElements")) all.insert(element);
-    return all;
+    std::set<VkDAIObjectId> elements;
+    for (const VkDAIObjectId& relation : all("IfcRelContainedInSpatialStructure"))
+      for (const VkDAIObjectId& element : refs(relation, "RelatedElements")) elements.insert(element);
+    return elements;
   }
   // The identifiers and types of the product's representations.
   std::set<std::string> representations(const VkDAIObjectId& product) const {
@@ -68,27 +37,15 @@ class WrittenFile {
       found.insert(text(r, "RepresentationIdentifier") + "/" + text(r, "RepresentationType"));
     return found;
   }
-
- private:
-  VkIfcFilePtr m_file;
 };
-
-std::string exportSample(const E2eFolder& folder, const char* sample, const char* fileVersion) {
-  const std::string target = folder / (std::string(sample) + "-" + fileVersion);
-  const ProcessResult r =
-      runProgram("vkhost", {"export", samplePath(std::string(sample) + ".json"), "--option",
-                            std::string("FileVersion=") + fileVersion, "--output", target});
-  EXPECT_EQ(r.exitCode, 0) << sample << " in FileVersion " << fileVersion << "\n" << r.out << r.err;
-  return target + ".ifc";
-}
 
 // Every opening voids an element and no storey contains it.
 void expectOpeningsBelongToTheirHosts(const WrittenFile& file, const std::string& what) {
   const std::set<VkDAIObjectId> contained = file.contained();
   std::set<VkDAIObjectId> voiding;
-  for (const VkDAIObjectId& relation : file.instances("IfcRelVoidsElement"))
+  for (const VkDAIObjectId& relation : file.all("IfcRelVoidsElement"))
     voiding.insert(file.ref(relation, "RelatedOpeningElement"));
-  for (const VkDAIObjectId& opening : file.instances("IfcOpeningElement")) {
+  for (const VkDAIObjectId& opening : file.all("IfcOpeningElement")) {
     EXPECT_FALSE(contained.count(opening)) << what << ": an opening in a storey";
     EXPECT_TRUE(voiding.count(opening)) << what << ": an opening that voids nothing";
   }
@@ -97,7 +54,7 @@ void expectOpeningsBelongToTheirHosts(const WrittenFile& file, const std::string
 // The hosts the openings of the cutting element's solids void, by name.
 std::set<std::string> voidedByCuts(const WrittenFile& file, const std::set<std::string>& hostNames) {
   std::set<std::string> hosts;
-  for (const VkDAIObjectId& relation : file.instances("IfcRelVoidsElement")) {
+  for (const VkDAIObjectId& relation : file.all("IfcRelVoidsElement")) {
     const std::string name = file.text(file.ref(relation, "RelatingBuildingElement"), "Name");
     for (const std::string& host : hostNames)
       if (name.find(host) != std::string::npos) hosts.insert(host);
@@ -114,18 +71,18 @@ TEST(ElementsE2e, TheHousesZonesCoveringsFramingWallsShaftAndVaultInEverySchema)
 
     // Two zones of two and three spaces.
     std::multiset<std::size_t> zoneSizes;
-    for (const VkDAIObjectId& assignment : file.instances("IfcRelAssignsToGroup"))
+    for (const VkDAIObjectId& assignment : file.all("IfcRelAssignsToGroup"))
       if (file.entity(file.ref(assignment, "RelatingGroup")) == "IfcZone")
         zoneSizes.insert(file.refs(assignment, "RelatedObjects").size());
     EXPECT_EQ(zoneSizes, (std::multiset<std::size_t>{2, 3})) << what;
     // A ceiling per room.
-    const VkArray<VkDAIObjectId> coverings = file.instances("IfcCovering");
+    const VkArray<VkDAIObjectId> coverings = file.all("IfcCovering");
     EXPECT_EQ(coverings.size(), 5u) << what;
     for (const VkDAIObjectId& covering : coverings)
       EXPECT_EQ(file.text(covering, "PredefinedType"), "CEILING");
     // The column and the two beams, with their axis outside the Reference View.
-    VkArray<VkDAIObjectId> framing = file.instances("IfcColumn");
-    framing.append(file.instances("IfcBeam"));
+    VkArray<VkDAIObjectId> framing = file.all("IfcColumn");
+    framing.append(file.all("IfcBeam"));
     EXPECT_EQ(framing.size(), 3u) << what;
     if (std::string(fileVersion) != "9") {
       for (const VkDAIObjectId& member : framing)
@@ -135,8 +92,8 @@ TEST(ElementsE2e, TheHousesZonesCoveringsFramingWallsShaftAndVaultInEverySchema)
     }
     // Thirteen walls: the stacked wall shows through its two members; the
     // south wall runs through both corners (12 m and twice 0.15 m).
-    VkArray<VkDAIObjectId> walls = file.instances("IfcWall");
-    walls.append(file.instances("IfcWallStandardCase"));
+    VkArray<VkDAIObjectId> walls = file.all("IfcWall");
+    walls.append(file.all("IfcWallStandardCase"));
     EXPECT_EQ(walls.size(), 13u) << what;
     // The shaft voids both slabs; openings belong to their hosts only.
     EXPECT_EQ(voidedByCuts(file, {"Ground Floor Slab", "First Floor Slab"}),
@@ -145,7 +102,7 @@ TEST(ElementsE2e, TheHousesZonesCoveringsFramingWallsShaftAndVaultInEverySchema)
     expectOpeningsBelongToTheirHosts(file, what);
     // The canopy's vault: an advanced B-rep face in the Design Transfer View.
     const bool advanced = std::string(fileVersion) == "10";
-    EXPECT_EQ(!file.instances("IfcRationalBSplineSurfaceWithKnots").isEmpty(), advanced) << what;
+    EXPECT_EQ(!file.all("IfcRationalBSplineSurfaceWithKnots").isEmpty(), advanced) << what;
     expectCheckersFindNothing(path);
   }
 }
@@ -157,15 +114,15 @@ TEST(ElementsE2e, TheFocusedSampleInEverySchema) {
     const std::string path = exportSample(folder, "elements", fileVersion);
     const WrittenFile file(path);
     // The zone of the unplaced store room has no space: only one zone.
-    EXPECT_EQ(file.instances("IfcZone").size(), 1u) << what;
+    EXPECT_EQ(file.all("IfcZone").size(), 1u) << what;
     // The ceiling, the cladding and the floor finish.
     std::multiset<std::string> coverings;
-    for (const VkDAIObjectId& covering : file.instances("IfcCovering"))
+    for (const VkDAIObjectId& covering : file.all("IfcCovering"))
       coverings.insert(file.text(covering, "PredefinedType"));
     EXPECT_EQ(coverings, (std::multiset<std::string>{"CEILING", "CLADDING", "FLOORING"})) << what;
     // Six walls: four joined, the two of the garden wall, the curved one.
-    VkArray<VkDAIObjectId> walls = file.instances("IfcWall");
-    walls.append(file.instances("IfcWallStandardCase"));
+    VkArray<VkDAIObjectId> walls = file.all("IfcWall");
+    walls.append(file.all("IfcWallStandardCase"));
     EXPECT_EQ(walls.size(), 7u) << what;
     // The shaft voids both slabs; the niche recesses the east wall where
     // walls are their layer extrusion (not in the Reference View).
@@ -174,7 +131,7 @@ TEST(ElementsE2e, TheFocusedSampleInEverySchema) {
     if (layerWalls) voided.insert("East Wall");
     EXPECT_EQ(voidedByCuts(file, {"East Wall", "Ground Slab", "Loft Slab"}), voided) << what;
     bool recess = false;
-    for (const VkDAIObjectId& opening : file.instances("IfcOpeningElement"))
+    for (const VkDAIObjectId& opening : file.all("IfcOpeningElement"))
       recess = recess || file.text(opening, "ObjectType") == "Recess";
     EXPECT_EQ(recess, layerWalls) << what;
     expectOpeningsBelongToTheirHosts(file, what);

@@ -17,19 +17,10 @@
 
 #include "e2e/e2e_folder.h"
 #include "e2e/ifc_checkers.h"
+#include "e2e/sample_export.h"
 #include "e2e/written_model.h"
-#include "support/run_process.h"
 
 namespace {
-
-std::string exportSample(const E2eFolder& folder, const char* sample, const char* fileVersion) {
-  const std::string target = folder / (std::string(sample) + "-" + fileVersion);
-  const ProcessResult r =
-      runProgram("vkhost", {"export", samplePath(std::string(sample) + ".json"), "--option",
-                            std::string("FileVersion=") + fileVersion, "--output", target});
-  EXPECT_EQ(r.exitCode, 0) << sample << " " << fileVersion << "\n" << r.out << r.err;
-  return target + ".ifc";
-}
 
 // The products of the file by their Tag (the BIM element id).
 std::map<std::string, VkDAIObjectId> productsByTag(const WrittenModel& model) {
