@@ -88,3 +88,23 @@ std::string vkhvGenerateSyntheticBuilding(int elementCount) {
   w.add("\n  ]\n}\n");
   return std::move(w.text());
 }
+
+std::string vkhvGenerateNestedSymbols(int levels) {
+  VkHvSyntheticWriter w;
+  w.add(R"({"format": "wq-bim-model", "version": 1, "units": {"length": "m"},
+  "levels": [{"id": 100, "name": "Level 0", "elevation": 0}],
+  "families": [{"id": 10, "name": "Nest", "category": "GENERIC_MODELS", "types": [
+    {"id": 1000, "name": "Level 0", "geometry": [)");
+  w.box(0, 0, 0, 1, 1, 1);
+  w.add("]}");
+  for (int k = 1; k < levels; ++k) {
+    w.add(R"(,
+    {"id": %d, "name": "Level %d", "geometry": [{"kind": "instance", "symbol": %d},
+      {"kind": "instance", "symbol": %d, "origin": [%.1f, 0, 0]}]})",
+          1000 + k, k, 999 + k, 999 + k, std::ldexp(1.5, k - 1));
+  }
+  w.add(R"(]}],
+  "elements": [{"id": 5000, "class": "familyInstance", "type": %d, "level": 100}]})",
+        999 + levels);
+  return std::move(w.text());
+}

@@ -10,3 +10,7 @@
 // A model of about elementCount elements (walls, doors, rooms, furniture,
 // slabs; levels and types come on top), in metres.
 std::string vkhvGenerateSyntheticBuilding(int elementCount);
+
+// A model whose types nest two instances of the type below at each of the
+// given levels (2^levels paths through them) and one instance of the top.
+std::string vkhvGenerateNestedSymbols(int levels);

@@ -2,15 +2,19 @@
 // What the generators of synthetic models share: a text written piece by
 // piece with printf formats, and box-shaped extrusion items.
 
+#include <cstdarg>
 #include <cstdio>
 #include <string>
 
 class VkHvSyntheticWriter {
  public:
-  template <class... Args>
-  void add(const char* format, Args... args) {
+  // printf's directives, checked against the arguments by the compiler.
+  __attribute__((format(printf, 2, 3))) void add(const char* format, ...) {
     char buffer[1024];
-    const int n = std::snprintf(buffer, sizeof buffer, format, args...);
+    va_list args;
+    va_start(args, format);
+    const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
     m_text.append(buffer, static_cast<std::size_t>(n));
   }
   std::string& text() { return m_text; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -15,10 +16,11 @@ VkGeVector3d surfaceNormalAt(const VkGeSurface& surface, const VkGePoint3d& p) {
 }
 
 // Appends the points of one loop edge, from its start up to (not including)
-// its end: the curve's own samples, cut further where a span is longer than
-// allowed or the surface turns more than allowed along it.
+// its end: the curve's own samples (evenSamples of them in even steps when
+// given), cut further where a span is longer than allowed or the surface
+// turns more than allowed along it, adding at most addedLimit points so.
 void sampleLoopEdge(const VkBrLoopEdge& use, const VkGeSurface& surface, const VkBrSampling& sampling,
-                    std::vector<VkGePoint3d>& out) {
+                    int evenSamples, std::size_t addedLimit, std::vector<VkGePoint3d>& out) {
   if (use.edge().isStraight() && sampling.maxEdgeLength <= 0.0 && sampling.normalTolerance <= 0.0) {
     out.push_back(use.startVertex().point());
     return;
@@ -26,24 +28,30 @@ void sampleLoopEdge(const VkBrLoopEdge& use, const VkGeSurface& surface, const V
   const VkSharedPtr<VkGeCurve3d> curve = use.getOrientedCurve();
   VkArray<VkGePoint3d> samples;
   VkArray<double> params;
-  curve->appendSamplePoints(nullptr, sampling.deflection, samples, &params);
-  if (!use.edge().isStraight() && static_cast<int>(samples.size()) < sampling.minPointsPerEdge) {
-    samples.clear();
-    params.clear();
-    curve->appendSamplePoints(sampling.minPointsPerEdge, samples, &params);
+  if (evenSamples > 0 && !use.edge().isStraight()) {
+    curve->appendSamplePoints(evenSamples, samples, &params);
+  } else {
+    curve->appendSamplePoints(nullptr, sampling.deflection, samples, &params);
+    if (!use.edge().isStraight() && static_cast<int>(samples.size()) < sampling.minPointsPerEdge) {
+      samples.clear();
+      params.clear();
+      curve->appendSamplePoints(sampling.minPointsPerEdge, samples, &params);
+    }
   }
   const auto tooCoarse = [&](const VkGePoint3d& a, const VkGePoint3d& b) {
     if (sampling.maxEdgeLength > 0.0 && a.distanceTo(b) > sampling.maxEdgeLength) return true;
     return sampling.normalTolerance > 0.0 &&
            surfaceNormalAt(surface, a).angleTo(surfaceNormalAt(surface, b)) > sampling.normalTolerance;
   };
+  std::size_t added = 0;
   const auto refine = [&](auto& self, double t0, const VkGePoint3d& p0, double t1, const VkGePoint3d& p1,
                           int depth) -> void {
-    if (depth >= kMaxSplitDepth || !tooCoarse(p0, p1)) return;
+    if (depth >= kMaxSplitDepth || added >= addedLimit || !tooCoarse(p0, p1)) return;
     const double tm = 0.5 * (t0 + t1);
     const VkGePoint3d pm = curve->evalPoint(tm);
     self(self, t0, p0, tm, pm, depth + 1);
     out.push_back(pm);
+    ++added;
     self(self, tm, pm, t1, p1, depth + 1);
   };
   // The vertices themselves end the run; the end belongs to the next edge.
@@ -53,6 +61,50 @@ void sampleLoopEdge(const VkBrLoopEdge& use, const VkGeSurface& surface, const V
     out.push_back(samples[i]);
     refine(refine, params[i], samples[i], params[i + 1], samples[i + 1], 0);
   }
+}
+
+// The points of every edge of a loop, each edge's in a list of its own.
+std::vector<std::vector<VkGePoint3d>> sampleLoop(const VkBrLoop& loop, const VkGeSurface& surface,
+                                                 const VkBrSampling& sampling,
+                                                 const std::vector<int>& evenSamples,
+                                                 std::size_t addedLimit) {
+  std::vector<std::vector<VkGePoint3d>> edges(static_cast<std::size_t>(loop.numEdges()));
+  for (int e = 0; e < loop.numEdges(); ++e) {
+    sampleLoopEdge(loop.edgeAt(e), surface, sampling, evenSamples.empty() ? 0 : evenSamples[e], addedLimit,
+                   edges[e]);
+  }
+  return edges;
+}
+
+// The face's loops sampled within the sampling's limits; past its most
+// points, again with each curved edge's share of them in even steps.
+std::vector<std::vector<VkGePoint3d>> sampleLoops(const VkBrFace& face, const VkBrSampling& sampling) {
+  const VkGeSurface& surface = face.surface();
+  // Past the most points the first sampling only tells the edges' shares:
+  // no edge needs to be cut finer than that for it.
+  const std::size_t addedLimit = sampling.maxPoints > 0 ? static_cast<std::size_t>(sampling.maxPoints)
+                                                        : std::numeric_limits<std::size_t>::max();
+  std::vector<std::vector<std::vector<VkGePoint3d>>> edges;
+  std::size_t total = 0;
+  for (int l = 0; l < face.numLoops(); ++l) {
+    edges.push_back(sampleLoop(face.loop(l), surface, sampling, {}, addedLimit));
+    for (const auto& edge : edges.back()) total += edge.size();
+  }
+  if (sampling.maxPoints > 0 && total > static_cast<std::size_t>(sampling.maxPoints)) {
+    const double share = static_cast<double>(sampling.maxPoints) / static_cast<double>(total);
+    for (int l = 0; l < face.numLoops(); ++l) {
+      std::vector<int> evenSamples;
+      for (const auto& edge : edges[l])
+        evenSamples.push_back(std::max(2, static_cast<int>(static_cast<double>(edge.size()) * share)));
+      edges[l] = sampleLoop(face.loop(l), surface, sampling, evenSamples, 0);
+    }
+  }
+  std::vector<std::vector<VkGePoint3d>> loops;
+  for (const auto& loopEdges : edges) {
+    std::vector<VkGePoint3d>& points = loops.emplace_back();
+    for (const auto& edge : loopEdges) points.insert(points.end(), edge.begin(), edge.end());
+  }
+  return loops;
 }
 
 // Moves value by whole periods to lie nearest to reference.
@@ -74,10 +126,9 @@ bool vkBrLayOutFace(const VkBrFace& face, const VkBrSampling& sampling, VkBrFace
   const VkGeSurface& surface = face.surface();
   const double periods[2] = {surface.periodInU(), surface.periodInV()};
   double outerMid[2] = {0.0, 0.0};
+  const std::vector<std::vector<VkGePoint3d>> sampled = sampleLoops(face, sampling);
   for (int l = 0; l < face.numLoops(); ++l) {
-    const VkBrLoop loop = face.loop(l);
-    std::vector<VkGePoint3d> points;
-    for (int e = 0; e < loop.numEdges(); ++e) sampleLoopEdge(loop.edgeAt(e), surface, sampling, points);
+    const std::vector<VkGePoint3d>& points = sampled[l];
     if (points.size() < 3) return false;
     std::vector<VkGePoint2d> uv;
     uv.reserve(points.size());

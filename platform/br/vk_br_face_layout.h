@@ -21,6 +21,11 @@ struct VkBrSampling {
   // The largest angle (radians) between the surface normals at neighbouring
   // points of an edge; 0 for no limit.
   double normalTolerance = 0.0;
+  // The most points the face's curved edges get, all together (0 for no
+  // limit): where the limits above ask for more (a huge arc, a tiny
+  // deflection), each curved edge gets its share, in proportion to what it
+  // asked, in even steps. Vertices always count.
+  int maxPoints = 0;
 };
 
 struct VkBrFaceLayout {

@@ -43,6 +43,11 @@ class Refiner {
     for (int round = 0; round < kMaxRefineRounds && m_mesh.triangles.size() < kMaxTriangles; ++round) {
       std::set<EdgeKey> marked = markEdges();
       if (marked.empty()) return;
+      // A round splits all its edges or none, so that no crack opens between
+      // a triangle that was split and its neighbour that was not.
+      if (m_control.maxPoints > 0 &&
+          m_mesh.points.size() + marked.size() > static_cast<std::size_t>(m_control.maxPoints))
+        return;
       split(marked);
     }
   }
@@ -267,6 +272,7 @@ bool vkBrTriangulateFace(const VkBrFace& face, const VkBrMeshControl& given, VkB
   sampling.maxEdgeLength = control.maxEdgeLength;
   sampling.minPointsPerEdge = control.minPointsPerEdge;
   sampling.normalTolerance = control.normalTolerance;
+  sampling.maxPoints = control.maxPoints;
   if (!vkBrLayOutFace(face, sampling, layout)) return false;
   if (!vkBrTriangulatePolygon(layout.uv, layout.loops, result.triangles) || result.triangles.empty())
     return false;
@@ -308,6 +314,7 @@ VkResult fillMesh(const VkBrFace& face, const VkBrMeshControl& control, GeMesh::
 VkResult VkBrFace::getMesh(double deflection, GeMesh::VkGeTrMesh& mesh) const {
   VkBrMeshControl control;
   control.deflection = deflection;
+  control.maxPoints = static_cast<int>(wrTriangulationParams().maxNumGridLines);
   return fillMesh(*this, control, mesh);
 }
 
@@ -319,5 +326,9 @@ VkResult VkBrFace::getMesh(const wrTriangulationParams& params, GeMesh::VkGeTrMe
   }
   control.maxEdgeLength = params.maxFacetEdgeLength > 0.0 ? params.maxFacetEdgeLength : 0.0;
   control.minPointsPerEdge = static_cast<int>(std::min<std::uint32_t>(params.pointsPerEdge, 100000));
+  // The grid lines bound the points of a face; none asked for is the default.
+  const std::uint32_t gridLines =
+      params.maxNumGridLines > 0 ? params.maxNumGridLines : wrTriangulationParams().maxNumGridLines;
+  control.maxPoints = static_cast<int>(std::min<std::uint32_t>(gridLines, 1000000));
   return fillMesh(*this, control, mesh);
 }

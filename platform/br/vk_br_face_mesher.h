@@ -7,7 +7,9 @@
 // the deflection of the surface and turns with it by little, the normals at
 // an edge's ends differ by no more than the normal tolerance and no edge is
 // longer than the longest allowed. The boundary is sampled to the same
-// limits beforehand and its edges are never split.
+// limits beforehand and its edges are never split. The face meshes of a
+// solid (getMesh) have at most the points of the triangulation options'
+// maxNumGridLines (10000 by default).
 
 #include <array>
 #include <vector>
@@ -24,6 +26,11 @@ struct VkBrMeshControl {
   double maxEdgeLength = 0.0;
   // At least this many points on each curved edge.
   int minPointsPerEdge = 0;
+  // The most points of the triangulation (0 for no limit): the boundary's
+  // curved edges share them (see VkBrSampling::maxPoints) and refinement
+  // stops before it would pass them, so that a huge face or a tiny
+  // deflection cannot make the meshing run for minutes.
+  int maxPoints = 0;
 };
 
 struct VkBrFaceTriangulation {

@@ -1,5 +1,7 @@
 #include "br/vk_br_polygon_triangulator.h"
 
+#include "br/vk_br_monotone_polygon.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -10,6 +12,73 @@ struct Node {
   int index;  // into the caller's points
   double x, y;
   int prev, next;
+  bool clipped = false;
+};
+
+// The nodes of a ring by place, in square cells of about two nodes each, so
+// that an ear test looks at the nodes near the ear only, not at the whole
+// ring: ear clipping would otherwise take the cube of the nodes' number on a
+// long thin polygon (a sampled arc of a great radius), where most tests fail.
+class NodeGrid {
+ public:
+  NodeGrid(const std::vector<Node>& nodes, int start) {
+    int count = 0;
+    m_lowX = m_highX = nodes[start].x;
+    m_lowY = m_highY = nodes[start].y;
+    int n = start;
+    do {
+      m_lowX = std::min(m_lowX, nodes[n].x), m_highX = std::max(m_highX, nodes[n].x);
+      m_lowY = std::min(m_lowY, nodes[n].y), m_highY = std::max(m_highY, nodes[n].y);
+      ++count;
+      n = nodes[n].next;
+    } while (n != start);
+    m_side = std::max(1, static_cast<int>(std::sqrt(count / 2.0)));
+    m_first.assign(static_cast<std::size_t>(m_side) * m_side + 1, 0);
+    n = start;
+    do {
+      ++m_first[cell(nodes[n].x, nodes[n].y) + 1];
+      n = nodes[n].next;
+    } while (n != start);
+    for (std::size_t i = 1; i < m_first.size(); ++i) m_first[i] += m_first[i - 1];
+    m_nodes.resize(static_cast<std::size_t>(count));
+    std::vector<int> fill(m_first.begin(), m_first.end() - 1);
+    n = start;
+    do {
+      m_nodes[fill[cell(nodes[n].x, nodes[n].y)]++] = n;
+      n = nodes[n].next;
+    } while (n != start);
+  }
+
+  // Calls visit(node) for the nodes in the cells that the box touches, until it returns true.
+  template <class Visit>
+  bool any(double lowX, double lowY, double highX, double highY, Visit&& visit) const {
+    const int x0 = column(lowX, m_lowX, m_highX), x1 = column(highX, m_lowX, m_highX);
+    const int y0 = column(lowY, m_lowY, m_highY), y1 = column(highY, m_lowY, m_highY);
+    for (int y = y0; y <= y1; ++y) {
+      for (int x = x0; x <= x1; ++x) {
+        const std::size_t c = static_cast<std::size_t>(y) * m_side + x;
+        for (int i = m_first[c]; i < m_first[c + 1]; ++i) {
+          if (visit(m_nodes[i])) return true;
+        }
+      }
+    }
+    return false;
+  }
+
+ private:
+  int column(double v, double low, double high) const {
+    if (!(high > low)) return 0;
+    const int c = static_cast<int>((v - low) / (high - low) * m_side);
+    return std::clamp(c, 0, m_side - 1);
+  }
+  std::size_t cell(double x, double y) const {
+    return static_cast<std::size_t>(column(y, m_lowY, m_highY)) * m_side + column(x, m_lowX, m_highX);
+  }
+
+  double m_lowX, m_highX, m_lowY, m_highY;
+  int m_side;
+  std::vector<int> m_first;  // the cell's nodes are m_nodes[m_first[c]] up to m_first[c + 1]
+  std::vector<int> m_nodes;
 };
 
 class EarClipper {
@@ -48,6 +117,8 @@ class EarClipper {
   }
 
   void clip(int start, std::vector<std::array<int, 3>>& triangles) {
+    const NodeGrid grid(m_nodes, start);
+    m_grid = &grid;
     int remaining = 1;
     for (int n = m_nodes[start].next; n != start; n = m_nodes[n].next) ++remaining;
     const double eps = 1e-14 * sizeSqrd(start);
@@ -73,12 +144,14 @@ class EarClipper {
       }
       m_nodes[pa].next = pc;
       m_nodes[pc].prev = pa;
+      m_nodes[ear].clipped = true;
       --remaining;
       ear = pc;
       sinceLastClip = 0;
     }
     const int a = m_nodes[ear].prev, c = m_nodes[ear].next;
     if (cross(a, ear, c) > eps) triangles.push_back({m_nodes[a].index, m_nodes[ear].index, m_nodes[c].index});
+    m_grid = nullptr;
   }
 
  private:
@@ -108,14 +181,17 @@ class EarClipper {
            cross(p.x - r.x, p.y - r.y, x - r.x, y - r.y) >= 0.0;
   }
 
+  // No other node of the ring lies in the triangle (a, b, c).
   bool isEar(int a, int b, int c) const {
-    for (int n = m_nodes[c].next; n != a; n = m_nodes[n].next) {
-      if (samePlace(n, a) || samePlace(n, b) || samePlace(n, c)) continue;
-      // Only corners that do not turn left can reach into an ear.
-      if (cross(m_nodes[n].prev, n, m_nodes[n].next) > 0.0) continue;
-      if (inTriangle(a, b, c, m_nodes[n].x, m_nodes[n].y)) return false;
-    }
-    return true;
+    const Node &p = m_nodes[a], &q = m_nodes[b], &r = m_nodes[c];
+    return !m_grid->any(std::min({p.x, q.x, r.x}), std::min({p.y, q.y, r.y}), std::max({p.x, q.x, r.x}),
+                        std::max({p.y, q.y, r.y}), [&](int n) {
+                          if (m_nodes[n].clipped || n == a || n == b || n == c) return false;
+                          if (samePlace(n, a) || samePlace(n, b) || samePlace(n, c)) return false;
+                          // Only corners that do not turn left can reach into an ear.
+                          if (cross(m_nodes[n].prev, n, m_nodes[n].next) > 0.0) return false;
+                          return inTriangle(a, b, c, m_nodes[n].x, m_nodes[n].y);
+                        });
   }
 
   int mostConvex(int start) const {
@@ -218,6 +294,7 @@ class EarClipper {
 
   const std::vector<VkGePoint2d>& m_points;
   std::vector<Node> m_nodes;
+  const NodeGrid* m_grid = nullptr;  // of the ring being clipped
 };
 
 }  // namespace
@@ -227,6 +304,12 @@ bool vkBrTriangulatePolygon(const std::vector<VkGePoint2d>& points,
                             std::vector<std::array<int, 3>>& triangles) {
   triangles.clear();
   if (loops.empty() || loops[0].size() < 3) return false;
+  // A large polygon that a sweep can take (a strip of sampled arcs) gets
+  // its zig-zag; small ones keep the triangles ear clipping always gave them.
+  constexpr std::size_t kSweptFrom = 64;
+  if (loops.size() == 1 && loops[0].size() >= kSweptFrom &&
+      vkBrTriangulateMonotonePolygon(points, loops[0], triangles))
+    return true;
   EarClipper clipper(points);
   const int outer = clipper.addRing(loops[0], true);
   // Holes are joined from the rightmost one leftwards, so that each bridge

@@ -69,6 +69,10 @@ void vkBrRefuseCrossings(const VkBrProfile& profile) {
   // ranges overlap its own.
   std::sort(edges.begin(), edges.end(), [](const Edge& e, const Edge& f) { return e.minX() < f.minX(); });
   const double tol = profile.tol;
+  // Where a loop comes back to itself its points meet up to rounding, far
+  // closer than the profile's tolerance (a millionth of its size), which
+  // would take a thin band for touching: a 0.3 m wall along an arc of 150 km.
+  const double touchTol = tol * 1e-3;
   std::vector<const Edge*> active;
   for (const Edge& e : edges) {
     std::erase_if(active, [&](const Edge* f) { return f->maxX() < e.minX() - tol; });
@@ -77,7 +81,7 @@ void vkBrRefuseCrossings(const VkBrProfile& profile) {
       // cross. Holes are kept inside the outer loop by a test of their own,
       // which allows for the outer loop's samples cutting inside its arcs.
       if (e.loop == f->loop) {
-        if (!neighbours(e, *f) && meet(e, *f, tol))
+        if (!neighbours(e, *f) && meet(e, *f, touchTol))
           vkBrRefuse(VkString().format(L"profile loop %d crosses itself", e.loop));
       } else if (e.loop > 0 && f->loop > 0 && crossProperly(e, *f, tol)) {
         vkBrRefuse(VkString().format(L"profile loops %d and %d cross", std::min(e.loop, f->loop),

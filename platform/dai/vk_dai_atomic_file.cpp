@@ -1,19 +1,52 @@
 #include "dai/vk_dai_atomic_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <vector>
 
+#include "dai/vk_dai_temp_files.h"
+
 namespace VkDAI::detail {
+
+namespace {
+
+std::string systemReason(int error) {
+  return std::strerror(error ? error : EIO);
+}
+
+// The mode a new file gets: read-write for all less the process's umask,
+// which Linux tells in /proc (asking umask() itself would change it for a
+// moment, under the feet of other threads).
+mode_t newFileMode() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("Umask:", 0) == 0)
+      return 0666 & ~static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+  }
+  return 0644;
+}
+
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
 
 std::string baseName(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+AtomicFile::AtomicFile() = default;
 
 AtomicFile::~AtomicFile() {
   discard();
@@ -26,51 +59,85 @@ bool AtomicFile::open(const std::string& targetPath, std::string& error) {
     return false;
   }
   m_target = targetPath;
+  m_writeError.clear();
+  struct stat existing {};
+  m_mode = ::stat(targetPath.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) ? existing.st_mode & 07777
+                                                                                   : newFileMode();
   // Same folder as the target, so the rename never crosses file systems.
+  // The temporary file stays readable by its owner alone until the commit.
   std::vector<char> name(targetPath.begin(), targetPath.end());
   const char suffix[] = ".XXXXXX";
   name.insert(name.end(), suffix, suffix + sizeof suffix);
-  const int fd = mkstemp(name.data());
-  if (fd < 0) {
-    error = std::strerror(errno);
-    return false;
+  int fd;
+  {
+    // Listed before a signal can come: one that came in between would leave the file.
+    const HeldSignals held;
+    fd = mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+      error = systemReason(errno);
+      return false;
+    }
+    m_temp = name.data();
+    m_guard = std::make_unique<TempFileGuard>(m_temp);
   }
-  m_temp = name.data();
-  fchmod(fd, 0644);
   m_file = fdopen(fd, "wb");
   if (!m_file) {
-    error = std::strerror(errno);
-    close(fd);
+    error = systemReason(errno);
+    ::close(fd);
     discard();
     return false;
   }
   return true;
 }
 
-bool AtomicFile::closeStream() {
-  if (!m_file) return true;
-  const bool ok = std::fflush(m_file) == 0 && std::ferror(m_file) == 0;
-  const bool closed = std::fclose(m_file) == 0;
-  m_file = nullptr;
-  return ok && closed;
+bool AtomicFile::write(const char* data, std::size_t size) {
+  if (!m_writeError.empty() || !m_file) return false;
+  if (std::fwrite(data, 1, size, m_file) != size) {
+    m_writeError = systemReason(errno);
+    return false;
+  }
+  return true;
+}
+
+bool AtomicFile::flush(std::string& error) {
+  if (!m_writeError.empty()) {
+    error = m_writeError;
+    return false;
+  }
+  if (!m_file || std::fflush(m_file) != 0) {
+    m_writeError = error = systemReason(errno);
+    return false;
+  }
+  return true;
+}
+
+bool AtomicFile::fail(std::string& error, const std::string& reason) {
+  error = reason;
+  discard();
+  return false;
 }
 
 bool AtomicFile::commit(std::string& error) {
-  if (m_temp.empty()) {
-    error = "nothing to commit";
-    return false;
-  }
-  if (!closeStream()) {
-    error = std::strerror(errno ? errno : EIO);
-    discard();
-    return false;
-  }
-  if (std::rename(m_temp.c_str(), m_target.c_str()) != 0) {
-    error = std::strerror(errno);
-    discard();
-    return false;
-  }
+  if (m_temp.empty() || !m_file) return fail(error, "nothing to commit");
+  if (!m_writeError.empty()) return fail(error, m_writeError);
+  const int fd = fileno(m_file);
+  if (std::fflush(m_file) != 0 || std::ferror(m_file)) return fail(error, systemReason(errno));
+  // On the disk before the rename: a crash of the machine after it must not
+  // find an empty target.
+  if (::fsync(fd) != 0) return fail(error, systemReason(errno));
+  if (::fchmod(fd, m_mode) != 0) return fail(error, systemReason(errno));
+  const int closed = std::fclose(m_file);
+  m_file = nullptr;
+  if (closed != 0) return fail(error, systemReason(errno));
+  if (std::rename(m_temp.c_str(), m_target.c_str()) != 0) return fail(error, systemReason(errno));
   m_temp.clear();
+  m_guard.reset();
+  // The rename itself is on the disk once the folder is.
+  const int folder = ::open(folderOf(m_target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
+  }
   return true;
 }
 
@@ -83,6 +150,7 @@ void AtomicFile::discard() {
     std::remove(m_temp.c_str());
     m_temp.clear();
   }
+  m_guard.reset();
 }
 
 }  // namespace VkDAI::detail

@@ -1,39 +1,59 @@
 #pragma once
 // Writing a file so that a failure leaves nothing behind: the output goes to
 // a temporary file in the target's folder, which replaces the target by a
-// rename only when everything was written. A folder that does not exist or
-// cannot be written fails at open(); an old target stays untouched until the
-// commit. Internal to the library.
+// rename only when everything was written and flushed to the disk, so that
+// neither a failed write nor a crash of the machine can leave a half or an
+// empty target. A folder that does not exist or cannot be written fails at
+// open(); an old target stays untouched until the commit. The temporary file
+// is removed when the write fails, when the process is interrupted or
+// terminated (see vk_dai_temp_files.h), and when the object goes. The file
+// written keeps the mode of the file it replaces; a new file gets the mode
+// the process's umask gives. Paths are bytes, passed to the system as they
+// are. Failures carry the system's reason ("No space left on device").
+// Internal to the library.
 
+#include <sys/types.h>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace VkDAI::detail {
 
+class TempFileGuard;
+
 class AtomicFile {
  public:
-  AtomicFile() = default;
+  AtomicFile();
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
   // Removes the temporary file unless it was committed.
   ~AtomicFile();
 
-  // Creates the temporary file; false with a message when it cannot be made.
+  // Creates the temporary file; false with the reason when it cannot be made.
   bool open(const std::string& targetPath, std::string& error);
   const std::string& tempPath() const { return m_temp; }
-  // The open temporary file, for writers that write through stdio.
-  std::FILE* stream() const { return m_file; }
-  // Closes the stream (for writers that reopen the path with their own library).
-  bool closeStream();
-  // Closes and renames onto the target; false (and the temporary removed)
-  // when closing or renaming failed.
+  // Appends bytes; false once a write failed (the reason is kept for commit).
+  bool write(const char* data, std::size_t size);
+  // Writes what is buffered to the file, for a reader of the file by name;
+  // false with the reason when that fails.
+  bool flush(std::string& error);
+  // The reason of the first failed write, else "".
+  const std::string& writeError() const { return m_writeError; }
+  // Flushes, syncs to the disk, gives the file its mode and renames it onto
+  // the target; false with the reason (and the temporary file removed) when
+  // any step fails or a write failed before.
   bool commit(std::string& error);
   void discard();
 
  private:
+  bool fail(std::string& error, const std::string& reason);
+
   std::string m_target;
   std::string m_temp;
   std::FILE* m_file = nullptr;
+  mode_t m_mode = 0644;
+  std::string m_writeError;
+  std::unique_ptr<TempFileGuard> m_guard;
 };
 
 // The part of a path after its last '/'.

@@ -311,34 +311,55 @@ bool writeHeader(hid_t file, const Model& model, const VkHeaderSection& header, 
 VkResult writeHdf5File(const WriteRequest& request, std::string& error) {
   AtomicFile file;
   if (!file.open(request.path, error)) return eFileOpenError;
-  file.closeStream();
   const QuietErrors quiet;
+  // The library builds the file in memory and the image is written here:
+  // a write that fails on a full disk inside the library leaves the file
+  // open in it, half closed, and the library then crashes closing it as
+  // the process ends. In memory nothing fails but memory, and every
+  // handle is closed before the image is written.
+  std::vector<char> image;
   bool ok;
   {
-    H5Id h5(H5Fcreate(file.tempPath().c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, H5P_DEFAULT), H5Fclose);
-    ok = h5.valid() && writeHeader(h5.get(), request.model, request.header, request.defaults);
+    H5Id access(H5Pcreate(H5P_FILE_ACCESS), H5Pclose);
+    ok = access.valid() && H5Pset_fapl_core(access.get(), 1 << 20, false) >= 0;
+    H5Id h5(ok ? H5Fcreate(file.tempPath().c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, access.get()) : -1, H5Fclose);
+    ok = ok && h5.valid() && writeHeader(h5.get(), request.model, request.header, request.defaults);
     const Model& model = request.model;
     const ModelStore& store = model.store();
     const Schema& schema = *model.underlyingSchema();
-    // Rows are gathered per entity in one pass, then written entity by entity.
-    std::vector<std::unique_ptr<EntityTable>> tables(schema.entityCount());
-    for (std::uint32_t handle = 1; ok && handle <= store.lastHandle(); ++handle) {
-      const Record& r = *store.record(handle);
-      if (r.state != RecordState::kLive) continue;
-      auto& table = tables[r.entity];
-      if (!table) table = std::make_unique<EntityTable>(model, store.entityOf(r));
-      table->addRow(handle, r.attributes);
+    {
+      // Rows are gathered per entity in one pass, then written entity by entity.
+      std::vector<std::unique_ptr<EntityTable>> tables(schema.entityCount());
+      for (std::uint32_t handle = 1; ok && handle <= store.lastHandle(); ++handle) {
+        const Record& r = *store.record(handle);
+        if (r.state != RecordState::kLive) continue;
+        auto& table = tables[r.entity];
+        if (!table) table = std::make_unique<EntityTable>(model, store.entityOf(r));
+        table->addRow(handle, r.attributes);
+      }
+      for (std::size_t i = 0; ok && i < tables.size(); ++i) {
+        if (tables[i] && !tables[i]->write(h5.get())) ok = false;
+      }
     }
-    for (std::size_t i = 0; ok && i < tables.size(); ++i) {
-      if (tables[i] && !tables[i]->write(h5.get())) ok = false;
+    if (ok && H5Fflush(h5.get(), H5F_SCOPE_GLOBAL) < 0) ok = false;
+    const ssize_t size = ok ? H5Fget_file_image(h5.get(), nullptr, 0) : -1;
+    if (size > 0) {
+      image.resize(static_cast<std::size_t>(size));
+      ok = H5Fget_file_image(h5.get(), image.data(), image.size()) == size;
+    } else {
+      ok = false;
     }
-    tables.clear();
     if (!h5.close()) ok = false;
   }
   if (!ok) {
-    error = "writing the HDF5 file failed";
+    error = "building the HDF5 file failed";
     return eFileWriteError;
   }
+  if (!file.write(image.data(), image.size())) {
+    error = file.writeError();
+    return eFileWriteError;
+  }
+  image = std::vector<char>();
   return file.commit(error) ? eOk : eFileWriteError;
 }
 

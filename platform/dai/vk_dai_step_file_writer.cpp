@@ -1,5 +1,3 @@
-#include <cstring>
-
 #include "dai/vk_dai_atomic_file.h"
 #include "dai/vk_dai_file_writers.h"
 
@@ -8,11 +6,9 @@ namespace VkDAI::detail {
 VkResult writeStepFile(const WriteRequest& request, std::string& error) {
   AtomicFile file;
   if (!file.open(request.path, error)) return eFileOpenError;
-  std::FILE* stream = file.stream();
-  TextOut out(
-      [stream](const char* data, std::size_t size) { return std::fwrite(data, 1, size, stream) == size; });
+  TextOut out([&file](const char* data, std::size_t size) { return file.write(data, size); });
   if (!writeStep(request.model, request.header, request.defaults, out)) {
-    error = std::strerror(errno);
+    error = file.writeError();
     return eFileWriteError;
   }
   return file.commit(error) ? eOk : eFileWriteError;

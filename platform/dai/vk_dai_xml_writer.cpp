@@ -340,10 +340,14 @@ VkResult writeXmlFile(const WriteRequest& request, std::string& error) {
   AtomicFile file;
   if (!file.open(request.path, error)) return eFileOpenError;
   const QuietXmlErrors quiet;
-  // The writer writes through the temporary file's own stream, which the
-  // commit closes: a failure of the last bytes, written at the close, is
-  // then seen like any other.
-  xmlOutputBufferPtr output = xmlOutputBufferCreateFile(file.stream(), nullptr);
+  // The writer writes through the temporary file, which keeps the system's
+  // reason of a failed write; the commit writes the last bytes and fails
+  // the same way.
+  const auto writeOut = [](void* context, const char* data, int size) {
+    return static_cast<AtomicFile*>(context)->write(data, static_cast<std::size_t>(size)) ? size : -1;
+  };
+  const auto closeNothing = [](void*) { return 0; };
+  xmlOutputBufferPtr output = xmlOutputBufferCreateIO(writeOut, closeNothing, &file, nullptr);
   xmlTextWriterPtr writer = output ? xmlNewTextWriter(output) : nullptr;
   if (!writer) {
     if (output) xmlOutputBufferClose(output);
@@ -354,9 +358,9 @@ VkResult writeXmlFile(const WriteRequest& request, std::string& error) {
   xmlTextWriterSetIndentString(writer, BAD_CAST "  ");
   const bool written = XmlModelWriter(writer, request.model).write(request.header, request.defaults);
   const bool flushed = xmlTextWriterFlush(writer) >= 0;
-  xmlFreeTextWriter(writer);  // flushes the stream but leaves it open
+  xmlFreeTextWriter(writer);  // closes the output buffer, which leaves the file open
   if (!written || !flushed) {
-    error = "writing the XML failed";
+    error = file.writeError().empty() ? "writing the XML failed" : file.writeError();
     return eFileWriteError;
   }
   return file.commit(error) ? eOk : eFileWriteError;

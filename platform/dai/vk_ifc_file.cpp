@@ -41,10 +41,12 @@ Writer writerFor(const std::string& path) {
 }  // namespace
 
 VkResult VkIfcFile::writeFile(const VkString& fileName, bool fillFileName) {
-  const std::string path = fileName.toUtf8();
+  // File names are bytes: a raw byte of the name reaches the system unchanged.
+  const std::string path = fileName.toFileName();
   VkDAI::detail::WriteRequest request{*m_model, *m_header, path, {}};
   request.defaults.timeStamp = VkDAI::detail::currentTimeStamp();
-  if (fillFileName) request.defaults.name = VkDAI::detail::baseName(path);
+  // The name in the header is a text: a raw byte shows as U+FFFD there.
+  if (fillFileName) request.defaults.name = VkString::fromUtf8(VkDAI::detail::baseName(path)).toUtf8();
   std::string error;
   const VkResult result = writerFor(path)(request, error);
   m_lastError =

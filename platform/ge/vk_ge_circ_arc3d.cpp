@@ -162,6 +162,8 @@ void VkGeCircArc3d::sampleParams(double from, double to, double approxEps, VkArr
     step = approxEps < m_radius ? 2.0 * std::acos(1.0 - approxEps / m_radius) : std::numbers::pi / 2.0;
     step = std::min(step, std::numbers::pi / 2.0);
   }
-  const int pieces = std::max(1, static_cast<int>(std::ceil((to - from) / step - 1e-9)));
+  const double wanted = std::ceil((to - from) / step - 1e-9);
+  const int pieces = wanted >= kMaxSamplesByTolerance - 1 ? kMaxSamplesByTolerance - 1
+                                                          : std::max(1, static_cast<int>(wanted));
   for (int i = 0; i <= pieces; ++i) params.append(from + (to - from) * i / pieces);
 }

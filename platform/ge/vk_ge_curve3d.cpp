@@ -185,4 +185,9 @@ void VkGeCurve3d::sampleParams(double from, double to, double approxEps, VkArray
   for (int i = 0; i < kStartPieces; ++i) {
     refine(refine, from + (to - from) * i / kStartPieces, from + (to - from) * (i + 1) / kStartPieces, 0);
   }
+  if (params.size() > static_cast<unsigned>(kMaxSamplesByTolerance)) {
+    params.clear();
+    for (int i = 0; i < kMaxSamplesByTolerance; ++i)
+      params.append(from + (to - from) * i / (kMaxSamplesByTolerance - 1));
+  }
 }

@@ -12,7 +12,10 @@
 // the range so that no chord deviates from the curve by more than the
 // tolerance (and no step turns by more than 90 degrees); linear pieces give
 // only their ends; a tolerance <= 0 uses steps of at most 10 degrees of
-// turning. appendSamplePoints with a count appends
+// turning. A curve that is not made of straight pieces gives at most
+// kMaxSamplesByTolerance points so: past that its steps are even and larger
+// than the tolerance asks, so that a tiny tolerance or a huge arc cannot
+// make millions of points. appendSamplePoints with a count appends
 // that many points at equal parameter steps over the whole curve, both ends
 // included (one sample gives the start point). Both append the parameters of
 // the points to params when it is given. getSamplePoints does the same on
@@ -25,6 +28,8 @@
 
 class VkGeCurve3d : public VkGeEntity3d {
  public:
+  static constexpr int kMaxSamplesByTolerance = 10000;
+
   bool isKindOf(VkGe::EntityId kind) const override;
   VkGeCurve3d* copy() const override = 0;
 

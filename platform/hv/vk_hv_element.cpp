@@ -1,5 +1,6 @@
 #include "hv/vk_hv_element.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "hv/vk_hv_database.h"
@@ -76,6 +77,34 @@ VkGeExtents3d VkHvElement::getBBox() const {
   return m_bbox;
 }
 
+VkGeExtents3d VkHvElement::getPlacedBBox(const VkGeMatrix3d& placement) const {
+  VkGeMatrix3d turn = placement;
+  for (int row = 0; row < 3; ++row) turn(row, 3) = 0.0;
+  const auto sameTurn = [&](const PlacedBox& p) {
+    for (int row = 0; row < 3; ++row) {
+      for (int column = 0; column < 3; ++column) {
+        if (p.turn(row, column) != turn(row, column)) return false;
+      }
+    }
+    return true;
+  };
+  VkGeExtents3d box;
+  const auto known = std::find_if(m_placedBoxes.begin(), m_placedBoxes.end(), sameTurn);
+  if (known != m_placedBoxes.end()) {
+    box = known->box;
+  } else if (m_placedBoxes.size() < kPlacedBoxes) {
+    if (const VkSmartPtr<VkHvGElement> geometry = getGeometry(VkHvGeometryOptions()))
+      geometry->addToExtents(box, turn);
+    m_placedBoxes.push_back({turn, box});
+  } else {
+    box = getPlacedBBox(VkGeMatrix3d::kIdentity);
+    return box.isValidExtents() ? box.transformBy(placement) : box;
+  }
+  if (!box.isValidExtents()) return box;
+  const VkGeVector3d offset = placement.translation();
+  return VkGeExtents3d(box.minPoint() + offset, box.maxPoint() + offset);
+}
+
 VkRxObjectPtr VkHvElement::getUniqueCell(const VkRxClass* cls) const {
   for (const VkHvCellPtr& cell : m_cells.getCells())
     if (cell && cell->isKindOf(cls)) return VkRxObjectPtr(cell.get());
@@ -85,6 +114,7 @@ VkRxObjectPtr VkHvElement::getUniqueCell(const VkRxClass* cls) const {
 void VkHvElement::addGeometry(const VkSmartPtr<VkHvGeometrySource>& source) {
   m_geometry.append(source);
   m_bboxKnown = false;
+  m_placedBoxes.clear();
 }
 
 VkString VkHvElement::getFamilyName() const {

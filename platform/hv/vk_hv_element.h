@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ge/vk_ge_extents3d.h"
+#include "ge/vk_ge_matrix3d.h"
 #include "hv/vk_hv_built_in_parameter.h"
 #include "hv/vk_hv_cell_list.h"
 #include "hv/vk_hv_geometry_options.h"
@@ -100,6 +101,15 @@ class VkHvElement : public VkHvObject {
   // The box of the element's geometry in model coordinates (feet), instances
   // placed; invalid for an element without geometry. Kept after the first call.
   VkGeExtents3d getBBox() const;
+  // The box of the geometry moved by placement (how an instance shows a
+  // symbol). The geometry is built once for each distinct turn and scale of
+  // the placements asked for, and its box kept: a translation only moves a
+  // box, so symbols that nest instances of each other cost once per symbol,
+  // not once per path through them. Past kPlacedBoxes turns the box under
+  // the identity is moved instead, which holds the geometry but may be
+  // larger.
+  VkGeExtents3d getPlacedBBox(const VkGeMatrix3d& placement) const;
+  static constexpr std::size_t kPlacedBoxes = 16;
   const VkArray<VkSmartPtr<VkHvGeometrySource>>& geometrySources() const { return m_geometry; }
   // The materials of the element's geometry items, each once, in item order
   // (items without material left out). The flag asks for painted face
@@ -114,7 +124,7 @@ class VkHvElement : public VkHvObject {
   VkRxObjectPtr getUniqueCell(const VkRxClass* cls) const;
 
   // Building the element (the model reader and tests).
-  void setElementName(const VkString& name) { m_name = name; }
+  void setElementName(VkString name) { m_name = std::move(name); }
   void setCategoryId(const VkHvObjectId& id) { m_category = id; }
   void setTypeId(const VkHvObjectId& id) { m_type = id; }
   void setLevelId(const VkHvObjectId& id) { m_level = id; }
@@ -152,6 +162,11 @@ class VkHvElement : public VkHvObject {
   VkHvCellList m_cells;
   mutable VkGeExtents3d m_bbox;
   mutable bool m_bboxKnown = false;
+  struct PlacedBox {
+    VkGeMatrix3d turn;  // the placement without its translation
+    VkGeExtents3d box;
+  };
+  mutable std::vector<PlacedBox> m_placedBoxes;
 };
 using VkHvElementPtr = VkSmartPtr<VkHvElement>;
 

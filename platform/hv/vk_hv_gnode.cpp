@@ -31,6 +31,6 @@ VkHvGElementPtr VkHvGInstance::getGeometry(const VkHvGeometryOptions& options) c
 }
 
 void VkHvGInstance::addToExtents(VkGeExtents3d& box, const VkGeMatrix3d& placement) const {
-  const VkHvGElementPtr geometry = getGeometry(VkHvGeometryOptions());
-  if (geometry) geometry->addToExtents(box, placement * m_info.getTrf());
+  const auto symbol = VkHvElement::cast(m_info.getSymbolId().openObject().get());
+  if (symbol) box.addExt(symbol->getPlacedBBox(placement * m_info.getTrf()));
 }

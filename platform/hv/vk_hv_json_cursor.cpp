@@ -1,113 +1,34 @@
 #include "hv/vk_hv_json_cursor.h"
 
 #include <cmath>
+#include <limits>
 
 #include "kernel/vk_error.h"
 
 namespace {
-const char* kindName(const nlohmann::json& v) {
-  switch (v.type()) {
-    case nlohmann::json::value_t::null:
+using Kind = VkHvJsonDocument::Kind;
+
+const char* kindName(Kind kind) {
+  switch (kind) {
+    case Kind::kNull:
       return "null";
-    case nlohmann::json::value_t::object:
+    case Kind::kObject:
       return "an object";
-    case nlohmann::json::value_t::array:
+    case Kind::kArray:
       return "an array";
-    case nlohmann::json::value_t::string:
+    case Kind::kText:
       return "a text";
-    case nlohmann::json::value_t::boolean:
+    case Kind::kBoolean:
       return "a boolean";
-    case nlohmann::json::value_t::number_integer:
-    case nlohmann::json::value_t::number_unsigned:
+    case Kind::kInteger:
+    case Kind::kUnsigned:
       return "an integer";
-    case nlohmann::json::value_t::number_float:
+    case Kind::kNumber:
       return "a number";
-    default:
-      return "a value of another kind";
   }
+  return "a value of another kind";
 }
 }  // namespace
-
-namespace {
-// Builds the document and keeps the path of the value being read, so that a
-// failure of the parser can say where it happened.
-class PathTrackingSax : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
-  using Base = nlohmann::detail::json_sax_dom_parser<nlohmann::json>;
-
- public:
-  explicit PathTrackingSax(nlohmann::json& root) : Base(root, true) {}
-
-  bool null() { return value(Base::null()); }
-  bool boolean(bool v) { return value(Base::boolean(v)); }
-  bool number_integer(nlohmann::json::number_integer_t v) { return value(Base::number_integer(v)); }
-  bool number_unsigned(nlohmann::json::number_unsigned_t v) { return value(Base::number_unsigned(v)); }
-  bool number_float(nlohmann::json::number_float_t v, const std::string& s) {
-    return value(Base::number_float(v, s));
-  }
-  bool string(std::string& v) { return value(Base::string(v)); }
-  bool binary(nlohmann::json::binary_t& v) { return value(Base::binary(v)); }
-  bool start_object(std::size_t n) {
-    m_frames.push_back({false, 0, std::string()});
-    return Base::start_object(n);
-  }
-  bool key(std::string& k) {
-    m_frames.back().key = k;
-    return Base::key(k);
-  }
-  bool end_object() {
-    m_frames.pop_back();
-    return value(Base::end_object());
-  }
-  bool start_array(std::size_t n) {
-    m_frames.push_back({true, 0, std::string()});
-    return Base::start_array(n);
-  }
-  bool end_array() {
-    m_frames.pop_back();
-    return value(Base::end_array());
-  }
-  template <class Exception>
-  bool parse_error(std::size_t position, const std::string& token, const Exception& e) {
-    const std::string where = path();
-    std::string reason = e.id == 406 ? "a number that is not finite (" + token + ")"
-                                     : "not a JSON text (byte " + std::to_string(position) + "): " + e.what();
-    throw VkError(eInvalidInput, VkString::fromUtf8(where.empty() ? reason : where + ": " + reason));
-  }
-
- private:
-  struct Frame {
-    bool isArray;
-    std::size_t count;
-    std::string key;
-  };
-  // A value has ended: the next one of an array has the next index.
-  bool value(bool result) {
-    if (!m_frames.empty() && m_frames.back().isArray) ++m_frames.back().count;
-    return result;
-  }
-  std::string path() const {
-    std::string out;
-    for (const Frame& f : m_frames) {
-      if (f.isArray) {
-        out += '[' + std::to_string(f.count) + ']';
-      } else if (!f.key.empty()) {
-        if (!out.empty()) out += '.';
-        out += f.key;
-      }
-    }
-    return out;
-  }
-
-  std::vector<Frame> m_frames;
-};
-}  // namespace
-
-nlohmann::json vkhvParseJson(const std::string& text) {
-  nlohmann::json root;
-  PathTrackingSax sax(root);
-  nlohmann::json::sax_parse(text, &sax);
-  return root;
-}
 
 void VkHvJsonCursor::appendPath(std::string& out) const {
   if (!m_parent) return;
@@ -123,7 +44,7 @@ void VkHvJsonCursor::appendPath(std::string& out) const {
 std::string VkHvJsonCursor::path() const {
   std::string out;
   appendPath(out);
-  return out.empty() ? "$" : out;
+  return out.empty() ? "$" : vkhvShortenJsonPath(std::move(out));
 }
 
 void VkHvJsonCursor::fail(const std::string& reason) const {
@@ -131,69 +52,95 @@ void VkHvJsonCursor::fail(const std::string& reason) const {
 }
 
 void VkHvJsonCursor::failKind(const char* expected) const {
-  fail(std::string("expected ") + expected + ", found " + kindName(*m_value));
+  fail(std::string("expected ") + expected + ", found " + kindName(kind()));
+}
+
+std::optional<VkHvJsonDocument::Node> VkHvJsonCursor::member(const char* key) const {
+  object();
+  const VkHvJsonDocument::Name name = m_document->findName(key);
+  if (name == 0) return std::nullopt;
+  std::optional<VkHvJsonDocument::Node> found;
+  VkHvJsonDocument::Node child = m_document->firstChild(m_node);
+  for (std::uint32_t i = 0; i < m_document->childCount(m_node); ++i, child = m_document->next(child)) {
+    if (m_document->nameOf(child) == name) found = child;
+  }
+  if (found && m_document->kind(*found) == Kind::kNull) return std::nullopt;
+  return found;
 }
 
 bool VkHvJsonCursor::has(const char* key) const {
-  if (!m_value->is_object()) return false;
-  const auto found = m_value->find(key);
-  return found != m_value->end() && !found->is_null();
+  return member(key).has_value();
 }
 
 VkHvJsonCursor VkHvJsonCursor::operator[](const char* key) const {
-  const nlohmann::json& obj = object();
-  const auto found = obj.find(key);
-  if (found == obj.end() || found->is_null()) VkHvJsonCursor(obj, this, key, 0).fail("missing");
-  return VkHvJsonCursor(*found, this, key, 0);
+  const auto found = member(key);
+  if (!found) VkHvJsonCursor(*m_document, m_node, this, key, 0).fail("missing");
+  return VkHvJsonCursor(*m_document, *found, this, key, 0);
 }
 
 std::optional<VkHvJsonCursor> VkHvJsonCursor::optional(const char* key) const {
-  if (!m_value->is_object()) return std::nullopt;
-  const auto found = m_value->find(key);
-  if (found == m_value->end() || found->is_null()) return std::nullopt;
-  return VkHvJsonCursor(*found, this, key, 0);
+  const auto found = member(key);
+  if (!found) return std::nullopt;
+  return VkHvJsonCursor(*m_document, *found, this, key, 0);
 }
 
 std::size_t VkHvJsonCursor::size() const {
-  if (!m_value->is_array()) failKind("an array");
-  return m_value->size();
+  if (!isArray()) failKind("an array");
+  return m_document->childCount(m_node);
 }
 
 VkHvJsonCursor VkHvJsonCursor::at(std::size_t index) const {
   if (index >= size()) fail("has no element " + std::to_string(index));
-  return VkHvJsonCursor((*m_value)[index], this, nullptr, index);
+  if (index < m_lastIndex || m_lastNode == 0) {
+    m_lastIndex = 0;
+    m_lastNode = m_document->firstChild(m_node);
+  }
+  for (; m_lastIndex < index; ++m_lastIndex) m_lastNode = m_document->next(m_lastNode);
+  return VkHvJsonCursor(*m_document, m_lastNode, this, nullptr, index);
 }
 
-const nlohmann::json& VkHvJsonCursor::object() const {
-  if (!m_value->is_object()) failKind("an object");
-  return *m_value;
+const VkHvJsonCursor& VkHvJsonCursor::object() const {
+  if (!isObject()) failKind("an object");
+  return *this;
 }
 
 std::string VkHvJsonCursor::text() const {
-  if (!m_value->is_string()) failKind("a text");
-  return m_value->get<std::string>();
+  if (!isText()) failKind("a text");
+  return std::string(m_document->text(m_node));
 }
 
 VkString VkHvJsonCursor::wideText() const {
-  return VkString::fromUtf8(text());
+  if (!isText()) failKind("a text");
+  return VkString::fromUtf8(m_document->text(m_node));
 }
 
 double VkHvJsonCursor::number() const {
-  if (!m_value->is_number()) failKind("a number");
-  const double v = m_value->get<double>();
+  double v;
+  switch (kind()) {
+    case Kind::kNumber:
+      v = m_document->number(m_node);
+      break;
+    case Kind::kInteger:
+      v = static_cast<double>(m_document->integer(m_node));
+      break;
+    case Kind::kUnsigned:
+      v = static_cast<double>(m_document->unsignedInteger(m_node));
+      break;
+    default:
+      failKind("a number");
+  }
   if (!std::isfinite(v)) fail("not a finite number");
   return v;
 }
 
 long long VkHvJsonCursor::integer() const {
-  if (m_value->is_number_unsigned()) {
-    const auto u = m_value->get<unsigned long long>();
-    if (u > static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
-      fail("integer out of range");
+  if (kind() == Kind::kUnsigned) {
+    const std::uint64_t u = m_document->unsignedInteger(m_node);
+    if (u > static_cast<std::uint64_t>(std::numeric_limits<long long>::max())) fail("integer out of range");
     return static_cast<long long>(u);
   }
-  if (!m_value->is_number_integer()) failKind("an integer");
-  return m_value->get<long long>();
+  if (kind() != Kind::kInteger) failKind("an integer");
+  return m_document->integer(m_node);
 }
 
 int VkHvJsonCursor::integer(int low, int high) const {
@@ -203,8 +150,8 @@ int VkHvJsonCursor::integer(int low, int high) const {
 }
 
 bool VkHvJsonCursor::boolean() const {
-  if (!m_value->is_boolean()) failKind("a boolean");
-  return m_value->get<bool>();
+  if (!isBoolean()) failKind("a boolean");
+  return m_document->boolean(m_node);
 }
 
 bool VkHvJsonCursor::boolean(const char* key, bool fallback) const {

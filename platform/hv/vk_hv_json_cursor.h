@@ -2,46 +2,59 @@
 // A position in a JSON document that knows its path ("elements[3].type"),
 // for the model reader: every accessor checks the kind of value it reads and
 // fails with VkError(eInvalidInput) "<path>: <why>" when the value is
-// missing, of the wrong kind, or (for numbers) not finite. Cursors refer to
-// their parent, so a cursor must not outlive the cursors it came from.
+// missing, of the wrong kind, or (for numbers) not finite. Asking an object
+// for its members (has, optional) fails too when the value is no object, so
+// that a section given as a number or a list is refused, not skipped. Paths
+// in messages are cut in the middle when long. Cursors refer to their
+// parent, so a cursor must not outlive the cursors it came from.
 
 #include <cstddef>
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "hv/vk_hv_json_document.h"
 #include "kernel/vk_string.h"
-
-// Parses a JSON text. A text that is not JSON throws VkError(eInvalidInput)
-// naming the byte and, where the parser had got to, the path ("<path>: a
-// number that is not finite" for 1e999).
-nlohmann::json vkhvParseJson(const std::string& text);
 
 class VkHvJsonCursor {
  public:
   // The document's root.
-  explicit VkHvJsonCursor(const nlohmann::json& root) : m_value(&root) {}
+  explicit VkHvJsonCursor(const VkHvJsonDocument& document) : m_document(&document), m_node(0) {}
 
-  const nlohmann::json& json() const { return *m_value; }
   // The path from the root, "$" for the root itself.
   std::string path() const;
   // Throws VkError(eInvalidInput) "<path>: <reason>".
   [[noreturn]] void fail(const std::string& reason) const;
 
-  bool isArray() const { return m_value->is_array(); }
+  bool isArray() const { return kind() == VkHvJsonDocument::Kind::kArray; }
+  bool isObject() const { return kind() == VkHvJsonDocument::Kind::kObject; }
+  bool isText() const { return kind() == VkHvJsonDocument::Kind::kText; }
+  bool isBoolean() const { return kind() == VkHvJsonDocument::Kind::kBoolean; }
   bool has(const char* key) const;
   // The member; fails with "missing" on the member's path when it is absent.
+  // Of a member given twice, the last counts.
   VkHvJsonCursor operator[](const char* key) const;
   // The member when present (and not null).
   std::optional<VkHvJsonCursor> optional(const char* key) const;
+  // Calls visit(name, member) for each member of the object that is not
+  // null, in file order.
+  template <class Visit>
+  void forEachMember(Visit&& visit) const {
+    object();
+    VkHvJsonDocument::Node child = m_document->firstChild(m_node);
+    for (std::uint32_t i = 0; i < m_document->childCount(m_node); ++i, child = m_document->next(child)) {
+      if (m_document->kind(child) == VkHvJsonDocument::Kind::kNull) continue;
+      const std::string_view name = m_document->name(m_document->nameOf(child));
+      visit(name, VkHvJsonCursor(*m_document, child, this, name.data(), 0));
+    }
+  }
 
-  // The elements of an array (fails unless the value is one).
+  // The elements of an array (fails unless the value is one). Reading them
+  // in order costs constant time each.
   std::size_t size() const;
   VkHvJsonCursor at(std::size_t index) const;
 
   // The value as each kind; fails when it is of another kind.
-  const nlohmann::json& object() const;
+  const VkHvJsonCursor& object() const;
   std::string text() const;
   VkString wideText() const;
   double number() const;  // finite
@@ -56,14 +69,21 @@ class VkHvJsonCursor {
   VkString wideText(const char* key, const VkString& fallback) const;
 
  private:
-  VkHvJsonCursor(const nlohmann::json& value, const VkHvJsonCursor* parent, const char* key,
-                 std::size_t index)
-      : m_value(&value), m_parent(parent), m_key(key), m_index(index) {}
+  VkHvJsonCursor(const VkHvJsonDocument& document, VkHvJsonDocument::Node node, const VkHvJsonCursor* parent,
+                 const char* key, std::size_t index)
+      : m_document(&document), m_node(node), m_parent(parent), m_key(key), m_index(index) {}
+  VkHvJsonDocument::Kind kind() const { return m_document->kind(m_node); }
+  // The member's node, when the object has one of that name that is not null.
+  std::optional<VkHvJsonDocument::Node> member(const char* key) const;
   void appendPath(std::string& out) const;
   [[noreturn]] void failKind(const char* expected) const;
 
-  const nlohmann::json* m_value;
+  const VkHvJsonDocument* m_document;
+  VkHvJsonDocument::Node m_node;
   const VkHvJsonCursor* m_parent = nullptr;
   const char* m_key = nullptr;  // null for an array element
   std::size_t m_index = 0;
+  // The element at() gave last, where reading in order goes on from.
+  mutable std::size_t m_lastIndex = 0;
+  mutable VkHvJsonDocument::Node m_lastNode = 0;
 };

@@ -143,6 +143,7 @@ template <class T>
 void memberFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
                   const VkHvModelElementLookup& lookup) {
   auto& holder = static_cast<T&>(element);
+  // Elements have no object ids of their own before the database holds them.
   const VkHvObjectId self = vkhvEntryId(context, entry);
   readIds(context, entry["members"], [&](const VkHvObjectId& id, const VkHvJsonCursor&) {
     holder.addMember(id);

@@ -8,6 +8,8 @@
 #include "hv/vk_hv_units.h"
 
 namespace {
+constexpr double kFoot = 0.3048;  // metres
+
 const char* kindName(VkHvModelReadContext::Kind kind) {
   using K = VkHvModelReadContext::Kind;
   switch (kind) {
@@ -52,10 +54,13 @@ void VkHvModelReadContext::readUnits(const VkHvJsonCursor& units) {
   const std::string l = length.text();
   if (l == "ft") {
     m_lengthScale = 1.0;
+    m_lengthUnit = "ft";
   } else if (l == "m") {
-    m_lengthScale = 1.0 / 0.3048;
+    m_lengthScale = 1.0 / kFoot;
+    m_lengthUnit = "m";
   } else if (l == "mm") {
-    m_lengthScale = 1.0 / 304.8;
+    m_lengthScale = 1.0 / (1000.0 * kFoot);
+    m_lengthUnit = "mm";
   } else {
     length.fail("unknown length unit \"" + l + "\" (m, mm or ft)");
   }
@@ -79,9 +84,25 @@ double VkHvModelReadContext::scaled(const VkHvJsonCursor& value, double scale) c
   return v;
 }
 
+double VkHvModelReadContext::length(const VkHvJsonCursor& value) const {
+  const double v = scaled(value, m_lengthScale);
+  if (std::fabs(v) * kFoot > kVkHvMaxModelLengthMetres) {
+    value.fail(VkString::formatted(L"%g %s lies beyond 10000 km, the farthest a length or coordinate of a "
+                                   L"model may reach",
+                                   value.number(), m_lengthUnit)
+                   .toUtf8());
+  }
+  return v;
+}
+
 double VkHvModelReadContext::positiveLength(const VkHvJsonCursor& value) const {
   const double v = length(value);
   if (!(v > 0.0)) value.fail("must be positive");
+  if (v * kFoot < kVkHvMinPositiveLengthMetres) {
+    value.fail(VkString::formatted(L"%g %s is shorter than 0.001 mm, the shortest length a model may give",
+                                   value.number(), m_lengthUnit)
+                   .toUtf8());
+  }
   return v;
 }
 
@@ -179,7 +200,7 @@ VkHvObjectId VkHvModelReadContext::refer(const VkHvJsonCursor& value,
 }
 
 VkHvObjectId VkHvModelReadContext::category(const VkHvJsonCursor& value) const {
-  if (value.json().is_string()) {
+  if (value.isText()) {
     const std::string key = value.text();
     const VkHvBuiltInCategoryInfo* info = vkhvFindBuiltInCategory(key);
     if (!info) value.fail("unknown category \"" + key + "\"");
@@ -208,7 +229,7 @@ VkHvParamValue VkHvModelReadContext::parameterValue(const VkHvJsonCursor& value,
                                                     const VkHvParamDef& def) const {
   switch (def.getStorageType()) {
     case VkHv::StorageType::kInteger: {
-      if (value.json().is_boolean()) return value.boolean() ? 1 : 0;
+      if (value.isBoolean()) return value.boolean() ? 1 : 0;
       return value.integer(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     }
     case VkHv::StorageType::kDouble:
@@ -222,17 +243,17 @@ VkHvParamValue VkHvModelReadContext::parameterValue(const VkHvJsonCursor& value,
 }
 
 void VkHvModelReadContext::readParameters(const VkHvJsonCursor& parameters, VkHvElement& element) const {
-  for (const auto& [key, json] : parameters.object().items()) {
-    const VkHvJsonCursor value = parameters[key.c_str()];
+  parameters.forEachMember([&](std::string_view name, const VkHvJsonCursor& value) {
+    const std::string key(name);
     if (const VkHvBuiltInParameterInfo* info = vkhvFindBuiltInParameter(key)) {
       const VkHvParamDef def(info->caption, info->storage, info->specTypeId, info->groupTypeId);
       element.setParam(info->id, parameterValue(value, def));
-      continue;
+      return;
     }
     const auto found = m_parameters.find(key);
     if (found == m_parameters.end()) value.fail("no parameter is named \"" + key + "\"");
     element.setParam(found->second.handle, parameterValue(value, found->second.def));
-  }
+  });
 }
 
 void VkHvModelReadContext::runDeferred() {

@@ -20,6 +20,13 @@
 // The largest id a file may declare (2^53 - 1, the largest integer every
 // JSON tool reads exactly).
 inline constexpr long long kVkHvMaxModelId = (1LL << 53) - 1;
+// Every length and coordinate of a file lies within 10,000 km of zero, more
+// than any map coordinate on Earth; a length that must be positive (a depth,
+// a width, a thickness) is at least 0.001 mm, less than which makes no solid.
+// Values beyond are refused on their path, rather than failing much later
+// with a message that names neither the value nor where it is.
+inline constexpr double kVkHvMaxModelLengthMetres = 1e7;
+inline constexpr double kVkHvMinPositiveLengthMetres = 1e-6;
 
 class VkHvModelReadContext {
  public:
@@ -43,9 +50,10 @@ class VkHvModelReadContext {
   // Units of the file: "units": {"length": "m" | "mm" | "ft", "angle": "deg" | "rad"}.
   void readUnits(const VkHvJsonCursor& units);
   bool fileIsImperial() const { return m_lengthScale == 1.0; }
-  double length(const VkHvJsonCursor& value) const { return scaled(value, m_lengthScale); }
+  // A length or coordinate within kVkHvMaxModelLengthMetres of zero.
+  double length(const VkHvJsonCursor& value) const;
   double angle(const VkHvJsonCursor& value) const { return scaled(value, m_angleScale); }
-  // A positive length.
+  // A positive length, at least kVkHvMinPositiveLengthMetres.
   double positiveLength(const VkHvJsonCursor& value) const;
   // [x, y, z] in file lengths; [u, v] for 2D points.
   VkGePoint3d point3(const VkHvJsonCursor& value) const;
@@ -94,6 +102,7 @@ class VkHvModelReadContext {
 
   VkHvDatabase& m_db;
   double m_lengthScale = 1.0;
+  const char* m_lengthUnit = "ft";
   double m_angleScale = 1.0;
   std::unordered_map<VkHvHandle, Declared> m_ids;
   VkHvHandle m_lastHandle = 0;

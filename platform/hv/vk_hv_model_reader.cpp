@@ -1,9 +1,13 @@
 #include "hv/vk_hv_model_reader.h"
 
-#include <filesystem>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <new>
 #include <set>
-#include <sstream>
 #include <unordered_map>
 #include <vector>
 
@@ -12,6 +16,7 @@
 #include "hv/vk_hv_design_option.h"
 #include "hv/vk_hv_family_instance.h"
 #include "hv/vk_hv_geometry_source.h"
+#include "hv/vk_hv_group.h"
 #include "hv/vk_hv_gstyle.h"
 #include "hv/vk_hv_host_obj.h"
 #include "hv/vk_hv_json_cursor.h"
@@ -21,6 +26,7 @@
 #include "hv/vk_hv_model_elements.h"
 #include "hv/vk_hv_model_mep.h"
 #include "hv/vk_hv_model_names.h"
+#include "hv/vk_hv_model_links.h"
 #include "hv/vk_hv_model_read_context.h"
 #include "hv/vk_hv_phase.h"
 #include "hv/vk_hv_project_info.h"
@@ -148,7 +154,7 @@ std::uint64_t fnv1a(std::string_view text, std::uint64_t seed) {
 
 class ModelReader {
  public:
-  explicit ModelReader(const nlohmann::json& document) : m_root(document) {}
+  explicit ModelReader(const VkHvJsonDocument& document) : m_root(document) {}
 
   VkHvDatabasePtr read() {
     m_root.object();
@@ -176,6 +182,7 @@ class ModelReader {
     refuseSymbolCycles();
     readElements();
     m_context->runDeferred();
+    refuseElementCycles();
     readProject(project);
     addAll();
     return m_db;
@@ -184,9 +191,13 @@ class ModelReader {
  private:
   template <class F>
   void forEach(const char* section, F&& read) const {
+    forEachIndexed(section, [&](const VkHvJsonCursor& entry, std::uint32_t) { read(entry); });
+  }
+  template <class F>
+  void forEachIndexed(const char* section, F&& read) const {
     const auto list = m_root.optional(section);
     if (!list) return;
-    for (std::size_t i = 0; i < list->size(); ++i) read(list->at(i));
+    for (std::uint32_t i = 0; i < list->size(); ++i) read(list->at(i), i);
   }
 
   void declareIds() {
@@ -196,8 +207,10 @@ class ModelReader {
         {"phases", Kind::kPhase},        {"designOptions", Kind::kOptionSet},
         {"views", Kind::kView},          {"families", Kind::kFamily},
         {"elements", Kind::kElement}};
-    for (const auto& [section, kind] : sections) {
-      forEach(section, [&](const VkHvJsonCursor& e) {
+    for (const auto& entry : sections) {
+      // A plain variable: clang before 16 cannot capture a structured binding in a lambda.
+      const Kind kind = entry.second;
+      forEach(entry.first, [&](const VkHvJsonCursor& e) {
         m_context->declare(e["id"], kind);
         if (kind == Kind::kFamily) {
           if (const auto types = e.optional("types")) {
@@ -393,49 +406,72 @@ class ModelReader {
     }
   }
 
-  // The types whose geometry the type's instance items show.
-  std::vector<VkHvHandle> shownSymbols(VkHvHandle type) const {
-    std::vector<VkHvHandle> shown;
-    const auto found = m_objects.find(type);
-    if (found == m_objects.end()) return shown;
-    for (const auto& source : found->second->geometrySources()) {
-      if (const auto* instance = VkHvInstanceSource::cast(source.get()).get()) {
-        shown.push_back(instance->info().getSymbolId().getHandle());
-      }
-    }
-    return shown;
-  }
-
   // A type that shows itself through instance items would have endless
   // geometry: refused on the "symbol" that closes the circle.
   void refuseSymbolCycles() const {
-    forEach("families", [&](const VkHvJsonCursor& family) {
+    VkHvLinkGraph shows;
+    forEachIndexed("families", [&](const VkHvJsonCursor& family, std::uint32_t f) {
       const auto types = family.optional("types");
-      for (std::size_t t = 0; types && t < types->size(); ++t) {
+      for (std::uint32_t t = 0; types && t < types->size(); ++t) {
         const VkHvJsonCursor type = types->at(t);
-        const auto geometry = type.optional("geometry");
-        for (std::size_t g = 0; geometry && g < geometry->size(); ++g) {
-          const VkHvJsonCursor item = geometry->at(g);
-          if (item.text("kind", "") != "instance") continue;
-          const VkHvJsonCursor symbol = item["symbol"];
-          if (reaches(symbol.integer(), handleOf(type)))
-            symbol.fail("the type shows itself through instances");
+        const auto found = m_objects.find(handleOf(type));
+        if (found == m_objects.end()) continue;
+        std::uint32_t g = 0;
+        for (const auto& source : found->second->geometrySources()) {
+          if (const auto* instance = VkHvInstanceSource::cast(source.get()).get())
+            shows.add(found->first, instance->info().getSymbolId().getHandle(), {f, t, g});
+          ++g;
         }
       }
     });
+    if (const auto cycle = shows.findCycle()) {
+      const VkHvLinkPlace& p = cycle->place;
+      const VkHvJsonCursor families = m_root["families"];
+      const VkHvJsonCursor family = families.at(p.entry);
+      const VkHvJsonCursor types = family["types"];
+      const VkHvJsonCursor type = types.at(p.list);
+      const VkHvJsonCursor geometry = type["geometry"];
+      const VkHvJsonCursor item = geometry.at(p.item);
+      item["symbol"].fail("the type shows itself through instances (" + cycle->handles + ")");
+    }
   }
 
-  bool reaches(VkHvHandle from, VkHvHandle target) const {
-    std::vector<VkHvHandle> pending{from};
-    std::set<VkHvHandle> seen;
-    while (!pending.empty()) {
-      const VkHvHandle next = pending.back();
-      pending.pop_back();
-      if (next == target) return true;
-      if (!seen.insert(next).second) continue;
-      for (VkHvHandle shown : shownSymbols(next)) pending.push_back(shown);
+  // Groups and assemblies that hold each other, elements hosted by
+  // themselves and instances nested in themselves are refused on the
+  // reference that closes the circle.
+  void refuseElementCycles() const {
+    VkHvLinkGraph holds, hosts, nests;
+    for (std::uint32_t e = 0; e < m_elements.size(); ++e) {
+      const VkHvElement& element = *m_elements[e].second;
+      const VkHvHandle self = m_elements[e].first;
+      if (const auto* holder = dynamic_cast<const VkHvMemberIds*>(&element)) {
+        const auto& members = holder->getMemberIds();
+        for (std::uint32_t m = 0; m < members.size(); ++m) holds.add(self, members[m].getHandle(), {e, 0, m});
+      }
+      VkHvObjectId host, super;
+      if (const auto* instance = VkHvFamilyInstance::cast(&element).get()) {
+        host = instance->getHostId();
+        super = instance->getSuperInstanceId();
+      } else if (const auto* opening = VkHvOpeningBase::cast(&element).get()) {
+        host = opening->getHostId();
+      } else if (const auto* covering = VkHvRbsInsulationLiningBase::cast(&element).get()) {
+        host = covering->getHostElementId();
+      }
+      if (!host.isNull()) hosts.add(self, host.getHandle(), {e});
+      if (!super.isNull()) nests.add(self, super.getHandle(), {e});
     }
-    return false;
+    const auto refuse = [&](const VkHvLinkGraph::Cycle& cycle, const char* member, const std::string& why) {
+      const VkHvJsonCursor elements = m_root["elements"];
+      const VkHvJsonCursor entry = elements.at(cycle.place.entry);
+      const VkHvJsonCursor link = entry[member];
+      if (link.isArray()) link.at(cycle.place.item).fail(why + " (" + cycle.handles + ")");
+      link.fail(why + " (" + cycle.handles + ")");
+    };
+    if (const auto cycle = holds.findCycle())
+      refuse(*cycle, "members", "groups and assemblies would hold themselves");
+    if (const auto cycle = hosts.findCycle()) refuse(*cycle, "host", "the element would host itself");
+    if (const auto cycle = nests.findCycle())
+      refuse(*cycle, "superInstance", "the instance would be nested in itself");
   }
 
   VkSmartPtr<VkHvSymbol> makeType(const VkHvJsonCursor& entry, bool loadable, const VkHvObjectId& category) {
@@ -491,19 +527,18 @@ class ModelReader {
   void readElements() {
     const auto elements = m_root.optional("elements");
     if (!elements) return;
-    std::vector<VkHvElement*> made;
     for (std::size_t i = 0; i < elements->size(); ++i) {
       const VkHvJsonCursor entry = elements->at(i);
       VkHvElementPtr element = vkhvCreateModelElement(entry);
       keep(handleOf(entry), element.get());
-      made.push_back(element.get());
+      m_elements.emplace_back(handleOf(entry), element.get());
     }
     const VkHvModelElementLookup lookup = [this](const VkHvObjectId& id) -> VkHvElement* {
       const auto found = m_objects.find(id.getHandle());
       return found == m_objects.end() ? nullptr : found->second;
     };
     for (std::size_t i = 0; i < elements->size(); ++i) {
-      vkhvReadModelElement(*m_context, elements->at(i), *made[i], lookup);
+      vkhvReadModelElement(*m_context, elements->at(i), *m_elements[i].second, lookup);
     }
   }
 
@@ -593,8 +628,8 @@ class ModelReader {
     auto elem = make<VkHvUnitsElem>(m_context->newHandle());
     auto projectUnits = VkRxObjectImpl<VkHvAUnits>::createObject(metric);
     if (units) {
-      for (const auto& [key, json] : units->object().items()) {
-        const VkHvJsonCursor value = (*units)[key.c_str()];
+      units->forEachMember([&](std::string_view name, const VkHvJsonCursor& value) {
+        const std::string key(name);
         const VkHvTypeId* spec = specNamed(key);
         if (!spec) value.fail("unknown spec \"" + key + "\"");
         if (spec->nameEquals(VkHvSpecTypeId::kCurrency)) {
@@ -608,7 +643,7 @@ class ModelReader {
         } else {
           projectUnits->setFormatOptions(*spec, VkHvFormatOptions(unitOf(value), VkHvSymbolTypeId::kNone));
         }
-      }
+      });
     }
     elem->setUnits(projectUnits.get());
     m_units = elem.get();
@@ -667,6 +702,9 @@ class ModelReader {
   std::unique_ptr<VkHvModelReadContext> m_context;
   std::vector<std::pair<VkHvHandle, VkHvElementPtr>> m_order;
   std::unordered_map<VkHvHandle, VkHvElement*> m_objects;
+  // The elements of the "elements" section by handle, in file order (they
+  // have no object ids before they are added to the database).
+  std::vector<std::pair<VkHvHandle, VkHvElement*>> m_elements;
   std::vector<std::pair<VkHv::UniqueElementType::Enum, VkHvElement*>> m_unique;
   std::vector<std::pair<VkHvObjectId, VkHvObjectId>> m_planViews;
   std::vector<VkHvObjectId> m_optionSets;
@@ -675,24 +713,83 @@ class ModelReader {
 };
 }  // namespace
 
-VkSmartPtr<VkHvDatabase> vkhvReadModelText(const std::string& text, const VkString& sourceName) {
+namespace {
+
+// Refuses a file that is no JSON document at all before the parser finds
+// fault with its first byte: a model file opens its object (or, faultily,
+// an array) first thing.
+void refuseOtherFiles(VkHvJsonInput& input) {
+  std::string_view head = input.head();
+  if (head.starts_with("\xEF\xBB\xBF")) head.remove_prefix(3);  // a byte order mark
+  const std::size_t first = head.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos || head[first] == '{' || head[first] == '[') return;
+  head.remove_prefix(first);
+  if (head.starts_with("ISO-10303-21")) {
+    throw VkError(eInvalidInput,
+                  L"not a model file but a STEP file (such as an .ifc file); a model file is a "
+                  L"JSON document");
+  }
+  throw VkError(eInvalidInput,
+                VkString::fromUtf8("not a model file: a model file is a JSON document, and this "
+                                   "file begins with \"" +
+                                   vkhvPrintableBytes(head.substr(0, 16)) + "\""));
+}
+
+VkSmartPtr<VkHvDatabase> readModel(VkHvJsonInput& input, const VkString& sourceName) {
   try {
-    const nlohmann::json document = vkhvParseJson(text);
+    refuseOtherFiles(input);
+    const VkHvJsonDocument document = VkHvJsonDocument::parse(input);
     return ModelReader(document).read();
   } catch (const VkError& e) {
     throw VkError(e.code(), sourceName + L": " + e.description());
+  } catch (const std::bad_alloc&) {
+    throw VkError(eOutOfMemory, sourceName + L": not enough memory to read the model");
   }
 }
 
-VkSmartPtr<VkHvDatabase> vkhvReadModelFile(const VkString& path) {
-  std::error_code ec;
+[[noreturn]] void refuseSize(const VkString& sourceName, std::uint64_t size, std::uint64_t limit) {
+  throw VkError(eInvalidInput, sourceName + VkString::formatted(L": the file holds %llu bytes, more than the "
+                                                                L"limit of %llu bytes for a model file",
+                                                                static_cast<unsigned long long>(size),
+                                                                static_cast<unsigned long long>(limit)));
+}
+
+// Closes a file descriptor when it goes out of scope.
+class OpenFile {
+ public:
+  explicit OpenFile(int fd) : m_fd(fd) {}
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() { ::close(m_fd); }
+
+ private:
+  int m_fd;
+};
+
+}  // namespace
+
+VkSmartPtr<VkHvDatabase> vkhvReadModelText(const std::string& text, const VkString& sourceName,
+                                           const VkHvModelReadSettings& settings) {
+  if (text.size() > settings.maxFileBytes) refuseSize(sourceName, text.size(), settings.maxFileBytes);
+  VkHvJsonInput input(text);
+  return readModel(input, sourceName);
+}
+
+VkSmartPtr<VkHvDatabase> vkhvReadModelFile(const VkString& path, const VkHvModelReadSettings& settings) {
+  const auto cannotOpen = [&] {
+    return VkError(eFileOpenError,
+                   L"Cannot open the model file " + path + L": " + VkString::fromUtf8(std::strerror(errno)));
+  };
+  const int fd = ::open(path.toFileName().c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw cannotOpen();
+  const OpenFile closer(fd);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) throw cannotOpen();
   // A folder opens like a file but reads as nothing.
-  if (std::filesystem::is_directory(path.toUtf8(), ec))
+  if (S_ISDIR(info.st_mode))
     throw VkError(eFileOpenError, L"Cannot open the model file " + path + L": it is a folder");
-  std::ifstream in(path.toUtf8(), std::ios::binary);
-  if (!in) throw VkError(eFileOpenError, L"Cannot open the model file " + path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw VkError(eFileReadError, L"Cannot read the model file " + path);
-  return vkhvReadModelText(text.str(), path);
+  const auto size = static_cast<std::uint64_t>(info.st_size);
+  if (S_ISREG(info.st_mode) && size > settings.maxFileBytes) refuseSize(path, size, settings.maxFileBytes);
+  VkHvJsonInput input(fd, settings.maxFileBytes);
+  return readModel(input, path);
 }

@@ -203,7 +203,12 @@ void vkAppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-std::string vkUtf8FromWide(std::wstring_view s) {
+namespace {
+// The lone surrogates that stand for the raw bytes 0x80..0xFF of a file name.
+constexpr char32_t kRawByteBase = 0xDC00;
+constexpr char32_t kFirstRawByte = kRawByteBase + 0x80, kLastRawByte = kRawByteBase + 0xFF;
+
+std::string utf8FromWide(std::wstring_view s, bool rawBytes) {
   std::string out;
   out.reserve(s.size());
   for (std::size_t i = 0; i < s.size(); ++i) {
@@ -216,9 +221,18 @@ std::string vkUtf8FromWide(std::wstring_view s) {
         ++i;
       }
     }
-    vkAppendUtf8(out, c);
+    if (rawBytes && c >= kFirstRawByte && c <= kLastRawByte) {
+      out.push_back(static_cast<char>(c - kRawByteBase));
+    } else {
+      vkAppendUtf8(out, c);
+    }
   }
   return out;
+}
+}  // namespace
+
+std::string vkUtf8FromWide(std::wstring_view s) {
+  return utf8FromWide(s, false);
 }
 
 std::wstring vkWideFromUtf8(std::string_view s) {
@@ -234,5 +248,20 @@ VkString VkString::fromUtf8(std::string_view s) {
 }
 std::string VkString::toUtf8() const {
   return vkUtf8FromWide(m_text);
+}
+VkString VkString::fromFileName(std::string_view bytes) {
+  std::wstring out;
+  out.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t start = i;
+    char32_t c = vkNextCodePoint(bytes, i);
+    if (c == 0xFFFD && bytes.substr(start, 3) != "\xEF\xBF\xBD")
+      c = kRawByteBase + static_cast<unsigned char>(bytes[start]);
+    out.push_back(static_cast<wchar_t>(c));
+  }
+  return VkString(std::move(out));
+}
+std::string VkString::toFileName() const {
+  return utf8FromWide(m_text, true);
 }
 VkAnsiString::VkAnsiString(const VkString& s, VkCodePageId) : VkStringT(vkUtf8FromWide(s.view())) {}

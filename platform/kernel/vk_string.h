@@ -175,6 +175,12 @@ class VkString : public VkStringT<VkString, wchar_t> {
   explicit VkString(const VkAnsiString& s, VkCodePageId cp = kVkCpUtf8);
   static VkString fromUtf8(std::string_view s);
   std::string toUtf8() const;
+  // File names are bytes on Linux, not texts: a name is decoded as UTF-8
+  // but each byte that is no part of valid UTF-8 is kept as the lone
+  // surrogate U+DC80 + byte, which toFileName turns back into that byte, so
+  // that every name reaches the file system unchanged.
+  static VkString fromFileName(std::string_view bytes);
+  std::string toFileName() const;
 
   static const VkString kEmpty;
 };

@@ -5,9 +5,11 @@
 #include <numbers>
 
 #include "br/vk_br_builder.h"
+#include "br/vk_br_monotone_polygon.h"
 #include "br/vk_br_polygon_triangulator.h"
 #include "br_test_support.h"
 #include "ge/vk_ge_circ_arc3d.h"
+#include "ge/vk_ge_linear_ent3d.h"
 #include "ge/vk_ge_revolution_surfaces.h"
 
 namespace {
@@ -86,28 +88,90 @@ std::vector<PolygonCase> polygonCases() {
   return cases;
 }
 
+// The triangles turn left, lie inside the outer loop and outside the holes,
+// and cover the polygon's area; ear clipping of n points and h holes gives
+// n + 2h - 2 triangles, fewer only for collinear corners.
+void expectCovered(const PolygonCase& c, const std::vector<std::array<int, 3>>& triangles,
+                   double relativeError = 1e-12) {
+  double expected = std::fabs(signedArea(c.points, c.loops[0])), points = 0;
+  for (std::size_t h = 1; h < c.loops.size(); ++h) expected -= std::fabs(signedArea(c.points, c.loops[h]));
+  for (const auto& loop : c.loops) points += static_cast<double>(loop.size());
+  double total = 0.0;
+  for (const auto& t : triangles) {
+    const double area = signedArea(c.points, {t[0], t[1], t[2]});
+    EXPECT_GT(area, 0.0);
+    total += area;
+    const VkGePoint2d centroid((c.points[t[0]].x + c.points[t[1]].x + c.points[t[2]].x) / 3,
+                               (c.points[t[0]].y + c.points[t[1]].y + c.points[t[2]].y) / 3);
+    EXPECT_TRUE(insideLoop(c.points, c.loops[0], centroid));
+    for (std::size_t h = 1; h < c.loops.size(); ++h) EXPECT_FALSE(insideLoop(c.points, c.loops[h], centroid));
+  }
+  EXPECT_NEAR(total, expected, std::max(1e-12, expected * relativeError));
+  EXPECT_LE(triangles.size(), points + 2 * (c.loops.size() - 1) - 2);
+}
+
 TEST(vkBrTriangulatePolygon, TrianglesTurnLeftStayInsideAndCoverTheArea) {
   for (const PolygonCase& c : polygonCases()) {
     SCOPED_TRACE(c.name);
     std::vector<std::array<int, 3>> triangles;
     ASSERT_TRUE(vkBrTriangulatePolygon(c.points, c.loops, triangles));
-    double expected = std::fabs(signedArea(c.points, c.loops[0])), points = 0;
-    for (std::size_t h = 1; h < c.loops.size(); ++h) expected -= std::fabs(signedArea(c.points, c.loops[h]));
-    for (const auto& loop : c.loops) points += static_cast<double>(loop.size());
-    double total = 0.0;
-    for (const auto& t : triangles) {
-      const double area = signedArea(c.points, {t[0], t[1], t[2]});
-      EXPECT_GT(area, 0.0);
-      total += area;
-      const VkGePoint2d centroid((c.points[t[0]].x + c.points[t[1]].x + c.points[t[2]].x) / 3,
-                                 (c.points[t[0]].y + c.points[t[1]].y + c.points[t[2]].y) / 3);
-      EXPECT_TRUE(insideLoop(c.points, c.loops[0], centroid));
-      for (std::size_t h = 1; h < c.loops.size(); ++h)
-        EXPECT_FALSE(insideLoop(c.points, c.loops[h], centroid));
+    expectCovered(c, triangles);
+  }
+}
+
+// The sweep takes the polygons without holes that are monotone along x or
+// y, and no other.
+TEST(vkBrTriangulateMonotonePolygon, CoversWhatItTakesAndRefusesTheRest) {
+  std::vector<PolygonCase> cases = polygonCases();
+  cases.push_back(
+      {"monotone along y only", {{0, 0}, {3, 1}, {1, 2}, {3, 3}, {0, 4}, {-1, 2}}, {range(0, 6)}});
+  cases.push_back({"a spiral",
+                   {{0, 0}, {4, 0}, {4, 4}, {1, 4}, {1, 2}, {3, 2}, {3, 3}, {2, 3}, {2, 1}, {0, 1}},
+                   {range(0, 10)}});
+  int swept = 0;
+  for (const PolygonCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::array<int, 3>> triangles;
+    const bool taken = vkBrTriangulateMonotonePolygon(c.points, c.loops[0], triangles);
+    const std::string name = c.name;
+    if (name == "a spiral") {
+      EXPECT_FALSE(taken);
+    } else if (name == "monotone along y only" || name == "square") {
+      EXPECT_TRUE(taken);
     }
-    EXPECT_NEAR(total, expected, 1e-12);
-    // Ear clipping of n points and h holes gives n + 2h - 2 triangles, fewer only for collinear corners.
-    EXPECT_LE(triangles.size(), points + 2 * (c.loops.size() - 1) - 2);
+    if (!taken || c.loops.size() > 1) continue;
+    ++swept;
+    expectCovered(c, triangles);
+  }
+  EXPECT_GE(swept, 4);
+}
+
+// A long thin band of a great radius (a wall of 0.3 m along half a circle
+// of 150 km, sampled finely), with and without a hole (without one it is
+// swept, with one ear-clipped): ear clipping once took the cube of the
+// points' number on it, as most ear tests fail there.
+TEST(vkBrTriangulatePolygon, ALongThinCurvedBandIsCoveredExactly) {
+  constexpr int kSteps = 5000;
+  constexpr double r = 492126.0, width = 0.98;
+  PolygonCase band{"band", {}, {}};
+  for (int i = 0; i <= kSteps; ++i)
+    band.points.push_back({-r * std::cos(kPi * i / kSteps), r * std::sin(kPi * i / kSteps)});
+  for (int i = kSteps; i >= 0; --i)
+    band.points.push_back(
+        {-(r - width) * std::cos(kPi * i / kSteps), (r - width) * std::sin(kPi * i / kSteps)});
+  band.loops = {range(0, static_cast<int>(band.points.size()))};
+  PolygonCase holed = band;
+  holed.name = "band with a hole";
+  const int first = static_cast<int>(holed.points.size());
+  for (const VkGePoint2d& corner : {VkGePoint2d(-0.1, r - 0.7), VkGePoint2d(0.1, r - 0.7),
+                                    VkGePoint2d(0.1, r - 0.3), VkGePoint2d(-0.1, r - 0.3)})
+    holed.points.push_back(corner);
+  holed.loops.push_back(range(first, first + 4));
+  for (const PolygonCase& c : {band, holed}) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::array<int, 3>> triangles;
+    ASSERT_TRUE(vkBrTriangulatePolygon(c.points, c.loops, triangles));
+    expectCovered(c, triangles, 1e-8);
   }
 }
 
@@ -191,6 +255,35 @@ TEST(VkBrFace, TriangulationParametersBoundTheNormalTurnOfInnerEdges) {
   params.normalTolerance = 360.0;
   ASSERT_EQ(face.getMesh(params, coarse), eOk);
   EXPECT_LT(coarse.triangles().size(), mesh.triangles().size());
+}
+
+// The face meshes of a huge arc wall: deflection alone would ask for
+// thousands of boundary samples and tens of thousands of inner points per
+// face; the grid-line budget of the triangulation options bounds them.
+TEST(VkBrFace, FaceMeshesStayWithinTheGridLineBudget) {
+  VkBrProfileLoop band;
+  const double r = 492126.0;
+  band.append(VkSharedPtr<VkGeCurve3d>(new VkGeCircArc3d({-r, 0, 0}, {0, r, 0}, {r, 0, 0})));
+  band.append(VkSharedPtr<VkGeCurve3d>(new VkGeLineSeg3d({r, 0, 0}, {r - 1, 0, 0})));
+  band.append(VkSharedPtr<VkGeCurve3d>(new VkGeCircArc3d({r - 1, 0, 0}, {0, r - 1, 0}, {-(r - 1), 0, 0})));
+  band.append(VkSharedPtr<VkGeCurve3d>(new VkGeLineSeg3d({-(r - 1), 0, 0}, {-r, 0, 0})));
+  const VkBrBrep wall = vkBrMakeExtrusion({band}, VkGeVector3d::kZAxis, 10.0);
+  for (const std::uint32_t budget : {0u, 600u}) {
+    wrTriangulationParams params;
+    params.surfaceTolerance = 0.2;
+    params.maxNumGridLines = budget;
+    const std::uint32_t most = budget ? budget : wrTriangulationParams().maxNumGridLines;
+    for (int f = 0; f < wall.numFaces(); ++f) {
+      SCOPED_TRACE("face " + std::to_string(f) + ", budget " + std::to_string(budget));
+      const VkBrFace face = wall.face(f);
+      GeMesh::VkGeTrMesh mesh;
+      ASSERT_EQ(budget ? face.getMesh(params, mesh) : face.getMesh(0.2, mesh), eOk);
+      EXPECT_LE(mesh.vertices().size(), most + 8u);  // the vertices come on top
+      double area = 0.0;
+      ASSERT_EQ(face.getArea(area), eOk);
+      EXPECT_NEAR(mesh.area(), area, area * 1e-3);
+    }
+  }
 }
 
 TEST(VkBrFace, EnvelopeIsTheBoundaryBoxInParameterSpace) {

@@ -41,5 +41,7 @@ BuildingModel buildBuilding(VkIfcFile& file);
 std::string readFileText(const std::string& path);
 // A fresh empty folder under the system's temporary folder.
 std::string tempFolder(const std::string& name);
+// The names of the files in a folder, sorted: what a write left there.
+std::vector<std::string> folderContents(const std::string& folder);
 
 }  // namespace VkDAI::test

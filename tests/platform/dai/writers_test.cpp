@@ -10,6 +10,8 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/dai/dai_test_support.h"
@@ -29,11 +31,12 @@ class Writers : public ::testing::TestWithParam<SchemaId> {
   void TearDown() override { fs::remove_all(dir); }
   std::string path(const std::string& name) const { return dir + "/" + name; }
   // Nothing but the named files in the folder: no temporary file was left.
-  std::vector<std::string> folderContents() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
+  std::vector<std::string> folderContents() const { return test::folderContents(dir); }
+  // The write fails, and its message gives the system's reason of the
+  // failure (the file size limit's) after the target's name.
+  bool failsWithTheSystemsReason(const std::string& target) const {
+    return file->writeFile(VkString::fromUtf8(target)) == eFileWriteError &&
+           file->lastError().toUtf8() == "Cannot write " + target + ": " + std::strerror(EFBIG);
   }
   std::string dir;
   VkIfcFilePtr file;
@@ -173,8 +176,9 @@ TEST_P(Writers, AFolderThatCannotBeWrittenGetsNothing) {
   EXPECT_EQ(left, std::vector<std::string>{"model.ifc"});
 }
 
-// A write that fails half way (here: the file size limit) keeps the old file
-// and leaves no temporary one. Run in a child so the limit stays there.
+// A write that fails half way (here: the file size limit) keeps the old file,
+// leaves no temporary one and says why. Run in a child so the limit stays
+// there.
 TEST_P(Writers, AWriteFailingHalfWayKeepsTheOldFile) {
   for (const char* name : {"model.ifc", "model.ifcxml", "model.ifczip", "model.h5"}) {
     const std::string target = path(name);
@@ -189,7 +193,7 @@ TEST_P(Writers, AWriteFailingHalfWayKeepsTheOldFile) {
       signal(SIGXFSZ, SIG_IGN);
       const rlimit limit{2000, 2000};
       setrlimit(RLIMIT_FSIZE, &limit);
-      _exit(file->writeFile(VkString::fromUtf8(target)) == eFileWriteError ? 0 : 1);
+      _exit(failsWithTheSystemsReason(target) ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);
@@ -215,7 +219,7 @@ TEST_P(Writers, AWriteFailingAtItsLastBytesIsReported) {
       signal(SIGXFSZ, SIG_IGN);
       const rlimit limit{size - 1, size - 1};
       setrlimit(RLIMIT_FSIZE, &limit);
-      _exit(file->writeFile(VkString::fromUtf8(target)) == eFileWriteError ? 0 : 1);
+      _exit(failsWithTheSystemsReason(target) ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);

@@ -249,6 +249,37 @@ TEST(VkGeCurve3d, SamplesStayWithinTheToleranceAndCountsAreExact) {
   EXPECT_TRUE(part.last().isEqualTo(arc.evalPoint(kPi / 4)));
 }
 
+// A huge arc or a tiny tolerance once asked for millions of samples: a
+// curve gives at most kMaxSamplesByTolerance, in even steps from end to end.
+TEST(VkGeCurve3d, SamplesByToleranceAreCapped) {
+  constexpr unsigned kMax = VkGeCurve3d::kMaxSamplesByTolerance;
+  const VkGeCircArc3d huge({0, 0, 0}, VkGeVector3d::kZAxis, VkGeVector3d::kXAxis, 492126.0, 0.0, kPi);
+  std::unique_ptr<VkGeCurve3d> spline(curveCases()[5].make());
+  for (const VkGeCurve3d* curve :
+       {static_cast<const VkGeCurve3d*>(&huge), static_cast<const VkGeCurve3d*>(spline.get())}) {
+    for (double eps : {1e-3, 1e-12}) {
+      VkArray<VkGePoint3d> points;
+      VkArray<double> params;
+      curve->appendSamplePoints(nullptr, eps, points, &params);
+      ASSERT_LE(points.size(), kMax) << eps;
+      ASSERT_GE(points.size(), 3u);
+      VkGePoint3d start, end;
+      curve->hasStartPoint(start);
+      curve->hasEndPoint(end);
+      EXPECT_TRUE(points.first().isEqualTo(start) && points.last().isEqualTo(end));
+      if (points.size() == kMax) {
+        for (unsigned i = 1; i < kMax; ++i)
+          EXPECT_NEAR(params[i] - params[i - 1], params[1] - params[0], 1e-9 * (params.last() - params[0]));
+      }
+    }
+  }
+  // Within the cap the tolerance rules as before: a huge arc at a coarse one.
+  VkArray<VkGePoint3d> coarse;
+  huge.appendSamplePoints(nullptr, 1.0, coarse);
+  EXPECT_LT(coarse.size(), kMax);
+  EXPECT_GT(coarse.size(), 500u);
+}
+
 TEST(VkGeNurbCurve3d, RefusesDefinitionsThatDoNotFitTogether) {
   const VkArray<VkGePoint3d> points{{0, 0, 0}, {1, 1, 0}, {2, 0, 0}};
   EXPECT_THROW(VkGeNurbCurve3d(2, VkArray<double>{0, 0, 1, 1}, points), VkError);

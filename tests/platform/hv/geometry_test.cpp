@@ -146,6 +146,47 @@ TEST(HvGeometry, InstancePlacesItsSymbolAndTheBoxFollows) {
   EXPECT_NEAR(box.maxPoint().y * hvtest::kFoot, 1.0, 1e-9);
 }
 
+// Symbols that nest turned instances of each other: the box of an instance
+// is that of every leaf placed along its path, as if the geometry were laid
+// out in full, though each symbol is built once per turn only.
+TEST(HvGeometry, NestedTurnedInstancesHaveTheBoxOfTheirLaidOutGeometry) {
+  const auto db = hvtest::readText(kHeader + R"(
+    "families": [{"id": 5, "name": "Nest", "category": "GENERIC_MODELS", "types": [
+      {"id": 6, "name": "Leaf", "geometry": [{"kind": "extrusion", "loops": [[[0, 0], [1, 0], [1, 1], [0, 1], [0, 0]]], "depth": 1}]},
+      {"id": 7, "name": "Pair", "geometry": [{"kind": "instance", "symbol": 6},
+                                             {"kind": "instance", "symbol": 6, "origin": [3, 0, 0], "rotation": 45}]},
+      {"id": 8, "name": "Top", "geometry": [{"kind": "instance", "symbol": 7},
+                                            {"kind": "instance", "symbol": 7, "origin": [0, 10, 0], "rotation": 30},
+                                            {"kind": "instance", "symbol": 6, "origin": [-4, 0, 2], "rotation": 30}]}]}],
+    "elements": [{"id": 1, "class": "familyInstance", "type": 8, "origin": [5, 5, 0], "rotation": 20}]})");
+  const auto turn = [](double degrees, double x, double y, double z) {
+    VkGeMatrix3d m;
+    m.setToRotation(degrees * std::numbers::pi / 180.0, VkGeVector3d::kZAxis);
+    m.preMultBy(VkGeMatrix3d().setToTranslation(VkGeVector3d(x, y, z) / hvtest::kFoot));
+    return m;
+  };
+  const VkGeMatrix3d element = turn(20, 5, 5, 0);
+  const VkGeMatrix3d pair[] = {VkGeMatrix3d(), turn(45, 3, 0, 0)};
+  std::vector<VkGeMatrix3d> leaves;
+  for (const VkGeMatrix3d& top : {VkGeMatrix3d(), turn(30, 0, 10, 0)}) {
+    for (const VkGeMatrix3d& p : pair) leaves.push_back(element * top * p);
+  }
+  leaves.push_back(element * turn(30, -4, 0, 2));
+  VkGeExtents3d expected;
+  for (const VkGeMatrix3d& leaf : leaves) {
+    for (int corner = 0; corner < 8; ++corner) {
+      VkGePoint3d p((corner & 1) / hvtest::kFoot, ((corner >> 1) & 1) / hvtest::kFoot,
+                    ((corner >> 2) & 1) / hvtest::kFoot);
+      expected.addPoint(p.transformBy(leaf));
+    }
+  }
+  const VkGeExtents3d box = db->getObjectId(1, false).openAs<VkHvElement>()->getBBox();
+  EXPECT_TRUE(box.isEqualTo(expected, VkGeTol(1e-9, 1e-9)))
+      << box.minPoint().x << " " << box.minPoint().y << " " << box.maxPoint().x << " " << box.maxPoint().y
+      << " expected " << expected.minPoint().x << " " << expected.minPoint().y << " " << expected.maxPoint().x
+      << " " << expected.maxPoint().y;
+}
+
 TEST(HvGeometry, MeshAndPlanarBrepItems) {
   const auto db = hvtest::readText(kHeader + R"(
     "elements": [{"id": 1, "class": "directShape", "geometry": [

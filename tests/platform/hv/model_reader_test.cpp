@@ -8,6 +8,7 @@
 #include "hv/vk_hv_category_elem.h"
 #include "hv/vk_hv_design_option.h"
 #include "hv/vk_hv_family_instance.h"
+#include "hv/vk_hv_group.h"
 #include "hv/vk_hv_host_obj.h"
 #include "hv/vk_hv_level.h"
 #include "hv/vk_hv_material.h"
@@ -182,6 +183,53 @@ TEST(HvModelReader, LevelsViewsPhasesAndDesignOptions) {
   const auto wall = db->getObjectId(10, false).openAs<VkHvElement>();
   EXPECT_EQ(wall->getCreatedPhaseId().getHandle(), 4);
   EXPECT_EQ(wall->getElementHeader()->getDesignOptionId().getHandle(), 7);
+}
+
+// The range of lengths admits every real place: map coordinates of
+// millions of metres, a site at the edge of the range, the thinnest layer.
+TEST(HvModelReader, LengthsUpToTheEdgesOfTheRangeAreRead) {
+  const auto db = hvtest::readText(R"({"version": 1, "units": {"length": "m"},
+    "project": {"location": {"eastOffset": 2600000, "northOffset": 9999999.5, "elevation": -430}},
+    "levels": [{"id": 1, "name": "L0", "elevation": -1e7}, {"id": 2, "name": "L1", "elevation": 1e7}],
+    "families": [{"id": 5, "name": "Wall", "kind": "system", "category": "WALLS",
+      "types": [{"id": 6, "name": "Film", "layers": [{"function": "membrane", "width": 0.000001}]}]}]})");
+  EXPECT_NEAR(db->getObjectId(2, false).openAs<VkHvLevel>()->getElevation(), 1e7 / 0.3048, 1e-3);
+  const auto type = db->getObjectId(6, false).openAs<VkHvWallType>();
+  EXPECT_NEAR(type->getCompoundStructure()->getLayerWidth(0), 1e-6 / 0.3048, 1e-15);
+}
+
+// Links that do not come round are read: groups in groups, hosts of hosts,
+// nested instances, one type shown by several others.
+TEST(HvModelReader, LinksWithoutCyclesAreRead) {
+  const auto db = hvtest::readText(R"({"version": 1, "units": {"length": "m"},
+    "families": [{"id": 5, "name": "F", "types": [
+      {"id": 6, "name": "Leaf", "geometry": [{"kind": "extrusion", "loops": [[[0, 0], [1, 0], [1, 1], [0, 0]]], "depth": 1}]},
+      {"id": 7, "name": "Pair", "geometry": [{"kind": "instance", "symbol": 6}, {"kind": "instance", "symbol": 6}]},
+      {"id": 8, "name": "Pairs", "geometry": [{"kind": "instance", "symbol": 7}, {"kind": "instance", "symbol": 6}]}]}],
+    "elements": [
+      {"id": 10, "class": "group", "members": [11, 12]}, {"id": 11, "class": "group", "members": [13]},
+      {"id": 12, "class": "familyInstance", "type": 8},
+      {"id": 13, "class": "familyInstance", "type": 7, "host": 14, "superInstance": 12},
+      {"id": 14, "class": "familyInstance", "type": 6, "host": 12},
+      {"id": 15, "class": "opening", "host": 13}]})");
+  EXPECT_EQ(db->getObjectId(13, false).openAs<VkHvElement>()->getGroupId().getHandle(), 11);
+  EXPECT_EQ(db->getObjectId(11, false).openAs<VkHvElement>()->getGroupId().getHandle(), 10);
+  EXPECT_EQ(db->getObjectId(13, false).openAs<VkHvFamilyInstance>()->getSuperInstanceId().getHandle(), 12);
+}
+
+// A member given twice counts once, the later; a null member counts as
+// absent, in parameters too.
+TEST(HvModelReader, MembersGivenTwiceOrNull) {
+  const auto db = hvtest::readText(R"({"version": 1, "units": {"length": "m"},
+    "levels": [{"id": 1, "name": "First", "elevation": 0, "name": "Second", "buildingStorey": null}],
+    "elements": [{"id": 10, "class": "wall", "parameters": {"FIRE_RATING": null, "ALL_MODEL_DESCRIPTION": "kept"}}]})");
+  const auto level = db->getObjectId(1, false).openAs<VkHvLevel>();
+  EXPECT_EQ(level->getElementName(), VkString(L"Second"));
+  EXPECT_TRUE(level->getIsBuildingStory());
+  const auto wall = db->getObjectId(10, false).openAs<VkHvElement>();
+  VkString text;
+  EXPECT_EQ(wall->getParam(P::kFireRating, text), eKeyNotFound);
+  EXPECT_EQ(wall->getParam(P::kAllModelDescription, text), eOk);
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ struct Refusal {
 const std::string kUnits = R"("version": 1, "units": {"length": "m"})";
 const std::string kLevel = R"("levels": [{"id": 1, "name": "L0", "elevation": 0}])";
 
-std::string withElement(const std::string& element) {
-  return "{" + kUnits + ", " + kLevel + R"(, "elements": [)" + element + "]}";
+std::string withElement(const std::string& element, const std::string& sections = "") {
+  return "{" + kUnits + ", " + kLevel + sections + R"(, "elements": [)" + element + "]}";
 }
 
 std::string withLoop(const std::string& loop) {
@@ -128,7 +128,10 @@ const Refusal kRefusals[] = {
     {"a type that shows itself", "{" + kUnits + R"(, "families": [{"id": 5, "name": "F", "types": [
        {"id": 6, "name": "A", "geometry": [{"kind": "instance", "symbol": 7}]},
        {"id": 7, "name": "B", "geometry": [{"kind": "instance", "symbol": 6}]}]}]})",
-     "families[0].types[0].geometry[0].symbol: the type shows itself through instances"},
+     "families[0].types[0].geometry[0].symbol: the type shows itself through instances (6 -> 7 -> 6)"},
+    {"a type that shows itself directly", "{" + kUnits + R"(, "families": [{"id": 5, "name": "F", "types": [
+       {"id": 6, "name": "A", "geometry": [{"kind": "instance", "symbol": 6}]}]}]})",
+     "families[0].types[0].geometry[0].symbol: the type shows itself through instances (6 -> 6)"},
     {"a category that is its own ancestor",
      "{" + kUnits +
          R"(, "categories": [{"id": 5, "name": "A", "parent": 6}, {"id": 6, "name": "B", "parent": 5}]})",
@@ -149,25 +152,90 @@ const Refusal kRefusals[] = {
        "loops": [[[0, 0], [1, 0], [1, 1], [0, 0]]], "depth": 1}]})"),
      "elements[0].geometry[0].xAxis: a direction too long to be made a unit vector"},
     {"NaN is no JSON number", withLoop("[[0, 0], [NaN, 0], [1, 1], [0, 0]]"),
-     "elements[0].geometry[0].loops[0][1][0]: not a JSON text"},
+     "line 1, column 192: not valid JSON: unexpected \"N\" (in elements[0].geometry[0].loops[0][1][0])"},
     {"infinite point coordinate", withLoop("[[0, 0], [1e999, 0], [1, 1], [0, 0]]"),
      "elements[0].geometry[0].loops[0][1][0]: a number that is not finite (1e999)"},
     {"not an array", "{" + kUnits + R"(, "levels": {"id": 1}})",
      "levels: expected an array, found an object"},
-    {"not JSON", "{\"version\": 1,", "not a JSON text"},
+    {"not JSON", "{\"version\": 1,", "line 1, column 15: the file ends before the document does"},
+
+    // Sections of the wrong kind are refused, not skipped with what they hold.
+    {"project given a number", "{" + kUnits + R"(, "project": 5})",
+     "project: expected an object, found an integer"},
+    {"project given a list", "{" + kUnits + R"(, "project": []})",
+     "project: expected an object, found an array"},
+    {"location given a list", "{" + kUnits + R"(, "project": {"location": [47.5, 7.6]}})",
+     "project.location: expected an object, found an array"},
+    {"base point given a number", "{" + kUnits + R"(, "project": {"basePoint": 0}})",
+     "project.basePoint: expected an object, found an integer"},
+    {"survey point given a list", "{" + kUnits + R"(, "project": {"surveyPoint": [0, 0, 260]}})",
+     "project.surveyPoint: expected an object, found an array"},
+    {"geometry item given a list", withElement(R"({"id": 10, "class": "wall", "geometry": [[0, 0]]})"),
+     "elements[0].geometry[0]: expected an object, found an array"},
+
+    // Links that come round to where they start.
+    {"a group holding itself", withElement(R"({"id": 10, "class": "group", "members": [10]})"),
+     "elements[0].members[0]: groups and assemblies would hold themselves (10 -> 10)"},
+    {"two groups holding each other",
+     withElement(
+         R"({"id": 10, "class": "group", "members": [12, 11]}, {"id": 11, "class": "group", "members": [10]},
+                 {"id": 12, "class": "wall"})"),
+     "elements[0].members[1]: groups and assemblies would hold themselves (10 -> 11 -> 10)"},
+    {"an assembly and a group holding each other",
+     withElement(
+         R"({"id": 10, "class": "assembly", "members": [11]}, {"id": 11, "class": "group", "members": [10]})"),
+     "elements[0].members[0]: groups and assemblies would hold themselves (10 -> 11 -> 10)"},
+    {"an opening hosting itself", withElement(R"({"id": 10, "class": "opening", "host": 10})"),
+     "elements[0].host: the element would host itself (10 -> 10)"},
+    {"a family instance hosting itself",
+     withElement(R"({"id": 10, "class": "familyInstance", "type": 6, "host": 10})",
+                 R"(, "families": [{"id": 5, "name": "F", "types": [{"id": 6, "name": "T"}]}])"),
+     "elements[0].host: the element would host itself (10 -> 10)"},
+    {"instances hosting each other through a third",
+     withElement(R"({"id": 10, "class": "familyInstance", "type": 6, "host": 11},
+                 {"id": 11, "class": "familyInstance", "type": 6, "host": 12},
+                 {"id": 12, "class": "familyInstance", "type": 6, "host": 10})",
+                 R"(, "families": [{"id": 5, "name": "F", "types": [{"id": 6, "name": "T"}]}])"),
+     "elements[0].host: the element would host itself (10 -> 11 -> 12 -> 10)"},
+    {"a super-instance chain that comes back",
+     withElement(R"({"id": 10, "class": "familyInstance", "type": 6, "superInstance": 11},
+                 {"id": 11, "class": "familyInstance", "type": 6, "superInstance": 10})",
+                 R"(, "families": [{"id": 5, "name": "F", "types": [{"id": 6, "name": "T"}]}])"),
+     "elements[0].superInstance: the instance would be nested in itself (10 -> 11 -> 10)"},
+
+    // Lengths and coordinates out of range, refused where they are given.
+    {"elevation beyond range", "{" + kUnits + R"(, "levels": [{"id": 1, "name": "L0", "elevation": 1e307}]})",
+     "levels[0].elevation: 1e+307 m lies beyond 10000 km"},
+    {"depth beyond range", withElement(R"({"id": 10, "class": "floor", "geometry": [{"kind": "extrusion",
+       "loops": [[[0, 0], [1, 0], [1, 1], [0, 0]]], "depth": 1e307}]})"),
+     "elements[0].geometry[0].depth: 1e+307 m lies beyond 10000 km"},
+    {"depth below the shortest length",
+     withElement(R"({"id": 10, "class": "floor", "geometry": [{"kind": "extrusion",
+       "loops": [[[0, 0], [1, 0], [1, 1], [0, 0]]], "depth": 5e-324}]})"),
+     "elements[0].geometry[0].depth: 4.94066e-324 m is shorter than 0.001 mm"},
+    {"profile point beyond range", withLoop("[[0, 0], [1, 0], [1, -2e7], [0, 0]]"),
+     "elements[0].geometry[0].loops[0][2][1]: -2e+07 m lies beyond 10000 km"},
+    {"millimetres beyond range", R"({"version": 1, "units": {"length": "mm"},
+       "levels": [{"id": 1, "name": "L0", "elevation": 2e10}]})",
+     "levels[0].elevation: 2e+10 mm lies beyond 10000 km"},
+    {"site offset beyond range", "{" + kUnits + R"(, "project": {"location": {"eastOffset": 4e7}}})",
+     "project.location.eastOffset: 4e+07 m lies beyond 10000 km"},
+    {"length parameter beyond range",
+     withElement(R"({"id": 10, "class": "wall", "parameters": {"FAMILY_HEIGHT_PARAM": -1.5e7}})"),
+     "elements[0].parameters.FAMILY_HEIGHT_PARAM: -1.5e+07 m lies beyond 10000 km"},
 };
 
 TEST(HvModelRefusals, EachNamesThePathAndTheReason) {
   for (const Refusal& r : kRefusals) {
-    try {
-      hvtest::readText(r.file);
+    const auto e = hvtest::refusalOf(r.file);
+    if (!e) {
       ADD_FAILURE() << r.what << ": the file was read";
-    } catch (const VkError& e) {
-      const std::string message = e.description().toUtf8();
-      EXPECT_EQ(e.code(), eInvalidInput) << r.what;
-      EXPECT_EQ(message.rfind("test.json: ", 0), 0u) << r.what << ": " << message;
-      EXPECT_NE(message.find(r.message), std::string::npos) << r.what << ": " << message;
+      continue;
     }
+    const std::string message = e->description().toUtf8();
+    EXPECT_EQ(e->code(), eInvalidInput) << r.what;
+    EXPECT_EQ(message.rfind("test.json: ", 0), 0u) << r.what << ": " << message;
+    EXPECT_NE(message.find(r.message), std::string::npos) << r.what << ": " << message;
   }
 }
 

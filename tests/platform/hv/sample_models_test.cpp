@@ -146,7 +146,8 @@ TEST_F(HvHouse, HostsOpeningsCurtainGridStairAndSystem) {
   }
   EXPECT_EQ(curtainWalls, 1);
   const auto stairs = hvtest::first<VkHvStairsElement>(*db);
-  EXPECT_EQ(stairs->getRunsAndLandings().size(), 1u);
+  ASSERT_EQ(stairs->getRunsAndLandings().size(), 1u);
+  EXPECT_TRUE(stairs->getRunsAndLandings()[0].openAs<VkHvStairsRun>());
   EXPECT_NEAR(stairs->getStairsHeight() * hvtest::kFoot, 3.0, 1e-12);
   EXPECT_EQ(stairs->getSupports().size(), 1u);
   const auto railing = hvtest::first<VkHvBaseRailing>(*db);

@@ -88,6 +88,25 @@ TEST(VkStringConversion, MalformedUtf8BecomesReplacementCharacters) {
   EXPECT_EQ(VkString::fromUtf8("\xc0\xaf"), VkString(L"\ufffd\ufffd"));  // over-long '/'
 }
 
+// A file name's bytes come back unchanged, whether they are UTF-8 or not;
+// its text shows the UTF-8 as it is.
+TEST(VkStringConversion, FileNamesKeepTheirBytes) {
+  const std::string names[] = {"plain.ifc",
+                               "caf\xC3\xA9.ifc",
+                               "raw-\xFF\xFE.ifc",
+                               "cut-\xE2\x82.ifc",
+                               "surrogate-\xED\xA0\x80.ifc",
+                               "replacement-\xEF\xBF\xBD.ifc",
+                               "\x80"};
+  for (const std::string& name : names) {
+    EXPECT_EQ(VkString::fromFileName(name).toFileName(), name) << name;
+  }
+  EXPECT_EQ(VkString::fromFileName("caf\xC3\xA9"), VkString(L"caf\u00e9"));
+  EXPECT_EQ(VkString::fromFileName("a\xEF\xBF\xBD").toUtf8(), "a\xEF\xBF\xBD");
+  // As a text (a message), a raw byte shows as the replacement character.
+  EXPECT_EQ(VkString::fromFileName("a\xFF").toUtf8(), "a\xEF\xBF\xBD");
+}
+
 TEST(VkStringCompare, CaseInsensitiveComparisonFoldsLettersBeyondAscii) {
   EXPECT_EQ(VkString(L"IfcWall").iCompare(L"IFCWALL"), 0);
   EXPECT_EQ(VkString(L"\u00c4RGER").iCompare(L"\u00e4rger"), 0);

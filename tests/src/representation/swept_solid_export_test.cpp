@@ -24,7 +24,7 @@ namespace {
 
 using namespace VkIfc;
 constexpr double kPi = std::numbers::pi;
-const VkGeVector3d X = VkGeVector3d::kXAxis, Z = VkGeVector3d::kZAxis;
+const VkGeVector3d X = VkGeVector3d::kXAxis;
 
 class SweptSolidExport : public ::testing::Test {
  protected:

@@ -17,7 +17,7 @@ class LevelInstanceRegistryTest : public ::testing::Test {
   VkHvObjectId element() { return m_run.add()->objectId(); }
 
   SelectionTestRun m_run;
-  const VkHvObjectId none;
+  const VkHvObjectId none{};
 };
 
 TEST_F(LevelInstanceRegistryTest, LookupsFallBackToTheNullLevelOnly) {

@@ -1,0 +1,377 @@
+#include "hv/vk_hv_json_document.h"
+
+#include <cstring>
+#include <deque>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "kernel/vk_error.h"
+
+// Texts in blocks of their own kind: short ones one after the other in
+// shared blocks, each behind its length; long ones taken over whole from the
+// parser, behind a length with kOwnBuffer set and a pointer to them.
+struct VkHvJsonDocument::Arena {
+  static constexpr std::size_t kBlockBytes = 1 << 16;
+  static constexpr std::size_t kShortText = 1 << 12;
+  static constexpr std::uint64_t kOwnBuffer = 1ull << 63;
+
+  const char* add(std::string& text) {
+    if (text.size() >= kShortText) {
+      std::string& kept = large.emplace_back(std::move(text));
+      const std::string* address = &kept;
+      char* record = reserve(sizeof(std::uint64_t) + sizeof address);
+      const std::uint64_t length = kept.size() | kOwnBuffer;
+      std::memcpy(record, &length, sizeof length);
+      std::memcpy(record + sizeof length, &address, sizeof address);
+      largeBytes += kept.capacity();
+      return record;
+    }
+    char* record = reserve(sizeof(std::uint64_t) + text.size());
+    const std::uint64_t length = text.size();
+    std::memcpy(record, &length, sizeof length);
+    std::memcpy(record + sizeof length, text.data(), text.size());
+    return record;
+  }
+
+  static std::string_view read(const char* record) {
+    std::uint64_t length;
+    std::memcpy(&length, record, sizeof length);
+    if (length & kOwnBuffer) {
+      const std::string* text;
+      std::memcpy(&text, record + sizeof length, sizeof text);
+      return *text;
+    }
+    return {record + sizeof length, length};
+  }
+
+  char* reserve(std::size_t bytes) {
+    if (bytes > left) {
+      blocks.push_back(std::make_unique<char[]>(kBlockBytes));
+      free = blocks.back().get();
+      left = kBlockBytes;
+    }
+    char* at = free;
+    free += bytes;
+    left -= bytes;
+    return at;
+  }
+
+  std::vector<std::unique_ptr<char[]>> blocks;
+  char* free = nullptr;
+  std::size_t left = 0;
+  std::deque<std::string> large;
+  std::size_t largeBytes = 0;
+};
+
+VkHvJsonDocument::VkHvJsonDocument() : m_texts(std::make_unique<Arena>()) {}
+VkHvJsonDocument::VkHvJsonDocument(VkHvJsonDocument&&) noexcept = default;
+VkHvJsonDocument& VkHvJsonDocument::operator=(VkHvJsonDocument&&) noexcept = default;
+VkHvJsonDocument::~VkHvJsonDocument() = default;
+
+VkHvJsonDocument::Name VkHvJsonDocument::findName(std::string_view name) const {
+  const auto found = m_nameIds.find(name);
+  return found == m_nameIds.end() ? 0 : found->second;
+}
+
+VkHvJsonDocument::Name VkHvJsonDocument::findName(const char* name) const {
+  constexpr std::size_t kSlots = 512;
+  if (m_nameCache.empty()) m_nameCache.resize(kSlots);
+  CachedName& slot = m_nameCache[(reinterpret_cast<std::uintptr_t>(name) >> 3) % kSlots];
+  if (slot.address != name || slot.text != name) slot = {name, name, findName(std::string_view(name))};
+  return slot.name;
+}
+
+double VkHvJsonDocument::number(Node node) const {
+  const std::uint64_t bits = payload(node);
+  double value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+std::string_view VkHvJsonDocument::text(Node node) const {
+  return Arena::read(reinterpret_cast<const char*>(payload(node)));
+}
+
+VkHvJsonDocument::Node VkHvJsonDocument::next(Node node) const {
+  const Kind k = kind(node);
+  return k == Kind::kArray || k == Kind::kObject ? word(node, 2) : node + 1;
+}
+
+std::size_t VkHvJsonDocument::memoryBytes() const {
+  std::size_t names = 0;
+  for (const std::string_view name : m_names) names += name.size() + 64;
+  return m_chunks.size() * kChunkNodes * 3 * sizeof(std::uint32_t) +
+         m_texts->blocks.size() * Arena::kBlockBytes + m_texts->largeBytes + names;
+}
+
+std::string vkhvPrintableBytes(std::string_view bytes, std::size_t max) {
+  static const char digits[] = "0123456789ABCDEF";
+  std::string out;
+  for (std::size_t i = 0; i < bytes.size() && i < max; ++i) {
+    const unsigned char c = static_cast<unsigned char>(bytes[i]);
+    if (c >= 0x20 && c < 0x7F) {
+      out += static_cast<char>(c);
+    } else {
+      out += "\\x";
+      out += digits[c >> 4];
+      out += digits[c & 0xF];
+    }
+  }
+  if (bytes.size() > max) out += "...";
+  return out;
+}
+
+std::string vkhvShortenJsonPath(std::string path) {
+  constexpr std::size_t kLongest = 200, kHead = 80, kTail = 100;
+  if (path.size() <= kLongest) return path;
+  // Cut where a member or an element begins, so that what is left reads as a path.
+  const auto isStart = [&](std::size_t i) { return path[i] == '.' || path[i] == '['; };
+  std::size_t head = kHead;
+  while (head > 0 && !isStart(head)) --head;
+  std::size_t tail = path.size() - kTail;
+  while (tail < path.size() && !isStart(tail)) ++tail;
+  if (head == 0) head = kHead;
+  if (tail == path.size()) tail = path.size() - kTail;
+  return path.substr(0, head) + "..." + path.substr(tail);
+}
+
+// Turns the parser's events into nodes. Containers are open on a stack that
+// also tells where in the document the parser is, for its error messages.
+class VkHvJsonDocument::Builder {
+ public:
+  Builder(VkHvJsonDocument& document, VkHvJsonInput& input) : m_document(document), m_input(input) {}
+
+  bool null() { return scalar(Kind::kNull, 0); }
+  bool boolean(bool value) { return scalar(Kind::kBoolean, value ? 1 : 0); }
+  bool number_integer(nlohmann::json::number_integer_t value) {
+    return scalar(Kind::kInteger, static_cast<std::uint64_t>(value));
+  }
+  bool number_unsigned(nlohmann::json::number_unsigned_t value) { return scalar(Kind::kUnsigned, value); }
+  bool number_float(nlohmann::json::number_float_t value, const std::string&) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return scalar(Kind::kNumber, bits);
+  }
+  bool string(std::string& value) {
+    return scalar(Kind::kText, reinterpret_cast<std::uintptr_t>(m_document.m_texts->add(value)));
+  }
+  bool binary(nlohmann::json::binary_t&) { return false; }  // JSON texts have none
+  bool start_object(std::size_t) { return open(Kind::kObject); }
+  bool key(std::string& name) {
+    m_open.back().name = intern(name);
+    return true;
+  }
+  bool end_object() { return close(); }
+  bool start_array(std::size_t) { return open(Kind::kArray); }
+  bool end_array() { return close(); }
+
+  template <class Exception>
+  bool parse_error(std::size_t position, const std::string& token, const Exception& e) {
+    const std::string where = path();
+    if (e.id == 406) {
+      const std::string reason = "a number that is not finite (" + vkhvPrintableBytes(token) + ")";
+      throw VkError(eInvalidInput, VkString::fromUtf8(where.empty() ? reason : where + ": " + reason));
+    }
+    const Fault fault = describe(position, rawToken(token));
+    const VkHvJsonInput::Place place = m_input.placeOf(fault.offset);
+    std::string message = "line " + std::to_string(place.line) + ", column " + std::to_string(place.column) +
+                          ": " + fault.reason;
+    if (!where.empty()) message += " (in " + where + ")";
+    throw VkError(eInvalidInput, VkString::fromUtf8(message));
+  }
+
+ private:
+  struct Open {
+    Node node;
+    std::uint32_t count;
+    Name name;  // of the member being read, in an object
+    bool isObject;
+  };
+
+  Node add(Kind kind, std::uint64_t payload) {
+    if (m_document.m_size == std::numeric_limits<Node>::max()) fail("more values than a document may hold");
+    const Node node = m_document.m_size++;
+    if ((node & (kChunkNodes - 1)) == 0) {
+      m_document.m_chunks.push_back(std::make_unique<std::uint32_t[]>(kChunkNodes * 3));
+    }
+    Name name = 0;
+    if (!m_open.empty()) {
+      Open& parent = m_open.back();
+      if (parent.count == std::numeric_limits<std::uint32_t>::max()) fail("more values than a list may hold");
+      ++parent.count;
+      if (parent.isObject) name = parent.name;
+    }
+    m_document.word(node, 0) = static_cast<std::uint32_t>(kind) | name << 4;
+    m_document.word(node, 1) = static_cast<std::uint32_t>(payload);
+    m_document.word(node, 2) = static_cast<std::uint32_t>(payload >> 32);
+    return node;
+  }
+  bool scalar(Kind kind, std::uint64_t payload) {
+    add(kind, payload);
+    memberDone();
+    return true;
+  }
+  // A member's value is complete: until the next name, the parser is in the object itself.
+  void memberDone() {
+    if (!m_open.empty() && m_open.back().isObject) m_open.back().name = 0;
+  }
+  bool open(Kind kind) {
+    const Node node = add(kind, 0);
+    m_open.push_back({node, 0, 0, kind == Kind::kObject});
+    return true;
+  }
+  bool close() {
+    const Open done = m_open.back();
+    m_open.pop_back();
+    m_document.word(done.node, 1) = done.count;
+    m_document.word(done.node, 2) = m_document.m_size;
+    memberDone();
+    return true;
+  }
+
+  Name intern(std::string& text) {
+    const auto found = m_document.m_nameIds.find(std::string_view(text));
+    if (found != m_document.m_nameIds.end()) return found->second;
+    if (m_document.m_names.size() >= (1u << 28) - 1) fail("more member names than a document may hold");
+    const Name name = static_cast<Name>(m_document.m_names.size() + 1);
+    const auto added = m_document.m_nameIds.emplace(std::move(text), name).first;
+    m_document.m_names.push_back(added->first);
+    return name;
+  }
+
+  [[noreturn]] void fail(const char* reason) const {
+    const std::string where = path();
+    throw VkError(eInvalidInput, VkString::fromUtf8(where.empty() ? reason : where + ": " + reason));
+  }
+
+  // Where the parser is: the members and elements of the open containers.
+  // The innermost open container is reading its next value; the others
+  // are inside the container they hold last.
+  std::string path() const {
+    std::string out;
+    for (std::size_t i = 0; i < m_open.size(); ++i) {
+      const Open& o = m_open[i];
+      if (!o.isObject) {
+        const std::uint32_t index = i + 1 < m_open.size() ? o.count - 1 : o.count;
+        out += '[' + std::to_string(index) + ']';
+      } else if (o.name != 0) {
+        if (!out.empty()) out += '.';
+        out += m_document.name(o.name);
+      }
+    }
+    return vkhvShortenJsonPath(std::move(out));
+  }
+
+  struct Fault {
+    std::uint64_t offset;  // where the message points
+    std::string reason;
+  };
+  // What is wrong, in words of our own rather than the parser's. position
+  // counts the bytes the parser read, the one it failed on (or the end)
+  // included; token holds what it read since it last began a value.
+  Fault describe(std::uint64_t position, const std::string& token) const {
+    const std::uint64_t last = position == 0 ? 0 : position - 1;
+    if (m_document.m_size == 0 && m_input.exhausted()) {
+      return {last, last == 0 ? "the file is empty" : "the file holds nothing but white space"};
+    }
+    // The token holds what the parser read since it began its last text or
+    // number: a text still open is the fault, else what follows the last
+    // separator.
+    std::string_view fault(token);
+    bool wholeText = false;
+    if (token.starts_with("\"")) {
+      const std::size_t textEnd = closingQuote(token);
+      if (textEnd == std::string::npos && m_input.exhausted()) {
+        return {last, "a text that is not closed before the end of the file"};
+      }
+      // A text the parser refused; it may end in the quote that came after the fault.
+      const std::size_t badByte = firstBadUtf8(token);
+      if (textEnd == std::string::npos || badByte != std::string::npos) {
+        if (badByte == std::string::npos) return {last, badTextReason(token)};
+        return {position - token.size() + badByte, "bytes inside a text that are not UTF-8"};
+      }
+      fault.remove_prefix(textEnd + 1);
+      wholeText = fault.empty();
+      if (wholeText) fault = token;
+    }
+    if (m_input.exhausted()) return {last, "the file ends before the document does"};
+    if (!wholeText && fault.size() >= 2) {
+      const std::size_t separator = fault.find_last_of(" \t\r\n,:[]{}", fault.size() - 2);
+      if (separator != std::string_view::npos) fault.remove_prefix(separator + 1);
+    }
+    const std::uint64_t start = position >= fault.size() ? position - fault.size() : 0;
+    if (m_document.m_size > 0 && m_open.empty()) return {start, "more text after the end of the document"};
+    if (wholeText) {
+      return {start, "not valid JSON: unexpected text " + vkhvPrintableBytes(fault) +
+                         " (a comma or colon missing?)"};
+    }
+    return {start, "not valid JSON: unexpected \"" + vkhvPrintableBytes(fault) + "\""};
+  }
+
+  // The parser shows a control character of its token as <U+00XX>: back to
+  // the byte, so that the token's bytes are the text's.
+  static std::string rawToken(const std::string& token) {
+    const auto hex = [](char c) {
+      return c >= '0' && c <= '9'   ? c - '0'
+             : c >= 'A' && c <= 'F' ? c - 'A' + 10
+             : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                    : -1;
+    };
+    std::string raw;
+    for (std::size_t i = 0; i < token.size(); ++i) {
+      // The text itself may hold "<U+00..>" that is no escape of the parser's.
+      if (token.compare(i, 5, "<U+00") == 0 && i + 8 <= token.size() && token[i + 7] == '>' &&
+          hex(token[i + 5]) >= 0 && hex(token[i + 6]) >= 0) {
+        raw += static_cast<char>(hex(token[i + 5]) * 16 + hex(token[i + 6]));
+        i += 7;
+      } else {
+        raw += token[i];
+      }
+    }
+    return raw;
+  }
+
+  // The index of the first byte that is no part of valid UTF-8; npos for none.
+  static std::size_t firstBadUtf8(std::string_view token) {
+    for (std::size_t i = 0; i < token.size();) {
+      const std::size_t start = i;
+      if (vkNextCodePoint(token, i) == 0xFFFD && token.substr(start, 3) != "\xEF\xBF\xBD") return start;
+    }
+    return std::string_view::npos;
+  }
+
+  // The index of the quote that closes the text the token begins with; npos
+  // when the text is not closed.
+  static std::size_t closingQuote(std::string_view token) {
+    for (std::size_t i = 1; i < token.size(); ++i) {
+      if (token[i] == '\\') {
+        ++i;
+      } else if (token[i] == '"') {
+        return i;
+      }
+    }
+    return std::string_view::npos;
+  }
+
+  // Why the text the parser stopped in is no JSON text, told by its last bytes.
+  static std::string badTextReason(const std::string& token) {
+    const std::size_t escape = token.rfind('\\');
+    if (static_cast<unsigned char>(token.back()) < 0x20) {
+      return "a control character inside a text (write it as an escape such as \\n or \\u0009)";
+    }
+    if (escape != std::string::npos && escape + 6 >= token.size()) return "a bad escape inside a text";
+    return "a text that is not valid JSON";
+  }
+
+  VkHvJsonDocument& m_document;
+  VkHvJsonInput& m_input;
+  std::vector<Open> m_open;
+};
+
+VkHvJsonDocument VkHvJsonDocument::parse(VkHvJsonInput& input) {
+  VkHvJsonDocument document;
+  Builder builder(document, input);
+  nlohmann::json::sax_parse(input.begin(), input.end(), &builder);
+  return document;
+}

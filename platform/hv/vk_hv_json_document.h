@@ -1,0 +1,104 @@
+#pragma once
+// A JSON document held compactly, for the model reader. The text is read in
+// one pass through nlohmann's SAX parser (from memory, or from a file in
+// chunks) and every value becomes one node of 12 bytes in document order: a
+// container is followed by its children and knows where they end, texts
+// live in an arena and member names are kept once each. A model file so
+// costs about one and a half times its size while it is read, not the many
+// times a tree of the parser's own values would, and nothing of it is left
+// once the document is gone.
+//
+// A text that is not JSON throws VkError(eInvalidInput) "line L, column C:
+// <why>", followed by " (in <path>)" where the parser had got inside the
+// document; a number too large for a double "<path>: a number that is not
+// finite (1e999)".
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "hv/vk_hv_json_input.h"
+
+class VkHvJsonDocument {
+ public:
+  enum class Kind : std::uint8_t { kNull, kBoolean, kInteger, kUnsigned, kNumber, kText, kArray, kObject };
+  // Nodes are numbered in document order; the root is node 0.
+  using Node = std::uint32_t;
+  // Member names are numbered from 1; 0 stands for no name (an array element, the root).
+  using Name = std::uint32_t;
+
+  static VkHvJsonDocument parse(VkHvJsonInput& input);
+  VkHvJsonDocument(VkHvJsonDocument&&) noexcept;
+  VkHvJsonDocument& operator=(VkHvJsonDocument&&) noexcept;
+  ~VkHvJsonDocument();
+
+  Kind kind(Node node) const { return static_cast<Kind>(word(node, 0) & 0xF); }
+  // The member name of a node inside an object.
+  Name nameOf(Node node) const { return word(node, 0) >> 4; }
+  std::string_view name(Name name) const { return m_names[name - 1]; }
+  // The number of a member name; 0 when no member of the document has it.
+  Name findName(std::string_view name) const;
+  // The same, remembered by the name's address: readers ask for the same
+  // few literal names very often.
+  Name findName(const char* name) const;
+
+  bool boolean(Node node) const { return payload(node) != 0; }
+  std::int64_t integer(Node node) const { return static_cast<std::int64_t>(payload(node)); }
+  std::uint64_t unsignedInteger(Node node) const { return payload(node); }
+  double number(Node node) const;
+  std::string_view text(Node node) const;
+  // The elements of an array or the members of an object.
+  std::uint32_t childCount(Node node) const { return word(node, 1); }
+  Node firstChild(Node node) const { return node + 1; }
+  // The node after this one and everything inside it.
+  Node next(Node node) const;
+
+  // The memory the document holds, for the benchmarks.
+  std::size_t memoryBytes() const;
+
+ private:
+  class Builder;
+  friend class Builder;
+  static constexpr unsigned kChunkShift = 12;
+  static constexpr std::uint32_t kChunkNodes = 1u << kChunkShift;
+
+  VkHvJsonDocument();
+  std::uint32_t word(Node node, int i) const {
+    return m_chunks[node >> kChunkShift][(node & (kChunkNodes - 1)) * 3 + i];
+  }
+  std::uint32_t& word(Node node, int i) {
+    return m_chunks[node >> kChunkShift][(node & (kChunkNodes - 1)) * 3 + i];
+  }
+  std::uint64_t payload(Node node) const {
+    return static_cast<std::uint64_t>(word(node, 1)) | static_cast<std::uint64_t>(word(node, 2)) << 32;
+  }
+
+  std::vector<std::unique_ptr<std::uint32_t[]>> m_chunks;
+  std::uint32_t m_size = 0;
+  struct Arena;
+  std::unique_ptr<Arena> m_texts;
+  std::vector<std::string_view> m_names;
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+  };
+  std::unordered_map<std::string, Name, NameHash, std::equal_to<>> m_nameIds;
+  struct CachedName {
+    const char* address = nullptr;
+    std::string text;  // what was at the address, for a name that no longer is
+    Name name = 0;
+  };
+  mutable std::vector<CachedName> m_nameCache;
+};
+
+// Bytes as a message shows them: printable ASCII as it is, any other byte
+// as \xNN; more than max bytes end in "...".
+std::string vkhvPrintableBytes(std::string_view bytes, std::size_t max = 40);
+
+// A path of a message cut in the middle when it is long ("a[0][0]...[0].b"),
+// so that a deeply nested document cannot make a message of its own size.
+std::string vkhvShortenJsonPath(std::string path);
