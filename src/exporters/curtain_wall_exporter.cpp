@@ -23,6 +23,7 @@
 #include "placement/element_placement.h"
 #include "run/export_context.h"
 #include "run/export_state.h"
+#include "run/fatal_errors.h"
 #include "run/messages.h"
 #include "selection/category_entity_types.h"
 #include "selection/class_mapping.h"
@@ -209,6 +210,7 @@ void exportCurtainPanelsAndMullions(const CurtainMemberIds& members, const VkHvE
     try {
       exportMember(model, member, ElementGeometry{geometry, VkGeMatrix3d()}, collector, hostPlacement);
     } catch (const VkError& e) {
+      passOnOutOfMemory(e);
       // The member stays incomplete and says so; the host's other members still go out.
       printMessage(L"\nWQ_IfcExport Error exporting element ID %lld: %ls\n",
                    static_cast<long long>(id.getHandle()), e.description());

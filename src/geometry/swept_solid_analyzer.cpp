@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <map>
+#include <new>
 
 #include "ge/vk_ge_circ_arc3d.h"
 #include "geometry/curve_helpers.h"
 #include "kernel/vk_error.h"
+#include "run/fatal_errors.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -292,8 +294,13 @@ SweptSolidAnalyzerPtr tryAnalyzeSweptSolid(VkDAI::Model*, const VkHvGeometryPtr&
   SweptSolidAnalyzerPtr analyzer;
   try {
     analyzer = analyzeSweptSolid(brep, direction, path);
+  } catch (const std::bad_alloc&) {
+    throw;  // the export ends; nothing to fall back on
+  } catch (const VkError& e) {
+    passOnOutOfMemory(e);
+    return nullptr;  // the system's error: no simple sweep
   } catch (...) {
-    // Any failure of the analysis means: no simple sweep.
+    // Any other failure of the analysis means: no simple sweep.
     return nullptr;
   }
   if (!analyzer || !analyzer->getUnmatchedFaces().isEmpty()) return nullptr;

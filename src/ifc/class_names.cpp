@@ -1,5 +1,7 @@
 #include "ifc/class_names.h"
 
+#include <string>
+
 #include "dai/vk_dai_entity.h"
 #include "dai/vk_dai_model.h"
 #include "run/export_context.h"
@@ -37,6 +39,19 @@ bool endsWithType(std::string_view name) {
   return name.size() >= 4 && vkICompare(name.substr(name.size() - 4), std::string_view("Type")) == 0;
 }
 
+bool startsWithIfc(std::string_view name) {
+  return name.size() >= 3 && vkICompare(name.substr(0, 3), std::string_view("Ifc")) == 0;
+}
+
+// The name a class name (without its "Type" suffix) is handed on as in a
+// schema before IFC4 or from it on.
+VkAnsiString handedOnName(std::string_view base, bool beforeIfc4) {
+  for (const Rename& rename : kRenames) {
+    if (rename.beforeIfc4 == beforeIfc4 && vkICompare(base, rename.className) == 0) return rename.handedOn;
+  }
+  return VkAnsiString(base);
+}
+
 }  // namespace
 
 const VkDAI::Entity* resolveInstantiableEntity(const VkDAI::Model* model, std::string_view name) {
@@ -57,21 +72,25 @@ const VkDAI::Entity* resolveInstantiableEntity(const VkDAI::Model* model, std::s
 EntityTypeInfo entityTypeInfoFromClassName(const VkDAI::Model* model, const VkAnsiString& className) {
   EntityTypeInfo info;
   const std::string_view name = className.view();
-  if (name.size() >= 3 && vkICompare(name.substr(0, 3), std::string_view("Ifc")) == 0) {
+  if (startsWithIfc(name)) {
     const std::string_view base = endsWithType(name) ? name.substr(0, name.size() - 4) : name;
-    const bool beforeIfc4 = exportContext()->isBeforeIfc4();
-    VkAnsiString handedOn(base);
-    for (const Rename& rename : kRenames) {
-      if (rename.beforeIfc4 == beforeIfc4 && vkICompare(base, rename.className) == 0) {
-        handedOn = rename.handedOn;
-        break;
-      }
-    }
-    info.setFromClassName(model, handedOn, VkAnsiString());
+    info.setFromClassName(model, handedOnName(base, exportContext()->isBeforeIfc4()), VkAnsiString());
     if (info.isNull()) info.setFromClassName(model, "IfcBuildingElementProxy", VkAnsiString());
   }
   info.setPredefinedType("NOTDEFINED");
   return info;
+}
+
+const VkDAI::Entity* findMappedEntity(const VkDAI::Model& model, const VkAnsiString& className) {
+  const std::string_view name = className.view();
+  if (!startsWithIfc(name)) return nullptr;
+  const bool beforeIfc4 = model.underlyingSchemaName().iEquals("IFC2X3");
+  const VkAnsiString handedOn =
+      handedOnName(endsWithType(name) ? name.substr(0, name.size() - 4) : name, beforeIfc4);
+  const std::string_view handed = handedOn.view();
+  const std::string_view occurrence = endsWithType(handed) ? handed.substr(0, handed.size() - 4) : handed;
+  if (const VkDAI::Entity* entity = model.getEntityDefinition(occurrence)) return entity;
+  return model.getEntityDefinition(std::string(occurrence) + "Type");
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -27,4 +27,11 @@ const VkDAI::Entity* resolveInstantiableEntity(const VkDAI::Model* model, std::s
 // name ("Not Exported") gives the null record.
 EntityTypeInfo entityTypeInfoFromClassName(const VkDAI::Model* model, const VkAnsiString& className);
 
+// The entity a class name stands for in the model's schema before any
+// fallback, so that a mapping can be judged: the occurrence entity of the
+// name without its "Type" suffix and renamed for the schema as above, else
+// that type entity. Null for a name the schema holds neither of, or one that
+// does not start with "Ifc".
+const VkDAI::Entity* findMappedEntity(const VkDAI::Model& model, const VkAnsiString& className);
+
 }  // namespace WQ_IFCEXPORT

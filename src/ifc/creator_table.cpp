@@ -7,6 +7,7 @@
 #include "ifc/element_naming.h"
 #include "ifc/global_id_registry.h"
 #include "ifc/object_type.h"
+#include "run/fatal_errors.h"
 #include "run/messages.h"
 
 namespace WQ_IFCEXPORT::creator {
@@ -343,7 +344,8 @@ void writeField(VkIfcInstance& instance, const Field& field, Args args) {
       if (!element) return;
       try {
         put(instance, field.attribute, getElementHandleText(element));
-      } catch (...) {
+      } catch (const VkError& e) {
+        passOnOutOfMemory(e);
         // A Tag is a courtesy; the element is exported without one.
       }
       return;

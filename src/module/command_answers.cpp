@@ -80,7 +80,13 @@ std::int64_t parseEditionDate(const VkString& text) {
 }
 
 VkArray<VkString> splitExcludeList(const VkString& text) {
-  return VkArray<VkString>(splitAt(text, L';'));
+  // "IfcWall; IfcSlab" names two classes; an empty answer names none.
+  VkArray<VkString> classes;
+  for (VkString piece : splitAt(text, L';')) {
+    piece.trim();
+    if (!piece.isEmpty()) classes.append(piece);
+  }
+  return classes;
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -19,9 +19,8 @@ VkArray<std::uint64_t> parseIdList(const VkString& text);
 // none), pieces after the third ignored, a text without '.' changes nothing.
 std::int64_t parseEditionDate(const VkString& text);
 
-// The names of the IFC types to exclude, separated by ';'. The pieces are
-// kept as they are: a text without ';' is one entry (an empty one for an
-// empty text) and a trailing ';' gives a last empty entry.
+// The names of the IFC types to exclude, separated by ';': each piece
+// trimmed, empty pieces (an empty answer, a trailing ';') left out.
 VkArray<VkString> splitExcludeList(const VkString& text);
 
 }  // namespace WQ_IFCEXPORT

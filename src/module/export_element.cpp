@@ -1,5 +1,7 @@
 #include "module/export_element.h"
 
+#include "module/export_failure.h"
+
 #include "dai/vk_dai_model.h"
 #include "hv/vk_hv_database.h"
 #include "hv/vk_hv_family.h"
@@ -13,6 +15,19 @@
 #include "selection/element_filters.h"
 
 namespace WQ_IFCEXPORT {
+
+namespace {
+
+// Anything but the system's own error of the element (memory running out
+// above all) leaves the model in an unknown state: the export ends with a
+// failure and writes nothing. Call it in a catch.
+[[noreturn]] void abortExport(long long handle) {
+  printMessage(L"\nWQ_IfcExport Error exporting element ID %lld: %ls; the export stops\n", handle,
+               describeFailure());
+  throw ExportAborted();
+}
+
+}  // namespace
 
 bool isElementToBeExported(const VkHvElement& element) {
   if (exportContext()->getElementsToExclude().contains(element.objectId())) return false;
@@ -42,9 +57,11 @@ bool exportElement(const VkHvElement& element) {
     collector.close();
     return true;
   } catch (const VkError& e) {
+    if (e.code() == eOutOfMemory) abortExport(handle);
+    // The system's own error concerns this element only: the export goes on.
     printMessage(L"\nWQ_IfcExport Error exporting element ID %lld: %ls\n", handle, e.description());
   } catch (...) {
-    printMessage(L"\nUnknown Error.\n");
+    abortExport(handle);
   }
   return false;
 }

@@ -10,6 +10,7 @@
 #include "module/ifc_export_module.h"
 #include "module/vk_ifc_export_impl.h"
 #include "run/export_state.h"
+#include "run/messages.h"
 #include "structure/final_relations.h"
 #include "structure/project_setup.h"
 
@@ -75,7 +76,12 @@ std::uint32_t runExport(VkIfcExportImpl& exporter, const VkIfcHostAppServices& s
   if (getDatabase().isNull()) return VkIfcExport::kNoDatabase;
 
   const int schema = schemaOf(options.m_FileVersion);
-  if (schema == VkDAI::kNoSchema) return VkIfcExport::kFail;
+  if (schema == VkDAI::kNoSchema) {
+    printMessage(L"\nWQ_IfcExport Error: FileVersion %d makes no file; the versions are 3 to 7 (IFC2X3), 9 and "
+                 L"10 (IFC4) and 11 (IFC4X3)\n",
+                 static_cast<int>(static_cast<std::int8_t>(static_cast<std::uint8_t>(options.m_FileVersion))));
+    return VkIfcExport::kFail;
+  }
   const VkIfcFilePtr file = services.createDatabase(schema);
   if (file.isNull()) return VkIfcExport::kFail;
   setIfcFile(file);

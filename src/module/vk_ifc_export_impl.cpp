@@ -5,6 +5,7 @@
 #include "dai/vk_ifc_file.h"
 #include "dai/vk_ifc_host_services.h"
 #include "kernel/vk_perf_timer.h"
+#include "module/export_failure.h"
 #include "module/export_run.h"
 #include "module/ifc_export_services.h"
 #include "run/export_state.h"
@@ -21,10 +22,10 @@ template <class Body>
 std::uint32_t guarded(Body body) {
   try {
     return body();
-  } catch (const VkError& e) {
-    printMessage(L"\nWQ_IfcExport Error: %ls\n", e.description());
+  } catch (const ExportAborted&) {
+    // Reported where it happened.
   } catch (...) {
-    printMessage(L"\nUnknown Error.\n");
+    printMessage(L"\nWQ_IfcExport Error: %ls\n", describeFailure());
   }
   return VkIfcExport::kFail;
 }
@@ -68,9 +69,11 @@ std::uint32_t VkIfcExportImpl::writeModelFile(VkPerfTimerBase& timer) {
   const VkResult written =
       file->writeFile(vkIfcExportFileName(m_options->m_IfcFilePath, m_options->m_FileType), true);
   timer.stop();
+  // The reason of a failed write comes first, where it is seen.
+  const std::uint32_t result = written == eOk ? kSuccess : writeFailed(*file);
   printMessage(L"IFC file write time: %0.3f sec\n", timer.elapsedSeconds());
   timer.reset();
-  return written == eOk ? kSuccess : writeFailed(*file);
+  return result;
 }
 
 std::uint32_t VkIfcExportImpl::exportToStream(const VkStreamBufPtr& stream, bool shutDown) {

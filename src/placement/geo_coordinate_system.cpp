@@ -8,6 +8,7 @@
 #include <string>
 
 #include "hv/vk_hv_project_info.h"
+#include "run/messages.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -94,12 +95,27 @@ GeoCoordinateSystem parseGeoCoordinateSystem(const VkHvGeoSite* site) {
   GeoCoordinateSystem fields;
   if (!site || site->getGeoCoordinateSystem().isEmpty()) return fields;
   const std::string text = site->getGeoCoordinateSystem().toUtf8();
-  if (text.size() > kMaxGeoCoordinateSystemSize) return fields;
+  // A definition that is not read costs the file its coordinate system: said
+  // in one line, and the export goes on without it.
+  const auto notRead = [](const VkString& why) {
+    printMessage(L"The site's coordinate-system definition %ls; it is not read.\n", why);
+  };
+  if (text.size() > kMaxGeoCoordinateSystemSize) {
+    notRead(VkString::formatted(L"is longer than %zu bytes", kMaxGeoCoordinateSystemSize));
+    return fields;
+  }
   const Document doc(xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr,
                                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+  if (!doc) {
+    notRead(L"is no well-formed XML");
+    return fields;
+  }
   // A definition needs no document type; one that declares it may declare
   // entities, which are not expanded.
-  if (!doc || doc->intSubset || doc->extSubset) return fields;
+  if (doc->intSubset || doc->extSubset) {
+    notRead(L"declares a document type, which a definition needs none of");
+    return fields;
+  }
   const xmlNode* root = xmlDocGetRootElement(doc.get());
   if (!root) return fields;
   for (const xmlNode* node = root->children; node; node = node->next) {

@@ -27,7 +27,8 @@ struct GeoCoordinateSystem {
 };
 
 // Reads the site's definition; all fields empty without a site, for an empty
-// or oversized text, or for a text that is not XML. The fields are looked
+// or oversized text, or for a text that is not XML or declares a document
+// type (the last three said in a message). The fields are looked
 // for inside the first "ProjectedCoordinateSystem" element and among the
 // elements that follow it; the first occurrence of each wins.
 GeoCoordinateSystem parseGeoCoordinateSystem(const VkHvGeoSite* site);

@@ -7,6 +7,7 @@
 #include "kernel/vk_error.h"
 #include "properties/parameter_properties.h"
 #include "properties/property_calculator.h"
+#include "run/fatal_errors.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -54,7 +55,8 @@ VkArray<VkDAIObjectId> PropertySetDescription::createProperties(VkDAI::Model& fi
     VkDAIObjectId property;
     try {
       property = createProperty(entry, file, *this, extrusion, element, fallbackElement);
-    } catch (const VkError&) {
+    } catch (const VkError& e) {
+      passOnOutOfMemory(e);
       // One failing property never costs the rest of the set.
       continue;
     }

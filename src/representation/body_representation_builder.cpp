@@ -25,6 +25,7 @@
 #include "representation/swept_solid_exporter.h"
 #include "run/export_context.h"
 #include "run/export_state.h"
+#include "run/fatal_errors.h"
 #include "selection/graphics_style_filter.h"
 
 namespace WQ_IFCEXPORT {
@@ -115,7 +116,8 @@ class BodyBuild {
   void measureBox() {
     try {
       m_box = getGeometryItemsExtents(m_nodes);
-    } catch (const VkError&) {
+    } catch (const VkError& e) {
+      passOnOutOfMemory(e);
       m_box = VkGeExtents3d::kInvalid;
     }
     if (!m_box.isValidExtents() && m_element) m_box = m_element->getBBox();

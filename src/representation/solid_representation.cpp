@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 #include <map>
+#include <new>
 #include <set>
 
 #include "hv/vk_hv_element.h"
@@ -20,6 +21,7 @@
 #include "representation/tessellated_representation.h"
 #include "run/export_context.h"
 #include "run/export_state.h"
+#include "run/fatal_errors.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -74,7 +76,8 @@ class SolidRepresentationBuild {
       double volume = 0.0;
       VkSmartPtr<VkHvGeometry>(node.node)->computeVolume(volume);
       if (std::fabs(volume) <= kZeroVolume) m_allHaveVolume = false;
-    } catch (const VkError&) {
+    } catch (const VkError& e) {
+      passOnOutOfMemory(e);
       m_allHaveVolume = false;
     }
     return true;
@@ -123,7 +126,10 @@ class SolidRepresentationBuild {
       m_advancedMade = made = true;
       assignStyledItem(m_model, m_options.noStyles(), id, material);
       recordRepresentationItem(m_result, node, material, id);
-    } catch (const VkError&) {
+    } catch (const VkError& e) {
+      passOnOutOfMemory(e);
+    } catch (const std::bad_alloc&) {
+      throw;  // the export ends; nothing to fall back on
     } catch (const std::exception&) {
     }
     return made;

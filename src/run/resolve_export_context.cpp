@@ -11,6 +11,7 @@
 #include "hv/vk_hv_transaction.h"
 #include "run/export_context.h"
 #include "run/ifc_properties.h"
+#include "run/messages.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -25,20 +26,33 @@ VkHvObjectId elementIdOf(const VkHvDatabase& db, std::uint64_t handle) {
   return db.getObjectId(static_cast<VkHvHandle>(handle), false);
 }
 
-VkArray<VkHvObjectId> elementIdsOf(const VkHvDatabase& db, const VkArray<std::uint64_t>& handles) {
+// A handle of an option that names nothing of its kind is said, so that a
+// mistyped handle does not go unnoticed; what the option then does is unchanged.
+void reportHandle(const wchar_t* option, std::uint64_t handle, const wchar_t* kind) {
+  printMessage(L"Option %ls: %llu names no %ls of the model.\n", option, static_cast<unsigned long long>(handle),
+               kind);
+}
+
+VkArray<VkHvObjectId> elementIdsOf(const VkHvDatabase& db, const VkArray<std::uint64_t>& handles,
+                                   const wchar_t* option) {
   VkArray<VkHvObjectId> ids;
   for (const std::uint64_t handle : handles) {
     const VkHvObjectId id = elementIdOf(db, handle);
-    if (!id.isNull()) ids.append(id);
+    if (id.isNull()) {
+      reportHandle(option, handle, L"element");
+    } else {
+      ids.append(id);
+    }
   }
   return ids;
 }
 
 // The view of option FilterViewId; null when the handle names nothing.
 VkSmartPtr<VkHvDBView> findExportView(VkHvDatabase& db, std::uint64_t handle) {
+  if (handle == 0) return nullptr;
   const VkHvObjectId id = elementIdOf(db, handle);
-  if (id.isNull()) return nullptr;
-  VkSmartPtr<VkHvDBView> view = id.openAs<VkHvDBView>();
+  VkSmartPtr<VkHvDBView> view = id.isNull() ? nullptr : id.openAs<VkHvDBView>();
+  if (!view) reportHandle(L"FilterViewId", handle, L"view");
   // A family document shows only what its preview shows.
   if (view && !db.isModel() && !view->getPreviewVisibility()) {
     VkHvTransaction transaction(&db);
@@ -67,6 +81,7 @@ VkHvObjectId lastProjectPhase(VkHvDatabase& db) {
 VkHvObjectId resolvePhase(VkHvDatabase& db, std::uint64_t phaseHandle, const VkHvDBView* exportView) {
   if (phaseHandle != 0) {
     const VkHvObjectId id = elementIdOf(db, phaseHandle);
+    if (id.isNull() || !VkHvPhase::cast(id.openObject().get())) reportHandle(L"Phase", phaseHandle, L"phase");
     if (!id.isNull()) return id;
   }
   if (exportView) {
@@ -124,9 +139,9 @@ ExportContext resolveExportContext(const VkDAI::Model& model, const IfcPropertie
   c.m_facilityPredefinedType = options.m_FacilityPredefinedType;
   c.m_phaseId = resolvePhase(db, options.m_Phase, c.m_exportView.get());
   c.m_naming.setUseFamTypeRef(options.m_UseFamTypeRef);
-  c.m_elementsToExport = elementIdsOf(db, options.m_ElementsToExport);
+  c.m_elementsToExport = elementIdsOf(db, options.m_ElementsToExport, L"ElementsToExport");
   c.m_hasElementList = !options.m_ElementsToExport.isEmpty();
-  c.m_elementsToExclude = elementIdsOf(db, options.m_ElementsToExclude);
+  c.m_elementsToExclude = elementIdsOf(db, options.m_ElementsToExclude, L"ElementsToExclude");
   c.m_keepTesGeomAsTriangl = options.m_KeepTesGeomAsTriangl;
   c.m_exportBoundBox = options.m_ExportBoundBox;
   c.m_coplanarFacesToExtrusion = options.m_CoplanarFacesToExtrusion;
@@ -141,9 +156,15 @@ ExportContext resolveExportContext(const VkDAI::Model& model, const IfcPropertie
   c.m_classification.setLocation(options.m_ClDocLocation);
   c.m_classification.setSource(options.m_ClSource);
   c.m_classification.setFieldNames(options.m_ClFieldName);
-  for (const VkString& name : options.m_ExcludeList) {
+  // Hosts and users write lists as "IfcWall; IfcSlab": entries are trimmed.
+  for (VkString name : options.m_ExcludeList) {
+    name.trim();
+    if (name.isEmpty()) continue;
     if (const VkDAI::Entity* entity = model.getEntityDefinition(VkAnsiString(name).view())) {
       c.m_excludedTypes.insert(entity);
+    } else {
+      printMessage(L"Option ExcludeList: %ls is no class of %s; it is passed over.\n", name.c_str(),
+                   model.underlyingSchemaName().c_str());
     }
   }
   if (options.m_PaOverrideAddress) {

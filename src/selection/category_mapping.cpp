@@ -6,10 +6,13 @@
 #include <set>
 #include <utility>
 
+#include "dai/vk_dai_entity.h"
+#include "dai/vk_dai_model.h"
 #include "dai/vk_ifc_host_services.h"
 #include "hv/vk_hv_category_elem.h"
 #include "hv/vk_hv_database.h"
 #include "hv/vk_hv_label_utils_pe.h"
+#include "ifc/class_names.h"
 #include "run/export_state.h"
 #include "selection/category_class_table.h"
 #include "selection/category_mapping_file.h"
@@ -68,6 +71,25 @@ void applyLine(const VkHvDatabase& database, std::int64_t id, const VkAnsiString
   for (std::int64_t child : children) table.emplace(child, ifcClass);
 }
 
+// Why a line may not map a category to the class text; empty when it may.
+// A class the built-in table itself gives the category is always allowed
+// (topography as IfcSite, rooms as IfcSpace: their exporters make them
+// spatial elements); any other spatial class would put a spatial element
+// into a storey's containment, which the schema forbids.
+VkString refusalOf(const VkDAI::Model& model, const VkAnsiString& ifcClass, const VkAnsiString& defaultClass) {
+  VkAnsiString className = ifcClass;
+  className.trim();
+  if (className.iEquals("Not Exported") || className.iEquals(defaultClass.view())) return VkString();
+  const VkDAI::Entity* entity = findMappedEntity(model, className);
+  if (!entity) return L"names no class of " + VkString(model.underlyingSchemaName());
+  const auto isA = [&](std::string_view name) { return entity->isSubtypeOf(model.getEntityDefinition(name)); };
+  if (!isA("IfcProduct") && !isA("IfcTypeProduct") && !isA("IfcGroup"))
+    return L"is no class of products, product types or groups";
+  if (isA("IfcSpatialElement") || isA("IfcSpatialStructureElement"))
+    return L"is a spatial class, which no storey may contain";
+  return VkString();
+}
+
 void addDefaultPredefinedTypes(const VkHvDatabase& database) {
   CategoryPredefinedTypes& types = getCategoryPredefinedTypes();
   for (const CategoryPredefinedTypeRow& row : defaultCategoryPredefinedTypes()) {
@@ -100,14 +122,29 @@ void reportEarlyEnd(const VkString& fileName, const CategoryMappingFileReader& r
 // The number of lines that named a category of the index.
 unsigned readMappingFile(const VkHvDatabase& database, const VkString& fileName, std::istream& in,
                          const LabelIndex& index) {
+  CategoryClassTable defaults;
+  setDefaultCategoryClasses(defaults);
+  const VkDAI::ModelPtr model = getIfcModel();
   CategoryMappingFileReader reader(in);
   unsigned applied = 0;
   CategoryMappingLine line;
   while (reader.next(line)) {
     const auto found = index.find(std::pair(line.category, line.subCategory));
     if (found == index.end()) continue;
-    applyLine(database, line.subCategory.isEmpty() ? found->second.first : found->second.second,
-              line.ifcClass);
+    const std::int64_t id = line.subCategory.isEmpty() ? found->second.first : found->second.second;
+    const auto byDefault = defaults.find(id);
+    const VkAnsiString defaultClass = byDefault == defaults.end() ? VkAnsiString() : byDefault->second;
+    const VkString refusal = model ? refusalOf(*model, line.ifcClass, defaultClass) : VkString();
+    if (refusal.isEmpty()) {
+      applyLine(database, id, line.ifcClass);
+    } else {
+      vkdaiPrintConsoleString(L"Category mapping file %ls: line %u maps its category to %s, which %ls; %ls\n",
+                              fileName.c_str(), line.lineNumber, line.ifcClass.c_str(), refusal.c_str(),
+                              defaultClass.isEmpty() ? L"the line is left out."
+                                                     : L"the category keeps its default class.");
+      if (defaultClass.isEmpty()) continue;
+      applyLine(database, id, defaultClass);
+    }
     ++applied;
   }
   reportEarlyEnd(fileName, reader);

@@ -14,6 +14,7 @@
 #include "placement/element_placement.h"
 #include "run/export_context.h"
 #include "run/export_state.h"
+#include "run/fatal_errors.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -127,7 +128,8 @@ VkDAIObjectId createTypeObjectForEntity(VkDAI::Model& model, const EntityTypeInf
     if (!tag.isEmpty() && !typeObject.isNull()) {
       if (const VkIfcInstancePtr instance = openInstance(typeObject)) creator::put(*instance, kTag, tag);
     }
-  } catch (...) {
+  } catch (const VkError& e) {
+    passOnOutOfMemory(e);
     // A type object is an addition to its occurrences: its failure must not
     // cost the element its export.
   }

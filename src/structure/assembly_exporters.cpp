@@ -23,6 +23,7 @@
 #include "placement/placement_matrices.h"
 #include "properties/classification_references.h"
 #include "run/export_state.h"
+#include "run/fatal_errors.h"
 #include "selection/class_mapping.h"
 #include "structure/spatial_exporters.h"
 
@@ -178,7 +179,8 @@ void placeAssemblyParts(VkDAI::Model& model, const VkDAIObjectId& assemblyPlacem
     VkDAIObjectId partPlacement;
     try {
       partPlacement = getObjectPlacement(part);
-    } catch (const VkError&) {
+    } catch (const VkError& e) {
+      passOnOutOfMemory(e);
       continue;
     }
     if (partPlacement.isNull()) continue;

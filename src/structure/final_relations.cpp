@@ -39,6 +39,7 @@
 #include "run/element_part_registries.h"
 #include "run/export_context.h"
 #include "run/export_state.h"
+#include "run/fatal_errors.h"
 #include "run/messages.h"
 #include "structure/assembly_exporters.h"
 #include "structure/facility.h"
@@ -349,6 +350,7 @@ class FinalRelations {
         createIfcRelDefinesByType(&m_model, getNamedInstanceGuid("IfcRelDefinesByType", type), m_ownerHistory,
                                   VkString(), VkString(), toIdList(occurrences), type);
       } catch (const VkError& error) {
+        passOnOutOfMemory(error);
         const VkIfcInstancePtr typeObject = openInstance(type);
         for (const VkDAIObjectId& occurrence : occurrences) {
           const VkIfcInstancePtr instance = openInstance(occurrence);

@@ -54,11 +54,13 @@ TEST(ParseEditionDate, TakesDayMonthYearAndIgnoresATextWithoutDots) {
   EXPECT_EQ(parseEditionDate(L"5.3"), dayAndMonth.packedValue());
 }
 
-TEST(SplitExcludeList, KeepsEveryPieceAsItIs) {
+TEST(SplitExcludeList, TrimsEachPieceAndDropsEmptyOnes) {
   EXPECT_EQ(splitExcludeList(L"IfcWall;IfcSlab").asVector(), (std::vector<VkString>{L"IfcWall", L"IfcSlab"}));
-  EXPECT_EQ(splitExcludeList(L"").asVector(), (std::vector<VkString>{L""}));
-  EXPECT_EQ(splitExcludeList(L"IfcWall;").asVector(), (std::vector<VkString>{L"IfcWall", L""}));
-  EXPECT_EQ(splitExcludeList(L" IfcDoor").asVector(), (std::vector<VkString>{L" IfcDoor"}));
+  EXPECT_EQ(splitExcludeList(L"IfcWall; IfcSlab ").asVector(), (std::vector<VkString>{L"IfcWall", L"IfcSlab"}));
+  EXPECT_TRUE(splitExcludeList(L"").isEmpty());
+  EXPECT_TRUE(splitExcludeList(L" ; ").isEmpty());
+  EXPECT_EQ(splitExcludeList(L"IfcWall;").asVector(), (std::vector<VkString>{L"IfcWall"}));
+  EXPECT_EQ(splitExcludeList(L" IfcDoor").asVector(), (std::vector<VkString>{L"IfcDoor"}));
 }
 
 }  // namespace

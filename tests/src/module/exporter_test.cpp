@@ -71,6 +71,9 @@ class ExporterTest : public ::testing::Test {
     return shape;
   }
   static constexpr const char* kExportTime = "Export time:         #.# sec\n";
+  static constexpr const char* kUnsupportedVersion =
+      "\nWQ_IfcExport Error: FileVersion # makes no file; the versions are # to # (IFC#X#), # and # (IFC#) and # "
+      "(IFC#X#)\n";
 
   fs::path m_folder;
   VkSmartPtr<VkHvDatabase> m_database;
@@ -102,11 +105,11 @@ TEST_F(ExporterTest, ResultCodesOfRunsThatWriteNothing) {
       {"no database", [](ExporterTest& t) { t.options().m_Database = nullptr; }, VkIfcExport::kNoDatabase,
        kExportTime, true},
       {"FileVersion 8", [](ExporterTest& t) { t.options().m_FileVersion = 8; }, VkIfcExport::kFail,
-       kExportTime, true},
+       std::string(kUnsupportedVersion) + kExportTime, true},
       {"FileVersion 2", [](ExporterTest& t) { t.options().m_FileVersion = 2; }, VkIfcExport::kFail,
-       kExportTime, true},
+       std::string(kUnsupportedVersion) + kExportTime, true},
       {"FileVersion 12", [](ExporterTest& t) { t.options().m_FileVersion = 12; }, VkIfcExport::kFail,
-       kExportTime, true},
+       std::string(kUnsupportedVersion) + kExportTime, true},
       {"an element list naming an object that is not an element",
        [](ExporterTest& t) {
          t.m_database->addElement(77, VkRxObjectImpl<NotAnElement>::createObject().get());
@@ -118,7 +121,7 @@ TEST_F(ExporterTest, ResultCodesOfRunsThatWriteNothing) {
        [](ExporterTest& t) {
          t.options().m_IfcFilePath = VkString::fromUtf8((t.m_folder / "missing" / "model").string());
        },
-       VkIfcExport::kBadFile, "IFC file write time: #.# sec\n\nWQ_IfcExport Error: ", false},
+       VkIfcExport::kBadFile, "\nWQ_IfcExport Error: ", false},
       {"no file name", [](ExporterTest& t) { t.options().m_IfcFilePath = L""; }, VkIfcExport::kBadFile,
        std::string(kExportTime) + "\nWQ_IfcExport Error: No file name given (option IfcFilePath)\n", false},
   };
@@ -131,8 +134,9 @@ TEST_F(ExporterTest, ResultCodesOfRunsThatWriteNothing) {
     const std::string printed = printedShape();
     if (c.printsOnlyThat) {
       EXPECT_EQ(printed, c.printedEnd) << c.what;
-    } else if (c.printedEnd.ends_with(": ")) {  // the library's reason follows
+    } else if (c.printedEnd.ends_with(": ")) {  // the library's reason follows, then the write time
       EXPECT_NE(printed.find(c.printedEnd), std::string::npos) << c.what << ":\n" << printed;
+      EXPECT_TRUE(printed.ends_with("IFC file write time: #.# sec\n")) << c.what << ":\n" << printed;
     } else {
       EXPECT_TRUE(printed.ends_with(c.printedEnd)) << c.what << ":\n" << printed;
     }

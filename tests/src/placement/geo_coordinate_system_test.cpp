@@ -4,6 +4,7 @@
 
 #include "hv/vk_hv_project_info.h"
 #include "kernel/vk_rx_object_impl.h"
+#include "src/module/message_capture.h"
 
 using namespace WQ_IFCEXPORT;
 
@@ -64,10 +65,20 @@ TEST(GeoCoordinateSystem, GivesNothingForTextsItCannotOrMustNotRead) {
       <d><ProjectedCoordinateSystem><Name>n</Name><Authority>EPSG:1</Authority></ProjectedCoordinateSystem></d>)";
   std::wstring oversized = L"<d><ProjectedCoordinateSystem><Name>n</Name><Authority>EPSG:1</Authority>";
   oversized += std::wstring(kMaxGeoCoordinateSystemSize, L' ') + L"</ProjectedCoordinateSystem></d>";
-  for (const std::wstring& text : {std::wstring(L"not xml <"), std::wstring(L"<d><Name>n</Name></d>"),
-                                   entities, external, oversized, std::wstring()}) {
+  const std::string notRead = "The site's coordinate-system definition ";
+  const std::pair<std::wstring, std::string> cases[] = {
+      {L"not xml <", notRead + "is no well-formed XML; it is not read.\n"},
+      {L"<d><Name>n</Name></d>", ""},
+      {entities, notRead + "declares a document type, which a definition needs none of; it is not read.\n"},
+      {external, notRead + "declares a document type, which a definition needs none of; it is not read.\n"},
+      {oversized, notRead + "is longer than 1048576 bytes; it is not read.\n"},
+      {std::wstring(), ""},
+  };
+  for (const auto& [text, printed] : cases) {
+    const MessageCapture capture;
     const GeoCoordinateSystem fields = parse(text);
     EXPECT_TRUE(fields.name.isEmpty() && fields.epsgCode.isEmpty()) << VkString(text.substr(0, 60)).toUtf8();
+    EXPECT_EQ(VkString(MessageCapture::text()).toUtf8(), printed) << VkString(text.substr(0, 60)).toUtf8();
   }
   EXPECT_TRUE(parseGeoCoordinateSystem(nullptr).name.isEmpty());
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "dai/vk_dai_model.h"
 #include "hv/vk_hv_app_info.h"
 #include "hv/vk_hv_phase.h"
@@ -8,6 +10,7 @@
 #include "run/export_context.h"
 #include "run/export_state.h"
 #include "run/ifc_properties.h"
+#include "src/module/message_capture.h"
 
 using namespace WQ_IFCEXPORT;
 
@@ -176,8 +179,54 @@ TEST_F(ExportContextTest, ThePhaseFallsBackToTheViewsPhaseThenTheLastProjectPhas
   EXPECT_EQ(resolve().getPhaseId().getHandle(), 30);
 }
 
+// A mistyped handle or class of the options is said; what the run does with
+// it stays as it was.
+TEST_F(ExportContextTest, HandlesAndClassesOfTheOptionsThatNameNothingAreSaid) {
+  struct Case {
+    const char* what;
+    std::function<void(IfcProperties&)> set;
+    std::string printed;
+  };
+  const Case cases[] = {
+      {"elements to export", [](IfcProperties& o) { o.m_ElementsToExport = VkArray<std::uint64_t>{10, 999}; },
+       "Option ElementsToExport: 999 names no element of the model.\n"},
+      {"elements to exclude", [](IfcProperties& o) { o.m_ElementsToExclude = VkArray<std::uint64_t>{998}; },
+       "Option ElementsToExclude: 998 names no element of the model.\n"},
+      {"a phase that names nothing", [](IfcProperties& o) { o.m_Phase = 997; },
+       "Option Phase: 997 names no phase of the model.\n"},
+      {"a phase that names an element", [](IfcProperties& o) { o.m_Phase = 10; },
+       "Option Phase: 10 names no phase of the model.\n"},
+      {"a view that names nothing",
+       [](IfcProperties& o) {
+         o.m_VisibleOnly = true;
+         o.m_FilterViewId = 996;
+       },
+       "Option FilterViewId: 996 names no view of the model.\n"},
+      {"classes to exclude",
+       [](IfcProperties& o) { o.m_ExcludeList = VkArray<VkString>{L"IfcWal", L" ", L" IfcSlab "}; },
+       "Option ExcludeList: IfcWal is no class of IFC4; it is passed over.\n"},
+      {"what names something", [](IfcProperties& o) {
+         o.m_ElementsToExport = VkArray<std::uint64_t>{10};
+         o.m_Phase = 30;
+         o.m_VisibleOnly = true;
+         o.m_FilterViewId = 20;
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    add<VkHvElement>(10);
+    add<VkHvPhase>(30);
+    add<VkHvDBView3d>(20);
+    c.set(*m_options);
+    const MessageCapture capture;
+    resolve();
+    EXPECT_EQ(VkString(MessageCapture::text()).toUtf8(), c.printed) << c.what;
+  }
+}
+
 TEST_F(ExportContextTest, ExcludedTypesAreEntitiesOfTheModelsSchemaAndLeaveWithTheRun) {
-  m_options->m_ExcludeList = VkArray<VkString>{L"IfcWall", L"ifcwall", L"IfcWal", L"IfcSlab"};
+  m_options->m_ExcludeList = VkArray<VkString>{L"IfcWall", L"ifcwall", L"IfcWal", L" IfcSlab"};
   setExportContext(resolveExportContext(*m_model, *m_options, VkSharedPtr<PSDQTO>(new PSDQTO())));
   const ExportContext& c = *exportContext();
   EXPECT_EQ(c.getExcludedTypes().size(), 2u);

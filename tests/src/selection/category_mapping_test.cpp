@@ -118,6 +118,51 @@ TEST_F(CategoryMappingTest, TheFileReplacesTheDefaultsAndItsSubCategoriesAndGrou
   EXPECT_EQ(table().size(), 13u);
 }
 
+// A line naming a class that no element can be exported as is refused by
+// its number, and the category keeps the class the built-in table gives it.
+TEST_F(CategoryMappingTest, ALineMappingToNoExportableClassIsRefusedAndTheDefaultStays) {
+  constexpr VkHvHandle kTopography = -2001340;
+  struct Case {
+    const char16_t* line;
+    VkHvHandle category;
+    std::string printed;  // after "Category mapping file F: line 1 maps its category to "
+    std::string classAfter;
+  };
+  const std::string kept = "; the category keeps its default class.\n";
+  const Case cases[] = {
+      {u"Walls\t\tIfcWal\t\t\n", kWalls, "IfcWal, which names no class of IFC4" + kept, "IfcWall"},
+      {u"Walls\t\tIfcBuildingStorey\t\t\n", kWalls,
+       "IfcBuildingStorey, which is a spatial class, which no storey may contain" + kept, "IfcWall"},
+      {u"Furniture\t\tIfcSpace\t\t\n", kFurniture,
+       "IfcSpace, which is a spatial class, which no storey may contain" + kept, "IfcFurnishingElement"},
+      {u"Walls\t\tIfcOwnerHistory\t\t\n", kWalls,
+       "IfcOwnerHistory, which is no class of products, product types or groups" + kept, "IfcWall"},
+      {u"Walls\t\tIfcCartesianPoint\t\t\n", kWalls,
+       "IfcCartesianPoint, which is no class of products, product types or groups" + kept, "IfcWall"},
+      // Allowed: the built-in table's own spatial class, type names, names
+      // renamed for the schema, groups, and classes of any case and spacing.
+      {u"Topography\t\tIfcSite\t\t\n", kTopography, "", "IfcSite"},
+      {u"Walls\t\tIfcWallType\t\t\n", kWalls, "", "IfcWallType"},
+      {u"Walls\t\tIfcGasTerminal\t\t\n", kWalls, "", "IfcGasTerminal"},
+      {u"Walls\t\tIfcZone\t\t\n", kWalls, "", "IfcZone"},
+      {u"Walls\t\t ifccurtainwall \t\t\n", kWalls, "", " ifccurtainwall "},
+  };
+  const std::string defaultFurniture = defaults().at(kFurniture).str();
+  for (const Case& c : cases) {
+    getCategoryClassTable().clear();
+    const VkString file = writeFile(c.line);
+    const std::string printed = load(file);
+    if (c.printed.empty()) {
+      EXPECT_EQ(printed, "") << file.toUtf8();
+    } else {
+      EXPECT_EQ(printed, "Category mapping file " + file.toUtf8() + ": line 1 maps its category to " + c.printed);
+    }
+    EXPECT_EQ(classOf(c.category), c.category == kFurniture && !c.printed.empty() ? defaultFurniture
+                                                                                    : c.classAfter)
+        << printed;
+  }
+}
+
 TEST_F(CategoryMappingTest, TheLaterLineWinsButGroupsAndSubCategoriesKeepTheirFirstClass) {
   load(
       writeFile(u"Stairs\t\tIfcStair\t\t\n"
