@@ -3,8 +3,10 @@
 #   vk_platform_library(NAME SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
 #     a shared library of the platform stand-in: one copy per process, shared
 #     by the host and the modules it loads.
-#   vk_test(NAME SOURCES ... [DEPS ...] [LABEL unit|e2e])
-#     a GoogleTest executable registered with CTest.
+#   vk_test(NAME SOURCES ... [DEPS ...] [LABEL unit|e2e] [ONE_PROCESS])
+#     a GoogleTest executable registered with CTest, each test on its own;
+#     with ONE_PROCESS the executable runs as one CTest test, so that what its
+#     tests share (the end-to-end exports) is made once.
 
 # What the tests, the benchmarks and the host see: the platform and every
 # folder of the module. The module's own folders see less (VkLayers.cmake).
@@ -19,7 +21,7 @@ function(vk_platform_library name)
 endfunction()
 
 function(vk_test name)
-  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "ONE_PROCESS" "LABEL" "SOURCES;DEPS" ${ARGN})
   if(NOT ARG_LABEL)
     set(ARG_LABEL unit)
   endif()
@@ -28,10 +30,16 @@ function(vk_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     VK_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VK_BIN_DIR="${VK_BIN_DIR}")
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 300)
+  if(ARG_ONE_PROCESS)
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    # A high cost starts it first, beside the many short tests.
+    set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 1200 COST 1000)
+  else()
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 300)
+  endif()
 endfunction()
 
 #   vk_loadable_module(TARGET NAME <ModuleName> SOURCES ... [DEPS ...])

@@ -29,7 +29,8 @@ corpus_of() {
 # clang comes from the project's packages when the machine has none.
 if command -v clang++ >/dev/null 2>&1; then "$root/scripts/install-deps.sh"; else "$root/scripts/install-deps.sh" --fuzz; fi
 cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVK_BUILD_FUZZERS=ON -DVK_BUILD_BENCH=OFF >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DVK_BUILD_FUZZERS=ON -DVK_BUILD_BENCH=OFF \
+  >/dev/null
 cmake --build "$build_dir" -j "${VK_JOBS:-$(nproc)}" --target "${targets[@]}"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}

@@ -10,9 +10,16 @@
 
 #include <string>
 
-#include "export_benchmark.h"
 #include "hv/vk_hv_model_reader.h"
+#include "kernel/vk_rx_object_impl.h"
+#include "kernel/vk_stream_buf.h"
+#include "module/vk_ifc_export_impl.h"
+#include "run/messages.h"
+#include "support/export_figures.h"
+#include "support/heap_count.h"
 #include "synthetic_mep.h"
+
+using namespace WQ_IFCEXPORT;
 
 namespace {
 
@@ -28,7 +35,20 @@ void BM_ExportMepModelOf100Systems(benchmark::State& state) {
   const int pieces = static_cast<int>(state.range(0));
   const VkSmartPtr<VkHvDatabase> database =
       vkhvReadModelText(vkhvGenerateSyntheticMep(pieces, kSystems), L"benchmark.json");
-  const std::string written = runExportBenchmark(state, database, 10, "pieces", pieces);
+  const auto exporter = VkRxObjectImpl<VkIfcExportImpl>::createObject();
+  exporter->options().m_Database = database;
+  exporter->options().m_FileVersion = 10;
+  const vkbench::ExportFigures figures = vkbench::timeExports(state, *exporter);
+  state.counters["pieces"] = pieces;
+  state.counters["pieces_per_s"] =
+      benchmark::Counter(static_cast<double>(pieces), benchmark::Counter::kIsIterationInvariantRate);
+  vkbench::reportExportFigures(state, figures);
+  // One more export, untimed, for the ports and joints it writes.
+  setMessageCallback(&vkbench::quiet);
+  const auto stream = VkMemoryStreamBuf::createObject();
+  exporter->exportToStream(stream, false);
+  setMessageCallback(nullptr);
+  const std::string& written = stream->data();
   state.counters["ports"] = static_cast<double>(countOf(written, "IFCDISTRIBUTIONPORT("));
   state.counters["joints"] = static_cast<double>(countOf(written, "IFCRELCONNECTSPORTS("));
 }

@@ -3,18 +3,17 @@
 // every storey up to the roof, and many single-storey stairs of one run and
 // a landing. Time per run for growing towers (storeys and single stairs
 // grow together, so the time must grow linearly with storeys × parts), the
-// size of the file and the process's peak resident size.
+// size of the file, the export's heap peak and the process's peak resident
+// size.
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <string>
 
 #include "hv/vk_hv_model_reader.h"
 #include "kernel/vk_rx_object_impl.h"
-#include "kernel/vk_stream_buf.h"
 #include "module/vk_ifc_export_impl.h"
-#include "run/messages.h"
+#include "support/export_figures.h"
 
 using namespace WQ_IFCEXPORT;
 
@@ -24,10 +23,6 @@ constexpr double kStoreyHeight = 3.0;
 constexpr int kRisersPerRun = 8;
 constexpr double kRiser = kStoreyHeight / (2 * kRisersPerRun);
 constexpr double kTread = 0.25;
-
-int quiet(const wchar_t*, ...) {
-  return 0;
-}
 
 std::string number(double value) {
   return std::to_string(value);
@@ -145,12 +140,6 @@ class TowerText {
   bool m_first = true;
 };
 
-double peakResidentMB() {
-  struct rusage usage {};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
 // Arguments: storeys of the tower, single-storey stairs.
 void BM_ExportTowerWithStairs(benchmark::State& state) {
   const int storeys = static_cast<int>(state.range(0));
@@ -160,21 +149,11 @@ void BM_ExportTowerWithStairs(benchmark::State& state) {
   const auto exporter = VkRxObjectImpl<VkIfcExportImpl>::createObject();
   exporter->options().m_Database = database;
   exporter->options().m_FileVersion = 10;
-  setMessageCallback(&quiet);
-  std::size_t written = 0;
-  for (auto _ : state) {
-    const auto stream = VkMemoryStreamBuf::createObject();
-    if (exporter->exportToStream(stream, false) != 0) state.SkipWithError("the export failed");
-    state.PauseTiming();
-    written = stream->data().size();
-    state.ResumeTiming();
-  }
-  setMessageCallback(nullptr);
+  const vkbench::ExportFigures figures = vkbench::timeExports(state, *exporter);
   // Parts of the tower stair (two flights, a landing, a stringer and the
   // railing) on every storey, and three instances per single stair.
   state.counters["parts"] = 5.0 * storeys + 3.0 * singleStairs;
-  state.counters["file_MB"] = static_cast<double>(written) / 1e6;
-  state.counters["peak_rss_MB"] = peakResidentMB();
+  vkbench::reportExportFigures(state, figures);
 }
 
 }  // namespace

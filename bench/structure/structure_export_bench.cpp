@@ -13,8 +13,12 @@
 
 #include <string>
 
-#include "export_benchmark.h"
 #include "hv/vk_hv_model_reader.h"
+#include "kernel/vk_rx_object_impl.h"
+#include "module/vk_ifc_export_impl.h"
+#include "support/export_figures.h"
+
+using namespace WQ_IFCEXPORT;
 
 namespace {
 
@@ -53,7 +57,14 @@ std::string generateBuilding(int rooms) {
 void BM_ExportBuildingOf50Storeys(benchmark::State& state) {
   const int rooms = static_cast<int>(state.range(0));
   const VkSmartPtr<VkHvDatabase> database = vkhvReadModelText(generateBuilding(rooms), L"benchmark.json");
-  runExportBenchmark(state, database, 10, "rooms", rooms);
+  const auto exporter = VkRxObjectImpl<VkIfcExportImpl>::createObject();
+  exporter->options().m_Database = database;
+  exporter->options().m_FileVersion = 10;
+  const vkbench::ExportFigures figures = vkbench::timeExports(state, *exporter);
+  state.counters["rooms"] = rooms;
+  state.counters["rooms_per_s"] =
+      benchmark::Counter(static_cast<double>(rooms), benchmark::Counter::kIsIterationInvariantRate);
+  vkbench::reportExportFigures(state, figures);
 }
 
 }  // namespace

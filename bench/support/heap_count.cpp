@@ -1,4 +1,4 @@
-#include "heap_count.h"
+#include "support/heap_count.h"
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -7,23 +7,31 @@
 #include <cstdlib>
 #include <new>
 
-BenchHeapCount& benchHeap() {
-  static BenchHeapCount count;
+namespace vkbench {
+
+HeapCount& heap() {
+  static HeapCount count;
   return count;
 }
 
-double benchPeakResidentMB() {
+double peakResidentMB() {
   struct rusage usage {};
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
+
+int quiet(const wchar_t*, ...) {
+  return 0;
+}
+
+}  // namespace vkbench
 
 namespace {
 
 void* allocate(std::size_t size) {
   void* p = std::malloc(size ? size : 1);
   if (!p) return nullptr;
-  BenchHeapCount& h = benchHeap();
+  vkbench::HeapCount& h = vkbench::heap();
   h.current += malloc_usable_size(p);
   h.peak = std::max(h.peak, h.current);
   return p;
@@ -31,7 +39,7 @@ void* allocate(std::size_t size) {
 
 void release(void* p) noexcept {
   if (!p) return;
-  benchHeap().current -= malloc_usable_size(p);
+  vkbench::heap().current -= malloc_usable_size(p);
   std::free(p);
 }
 

@@ -30,7 +30,13 @@ int Entity::findAttribute(VkIfc::AttributeId id) const {
 
 int Entity::findAttribute(std::string_view name) const {
   VkIfc::AttributeId id;
-  return VkIfc::findAttributeId(name, id) ? findAttribute(id) : -1;
+  if (VkIfc::findAttributeId(name, id)) return findAttribute(id);
+  // A schema of a library's own (the definition store's) may have attributes
+  // the IFC schemas do not name; those are found by their name alone.
+  for (unsigned i = 0; i < m_attributes.size(); ++i) {
+    if (asciiIEquals(m_attributes[i]->name().view(), name)) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 const InverseAttribute* Entity::findInverse(VkIfc::AttributeId id) const {

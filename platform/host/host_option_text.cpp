@@ -1,5 +1,6 @@
 #include "host/host_option_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "host/host_option_values.h"
 #include "kernel/vk_error.h"
 
 namespace {
@@ -52,6 +54,20 @@ std::vector<std::string> splitList(const std::string& text) {
   return items;
 }
 
+// An enumeration takes one of its documented values; one without a list, any byte.
+std::uint8_t parseEnumeration(const std::string& key, const std::string& text) {
+  const std::span<const EnumerationValue> values = documentedValues(key);
+  int number = 0;
+  const bool isNumber = parseInteger(text, number);
+  if (values.empty()) {
+    if (!isNumber || number < -128 || number > 255)
+      refuse(key, "\"" + text + "\" is not a number from -128 to 255");
+  } else if (!isNumber || std::ranges::find(values, number, &EnumerationValue::value) == values.end()) {
+    refuse(key, "\"" + text + "\" is not one of its values:\n" + listValues(values));
+  }
+  return static_cast<std::uint8_t>(number);
+}
+
 // The new value of an option of the kind its current value has.
 VkVariant parseValue(const std::string& key, VkVariant::Type kind, const std::string& text) {
   VkVariant v;
@@ -61,13 +77,8 @@ VkVariant parseValue(const std::string& key, VkVariant::Type kind, const std::st
       if (!parseFlag(text, flag)) refuse(key, "\"" + text + "\" is not a flag (true or false)");
       return v.setBool(flag);
     }
-    case VkVariant::kInt8: {
-      int number = 0;
-      if (!parseInteger(text, number) || number < -128 || number > 255) {
-        refuse(key, "\"" + text + "\" is not a number from -128 to 255");
-      }
-      return v.setUInt8(static_cast<std::uint8_t>(number));
-    }
+    case VkVariant::kInt8:
+      return v.setUInt8(parseEnumeration(key, text));
     case VkVariant::kUInt16:
     case VkVariant::kUInt32: {
       std::uint32_t number = 0;

@@ -15,6 +15,7 @@ std::string describeOptionValue(const VkRxObjectPtr& value);
 
 // Sets "Key=Value" on the options. Throws VkError(eInvalidInput) with a
 // message naming the key for an unknown key, a malformed assignment, the
-// Database option (which the model file sets) or a value the option's kind
-// does not accept.
+// Database option (which the model file sets), a value the option's kind
+// does not accept, or an enumeration value that is not one of its documented
+// values (which the message lists).
 void setOptionFromText(VkRxDictionary& options, const std::string& assignment);

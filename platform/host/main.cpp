@@ -4,49 +4,53 @@
 
 #include <iostream>
 
-#include "host/host_commands.h"
+#include "host/host_command_line.h"
+#include "host/host_exit.h"
+#include "host/host_verbs.h"
 #include "kernel/vk_error.h"
 #include "kernel/vk_rx_module.h"
 
 namespace {
 
-int dispatch(const HostArgs& all) {
-  if (all.empty()) {
-    printHostUsage();
-    return kExitUsage;
+template <class... Verbs>
+struct Dispatch : Verbs... {
+  using Verbs::operator()...;
+};
+
+// Runs the verb; its errors go to standard error after its name, once the
+// export's own lines on standard output are out.
+template <class Request>
+int runVerb(const Request& request, int (*verb)(const Request&)) {
+  const auto fail = [](int code, const std::string& message) {
+    std::cout.flush();
+    std::cerr << "vkhost " << Request::kVerb << ": " << message << "\n";
+    return code;
+  };
+  try {
+    return verb(request);
+  } catch (const HostError& e) {
+    return fail(e.exitCode(), e.what());
+  } catch (const VkError& e) {
+    return fail(kExitFailed, e.description().toUtf8());
+  } catch (const std::exception& e) {
+    return fail(kExitFailed, std::string("unexpected error: ") + e.what());
   }
-  const std::string& verb = all.front();
-  const HostArgs rest(all.begin() + 1, all.end());
-  if (verb == "--help" || verb == "-h" || verb == "help") {
-    printHostUsage();
-    return 0;
-  }
-  if (verb == "run") return hostRun(rest);
-  if (verb == "export") return hostExport(rest);
-  if (verb == "options") return hostOptions(rest);
-  if (verb == "summary") return hostSummary(rest);
-  std::cerr << "vkhost: unknown verb " << verb << " (vkhost --help lists them)\n";
-  return kExitUsage;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int code = 1;
-  try {
-    code = dispatch(HostArgs(argv + 1, argv + argc));
-  } catch (const VkError& e) {
-    std::cout.flush();
-    std::cerr << "vkhost: " << e.description().toUtf8() << "\n";
-  } catch (const std::exception& e) {
-    std::cout.flush();
-    std::cerr << "vkhost: unexpected error: " << e.what() << "\n";
-  }
+  int code = std::visit(Dispatch{[](int answered) { return answered; },
+                                 [](const ExportRequest& r) { return runVerb(r, hostExport); },
+                                 [](const OptionsRequest& r) { return runVerb(r, hostOptions); },
+                                 [](const RunRequest& r) { return runVerb(r, hostRun); },
+                                 [](const SummaryRequest& r) { return runVerb(r, hostSummary); }},
+                        parseHostCommandLine(argc, argv));
   try {
     vkrxDynamicLinker()->unloadAll();
   } catch (const VkError& e) {
     std::cerr << "vkhost: while unloading modules: " << e.description().toUtf8() << "\n";
-    code = 1;
+    code = kExitFailed;
   }
   return code;
 }

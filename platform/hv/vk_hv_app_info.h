@@ -4,7 +4,8 @@
 // that answer questions about the whole model (elements of a category, plan
 // views of a level, the units element, unique elements such as the phase
 // list, the design option sets; the graphics styles of the categories are
-// tracked by VkHvCategoryTracking in vk_hv_gstyle.h).
+// tracked by VkHvCategoryTracking in vk_hv_gstyle.h, the pen-width table by
+// VkHvPenWidthTableInfo in vk_hv_pen_widths.h).
 
 #include <map>
 #include <set>
@@ -20,6 +21,7 @@ namespace ManagerType {
 enum Enum : int {
   kElementTracking = 14,
   kCategoryTracking = 28,
+  kPenWidthTableInfo = 38,
   kLevelPlanViewTracking = 52,
   kUnitsTracking = 61,
   kUniqueElementsTracking = 72,

@@ -1,9 +1,5 @@
 #include "hv/vk_hv_auxiliary_elements.h"
 
-VK_RX_DEFINE_MEMBERS(VkHvSketchBase, VkHvElement);
-VK_RX_DEFINE_MEMBERS(VkHvSketchPlane, VkHvElement);
-VK_RX_DEFINE_MEMBERS(VkHvFillPatternElem, VkHvElement);
-VK_RX_DEFINE_MEMBERS(VkHvLinePatternElem, VkHvElement);
 VK_RX_DEFINE_MEMBERS(VkHvBaseArray, VkHvElement);
 VK_RX_DEFINE_MEMBERS(VkHvLoadBase, VkHvElement);
 VK_RX_DEFINE_MEMBERS(VkHvCurtainGridLine, VkHvElement);

@@ -6,6 +6,7 @@
 #include "hv/vk_hv_family.h"
 #include "hv/vk_hv_gstyle.h"
 #include "hv/vk_hv_param.h"
+#include "hv/vk_hv_pen_widths.h"
 #include "kernel/vk_error.h"
 #include "kernel/vk_rx_object_impl.h"
 
@@ -118,6 +119,8 @@ VkRxObjectPtr makeManager(int type) {
       return VkRxObjectImpl<VkHvElementTracking>::createObject();
     case M::kCategoryTracking:
       return VkRxObjectImpl<VkHvCategoryTracking>::createObject();
+    case M::kPenWidthTableInfo:
+      return VkRxObjectImpl<VkHvPenWidthTableInfo>::createObject();
     case M::kLevelPlanViewTracking:
       return VkRxObjectImpl<VkHvLevelPlanViewTracking>::createObject();
     case M::kUnitsTracking:

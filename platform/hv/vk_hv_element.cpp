@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <charconv>
 
+#include "hv/vk_hv_app_info.h"
 #include "hv/vk_hv_database.h"
 #include "hv/vk_hv_geometry_source.h"
 #include "hv/vk_hv_gnode.h"
 #include "hv/vk_hv_gstyle.h"
 #include "hv/vk_hv_param.h"
+#include "hv/vk_hv_units.h"
 #include "hv/vk_hv_view.h"
 #include "kernel/vk_rx_object_impl.h"
 
@@ -16,9 +18,11 @@ VK_RX_DEFINE_MEMBERS(VkHvElementHeader, VkRxObject);
 VK_RX_DEFINE_MEMBERS(VkHvElement, VkHvObject);
 
 namespace {
+// Twelve significant digits: what a conversion between units leaves in the
+// last digits of a round value (899.9999999999999 mm) is not shown.
 VkString realText(double v) {
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 12);
   return VkString::fromUtf8(std::string_view(buffer, result.ptr - buffer));
 }
 
@@ -53,6 +57,8 @@ VkSmartPtr<VkHvGElement> VkHvElement::getGeometry(const VkHvGeometryOptions& opt
   if (m_geometry.isEmpty()) return nullptr;
   auto root = VkRxObjectImpl<VkHvGElement>::createObject();
   const VkHvObjectId style = categoryStyle(getDatabase(), getHeaderCategoryId());
+  // The root is drawn in the element's own style, which its items may refine.
+  root->info().setGStyleElemId(style);
   const bool inPlan = requestsPlanView(options);
   for (const auto& source : m_geometry) {
     if (!source->isShownAt(options.getDetailLevel()) || (source->isPlanViewOnly() && !inPlan) ||
@@ -199,6 +205,26 @@ VkResult VkHvElement::getParam(VkHv::BuiltInParameter::Enum p, VkHvObjectId& v) 
   return read<VkHvObjectId>(p, v);
 }
 
+namespace {
+
+// A real parameter's value in the unit the project shows its spec type in;
+// as it is when the project names no unit for it.
+double inDisplayUnit(const VkHvDatabase* db, const VkHvObjectId& param, double value) {
+  const auto parameter = VkHvParamElem::cast(param.openObject().get());
+  const auto tracking =
+      db ? VkHvUnitsTracking::cast(db->getAppInfo(VkHv::ManagerType::kUnitsTracking, false).get())
+         : VkSmartPtr<VkHvUnitsTracking>();
+  const auto units = tracking ? VkHvUnitsElem::cast(tracking->getUnitsElemId().openObject().get())
+                              : VkSmartPtr<VkHvUnitsElem>();
+  if (!parameter || !units || !units->getUnits()) return value;
+  const VkHvTypeId unit =
+      units->getUnits()->getFormatOptions(parameter->getParamDef()->getSpecTypeId()).getUnitTypeId();
+  if (!VkHvUnitUtils::isValidUnit(unit) || unit.nameEquals(VkHvUnitTypeId::kGeneral)) return value;
+  return VkHvUnitUtils::convertFromInternalUnits(value, unit);
+}
+
+}  // namespace
+
 VkResult VkHvElement::getParamValueAsString(const VkHvObjectId& param, VkString& text) const {
   text.empty();
   const VkHvParamValue* stored = param.isNull() ? nullptr : findValue(param.getHandle());
@@ -206,7 +232,7 @@ VkResult VkHvElement::getParamValueAsString(const VkHvObjectId& param, VkString&
   if (const int* i = std::get_if<int>(stored)) {
     text.format(L"%d", *i);
   } else if (const double* d = std::get_if<double>(stored)) {
-    text = realText(*d);
+    text = realText(inDisplayUnit(getDatabase(), param, *d));
   } else if (const VkString* s = std::get_if<VkString>(stored)) {
     text = *s;
   } else {

@@ -87,9 +87,11 @@ class VkHvElement : public VkHvObject {
   VkResult getParam(VkHv::BuiltInParameter::Enum param, double& value) const;
   VkResult getParam(VkHv::BuiltInParameter::Enum param, VkString& value) const;
   VkResult getParam(VkHv::BuiltInParameter::Enum param, VkHvObjectId& value) const;
-  // Any stored value as text: integers "%d", reals in shortest round-trip
-  // form, texts as they are, element ids as the name of the element named
-  // (empty for the null id). eKeyNotFound when the parameter is missing.
+  // Any stored value as text: integers "%d", reals in the unit the project
+  // shows their spec type in (as stored when it names none), to twelve
+  // significant digits, texts as they are, element ids as the name of the
+  // element named (empty for the null id). eKeyNotFound when the parameter
+  // is missing.
   VkResult getParamValueAsString(const VkHvObjectId& param, VkString& text) const;
   // The built-in numbers and user parameter ids the element carries.
   void getParameterSet(VkHvParameterSet& set) const;

@@ -39,6 +39,10 @@ class VkHvGStyleElem : public VkHvElement {
     m_category = category;
     m_style.set(color, material);
   }
+  void setLine(const VkHvObjectId& linePattern, int pen) {
+    m_linePattern = linePattern;
+    m_pen = pen;
+  }
 
  private:
   VkHvObjectId m_category, m_linePattern;

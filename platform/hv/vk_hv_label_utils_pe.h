@@ -7,6 +7,7 @@
 
 #include "hv/vk_hv_built_in_category.h"
 #include "hv/vk_hv_system_classification.h"
+#include "hv/vk_hv_type_id.h"
 #include "kernel/vk_rx_object.h"
 #include "kernel/vk_string.h"
 
@@ -21,5 +22,12 @@ class VkHvLabelUtilsPE : public VkRxObject {
   // for a value that names none, and from a utility that knows no
   // classifications.
   virtual VkString getLabelFor(VkHv::MEPSystemClassification::Enum) const { return VkString(); }
+  // The label of a built-in parameter by its number ("Fire Rating"); empty
+  // for a number that names none (and from a utility that knows only
+  // category labels).
+  virtual VkString getLabelForBuiltInParameter(long long /*parameter*/) const { return {}; }
+  // The label of a parameter group ("Identity Data"); empty for an id that
+  // names no group.
+  virtual VkString getLabelForGroup(const VkHvTypeId& /*group*/) const { return {}; }
 };
 using VkHvLabelUtilsPEPtr = VkSmartPtr<VkHvLabelUtilsPE>;

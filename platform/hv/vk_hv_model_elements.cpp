@@ -12,10 +12,12 @@
 #include "hv/vk_hv_host_obj.h"
 #include "hv/vk_hv_hosted_sweeps.h"
 #include "hv/vk_hv_mep.h"
+#include "hv/vk_hv_model_annotations.h"
 #include "hv/vk_hv_model_circulation.h"
 #include "hv/vk_hv_model_element_links.h"
 #include "hv/vk_hv_model_geometry.h"
 #include "hv/vk_hv_model_mep.h"
+#include "hv/vk_hv_sketch.h"
 #include "hv/vk_hv_spatial.h"
 #include "hv/vk_hv_stairs.h"
 #include "kernel/vk_rx_object_impl.h"
@@ -96,24 +98,6 @@ void openingFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, V
   static_cast<VkHvOpeningBase&>(element).setHostId(context.refer(entry["host"], {Kind::kElement}));
 }
 
-void gridFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
-                const VkHvModelElementLookup&) {
-  auto& grid = static_cast<VkHvGrid&>(element);
-  grid.setCurve(vkhvReadCurve(context, entry["curve"])->copy());
-  if (const auto range = entry.optional("elevations")) {
-    if (range->size() != 2) range->fail("expected [bottom, top]");
-    grid.setLevelInterval(VkGeInterval(context.length(range->at(0)), context.length(range->at(1))));
-  }
-}
-
-void curveFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
-                 const VkHvModelElementLookup&) {
-  auto& curve = static_cast<VkHvCurveElem&>(element);
-  const auto geCurve = vkhvReadCurve(context, entry["curve"]);
-  curve.setCurve(geCurve->copy());
-  curve.addGeometry(VkRxObjectImpl<VkHvCurveSource, VkHvGeometrySource>::createObject(geCurve));
-}
-
 void insulationFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
                       const VkHvModelElementLookup&) {
   static_cast<VkHvRbsInsulationLiningBase&>(element).setHost(context.refer(entry["host"], {Kind::kElement}),
@@ -153,13 +137,6 @@ void memberFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, Vk
       linked(lookup, id).setGroupId(self);
     }
   });
-}
-
-void textFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
-                const VkHvModelElementLookup&) {
-  const int align = entry.has("align") ? entry["align"].integer(kMinInt, kMaxInt) : 0;
-  static_cast<VkHvTextElement&>(element).setText(entry["text"].wideText(), context.length(entry["width"]),
-                                                 context.length(entry["height"]), align);
 }
 
 void areaSchemeFields(VkHvModelReadContext&, const VkHvJsonCursor& entry, VkHvElement& element,
@@ -205,8 +182,10 @@ const ElementClass kClasses[] = {
     {"multistoryStairs", make<VkHvMultistoryStairs>, C::kInvalid, vkhvReadMultistoryStairsFields},
     {"railing", make<VkHvBaseRailing>, C::kRailings, vkhvReadRailingFields},
     {"continuousRail", make<VkHvContinuousRail>, C::kTopRails, vkhvReadContinuousRailFields},
-    {"grid", make<VkHvGrid>, C::kGrids, gridFields},
-    {"modelCurve", make<VkHvCurveElem>, C::kInvalid, curveFields},
+    {"grid", make<VkHvGrid>, C::kGrids, vkhvReadGridFields},
+    {"modelCurve", make<VkHvCurveElem>, C::kLines, vkhvReadCurveFields},
+    {"sketchPlane", make<VkHvSketchPlane>, C::kInvalid, vkhvReadSketchPlaneFields},
+    {"sketch", make<VkHvSketch>, C::kInvalid, nullptr},
     {"duct", make<VkHvRbsDuctCurve>, C::kDuctCurves, vkhvReadMepCurveFields},
     {"pipe", make<VkHvRbsPipeCurve>, C::kPipeCurves, vkhvReadMepCurveFields},
     {"conduit", make<VkHvRbsConduitCurve>, C::kConduit, vkhvReadMepCurveFields},
@@ -223,8 +202,8 @@ const ElementClass kClasses[] = {
     {"beamSystem", make<VkHvJoistSystem>, C::kInvalid, memberFields<VkHvJoistSystem>},
     {"truss", make<VkHvTrussElement>, C::kInvalid, memberFields<VkHvTrussElement>},
     {"directShape", make<VkHvDirectShape>, C::kGenericModels, nullptr},
-    {"textNote", make<VkHvTextNote>, C::kInvalid, textFields},
-    {"filledRegion", make<VkHvFilledRegion>, C::kInvalid, nullptr},
+    {"textNote", make<VkHvTextNote>, C::kTextNotes, vkhvReadTextNoteFields},
+    {"filledRegion", make<VkHvFilledRegion>, C::kDetailItems, vkhvReadFilledRegionFields},
     {"text3d", make<VkHvText3dElem>, C::kInvalid, nullptr},
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ge/vk_ge_circ_arc3d.h"
+#include "ge/vk_ge_ellip_arc3d.h"
 #include "ge/vk_ge_linear_ent3d.h"
 #include "hv/vk_hv_model_curved_geometry.h"
 #include "kernel/vk_error.h"
@@ -222,7 +223,35 @@ VkHvGeometrySourcePtr readInstance(const VkHvModelReadContext& context, const Vk
 }
 }  // namespace
 
-VkSharedPtr<VkGeCurve3d> vkhvReadCurve(const VkHvModelReadContext& context, const VkHvJsonCursor& curve) {
+namespace {
+// A whole circle, or with "minorRadius" a whole ellipse, about "center" in
+// the plane square to "normal" (default up); an ellipse's "majorAxis" is made
+// square to the normal (default the plane's own choice).
+CurvePtr closedCurve(const VkHvModelReadContext& context, const VkHvJsonCursor& curve) {
+  const VkGePoint3d center = context.point3(curve["center"]);
+  const double radius = context.positiveLength(curve["radius"]);
+  const auto normalCursor = curve.optional("normal");
+  const VkGeVector3d normal = normalCursor ? context.direction(*normalCursor).normal() : VkGeVector3d::kZAxis;
+  const auto minorCursor = curve.optional("minorRadius");
+  if (!minorCursor) return CurvePtr(new VkGeCircArc3d(center, normal, radius));
+  const double minor = context.positiveLength(*minorCursor);
+  if (minor > radius) minorCursor->fail("longer than the radius");
+  const auto axisCursor = curve.optional("majorAxis");
+  VkGeVector3d major = axisCursor ? context.direction(*axisCursor) : normal.perpVector();
+  major -= normal * major.dot(normal);
+  if (major.isZeroLength()) axisCursor->fail("along the normal");
+  major.normalize();
+  return CurvePtr(new VkGeEllipArc3d(center, major, normal.cross(major), radius, minor));
+}
+}  // namespace
+
+VkSharedPtr<VkGeCurve3d> vkhvReadCurve(const VkHvModelReadContext& context, const VkHvJsonCursor& curve,
+                                       bool mayBeClosed) {
+  if (const auto center = curve.optional("center")) {
+    if (!mayBeClosed)
+      center->fail("only lines and filled region boundaries may be whole circles or ellipses");
+    return closedCurve(context, curve);
+  }
   const VkGePoint3d start = context.point3(curve["start"]);
   const VkHvJsonCursor endCursor = curve["end"];
   const VkGePoint3d end = context.point3(endCursor);

@@ -12,8 +12,11 @@
 VkHvGeometrySourcePtr vkhvReadGeometryItem(const VkHvModelReadContext& context, const VkHvJsonCursor& item);
 // The "profile" and "path" of a sweep (an item, a gutter, a fascia).
 VkHvGeometrySourcePtr vkhvReadSweep(const VkHvModelReadContext& context, const VkHvJsonCursor& item);
-// A curve: {"start": p, "end": p} for a line, with "through": p for an arc.
-VkSharedPtr<VkGeCurve3d> vkhvReadCurve(const VkHvModelReadContext& context, const VkHvJsonCursor& curve);
+// A curve: {"start": p, "end": p} for a line, with "through": p for an arc;
+// where it may be closed also {"center": p, "radius": r} for a whole circle,
+// with "minorRadius" for a whole ellipse.
+VkSharedPtr<VkGeCurve3d> vkhvReadCurve(const VkHvModelReadContext& context, const VkHvJsonCursor& curve,
+                                       bool mayBeClosed = false);
 // Profile loops in a plane: lists of 2D points, arcs and splines, each
 // closed; hasCurves tells whether any curve is not a line segment.
 VkArray<VkBrProfileLoop> vkhvReadProfileLoops(const VkHvModelReadContext& context,

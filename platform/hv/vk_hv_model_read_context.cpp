@@ -5,6 +5,7 @@
 
 #include "hv/vk_hv_built_in_category.h"
 #include "hv/vk_hv_built_in_parameter.h"
+#include "hv/vk_hv_spec_units.h"
 #include "hv/vk_hv_units.h"
 
 namespace {
@@ -35,6 +36,14 @@ const char* kindName(VkHvModelReadContext::Kind kind) {
       return "type";
     case K::kElement:
       return "element";
+    case K::kLinePattern:
+      return "line pattern";
+    case K::kFillPattern:
+      return "fill pattern";
+    case K::kStructuralAsset:
+      return "structural asset";
+    case K::kThermalAsset:
+      return "thermal asset";
   }
   return "object";
 }
@@ -147,29 +156,21 @@ VkGeMatrix3d VkHvModelReadContext::frame(const VkHvJsonCursor& value) const {
 }
 
 double VkHvModelReadContext::measure(const VkHvTypeId& spec, const VkHvJsonCursor& value) const {
-  namespace S = VkHvSpecTypeId;
-  namespace U = VkHvUnitTypeId;
-  if (spec.nameEquals(S::kLength)) return length(value);
-  if (spec.nameEquals(S::kArea)) return scaled(value, m_lengthScale * m_lengthScale);
-  if (spec.nameEquals(S::kVolume)) return scaled(value, m_lengthScale * m_lengthScale * m_lengthScale);
-  if (spec.nameEquals(S::kAngle)) return angle(value);
-  // Other quantities are given in SI units.
-  const struct {
-    const VkHvTypeId* spec;
-    const VkHvTypeId* unit;
-  } si[] = {{&S::kForce, &U::kNewtons},
-            {&S::kStress, &U::kPascals},
-            {&S::kHvacPressure, &U::kPascals},
-            {&S::kHvacPower, &U::kWatts},
-            {&S::kAirFlow, &U::kCubicMetersPerSecond},
-            {&S::kHvacTemperature, &U::kCelsius},
-            {&S::kMassDensity, &U::kKilogramsPerCubicMeter}};
-  for (const auto& row : si) {
-    if (spec.nameEquals(*row.spec)) {
-      const double v = VkHvUnitUtils::convertToInternalUnits(value.number(), *row.unit);
+  const VkHvFileUnitOfSpec unit = vkhvFileUnitOfSpec(spec);
+  switch (unit.kind) {
+    case VkHvFileUnitOfSpec::kLengthPower:
+      // A length keeps the bounds of every length of the model.
+      if (unit.lengthPower == 1) return length(value);
+      return scaled(value, std::pow(m_lengthScale, unit.lengthPower));
+    case VkHvFileUnitOfSpec::kAngle:
+      return angle(value);
+    case VkHvFileUnitOfSpec::kSiUnit: {
+      const double v = VkHvUnitUtils::convertToInternalUnits(value.number(), *unit.unit);
       if (!std::isfinite(v)) value.fail("not a finite number once converted to internal units");
       return v;
     }
+    case VkHvFileUnitOfSpec::kAsGiven:
+      break;
   }
   return value.number();
 }
@@ -240,6 +241,15 @@ VkHvParamValue VkHvModelReadContext::parameterValue(const VkHvJsonCursor& value,
       return refer(value, {Kind::kElement, Kind::kType, Kind::kLevel, Kind::kMaterial, Kind::kView,
                            Kind::kPhase, Kind::kFamily, Kind::kOption});
   }
+}
+
+VkHvObjectId VkHvModelReadContext::parameter(const VkHvJsonCursor& name) const {
+  const std::string key = name.text();
+  if (const VkHvBuiltInParameterInfo* info = vkhvFindBuiltInParameter(key))
+    return m_db.getObjectId(info->id, false);
+  const auto found = m_parameters.find(key);
+  if (found == m_parameters.end()) name.fail("no parameter is named \"" + key + "\"");
+  return m_db.getObjectId(found->second.handle, true);
 }
 
 void VkHvModelReadContext::readParameters(const VkHvJsonCursor& parameters, VkHvElement& element) const {

@@ -41,7 +41,11 @@ class VkHvModelReadContext {
     kView,
     kFamily,
     kType,
-    kElement
+    kElement,
+    kLinePattern,
+    kFillPattern,
+    kStructuralAsset,
+    kThermalAsset
   };
 
   explicit VkHvModelReadContext(VkHvDatabase& db) : m_db(db) {}
@@ -85,6 +89,8 @@ class VkHvModelReadContext {
   void runDeferred();
 
   void defineParameter(const VkHvJsonCursor& name, VkHvHandle handle, const VkHvParamDef& def);
+  // A parameter named by a built-in key or by the name of a declared parameter.
+  VkHvObjectId parameter(const VkHvJsonCursor& name) const;
   // "parameters": {"<built-in key or parameter name>": value, ...} stored on the element.
   void readParameters(const VkHvJsonCursor& parameters, VkHvElement& element) const;
 

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "hv/vk_hv_annotation_types.h"
 #include "hv/vk_hv_built_in_category.h"
 #include "hv/vk_hv_category_elem.h"
 #include "hv/vk_hv_design_option.h"
@@ -23,13 +24,18 @@
 #include "hv/vk_hv_level.h"
 #include "hv/vk_hv_material.h"
 #include "hv/vk_hv_mep.h"
+#include "hv/vk_hv_model_annotations.h"
+#include "hv/vk_hv_model_drawing.h"
 #include "hv/vk_hv_model_elements.h"
+#include "hv/vk_hv_model_links.h"
 #include "hv/vk_hv_model_mep.h"
 #include "hv/vk_hv_model_names.h"
-#include "hv/vk_hv_model_links.h"
+#include "hv/vk_hv_model_property_data.h"
 #include "hv/vk_hv_model_read_context.h"
+#include "hv/vk_hv_pen_widths.h"
 #include "hv/vk_hv_phase.h"
 #include "hv/vk_hv_project_info.h"
+#include "hv/vk_hv_spec_units.h"
 #include "hv/vk_hv_units.h"
 #include "hv/vk_hv_view.h"
 #include "kernel/vk_error.h"
@@ -92,7 +98,7 @@ const VkHvTypeId* specNamed(const std::string& name) {
   for (const VkHvTypeId* spec : specs) {
     if (spec->name() == name.c_str()) return spec;
   }
-  return nullptr;
+  return vkhvFindFurtherSpecType(name);
 }
 
 VkHvTypeId specOf(const VkHvJsonCursor& value) {
@@ -174,6 +180,12 @@ class ModelReader {
     refuseCategoryCycles();
     forEach("parameters", [&](const VkHvJsonCursor& e) { readParameterDefinition(e); });
     forEach("materials", [&](const VkHvJsonCursor& e) { readMaterial(e); });
+    forEach("linePatterns",
+            [&](const VkHvJsonCursor& e) { keep(handleOf(e), vkhvReadLinePattern(*m_context, e)); });
+    forEach("fillPatterns",
+            [&](const VkHvJsonCursor& e) { keep(handleOf(e), vkhvReadFillPattern(*m_context, e)); });
+    vkhvReadMaterialAssets(*m_context, m_root,
+                           [this](VkHvHandle h, const VkHvElementPtr& e) { keep(h, e.get()); });
     forEach("levels", [&](const VkHvJsonCursor& e) { readLevel(e); });
     readPhases();
     forEach("designOptions", [&](const VkHvJsonCursor& e) { readOptionSet(e); });
@@ -201,12 +213,19 @@ class ModelReader {
   }
 
   void declareIds() {
-    const std::pair<const char*, Kind> sections[] = {
-        {"categories", Kind::kCategory}, {"parameters", Kind::kParameter},
-        {"materials", Kind::kMaterial},  {"levels", Kind::kLevel},
-        {"phases", Kind::kPhase},        {"designOptions", Kind::kOptionSet},
-        {"views", Kind::kView},          {"families", Kind::kFamily},
-        {"elements", Kind::kElement}};
+    const std::pair<const char*, Kind> sections[] = {{"categories", Kind::kCategory},
+                                                     {"parameters", Kind::kParameter},
+                                                     {"materials", Kind::kMaterial},
+                                                     {"linePatterns", Kind::kLinePattern},
+                                                     {"fillPatterns", Kind::kFillPattern},
+                                                     {"levels", Kind::kLevel},
+                                                     {"phases", Kind::kPhase},
+                                                     {"designOptions", Kind::kOptionSet},
+                                                     {"views", Kind::kView},
+                                                     {"families", Kind::kFamily},
+                                                     {"elements", Kind::kElement},
+                                                     {"structuralAssets", Kind::kStructuralAsset},
+                                                     {"thermalAssets", Kind::kThermalAsset}};
     for (const auto& entry : sections) {
       // A plain variable: clang before 16 cannot capture a structured binding in a lambda.
       const Kind kind = entry.second;
@@ -234,6 +253,7 @@ class ModelReader {
     keep(handle, object.get());
     return object;
   }
+  void keep(VkHvHandle handle, const VkHvElementPtr& element) { keep(handle, element.get()); }
   void keep(VkHvHandle handle, VkHvElement* element) {
     m_order.emplace_back(handle, VkHvElementPtr(element));
     m_objects.emplace(handle, element);
@@ -249,6 +269,7 @@ class ModelReader {
     if (const auto material = entry.optional("material")) {
       category->setMaterialId(m_context->refer(*material, {Kind::kMaterial}));
     }
+    vkhvReadCategoryLineStyle(*m_context, entry, *category);
   }
 
   // A category that is its own ancestor would make every walk up the
@@ -292,17 +313,21 @@ class ModelReader {
     vkhvReadCommonFields(*m_context, entry, *material);
     VkHvMaterial& appearance = material->material();
     appearance.setName(material->getElementName());
-    if (const auto color = entry.optional("color")) {
-      if (color->size() != 3) color->fail("expected [red, green, blue]");
-      std::uint8_t rgb[3];
-      for (std::size_t i = 0; i < 3; ++i) rgb[i] = static_cast<std::uint8_t>(color->at(i).integer(0, 255));
-      appearance.setColor(VkHvCmColor(rgb[0], rgb[1], rgb[2]));
-    }
+    if (const auto color = entry.optional("color")) appearance.setColor(vkhvReadColor(*color));
     if (const auto t = entry.optional("transparency")) appearance.setTransparency(t->integer(0, 100));
     if (const auto s = entry.optional("shininess")) appearance.setShininess(s->integer(0, 128));
     if (const auto s = entry.optional("smoothness")) appearance.setSmoothness(s->integer(0, 100));
     appearance.setCategory(entry.wideText("materialCategory", VkString()));
     appearance.setMaterialClass(entry.wideText("materialClass", VkString()));
+    vkhvReadMaterialAssetIds(*m_context, entry, *material);
+  }
+
+  // The pen-width table, which every model has.
+  void readLineWeights() {
+    const VkHvHandle handle = m_context->newHandle();
+    keep(handle, vkhvReadLineWeights(*m_context, m_root.optional("lineWeights")));
+    m_db->appInfo<VkHvPenWidthTableInfo>(VkHv::ManagerType::kPenWidthTableInfo)
+        ->setPenWidthTableElemId(m_db->getObjectId(handle, true));
   }
 
   void readLevel(const VkHvJsonCursor& entry) {
@@ -350,6 +375,8 @@ class ModelReader {
       view = make<VkHvDBViewPlan>(handle);
     } else if (type == VkHv::ViewType::kThreeD) {
       view = make<VkHvDBView3d>(handle);
+    } else if (type == VkHv::ViewType::kSchedule) {
+      view = make<VkHvDBViewSchedule>(handle);
     } else {
       view = make<VkHvDBView>(handle);
     }
@@ -380,11 +407,14 @@ class ModelReader {
     } else if (entry.has("sectionBox")) {
       entry["sectionBox"].fail("only 3d views have a section box");
     }
+    if (auto* schedule = VkHvDBViewSchedule::cast(view.get()).get())
+      vkhvReadScheduleContent(*m_context, entry, *schedule);
     if (VkHvDBViewPlan::cast(view.get())) {
       const VkHvObjectId level = m_context->refer(entry["level"], {Kind::kLevel});
       view->setLevelId(level);
       m_planViews.emplace_back(level, m_db->getObjectId(handle, true));
     }
+    vkhvReadViewDrawing(*m_context, entry, *view);
   }
 
   void readFamily(const VkHvJsonCursor& entry) {
@@ -476,13 +506,17 @@ class ModelReader {
 
   VkSmartPtr<VkHvSymbol> makeType(const VkHvJsonCursor& entry, bool loadable, const VkHvObjectId& category) {
     const Named<int> classes[] = {{"familySymbol", 0}, {"symbol", 1},   {"wallType", 2},
-                                  {"floorType", 3},    {"roofType", 4}, {"systemType", 5}};
+                                  {"floorType", 3},    {"roofType", 4}, {"systemType", 5},
+                                  {"gridType", 6},     {"textType", 7}, {"filledRegionType", 8}};
     const C::Enum cat = static_cast<C::Enum>(category.getHandle());
     const int fallback = loadable                                           ? 0
                          : cat == C::kWalls                                 ? 2
                          : cat == C::kFloors || cat == C::kCeilings         ? 3
                          : cat == C::kRoofs                                 ? 4
                          : cat == C::kDuctSystem || cat == C::kPipingSystem ? 5
+                         : cat == C::kGrids                                 ? 6
+                         : cat == C::kTextNotes                             ? 7
+                         : cat == C::kDetailItems                           ? 8
                                                                             : 1;
     const VkHvHandle handle = handleOf(entry);
     switch (vkhvValueNamed(entry, "class", classes, fallback)) {
@@ -496,12 +530,19 @@ class ModelReader {
         return make<VkHvRoofType>(handle);
       case 5:
         return make<VkHvRbsSystemType>(handle);
+      case 6:
+        return make<VkHvGridAttributes>(handle);
+      case 7:
+        return make<VkHvTextElementAttributes>(handle);
+      case 8:
+        return make<VkHvFilledRegionAttributes>(handle);
       default:
         return make<VkHvSymbol>(handle);
     }
   }
 
   void readTypeFields(const VkHvJsonCursor& entry, VkHvSymbol& type) {
+    vkhvReadAnnotationTypeFields(*m_context, entry, type);
     if (const auto layers = entry.optional("layers")) {
       auto* host = VkHvHostObjAttr::cast(&type).get();
       if (!host) layers->fail("only wall, floor and roof types have layers");
@@ -664,23 +705,32 @@ class ModelReader {
       const VkHvObjectId id = m_db->getObjectId(category, false);
       VkHvElement* element = m_objects.count(category) ? m_objects[category] : id.openAs<VkHvElement>().get();
       const auto* cat = VkHvCategoryElem::cast(element).get();
+      const VkHvCategoryElem* parent =
+          cat && !cat->getParentCategoryId().isNull() ? categoryAt(cat->getParentCategoryId()) : nullptr;
       VkHvObjectId material = cat ? cat->getMaterialId() : VkHvObjectId::kNull;
-      if (material.isNull() && cat && !cat->getParentCategoryId().isNull()) {
-        const auto parent = cat->getParentCategoryId().openAs<VkHvCategoryElem>();
-        if (parent) material = parent->getMaterialId();
-      }
+      if (material.isNull() && parent) material = parent->getMaterialId();
       const VkHvMaterialElem* materialElem =
           material.isNull() ? nullptr : VkHvMaterialElem::cast(m_objects[material.getHandle()]).get();
       auto style = make<VkHvGStyleElem>(m_context->newHandle());
       style->setElementName(element ? element->getElementName() : VkString());
       style->setStyle(id.isNull() ? m_db->getObjectId(category, true) : id,
                       materialElem ? materialElem->getColor() : VkHvCmColor(), material);
+      vkhvApplyCategoryLineStyle(cat, parent, *style);
       m_styles.emplace_back(category, style.get());
     }
   }
 
+  // The category under an id, also while it waits to join the database.
+  const VkHvCategoryElem* categoryAt(const VkHvObjectId& id) const {
+    const auto found = m_objects.find(id.getHandle());
+    return VkHvCategoryElem::cast(found != m_objects.end() ? found->second : id.openAs<VkHvElement>().get())
+        .get();
+  }
+
   void addAll() {
     makeCategoryStyles();
+    // Made last, so that the objects the reader made before keep their handles.
+    readLineWeights();
     for (const auto& [handle, element] : m_order) m_db->addElement(handle, element.get());
     auto styles = m_db->appInfo<VkHvCategoryTracking>(VkHv::ManagerType::kCategoryTracking);
     for (const auto& [category, style] : m_styles) {

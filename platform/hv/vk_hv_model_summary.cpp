@@ -34,22 +34,3 @@ VkHvModelSummary vkhvSummarizeModel(const VkHvDatabase& db) {
   for (const auto& [id, level] : levels) summary.levels.push_back(level);
   return summary;
 }
-
-VkString vkhvFormatModelSummary(const VkHvModelSummary& summary) {
-  VkString text;
-  text.appendFormat(L"elements %zu\n", summary.elementCount);
-  for (const auto& [cls, count] : summary.countsByClass)
-    text.appendFormat(L"class %ls %d\n", cls.c_str(), count);
-  for (const auto& level : summary.levels) {
-    text.appendFormat(L"level %.6f ft %ls%ls\n", level.elevation, level.name.c_str(),
-                      level.isBuildingStorey ? L"" : L" (not a storey)");
-  }
-  const VkGeExtents3d& e = summary.extents;
-  if (e.isValidExtents()) {
-    text.appendFormat(L"extents (%.6f, %.6f, %.6f) (%.6f, %.6f, %.6f) ft\n", e.minPoint().x, e.minPoint().y,
-                      e.minPoint().z, e.maxPoint().x, e.maxPoint().y, e.maxPoint().z);
-  } else {
-    text += L"extents none\n";
-  }
-  return text;
-}

@@ -26,6 +26,3 @@ struct VkHvModelSummary {
 // Throws VkError "element <id> (<name>): <why>" for an element whose
 // geometry cannot be built.
 VkHvModelSummary vkhvSummarizeModel(const VkHvDatabase& db);
-// The summary as lines of text: "elements N", "class <name> <count>" per
-// class, "level <elevation> <name>" per level, "extents <min> <max>".
-VkString vkhvFormatModelSummary(const VkHvModelSummary& summary);

@@ -33,6 +33,9 @@ class VkHvDBView : public VkHvElement {
  public:
   int getViewType() const { return m_viewType; }
   int getDetailLevel() const { return m_detailLevel; }
+  // The drawing scale as its denominator: 100 for 1:100.
+  int getScale() const { return m_scale; }
+  void setScale(int scale) { m_scale = scale; }
   bool getIsTemplate() const { return m_isTemplate; }
   // Whether the family document's preview shows this view.
   bool getPreviewVisibility() const { return m_preview; }
@@ -56,14 +59,26 @@ class VkHvDBView : public VkHvElement {
  private:
   int m_viewType = VkHv::ViewType::kFloorPlan;
   int m_detailLevel = VkHv::DetailLevel::kMedium;
+  int m_scale = 100;
   bool m_isTemplate = false;
   bool m_preview = false;
   std::set<VkHvHandle> m_hiddenCategories;
   std::set<VkHvObjectId> m_hiddenElements;
 };
 
-// A plan of one level (its associated level).
-VK_HV_DECLARE_ELEMENT_CLASS(VkHvDBViewPlan, VkHvDBView);
+// A plan of one level (its associated level), optionally drawn over the
+// plan of another level (its underlay).
+class VkHvDBViewPlan : public VkHvDBView {
+  VK_RX_DECLARE_MEMBERS(VkHvDBViewPlan);
+
+ public:
+  // The underlay level; null when the plan has none.
+  const VkHvObjectId& getIdUnderlayLevel() const { return m_underlay; }
+  void setIdUnderlayLevel(const VkHvObjectId& level) { m_underlay = level; }
+
+ private:
+  VkHvObjectId m_underlay;
+};
 
 // A box of space (the section box of a 3D view).
 class VkHvBoundedSpace : public VkRxObject {

@@ -78,7 +78,9 @@ class InstanceWriter {
 // Writes the faces of one B-rep that is already in the file's coordinates.
 class AdvancedBrepWriter {
  public:
-  AdvancedBrepWriter(const VkBrBrep& brep, InstanceWriter& writer) : m_brep(brep), m_out(writer) {}
+  AdvancedBrepWriter(const VkBrBrep& brep, InstanceWriter& writer, const VkDAIObjectId& origin,
+                     const VkArray<VkDAIObjectId>& axisDirections)
+      : m_brep(brep), m_out(writer), m_origin(origin), m_axisDirections(axisDirections) {}
 
   VkDAIObjectId write() {
     VkArray<VkDAIObjectId> faces;
@@ -89,16 +91,29 @@ class AdvancedBrepWriter {
 
  private:
   VkDAIObjectId point(const VkGePoint3d& p) {
-    return m_out.make("IfcCartesianPoint",
-                      {{"Coordinates", VkArray<double>{clean(p.x), clean(p.y), clean(p.z)}}});
+    const VkArray<double> coordinates{clean(p.x), clean(p.y), clean(p.z)};
+    if (!m_origin.isNull() && coordinates == VkArray<double>{0.0, 0.0, 0.0}) return m_origin;
+    return m_out.make("IfcCartesianPoint", {{"Coordinates", coordinates}});
   }
   VkDAIObjectId point2D(double x, double y) {
     return m_out.make("IfcCartesianPoint", {{"Coordinates", VkArray<double>{clean(x), clean(y)}}});
   }
   VkDAIObjectId direction(const VkGeVector3d& v) {
     const VkGeVector3d unit = v.normal();
-    return m_out.make("IfcDirection",
-                      {{"DirectionRatios", VkArray<double>{clean(unit.x), clean(unit.y), clean(unit.z)}}});
+    const VkArray<double> ratios{clean(unit.x), clean(unit.y), clean(unit.z)};
+    const VkDAIObjectId shared = sharedAxis(ratios);
+    return shared.isNull() ? m_out.make("IfcDirection", {{"DirectionRatios", ratios}}) : shared;
+  }
+  // The shared direction of unit ratios that are an axis but for rounding;
+  // null otherwise.
+  VkDAIObjectId sharedAxis(const VkArray<double>& ratios) const {
+    if (m_axisDirections.size() != 6) return VkDAIObjectId();
+    for (unsigned axis = 0; axis < 3; ++axis) {
+      if (ratios[(axis + 1) % 3] != 0.0 || ratios[(axis + 2) % 3] != 0.0) continue;
+      if (std::fabs(ratios[axis] - 1.0) < kNegligible) return m_axisDirections[axis];
+      if (std::fabs(ratios[axis] + 1.0) < kNegligible) return m_axisDirections[axis + 3];
+    }
+    return VkDAIObjectId();
   }
   // An axis placement at the origin with the axis as Z and refDirection as X.
   VkDAIObjectId placement(const VkGePoint3d& origin, const VkGeVector3d& axis,
@@ -344,6 +359,8 @@ class AdvancedBrepWriter {
 
   const VkBrBrep& m_brep;
   InstanceWriter& m_out;
+  VkDAIObjectId m_origin;
+  VkArray<VkDAIObjectId> m_axisDirections;
   std::map<std::int32_t, VkDAIObjectId> m_vertices;
   std::map<std::int32_t, VkDAIObjectId> m_edges;
 };
@@ -358,6 +375,12 @@ void Brep2IfcAdvancedBrepFiller::setTransformation(const VkGeMatrix3d& matrix, d
   m_scale = scale;
 }
 
+void Brep2IfcAdvancedBrepFiller::setSharedPrimitives(const VkDAIObjectId& origin,
+                                                     const VkArray<VkDAIObjectId>& axisDirections) {
+  m_origin = origin;
+  m_axisDirections = axisDirections;
+}
+
 VkResult Brep2IfcAdvancedBrepFiller::convertBrep2IfcAdvancedBrep(VkDAIObjectId& id) {
   if (!m_model || m_brep.isNull()) return eNullObjectPointer;
   if (!m_brep.isClosed() || !(m_scale > 0.0) || !std::isfinite(m_scale)) return eNotApplicable;
@@ -368,7 +391,7 @@ VkResult Brep2IfcAdvancedBrepFiller::convertBrep2IfcAdvancedBrep(VkDAIObjectId& 
     placed.setToScaling(m_scale);
     placed.postMultBy(m_matrix);
     const VkBrBrep moved = m_brep.transformedBy(placed);
-    const VkDAIObjectId made = AdvancedBrepWriter(moved, writer).write();
+    const VkDAIObjectId made = AdvancedBrepWriter(moved, writer, m_origin, m_axisDirections).write();
     writer.keep();
     id = made;
     return eOk;

@@ -27,6 +27,13 @@ class Brep2IfcAdvancedBrepFiller {
   // may turn, mirror and scale uniformly; the scale must be positive.
   void setTransformation(const VkGeMatrix3d& matrix, double scale);
 
+  // Instances of the model that the conversion refers to instead of writing
+  // its own: the point (0, 0, 0) and the six axis directions, in the order
+  // +X, +Y, +Z, -X, -Y, -Z. A null id, or a list of another size, leaves that
+  // primitive to be written as usual. These are never deleted by a failed
+  // conversion.
+  void setSharedPrimitives(const VkDAIObjectId& origin, const VkArray<VkDAIObjectId>& axisDirections);
+
   // Writes the IfcAdvancedBrep and sets id to it: eOk. Otherwise nothing is
   // written and id is left as it was: eNullObjectPointer without a model or
   // a B-rep; eNotApplicable for an open B-rep, a schema without advanced
@@ -40,4 +47,6 @@ class Brep2IfcAdvancedBrepFiller {
   VkDAI::Model* m_model;
   VkGeMatrix3d m_matrix;
   double m_scale = 1.0;
+  VkDAIObjectId m_origin;
+  VkArray<VkDAIObjectId> m_axisDirections;
 };

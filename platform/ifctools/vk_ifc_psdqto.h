@@ -1,27 +1,69 @@
 #pragma once
 // PSDQTO: the store of property-set and quantity-set definitions read from
-// the XML definition files of a folder (one definition per file). The export
-// creates one store per run that asks for common property sets or base
-// quantities and imports every "*.xml" file of the definition folders into it.
+// the XML definition files of the definition folders (one definition per
+// file). The definitions are instances of the store's own model (see
+// vk_ifc_definition_schema.h), read attribute by attribute through the IFC
+// library. The store answers which definitions apply to an IFC instance: those
+// whose applicable classes name the instance's entity or one of its
+// supertypes, with a predefined type ("IfcWall/SHEAR") when one is named; a
+// definition of a type-driven template also applies to the type entity of
+// each class it names ("IfcWallType" for "IfcWall").
 //
-// This is the store's first stage: it accepts the files it is given and
-// remembers their paths; reading the definitions and answering which of them
-// apply to an instance arrive with the property-set export.
+// The files are outside input and read accordingly: nothing is fetched from
+// the network, a document type declaration (and with it every entity
+// declaration) refuses the file, no entity is expanded, and a file larger
+// than kMaxDefinitionFileSize is not read. A file that is refused is
+// skipped with a message naming it on the IFC library's console; the store
+// keeps what the other files gave.
 
+#include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "dai/vk_dai_instance.h"
+#include "dai/vk_dai_model.h"
+#include "kernel/vk_array.h"
+
 class PSDQTO {
  public:
-  PSDQTO() = default;
+  // The definition files are a few dozen kilobytes; a file beyond this is
+  // not one.
+  static constexpr std::size_t kMaxDefinitionFileSize = 4u << 20;
+
+  PSDQTO();
   PSDQTO(const PSDQTO&) = delete;
   PSDQTO& operator=(const PSDQTO&) = delete;
 
-  // Imports one definition file; false when it cannot be read.
+  // Imports one definition file; false, with a message, when it was skipped.
   bool importFromXML(const char* path);
-  // The files imported, in import order.
+  // Every file offered to importFromXML, in order, whether it was kept or
+  // skipped.
   const std::vector<std::string>& importedFiles() const { return m_files; }
 
+  // Fills ids with the property-set (quantity-set) definitions that apply to
+  // the instance, in import order; false when none does.
+  bool getApplicablePSD(const VkDAI::ApplicationInstance& instance, VkArray<VkDAIObjectId>& ids) const;
+  bool getApplicableQTO(const VkDAI::ApplicationInstance& instance, VkArray<VkDAIObjectId>& ids) const;
+
+  // The model holding the definitions.
+  VkDAI::Model& definitions() const { return *m_model; }
+
  private:
+  struct Applicability {
+    VkDAIObjectId definition;
+    // Upper case; empty for every predefined type.
+    std::string predefinedType;
+  };
+  // Entity name in lower case to the definitions that apply to it.
+  using ApplicabilityIndex = std::map<std::string, std::vector<Applicability>>;
+
+  void index(const VkDAIObjectId& definition, ApplicabilityIndex& into);
+  bool findApplicable(const ApplicabilityIndex& index, const VkDAI::ApplicationInstance& instance,
+                      VkArray<VkDAIObjectId>& ids) const;
+
+  VkDAI::ModelPtr m_model;
   std::vector<std::string> m_files;
+  ApplicabilityIndex m_propertySets;
+  ApplicabilityIndex m_quantitySets;
 };

@@ -36,7 +36,17 @@ class VkEdCommandContext : public VkRxObject {
   virtual VkEdUserIO* userIO() = 0;
   // The database the command works on (null when the host has none open).
   virtual VkRxObject* baseDatabase() = 0;
+  // The command's outcome for whoever started it (a console host's exit
+  // code): 0 done, else a code of the command's own results. A command that
+  // reports none is done; a host that has no caller to tell ignores it.
+  virtual void reportResult(int /*code*/) {}
 };
+
+// Flags of a command (VkEdCommand::flags()), or'ed.
+// The command works without a database. Any other command works on one, and
+// a host with no database open refuses to run it rather than let it ask its
+// questions for nothing.
+inline constexpr int kVkEdCommandRunsWithoutDatabase = 1;
 
 class VkEdCommand : public VkRxObject {
   VK_RX_DECLARE_MEMBERS(VkEdCommand);

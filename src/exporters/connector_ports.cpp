@@ -14,6 +14,7 @@
 #include "ifc/instance_readers.h"
 #include "kernel/vk_error.h"
 #include "run/connector_registries.h"
+#include "run/fatal_errors.h"
 #include "run/export_context.h"
 #include "run/export_state.h"
 
@@ -277,7 +278,8 @@ void exportConnectorPorts(VkDAI::Model& model) {
     for (const VkHvConnectorPtr& connector : connectors) {
       try {
         exportDistributionPort(model, connector, VkHvConnectorPtr());
-      } catch (const VkError&) {
+      } catch (const VkError& e) {
+        passOnOutOfMemory(e);
         // One connector that fails leaves the others; what it made stays.
       }
     }

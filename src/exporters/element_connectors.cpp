@@ -4,6 +4,7 @@
 #include "hv/vk_hv_mep.h"
 #include "kernel/vk_error.h"
 #include "run/connector_registries.h"
+#include "run/fatal_errors.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -24,7 +25,8 @@ VkArray<VkHvConnectorPtr> getElementConnectors(const VkHvElement& element) {
   try {
     const VkHvConnectorManagerPtr manager = connectorManagerOf(element);
     if (manager) connectors = manager->getConnectors();
-  } catch (const VkError&) {
+  } catch (const VkError& e) {
+    passOnOutOfMemory(e);
     // The connectors collected until the failure.
   }
   return connectors;

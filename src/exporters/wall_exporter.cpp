@@ -18,6 +18,7 @@
 #include "ifc/creators_representation.h"
 #include "ifc/global_id.h"
 #include "ifc/product_collector.h"
+#include "ifc/snapped_geometry.h"
 #include "materials/geometry_material_ids.h"
 #include "materials/host_layer_set_usage.h"
 #include "materials/material_association.h"
@@ -106,7 +107,7 @@ VkDAIObjectId createWallAxis(VkDAI::Model& model, const VkHvElement& element, co
     return VkDAIObjectId();
   const double length = toExportLength(trimmed->length(VkGeContext::gTol.equalPoint()));
   const VkDAIObjectId polyline = createIfcPolyline(
-      &model, {createIfcCartesianPoint(&model, {0.0, 0.0}), createIfcCartesianPoint(&model, {length, 0.0})});
+      &model, {getOrCreatePoint2D(&model, {0.0, 0.0}), getOrCreatePoint2D(&model, {length, 0.0})});
   return makeShapeRepresentation(&model, &element, element.getHeaderCategoryId(), findNamedInstance(L"Axis"),
                                  L"Axis", L"Curve2D", {polyline});
 }

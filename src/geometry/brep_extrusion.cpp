@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ge/vk_ge_linear_ent3d.h"
+#include "ge/vk_ge_revolution_surfaces.h"
 #include "geometry/face_loops.h"
 #include "geometry/loop_tree.h"
 #include "run/export_context.h"
@@ -61,13 +62,40 @@ PlanarFaceRecord makeFaceRecord(const VkHvGeometry& geometry, const VkHvFacePtr&
   return record;
 }
 
-VkArray<PlanarFaceRecord> planarFaceRecords(const VkHvGeometry& geometry) {
-  VkArray<PlanarFaceRecord> records;
+// The solid's faces as the search sees them: a record per planar face, and
+// the axes of its curved faces. A curved face runs along a direction only
+// when it is a cylinder about that direction; any other curved face (a
+// cone, a sphere) runs along none, so that the solid is no prism.
+struct SolidFaces {
+  VkArray<PlanarFaceRecord> planar;
+  VkArray<VkGeVector3d> cylinderAxes;
+  bool otherCurved = false;
+};
+
+SolidFaces solidFaces(const VkHvGeometry& geometry) {
+  SolidFaces faces;
   for (const VkHvFacePtr& face : geometry.getFaces()) {
-    if (face->isPlanar() && face->isActive()) records.append(makeFaceRecord(geometry, face));
+    if (!face->isActive()) continue;
+    if (face->isPlanar()) {
+      faces.planar.append(makeFaceRecord(geometry, face));
+      continue;
+    }
+    const VkSmartPtr<VkHvSurface> surface = face->getSurface();
+    const auto* cylinder = surface ? dynamic_cast<const VkGeCylinder*>(surface->getGeSurface()) : nullptr;
+    if (cylinder)
+      faces.cylinderAxes.append(cylinder->axis());
+    else
+      faces.otherCurved = true;
   }
-  return records;
+  return faces;
 }
+
+// A direction to extrude along, and the normal of the caps that lie across
+// it: the same for a right prism, different for an oblique one.
+struct Candidate {
+  VkGeVector3d direction;
+  VkGeVector3d capNormal;
+};
 
 // The corners of the face's parameter box, on its plane.
 void addEnvelopeCorners(const PlanarFaceRecord& record, VkGeExtents3d& box) {
@@ -78,14 +106,19 @@ void addEnvelopeCorners(const PlanarFaceRecord& record, VkGeExtents3d& box) {
 }
 
 // Every other planar face must run along the direction (and have no hole,
-// which would cut across the extrusion) or lie across it.
-bool sideFacesFollow(const VkArray<PlanarFaceRecord>& records, std::uint32_t i, std::uint32_t j,
-                     const VkGeVector3d& direction) {
+// which would cut across the extrusion) or lie parallel to the caps; every
+// curved face must be a cylinder about the direction.
+bool sideFacesFollow(const SolidFaces& faces, std::uint32_t i, std::uint32_t j, const Candidate& candidate) {
+  if (faces.otherCurved) return false;
+  for (const VkGeVector3d& axis : faces.cylinderAxes) {
+    if (!axis.isParallelTo(candidate.direction)) return false;
+  }
+  const VkArray<PlanarFaceRecord>& records = faces.planar;
   for (std::uint32_t k = 0; k < records.size(); ++k) {
     const PlanarFaceRecord& side = records[k];
     if (k == i || k == j || !side.valid) continue;
-    const bool along = side.normal.isPerpendicularTo(direction) && !side.hasNestedLoops;
-    if (!along && !side.normal.isParallelTo(direction)) return false;
+    const bool along = side.normal.isPerpendicularTo(candidate.direction) && !side.hasNestedLoops;
+    if (!along && !side.normal.isParallelTo(candidate.capNormal)) return false;
   }
   return true;
 }
@@ -113,23 +146,26 @@ bool sameLevel(double t, double a, double b) {
 
 // The extrusions along one direction: every accepted cap pair, or nothing
 // when the pairs stand at different levels or do not span the solid's box.
-VkArray<ExtrusionProfileData> findAlongDirection(VkArray<PlanarFaceRecord>& records,
-                                                 const VkGeVector3d& direction, const VkGeExtents3d& solidBox,
-                                                 double lengthScale) {
+// Depths are measured square to the caps; the solid's writer lengthens them
+// along an oblique direction.
+VkArray<ExtrusionProfileData> findAlongDirection(SolidFaces& faces, const Candidate& candidate,
+                                                 const VkGeExtents3d& solidBox, double lengthScale) {
+  VkArray<PlanarFaceRecord>& records = faces.planar;
+  const VkGeVector3d& direction = candidate.direction;
   for (PlanarFaceRecord& record : records) record.used = false;
   VkGeExtents3d capBox;
   VkArray<ExtrusionProfileData> results;
   bool hasLevels = false;
   double levelA = 0.0, levelB = 0.0;
-  const VkGeLine3d axis(VkGePoint3d::kOrigin, direction);
+  const VkGeLine3d axis(VkGePoint3d::kOrigin, candidate.capNormal);
 
   for (std::uint32_t i = 0; i + 1 < records.size(); ++i) {
-    if (records[i].used || !records[i].valid || !records[i].normal.isParallelTo(direction)) {
+    if (records[i].used || !records[i].valid || !records[i].normal.isParallelTo(candidate.capNormal)) {
       records[i].used = true;
       continue;
     }
     std::uint32_t j = 0;
-    if (!findOppositeCap(records, i, j) || !sideFacesFollow(records, i, j, direction)) continue;
+    if (!findOppositeCap(records, i, j) || !sideFacesFollow(faces, i, j, candidate)) continue;
     const PlanarFaceRecord& first = records[i];
     const PlanarFaceRecord& second = records[j];
     records[i].used = records[j].used = true;
@@ -174,11 +210,69 @@ VkArray<ExtrusionProfileData> findAlongDirection(VkArray<PlanarFaceRecord>& reco
   return {merged};
 }
 
+// The direction along which the faces that are not parallel to the caps of
+// normal n run: the axis of a cylindrical face, else the cross product of
+// two planar face normals that are not parallel, turned to cross the caps
+// the way n does. Zero when there is no such direction or it runs along the
+// caps; whether every face follows it is left to the side-face test.
+VkGeVector3d sideDirection(const SolidFaces& faces, const VkGeVector3d& n) {
+  VkGeVector3d direction;
+  if (!faces.cylinderAxes.isEmpty()) {
+    direction = faces.cylinderAxes[0].normal();
+  } else {
+    VkArray<VkGeVector3d> sides;
+    for (const PlanarFaceRecord& record : faces.planar) {
+      if (record.valid && !record.normal.isParallelTo(n)) sides.append(record.normal);
+    }
+    for (std::uint32_t a = 1; a < sides.size() && direction.isZeroLength(); ++a) {
+      if (!sides[a].isParallelTo(sides[0])) direction = sides[0].cross(sides[a]).normal();
+    }
+  }
+  if (direction.isZeroLength() || direction.isPerpendicularTo(n)) return VkGeVector3d();
+  return direction.dot(n) < 0.0 ? -direction : direction;
+}
+
+// The solid's own directions: for each pair of parallel caps of equal area,
+// the direction its other faces run along, where no direction tried before
+// is parallel to it. These find prisms turned in plan and oblique prisms,
+// whose directions are no axis and may not be square to the caps.
+VkArray<Candidate> solidCandidates(const SolidFaces& faces, const VkArray<VkGeVector3d>& tried) {
+  const VkArray<PlanarFaceRecord>& records = faces.planar;
+  VkArray<Candidate> found;
+  const auto isNew = [&](const VkGeVector3d& direction) {
+    for (const VkGeVector3d& t : tried) {
+      if (t.isParallelTo(direction)) return false;
+    }
+    for (const Candidate& c : found) {
+      if (c.direction.isParallelTo(direction)) return false;
+    }
+    return true;
+  };
+  for (std::uint32_t i = 0; i < records.size(); ++i) {
+    if (!records[i].valid) continue;
+    for (std::uint32_t j = i + 1; j < records.size(); ++j) {
+      if (!records[j].valid || !records[j].normal.isParallelTo(records[i].normal) ||
+          std::fabs(records[j].area - records[i].area) > kCapAreaTolerance) {
+        continue;
+      }
+      VkGeVector3d capNormal = records[i].normal;
+      const VkGeVector3d direction = sideDirection(faces, capNormal);
+      if (direction.isZeroLength() || !isNew(direction)) continue;
+      if (capNormal.dot(direction) < 0.0) capNormal = -capNormal;
+      found.append({direction, capNormal});
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 VkArray<VkGeVector3d> extrusionSearchDirections(const ExtrusionSearchOptions& options) {
   VkArray<VkGeVector3d> directions;
-  if (!options.getPreferredDirection().isZeroLength()) directions.append(options.getPreferredDirection());
+  // The search measures positions along the direction: a preferred direction
+  // of any length is taken as its unit vector.
+  if (!options.getPreferredDirection().isZeroLength())
+    directions.append(options.getPreferredDirection().normal());
   const std::uint32_t axes = searchedAxes(options.getPossibleExtrusionAxes());
   if (axes & kX) directions.append(VkGeVector3d::kXAxis);
   if (axes & kY) directions.append(VkGeVector3d::kYAxis);
@@ -192,11 +286,17 @@ VkArray<ExtrusionProfileData> findExtrusionInBrep(const ExtrusionSearchOptions& 
   const VkSmartPtr<VkHvGeometry> geometry = VkHvGeometry::cast(node.node.get());
   if (!geometry) return found;
   const VkGeExtents3d solidBox = geometry->getBoundingBox();
-  VkArray<PlanarFaceRecord> records = planarFaceRecords(*geometry);
-  if (records.size() < 2) return found;
-  for (const VkGeVector3d& direction : extrusionSearchDirections(options)) {
-    found.append(findAlongDirection(records, direction, solidBox, options.getLengthScale()));
+  SolidFaces faces = solidFaces(*geometry);
+  if (faces.planar.size() < 2) return found;
+  const VkArray<VkGeVector3d> directions = extrusionSearchDirections(options);
+  for (const VkGeVector3d& direction : directions) {
+    found.append(findAlongDirection(faces, {direction, direction}, solidBox, options.getLengthScale()));
   }
+  // A caller that names the axes to try keeps the search to them.
+  const std::uint32_t mask = options.getPossibleExtrusionAxes();
+  if (!found.isEmpty() || !(mask == 0 || mask == 7 || mask == 15)) return found;
+  for (const Candidate& candidate : solidCandidates(faces, directions))
+    found.append(findAlongDirection(faces, candidate, solidBox, options.getLengthScale()));
   return found;
 }
 

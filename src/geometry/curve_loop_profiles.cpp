@@ -36,10 +36,11 @@ bool isReferenceView() {
   return context && context->isIfc4ReferenceView();
 }
 
-// The loop as a closed 2D polyline in the plane. The shared polyline writer
-// leaves the IFC4 Reference View out, but an extruded profile there needs its
-// outline all the same, or every extruded body of the view (spaces, walls)
-// is lost; an IfcPolyline outline is what every reader meshes.
+// The loop as a closed 2D outline in the plane: an IfcPolyline, or in the
+// IFC4 Reference View, whose shared polyline writer writes nothing, the
+// view's IfcIndexedPolyCurve, closed by coming back to its first point.
+// Without the outline every extruded body of the view (spaces, walls) would
+// be lost.
 VkDAIObjectId profileOutline(VkDAI::Model* model, const VkHvCurveLoop& loop, const VkGeMatrix3d& matrix,
                              const VkGeVector3d& direction) {
   if (!isReferenceView()) return createIfcPolylineFromCurveLoop(model, loop, matrix, direction);
@@ -50,20 +51,28 @@ VkDAIObjectId profileOutline(VkDAI::Model* model, const VkHvCurveLoop& loop, con
   if (points.size() < 2) return VkDAIObjectId();
   const bool closed = !loop.getIsOpen();
   if (closed) points.removeLast();
-  VkArray<VkDAIObjectId> ids;
-  for (const VkGePoint2d& point : points) ids.append(getOrCreatePoint2D(model, point));
-  if (closed) ids.append(VkDAIObjectId(ids.first()));
-  return createIfcPolyline(model, ids);
+  VkArray<VkArray<double>> coordinates;
+  for (const VkGePoint2d& point : points)
+    coordinates.append({snapToInteger(point.x), snapToInteger(point.y)});
+  if (closed) coordinates.append(VkArray<double>(coordinates.first()));
+  return createIfcIndexedPolyCurve(model, createIfcCartesianPointList2D(model, coordinates), false);
 }
 
 // The arbitrary profile: outer loop counter-clockwise about the plane's
-// normal, holes clockwise, each a closed 2D polyline in the plane.
+// normal, holes clockwise, each a closed 2D outline in the plane; null when
+// the outer loop is open.
 VkDAIObjectId buildArbitraryProfile(VkDAI::Model* model, const VkString& name, const CurveLoopArray& loops,
                                     const VkGeMatrix3d& matrix, const VkGeVector3d& direction) {
   const VkGeVector3d normal = matrix.getCsZAxis();
   VkDAIObjectId outer;
   VkArray<VkDAIObjectId> inner;
   for (const VkSmartPtr<VkHvCurveLoop>& loop : loops) {
+    // An open loop bounds no area: as the outer loop it gives no profile,
+    // as a hole it is left out.
+    if (loop->getIsOpen()) {
+      if (outer.isNull()) return VkDAIObjectId();
+      continue;
+    }
     bool ccw = false;
     if (loop->isCCW(normal, ccw) != eOk) {
       if (outer.isNull()) return VkDAIObjectId();
@@ -84,8 +93,8 @@ VkDAIObjectId buildArbitraryProfile(VkDAI::Model* model, const VkString& name, c
   return createIfcArbitraryProfileDefWithVoids(model, L"AREA", name, outer, inner);
 }
 
-// A circle, or two concentric circles (outer first), parallel to the plane
-// of matrix; null otherwise.
+// A circle, or two concentric circles (in either order), parallel to the
+// plane of matrix; null otherwise.
 VkDAIObjectId circleProfile(VkDAI::Model* model, const VkString& name, const VkHvCurveLoop& outer,
                             const VkHvCurveLoop* inner, const VkGeMatrix3d& matrix) {
   if (outer.getIsOpen() || (inner && inner->getIsOpen())) return VkDAIObjectId();
@@ -107,10 +116,12 @@ VkDAIObjectId circleProfile(VkDAI::Model* model, const VkString& name, const VkH
       return VkDAIObjectId();
     }
   }
+  // The loops may come in either order: the larger circle is the outer one.
+  if (innerRadius > outerRadius) std::swap(innerRadius, outerRadius);
   outerRadius = toExportLength(outerRadius);
   innerRadius = toExportLength(innerRadius);
   const VkGeVector3d offset = centre - matrix.getCsOrigin();
-  const VkDAIObjectId location = createIfcCartesianPoint(
+  const VkDAIObjectId location = getOrCreateCartesianPoint(
       model,
       {toExportLength(offset.dot(matrix.getCsXAxis())), toExportLength(offset.dot(matrix.getCsYAxis()))});
   const VkDAIObjectId position =
@@ -199,7 +210,7 @@ VkDAIObjectId buildRectangleProfile(VkDAI::Model* model, const VkString& name, c
   const double yDim = b.length();
   if (xDim <= kZero || yDim <= kZero) return VkDAIObjectId();
   const VkDAIObjectId location =
-      createIfcCartesianPoint(model, {(q[1].x + q[3].x) / 2.0, (q[1].y + q[3].y) / 2.0});
+      getOrCreateCartesianPoint(model, {(q[1].x + q[3].x) / 2.0, (q[1].y + q[3].y) / 2.0});
   const VkDAIObjectId position =
       createIfcAxis2Placement2D(model, location, getOrCreateDirection(model, {a.x / xDim, a.y / xDim}));
   return createIfcRectangleProfileDef(model, areaProfileType(model), name, position, xDim, yDim);

@@ -1,5 +1,7 @@
 #include "geometry/geometry_walk.h"
 
+#include <string>
+
 #include "geometry/geometry_options.h"
 #include "kernel/vk_error.h"
 
@@ -24,13 +26,24 @@ void appendGroupNodes(const VkHvGGroup& group, VkArray<VkHvGNodePtr>& nodes) {
   }
 }
 
+// Far more symbols in symbols than any model draws; a symbol that shows
+// itself, directly or through others, would otherwise be walked until the
+// stack runs out.
+constexpr int kMaxSymbolNesting = 64;
+
 // The instance's symbol geometry under fresh options of the run; null when
 // the symbol does not open or has no geometry. A symbol that is no element
-// throws VkError_NotThatKindOfClass.
-VkHvGElementPtr instanceGeometry(const VkHvGInstance& instance) {
+// throws VkError_NotThatKindOfClass; an instance nested deeper than any
+// model's symbols are throws VkError, naming the symbol.
+VkHvGElementPtr instanceGeometry(const VkHvGInstance& instance, int nesting) {
   const VkRxObjectPtr symbol = instance.getInstanceInfo()->getSymbolId().openObject();
   if (symbol && !symbol->isKindOf(VkHvElement::desc()))
     throw VkError_NotThatKindOfClass(symbol->isA(), VkHvElement::desc());
+  if (nesting > kMaxSymbolNesting) {
+    const VkString name = symbol ? VkSmartPtr<VkHvElement>(symbol)->getShortDescriptiveName() : VkString();
+    throw VkError(L"the symbol \"" + name + L"\" is nested in itself or more than " +
+                  std::to_wstring(kMaxSymbolNesting) + L" symbols deep");
+  }
   return instance.getGeometry(makeGeometryOptions());
 }
 
@@ -41,7 +54,7 @@ bool hasVisibleActiveFace(const VkHvGeometry& solid) {
   return false;
 }
 
-void walkSolidsAndMeshes(const PlacedGroup& root, SolidsAndMeshes& result) {
+void walkSolidsAndMeshes(const PlacedGroup& root, SolidsAndMeshes& result, int nesting = 0) {
   if (!root.node) return;
   for (const VkHvGNodePtr& node : listGroupNodes(*root.node)) {
     if (isExactly<VkHvGeometry>(*node)) {
@@ -51,20 +64,22 @@ void walkSolidsAndMeshes(const PlacedGroup& root, SolidsAndMeshes& result) {
       result.appendMesh({VkSmartPtr<VkHvGPolyMesh>(node), root.transform});
     } else if (isExactly<VkHvGInstance>(*node)) {
       const auto& instance = static_cast<const VkHvGInstance&>(*node);
-      const VkHvGElementPtr geometry = instanceGeometry(instance);
+      const VkHvGElementPtr geometry = instanceGeometry(instance, nesting + 1);
       if (geometry)
-        walkSolidsAndMeshes({geometry, root.transform * instance.getInstanceInfo()->getTrf()}, result);
+        walkSolidsAndMeshes({geometry, root.transform * instance.getInstanceInfo()->getTrf()}, result,
+                            nesting + 1);
     }
   }
 }
 
-void walkCurveNodes(const VkHvGGroup& group, VkArray<VkHvGCurvePtr>& curves) {
+void walkCurveNodes(const VkHvGGroup& group, VkArray<VkHvGCurvePtr>& curves, int nesting = 0) {
   for (const VkHvGNodePtr& node : listGroupNodes(group)) {
     if (isExactly<VkHvGElement>(*node)) {
-      walkCurveNodes(static_cast<const VkHvGGroup&>(*node), curves);
+      walkCurveNodes(static_cast<const VkHvGGroup&>(*node), curves, nesting);
     } else if (isExactly<VkHvGInstance>(*node)) {
-      const VkHvGElementPtr geometry = instanceGeometry(static_cast<const VkHvGInstance&>(*node));
-      if (geometry) walkCurveNodes(*geometry, curves);
+      const VkHvGElementPtr geometry =
+          instanceGeometry(static_cast<const VkHvGInstance&>(*node), nesting + 1);
+      if (geometry) walkCurveNodes(*geometry, curves, nesting + 1);
     } else if (node->isKindOf(VkHvGCurve::desc())) {
       curves.append(VkHvGCurvePtr(node));
     }

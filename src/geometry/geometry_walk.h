@@ -7,7 +7,9 @@
 // instances again, with the run's geometry options.
 //
 // Errors: an instance whose symbol opens as something other than an element,
-// or whose geometry is no VkHvGElement, throws VkError_NotThatKindOfClass.
+// or whose geometry is no VkHvGElement, throws VkError_NotThatKindOfClass; a
+// symbol that shows itself (instances nested more than 64 deep) throws a
+// VkError naming it.
 
 #include "geometry/placed_geometry_node.h"
 #include "hv/vk_hv_element.h"

@@ -1,5 +1,7 @@
 #include "geometry/ifc_curves.h"
 
+#include <memory>
+
 #include "ge/vk_ge_circ_arc3d.h"
 #include "ge/vk_ge_ellip_arc3d.h"
 #include "ge/vk_ge_linear_ent3d.h"
@@ -122,8 +124,13 @@ VkDAIObjectId createSampledPolyline(VkDAI::Model* model, const VkGeCurve3d& curv
 
 VkDAIObjectId createIfcCurveFromGeCurve(VkDAI::Model* model, const VkGeCurve3d& curve, CurvePointCache* cache,
                                         const VkGeMatrix3d* matrix) {
-  if (exportContext()->isIfc4ReferenceView())
-    return createIndexedPolyCurve(model, getCurveCoordinateLists(&curve, VkGeMatrix3d(), VkGeVector3d()));
+  if (exportContext()->isIfc4ReferenceView()) {
+    // The matrix places the curve here as in the other forms.
+    const std::unique_ptr<VkGeCurve3d> placed(matrix ? curve.copy() : nullptr);
+    if (placed) placed->transformBy(*matrix);
+    return createIndexedPolyCurve(
+        model, getCurveCoordinateLists(placed ? placed.get() : &curve, VkGeMatrix3d(), VkGeVector3d()));
+  }
   if (curve.isKindOf(VkGe::kLinearEnt3d))
     return createTrimmedLine(model, static_cast<const VkGeLinearEnt3d&>(curve), cache, matrix);
   if (curve.isKindOf(VkGe::kCircArc3d))
@@ -202,11 +209,10 @@ VkDAIObjectId getOrCreateCurvePoint(VkDAI::Model* model, const VkGePoint3d& poin
                                     const VkGeMatrix3d* matrix) {
   const VkGePoint3d exported = TransformStack::transformPoint(mapped(point, matrix));
   if (cache) {
-    const auto found = cache->find(exported);
-    if (found != cache->end()) return found->second;
+    if (const VkDAIObjectId* known = cache->find(exported)) return *known;
   }
   const VkDAIObjectId id = getOrCreatePoint3D(model, exported);
-  if (cache) cache->emplace(exported, id);
+  if (cache) cache->tryEmplace(exported, id);
   return id;
 }
 

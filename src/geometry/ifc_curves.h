@@ -11,11 +11,9 @@
 // coordinates, or of 2D coordinates in a plane when given the plane's matrix
 // and a projection direction.
 
-#include <map>
-
 #include "dai/vk_dai_model.h"
 #include "ge/vk_ge_curve3d.h"
-#include "geometry/tolerant_point_less.h"
+#include "geometry/tolerant_point_map.h"
 #include "kernel/vk_array.h"
 
 namespace WQ_IFCEXPORT {
@@ -23,13 +21,13 @@ namespace WQ_IFCEXPORT {
 // The points one curve writes, keyed by export coordinates, so that a point
 // used twice (a line's location and first trim) is one instance. Callers
 // make a fresh cache for each curve.
-using CurvePointCache = std::map<VkGePoint3d, VkDAIObjectId, TolerantPointLess>;
+using CurvePointCache = TolerantPointMap<VkDAIObjectId>;
 // One entry per point: two (2D) or three (3D) coordinates in export units.
 using CoordinateLists = VkArray<VkArray<double>>;
 
 // Null when nothing was written (a line or ray without both ends). matrix,
 // when given, maps the curve into the coordinates it is written in, before
-// the transform stack; the IFC4 Reference View form does not use it. Errors
+// the transform stack, in every form. Errors
 // of the creators pass: fewer than two samples, a radius or semi-axis not
 // above 1e-10 in export units.
 VkDAIObjectId createIfcCurveFromGeCurve(VkDAI::Model* model, const VkGeCurve3d& curve,

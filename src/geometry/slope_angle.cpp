@@ -16,8 +16,10 @@ double clampedAsin(double x) {
 }
 
 double slopeAngleFromDirection(const VkGeVector3d& direction, int loopKind) {
-  const double z = std::fabs(direction.z);
-  const double angle = clampedAsin(loopKind == 2 ? 1.0 - z : z);
+  // Kind 2 measures from the other axis: its slope is the complement of the
+  // angle whose sine is |z|, not the angle whose sine is 1 - |z|.
+  const double rise = clampedAsin(std::fabs(direction.z));
+  const double angle = loopKind == 2 ? std::numbers::pi / 2.0 - rise : rise;
   return getUnitRegistry().scaleByUnit(VkHvSpecTypeId::kAngle, angle);
 }
 

@@ -99,11 +99,13 @@ VkDAIObjectId createIfcCalendarDate(VkDAI::Model* model, int day, int month, int
 }
 
 VkDAIObjectId createIfcClassification(VkDAI::Model* model, const VkString& source, const VkString& edition,
-                                      const VkDAIObjectId& editionDate, const VkString& name) {
+                                      const VkDAIObjectId& editionDate, const VkString& editionDateText,
+                                      const VkString& name) {
   static const EntitySpec spec{
       kIfcClassification,
-      {optRef(2, kEditionDate, {kIfcCalendarDate}), val(0, kSource), val(1, kEdition), val(3, kName)}};
-  return create(model, spec, {source, edition, editionDate, name});
+      {optRef(2, kEditionDate, {kIfcCalendarDate}).in(kIfc2x3),
+       val(3, kEditionDate).in(kAfterIfc2x3).ifNotEmpty(), val(0, kSource), val(1, kEdition), val(4, kName)}};
+  return create(model, spec, {source, edition, editionDate, editionDateText, name});
 }
 
 VkDAIObjectId createIfcClassificationReference(VkDAI::Model* model, const VkString& location,

@@ -44,8 +44,11 @@ VkDAIObjectId createIfcPostalAddress(VkDAI::Model* model, const VkString& purpos
                                      const VkString& postalCode, const VkString& country);
 
 VkDAIObjectId createIfcCalendarDate(VkDAI::Model* model, int day, int month, int year);
+// The edition date as an IfcCalendarDate before IFC4, as an IfcDate text
+// ("2024-05-31") from IFC4 on; the other form is left out.
 VkDAIObjectId createIfcClassification(VkDAI::Model* model, const VkString& source, const VkString& edition,
-                                      const VkDAIObjectId& editionDate, const VkString& name);
+                                      const VkDAIObjectId& editionDate, const VkString& editionDateText,
+                                      const VkString& name);
 // The identification as ItemReference (IFC2X3) or Identification (later
 // schemas, which also get the Description).
 VkDAIObjectId createIfcClassificationReference(VkDAI::Model* model, const VkString& location,

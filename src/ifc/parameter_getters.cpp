@@ -68,15 +68,20 @@ bool readNumber(const VkHvElement& element, const VkHvParamElemPtr& parameter, N
 }
 
 template <class N>
-VkHvParamElemPtr getNumber(const VkHvElement* element, const VkString& name, N& value) {
+VkHvParamElemPtr readNumberOf(const VkHvElement& element, const VkHvParamElemPtr& parameter, N& value) {
   value = N(0);
-  if (!element || name.isEmpty()) return nullptr;
-  VkHvParamElemPtr parameter = findParameter(element, name);
-  if (!parameter || !readNumber(*element, parameter, value)) {
+  if (!parameter || !readNumber(element, parameter, value)) {
     value = N(0);
     return nullptr;
   }
   return parameter;
+}
+
+template <class N>
+VkHvParamElemPtr getNumber(const VkHvElement* element, const VkString& name, N& value) {
+  value = N(0);
+  if (!element || name.isEmpty()) return nullptr;
+  return readNumberOf(*element, findParameter(element, name), value);
 }
 
 bool hasText(const VkHvParamElemPtr& found, const VkString& value) {
@@ -96,9 +101,23 @@ VkHvParamElemPtr getParameterAsInt(const VkHvElement* element, const VkString& n
 VkHvParamElemPtr getParameterString(const VkHvElement* element, const VkString& name, VkString& value) {
   value.empty();
   if (!element || name.isEmpty()) return nullptr;
-  VkHvParamElemPtr parameter = findParameter(element, name);
-  if (!parameter) return nullptr;
-  if (element->getParamValueAsString(parameter->objectId(), value) != eOk) {
+  return readParameterString(*element, findParameter(element, name), value);
+}
+
+VkHvParamElemPtr readParameterAsDouble(const VkHvElement& element, const VkHvParamElemPtr& parameter,
+                                       double& value) {
+  return readNumberOf(element, parameter, value);
+}
+
+VkHvParamElemPtr readParameterAsInt(const VkHvElement& element, const VkHvParamElemPtr& parameter,
+                                    int& value) {
+  return readNumberOf(element, parameter, value);
+}
+
+VkHvParamElemPtr readParameterString(const VkHvElement& element, const VkHvParamElemPtr& parameter,
+                                     VkString& value) {
+  value.empty();
+  if (!parameter || element.getParamValueAsString(parameter->objectId(), value) != eOk) {
     value.empty();
     return nullptr;
   }

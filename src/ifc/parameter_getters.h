@@ -50,6 +50,15 @@ VkHvParamElemPtr getParameterStringOrType(const VkHvElement* element, const VkSt
 VkHvParamElemPtr getParameterStringFromNames(const VkHvElement* element, const VkArray<VkString>& names,
                                              VkString& value);
 
+// The same reads of a parameter element the caller found (by its id, say):
+// null, and the value cleared, when it is null or cannot be read.
+VkHvParamElemPtr readParameterAsDouble(const VkHvElement& element, const VkHvParamElemPtr& parameter,
+                                       double& value);
+VkHvParamElemPtr readParameterAsInt(const VkHvElement& element, const VkHvParamElemPtr& parameter,
+                                    int& value);
+VkHvParamElemPtr readParameterString(const VkHvElement& element, const VkHvParamElemPtr& parameter,
+                                     VkString& value);
+
 // The element's type, opened as T: null without one; VkError_NotThatKindOfClass
 // when the type is of another class.
 template <class T>

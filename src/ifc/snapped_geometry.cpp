@@ -2,49 +2,90 @@
 
 #include <cmath>
 
+#include "hv/vk_hv_type_id.h"
 #include "ifc/category_state.h"
 #include "ifc/creators_geometry.h"
 #include "ifc/creators_representation.h"
 #include "ifc/placement_attributes.h"
+#include "ifc/unit_registry.h"
 #include "kernel/vk_error.h"
 #include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 namespace {
 
+// Values within this of an integer are written as the integer, in a file
+// whose length unit is the millimetre; other length units scale it so that a
+// point never moves by more than a micrometre.
 constexpr double kSnapTolerance = 0.001;
+constexpr double kMillimetresPerFoot = 304.8;
+// A unit direction within this of an axis (about 0.2 seconds of arc) is
+// that axis. Taking each ratio on its own would turn a small rotation into
+// none and change the angle of every direction near an axis.
+constexpr double kDirectionSnapTolerance = 1e-6;
 constexpr double kStrictTolerance = 1e-10;
 
 bool near(double value, double target, double tolerance) {
   return std::fabs(value - target) <= tolerance;
 }
 
-VkArray<double> snapped(const VkArray<double>& values) {
+// The snapping distance of coordinates in the export length unit; values are
+// taken as millimetres before the unit set-up has registered a length unit.
+double pointSnapTolerance() {
+  const UnitEntry* length = getUnitRegistry().find(VkHvSpecTypeId::kLength);
+  return length ? kSnapTolerance * length->scale / kMillimetresPerFoot : kSnapTolerance;
+}
+
+double snapped(double value, double tolerance) {
+  const double up = std::ceil(value);
+  if (near(value, up, tolerance)) return up;
+  const double down = std::floor(value);
+  return near(value, down, tolerance) ? down : value;
+}
+
+VkArray<double> snappedCoordinates(const VkArray<double>& values) {
+  const double tolerance = pointSnapTolerance();
   VkArray<double> result(values.size());
-  for (const double v : values) result.append(snapToInteger(v));
+  for (const double v : values) result.append(snapped(v, tolerance));
   return result;
+}
+
+// The index of the axis the whole direction lies along, within tolerance,
+// and its sense; -1 when it lies along none (or is no 2D or 3D direction).
+int axisAlong(const VkArray<double>& r, double tolerance, bool& positive) {
+  const unsigned n = r.size();
+  if (n != 2 && n != 3) return -1;
+  double length = 0.0;
+  for (const double v : r) length += v * v;
+  length = std::sqrt(length);
+  if (!(length > 0.0)) return -1;
+  for (unsigned i = 0; i < n; ++i) {
+    positive = r[i] > 0.0;
+    double deviation = 0.0;
+    for (unsigned j = 0; j < n; ++j) {
+      const double target = j == i ? (positive ? 1.0 : -1.0) : 0.0;
+      deviation += (r[j] / length - target) * (r[j] / length - target);
+    }
+    if (std::sqrt(deviation) <= tolerance) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 // The shared axis direction for ratios along an axis; null when they are none.
 VkDAIObjectId sharedAxisDirection(const VkArray<double>& r) {
-  const unsigned n = r.size();
-  if (n != 2 && n != 3) return VkDAIObjectId();
-  for (unsigned i = 0; i < n; ++i) {
-    const bool positive = near(r[i], 1.0, kSnapTolerance);
-    if (!positive && !near(r[i], -1.0, kSnapTolerance)) continue;
-    for (unsigned j = 1; j < n; ++j) {
-      if (!near(r[(i + j) % n], 0.0, kSnapTolerance)) return VkDAIObjectId();
-    }
-    const VkArray<VkDAIObjectId> axes =
-        n == 3 ? getAxisDirections3D(positive) : getAxisDirections2D(positive);
-    return axes[i];
-  }
-  return VkDAIObjectId();
+  bool positive = true;
+  const int axis = axisAlong(r, kDirectionSnapTolerance, positive);
+  if (axis < 0) return VkDAIObjectId();
+  const VkArray<VkDAIObjectId> axes =
+      r.size() == 3 ? getAxisDirections3D(positive) : getAxisDirections2D(positive);
+  return axes[static_cast<unsigned>(axis)];
 }
 
+// The given vectors themselves, not their directions, are compared: a
+// strict placement writes an axis that is not of unit length.
 bool isDefaultFrame(const VkGeVector3d& axis, const VkGeVector3d& ref, double tolerance) {
-  return near(axis.x, 0.0, tolerance) && near(axis.y, 0.0, tolerance) && near(axis.z, 1.0, tolerance) &&
-         near(ref.x, 1.0, tolerance) && near(ref.y, 0.0, tolerance) && near(ref.z, 0.0, tolerance);
+  return (axis - VkGeVector3d::kZAxis).length() <= tolerance &&
+         (ref - VkGeVector3d::kXAxis).length() <= tolerance;
 }
 
 VkDAIObjectId axisPlacement(VkDAI::Model* model, const VkGePoint3d* origin, const VkGeVector3d* axis,
@@ -61,14 +102,11 @@ VkDAIObjectId axisPlacement(VkDAI::Model* model, const VkGePoint3d* origin, cons
 }  // namespace
 
 double snapToInteger(double value) {
-  const double up = std::ceil(value);
-  if (near(value, up, kSnapTolerance)) return up;
-  const double down = std::floor(value);
-  return near(value, down, kSnapTolerance) ? down : value;
+  return snapped(value, pointSnapTolerance());
 }
 
 VkDAIObjectId getOrCreateCartesianPoint(VkDAI::Model* model, const VkArray<double>& coordinates) {
-  const VkArray<double> c = snapped(coordinates);
+  const VkArray<double> c = snappedCoordinates(coordinates);
   if (c.isEmpty()) throw VkError_InvalidIndex();
   if (c[0] == 0.0) {
     if (c.size() == 1) throw VkError_InvalidIndex();
@@ -89,9 +127,8 @@ VkDAIObjectId getOrCreatePoint3D(VkDAI::Model* model, const VkGePoint3d& point) 
 }
 
 VkDAIObjectId getOrCreateDirection(VkDAI::Model* model, const VkArray<double>& ratios) {
-  const VkArray<double> r = snapped(ratios);
-  const VkDAIObjectId shared = sharedAxisDirection(r);
-  return shared.isNull() ? createIfcDirection(model, r) : shared;
+  const VkDAIObjectId shared = sharedAxisDirection(ratios);
+  return shared.isNull() ? createIfcDirection(model, ratios) : shared;
 }
 
 VkDAIObjectId getOrCreateDirection3D(VkDAI::Model* model, const VkGeVector3d& direction) {
@@ -105,7 +142,7 @@ VkDAIObjectId createVector(VkDAI::Model* model, const VkGeVector3d& direction, d
 VkDAIObjectId createPlacement3D(VkDAI::Model* model, const VkGePoint3d* origin, const VkGeVector3d* axis,
                                 const VkGeVector3d* refDirection) {
   // Within the snapping tolerance the directions would be written as the defaults.
-  return axisPlacement(model, origin, axis, refDirection, kSnapTolerance);
+  return axisPlacement(model, origin, axis, refDirection, kDirectionSnapTolerance);
 }
 
 VkDAIObjectId createPlacement3DStrict(VkDAI::Model* model, const VkGePoint3d* origin,

@@ -3,13 +3,17 @@
 // element needs them. Coordinates come already in export units and relative
 // to the current placement (see transform_stack.h). Two rules shape what is
 // written:
-//   - every coordinate and direction ratio within 0.001 of an integer is
-//     snapped to that integer;
+//   - every coordinate within 0.001 mm of an integer number of export units
+//     is snapped to that integer (0.001 in a millimetre file, 1e-6 in a
+//     metre file; 0.001 before the run has a length unit);
 //   - a point at the origin and a direction along an axis are not written
 //     again: the run's shared origin points and axis directions are returned.
+//     A direction is along an axis when the whole unit vector lies within
+//     1e-6 of it; its ratios are otherwise written as given, so that neither
+//     a small rotation nor the angle of a direction near an axis is lost.
 // Every other point or direction is a new instance. An axis placement leaves
-// out Axis and RefDirection only when the directions it would write are the
-// default ones; the placements inside geometry use a tolerance of 1e-10.
+// out Axis and RefDirection only when both directions lie along the default
+// axes within 1e-6; the placements inside geometry use a tolerance of 1e-10.
 
 #include "dai/vk_dai_model.h"
 #include "ge/vk_ge_point2d.h"
@@ -19,8 +23,8 @@
 
 namespace WQ_IFCEXPORT {
 
-// The value, or the integer within 0.001 of it (the ceiling is tried first,
-// so values just below 0 become -0).
+// The coordinate, or the integer within the snapping distance of it (the
+// ceiling is tried first, so values just below 0 become -0).
 double snapToInteger(double value);
 
 // The shared origin for (0, 0) and (0, 0, 0), else a new IfcCartesianPoint.
@@ -29,15 +33,16 @@ VkDAIObjectId getOrCreateCartesianPoint(VkDAI::Model* model, const VkArray<doubl
 VkDAIObjectId getOrCreatePoint2D(VkDAI::Model* model, const VkGePoint2d& point);
 VkDAIObjectId getOrCreatePoint3D(VkDAI::Model* model, const VkGePoint3d& point);
 // The shared direction for +-X, +-Y (and +-Z in 3D), else a new
-// IfcDirection of the snapped ratios (not normalised).
+// IfcDirection of the ratios as given (not normalised).
 VkDAIObjectId getOrCreateDirection(VkDAI::Model* model, const VkArray<double>& ratios);
 VkDAIObjectId getOrCreateDirection3D(VkDAI::Model* model, const VkGeVector3d& direction);
 VkDAIObjectId createVector(VkDAI::Model* model, const VkGeVector3d& direction, double magnitude);
 
 // An IfcAxis2Placement3D at the origin given (the global origin when null).
 // Directions only when both are given and differ from the defaults (0, 0, 1)
-// and (1, 0, 0); createPlacement3D compares the directions it would write,
-// createPlacement3DStrict the given ones within 1e-10.
+// and (1, 0, 0); createPlacement3D compares them within 1e-6 (the tolerance
+// that would write them as the shared axes), createPlacement3DStrict within
+// 1e-10.
 VkDAIObjectId createPlacement3D(VkDAI::Model* model, const VkGePoint3d* origin, const VkGeVector3d* axis,
                                 const VkGeVector3d* refDirection);
 VkDAIObjectId createPlacement3DStrict(VkDAI::Model* model, const VkGePoint3d* origin,

@@ -6,7 +6,9 @@
 #include "ifc/creators_materials.h"
 #include "ifc/creators_properties.h"
 #include "ifc/element_instance_registry.h"
+#include "materials/material_asset_property_sets.h"
 #include "properties/element_property_sets.h"
+#include "properties/psd_property_sets.h"
 #include "run/export_context.h"
 #include "run/export_state.h"
 
@@ -78,6 +80,11 @@ void exportMaterialPropertySets(VkDAI::Model& model) {
     const VkSmartPtr<VkHvMaterialElem> material = elementId.openAs<VkHvMaterialElem>();
     if (!material) continue;
     exportMaterialIdentitySet(model, *material, instance);
+    exportMaterialStructuralSet(model, *material, instance);
+    exportMaterialThermalSet(model, *material, instance);
+    PropertySetRelations definitionSets;
+    exportPsdPropertySets(model, *material, nullptr, instance, nullptr, definitionSets);
+    writePropertySetRelations(model, definitionSets);
     exportParametersAsPropertySets(&model, material.get(), {instance});
   }
 }

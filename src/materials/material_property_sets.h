@@ -1,8 +1,10 @@
 #pragma once
 // The property sets of the run's materials, written once all elements are
 // exported: the "Identity" set of each exported material (its category and
-// class) as a material property set of the schema, and the material's own
-// parameters as property sets related to its IfcMaterial.
+// class), the "Structural" and "Thermal" sets of its assets, as material
+// property sets of the schema, then the property sets the definition store
+// gives materials and the material's own parameters as property sets, both
+// related to its IfcMaterial.
 
 #include <set>
 

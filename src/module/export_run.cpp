@@ -10,6 +10,7 @@
 #include "module/ifc_export_module.h"
 #include "module/vk_ifc_export_impl.h"
 #include "run/export_state.h"
+#include "run/ifc_option_table.h"
 #include "run/messages.h"
 #include "structure/final_relations.h"
 #include "structure/project_setup.h"
@@ -54,13 +55,25 @@ VkString resolveDefinitionFolder(const VkString& folder) {
   return VkString::fromUtf8(path.lexically_normal().string());
 }
 
+VkString definitionFolderOf(const VkString& folder, const VkString& defaultFolder, std::int32_t fileVersion) {
+  if (schemaOf(fileVersion) != VkDAI::kIfc4x3 || folder != defaultFolder) return folder;
+  VkString portable = folder;
+  portable.replace(L'\\', L'/');
+  const std::wstring_view text = portable.view();
+  const std::size_t at = text.rfind(L"/IFC4/");
+  if (at == std::wstring_view::npos) return folder;
+  return VkString(std::wstring(text.substr(0, at)) + L"/IFC4X3/" + std::wstring(text.substr(at + 6)));
+}
+
 void loadPropertyDefinitions(VkIfcExportImpl& exporter, const VkIfcHostAppServices& services) {
   exporter.setDefinitions(VkSharedPtr<PSDQTO>(new PSDQTO()));
   const IfcProperties& options = exporter.options();
-  if (options.m_IfcCommonPropSets)
-    importDefinitionFolder(*exporter.definitions(), options.m_PSDFolder, services);
-  if (options.m_BaseQuantities)
-    importDefinitionFolder(*exporter.definitions(), options.m_QTOFolder, services);
+  const auto importFolder = [&](const VkString& folder, const VkString& defaultFolder) {
+    importDefinitionFolder(*exporter.definitions(),
+                           definitionFolderOf(folder, defaultFolder, options.m_FileVersion), services);
+  };
+  if (options.m_IfcCommonPropSets) importFolder(options.m_PSDFolder, WQ_DEFAULT_PSD_FOLDER);
+  if (options.m_BaseQuantities) importFolder(options.m_QTOFolder, WQ_DEFAULT_QTO_FOLDER);
 }
 
 std::uint32_t runExport(VkIfcExportImpl& exporter, const VkIfcHostAppServices& services) {

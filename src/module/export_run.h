@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "dai/vk_ifc_host_services.h"
+#include "kernel/vk_string.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -20,6 +21,11 @@ class VkIfcExportImpl;
 // A new definition store of the folders of options PSDFolder (when common
 // property sets are asked for) and QTOFolder (when base quantities are).
 void loadPropertyDefinitions(VkIfcExportImpl& exporter, const VkIfcHostAppServices& services);
+
+// The folder to read the definitions of a run from: the option's folder, but
+// for an IFC4X3 run whose option is left at its default (an IFC4 folder) the
+// IFC4X3 folder beside it.
+VkString definitionFolderOf(const VkString& folder, const VkString& defaultFolder, std::int32_t fileVersion);
 
 // A definition folder as the options give it: '/' and '\\' both separate
 // folders, and a relative folder counts from the module's folder.

@@ -131,7 +131,7 @@ const CommonPropertySet kCatalogue[] = {
      L"IfcDistributionChamberElementType",
      {&kDepth, &kWidth}},
     {L"Pset_DistributionFlowElementCommon",
-     {"IfcDoor", "IfcDistributionFlowElement", "IfcDistributionChamberElement", "IfcEnergyConversionDevice",
+     {"IfcDistributionFlowElement", "IfcDistributionChamberElement", "IfcEnergyConversionDevice",
       "IfcFlowController", "IfcFlowFitting", "IfcFlowMovingDevice", "IfcFlowSegment", "IfcFlowStorageDevice",
       "IfcFlowTerminal", "IfcFlowTreatmentDevice"},
      L"",

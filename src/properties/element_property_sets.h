@@ -1,6 +1,8 @@
 #pragma once
 // The property sets written for the elements and type objects a product
-// collector registered, when it closes.
+// collector registered, when it closes: the parameters of an element and of
+// its type as property sets by parameter group (option HalvoPropSets), and
+// the property sets a type object carries in HasPropertySets.
 
 #include <set>
 
@@ -14,12 +16,20 @@ class Model;
 
 namespace WQ_IFCEXPORT {
 
-// The property sets made from the element's parameters, related to the
-// element's instances; nothing for a null element.
+// One set per parameter group of the element, related to its instances, and
+// of its type, made once per type: given to the type's type object when it
+// has one (the sets are then named after the group alone), else related to
+// every occurrence by the final relations (the group's name followed by
+// "(Type)"). Nothing for a null element, without option HalvoPropSets, or
+// for an element that is no type and has no instance. Within a group the
+// first parameter of a caption gives the property of that name.
 void exportParametersAsPropertySets(VkDAI::Model* model, const VkHvElement* element,
                                     const std::set<VkDAIObjectId>& instances);
-// The property sets of a type object and its occurrences.
+// The type object's HasPropertySets: the sets of the type element's
+// parameters, the property sets its exporter made with it, the sets of the
+// registered descriptions that apply to it, then those of the definition
+// store, each set once; left as it is when none applies.
 void exportElementPropertySets(VkDAI::Model* model, const VkHvSymbol* typeElement,
-                               const std::set<VkDAIObjectId>& occurrences, const VkDAIObjectId& typeObject);
+                               const std::set<VkDAIObjectId>& exporterSets, const VkDAIObjectId& typeObject);
 
 }  // namespace WQ_IFCEXPORT

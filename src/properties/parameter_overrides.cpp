@@ -98,7 +98,10 @@ VkHvObjectId resolveQuantityParameterOverride(const VkString& quantitySetName, c
 }
 
 void addEntry(PropertySetDescription& description, PropertySetEntry entry) {
-  entry.setBuiltInParameter(resolveBuiltInParameterOverride(description.getName(), entry.getName()));
+  // The tables name the parameter that holds a property's value; an entry
+  // that knows its parameter already (a schedule's column) keeps it.
+  const VkHvObjectId builtIn = resolveBuiltInParameterOverride(description.getName(), entry.getName());
+  if (!builtIn.isNull() || entry.getSources().isEmpty()) entry.setBuiltInParameter(builtIn);
   entry.updateSourceUsability();
   description.appendEntry(entry);
 }

@@ -11,9 +11,10 @@
 
 namespace WQ_IFCEXPORT {
 
-// Sets the first source's built-in parameter from the tables (clearing one
-// the source had when the tables name none), recomputes the usable flags and
-// appends the entry. The description's name must be set before.
+// Sets the first source's built-in parameter from the tables (an entry
+// whose source holds a parameter already keeps it when the tables name
+// none), recomputes the usable flags and appends the entry. The
+// description's name must be set before.
 void addEntry(PropertySetDescription& description, PropertySetEntry entry);
 
 // The built-in parameter of the property, by its name alone or by its set

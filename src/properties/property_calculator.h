@@ -42,10 +42,13 @@ class PropertyCalculator {
   virtual VkDAIObjectId calculateProperty(const CalculationRequest& request) const;
 };
 
-// Derives the description of a whole property set.
+// Names the object a whole property set is related to, in place of the
+// element's own instance.
 class DescriptionCalculator {
  public:
   virtual ~DescriptionCalculator() = default;
+  // The object for the element; null to keep the element's instance.
+  virtual VkDAIObjectId findRelatedObject(VkDAI::Model& model, const VkHvElement& element) const = 0;
 };
 
 }  // namespace WQ_IFCEXPORT

@@ -1,49 +1,162 @@
 #include "properties/property_creation.h"
 
+#include <initializer_list>
 #include <map>
 
+#include "hv/vk_hv_spec_units.h"
 #include "ifc/instance_checks.h"
 #include "ifc/instance_readers.h"
 #include "kernel/vk_error.h"
 #include "properties/parameter_properties.h"
 #include "properties/property_calculator.h"
+#include "properties/simple_value_properties.h"
 #include "run/fatal_errors.h"
 
 namespace WQ_IFCEXPORT {
 
 namespace {
 
+using namespace PropertyValueTypes;
+namespace S = VkHvSpecTypeId;
+
 VkString getPropertyInstanceName(const VkDAIObjectId& property) {
   const VkIfcInstancePtr opened = openInstance(property);
   return opened ? readTextAttribute(*opened, VkIfc::kName) : VkString();
 }
 
+VkDAIObjectId createPropertyFromSource(const PropertySource& source, const PropertySetEntry& entry,
+                                       VkDAI::Model& file, const PropertySetDescription& description,
+                                       const IFCExtrusionCreationData* extrusion, const VkHvElement* element,
+                                       const VkHvElement* fallbackElement) {
+  if (source.isUsable() && element) {
+    const VkDAIObjectId made =
+        createPropertyFromParameter(file, description.getName(), *element, fallbackElement,
+                                    entry.getValueType(), entry.getSecondValueType(), entry.getKind(),
+                                    entry.getName(), source.getParameterName(), source.getBuiltInParameter());
+    if (!made.isNull()) return made;
+  }
+  const PropertyCalculator* calculator = source.getCalculator();
+  if (!calculator) return VkDAIObjectId();
+  CalculationRequest request;
+  request.file = &file;
+  request.extrusion = extrusion;
+  request.element = element;
+  request.fallbackElement = fallbackElement;
+  request.propertyName = entry.getName();
+  request.overrideParameterName = description.getName() + L"." + entry.getName();
+  request.valueType = entry.getValueType();
+  request.kind = entry.getKind();
+  return calculator->calculateProperty(request);
+}
+
+struct SpecValueType {
+  std::initializer_list<const VkHvTypeId*> specs;
+  PropertyValueType type;
+};
+
+// The value type of a real parameter by its spec type.
+PropertyValueType valueTypeOfRealSpec(const VkHvTypeId& spec) {
+  static const SpecValueType kTypes[] = {
+      {{&S::kAngle}, kPlaneAngleMeasure},
+      {{&S::kArea, &S::kCrossSection, &S::kReinforcementArea, &S::kSectionArea}, kAreaMeasure},
+      {{&S::kColorTemperature}, kColorTemperature},
+      {{&S::kCurrency}, kCurrency},
+      {{&S::kEfficacy}, kElectricalEfficacy},
+      {{&S::kLuminousIntensity}, kLuminousIntensityMeasure},
+      {{&S::kIlluminance}, kIlluminanceMeasure},
+      {{&S::kApparentPower, &S::kElectricalPower, &S::kWattage, &S::kCoolingLoad, &S::kHeatingLoad,
+        &S::kHvacPower},
+       kPowerMeasure},
+      {{&S::kCurrent}, kElectricCurrentMeasure},
+      {{&S::kElectricalPotential}, kElectricVoltageMeasure},
+      {{&S::kElectricalFrequency}, kFrequencyMeasure},
+      {{&S::kLuminousFlux}, kLuminousFluxMeasure},
+      {{&S::kElectricalTemperature, &S::kHvacTemperature, &S::kPipingTemperature},
+       kThermodynamicTemperatureMeasure},
+      {{&S::kHeatTransferCoefficient}, kThermalTransmittanceMeasure},
+      {{&S::kForce}, kForceMeasure},
+      {{&S::kAirFlow, &S::kFlow}, kVolumetricFlowRateMeasure},
+      {{&S::kHvacPressure, &S::kPipingPressure, &S::kStress}, kPressureMeasure},
+      {{&S::kMassDensity}, kMassDensityMeasure},
+      {{&S::kPipingVolume, &S::kReinforcementVolume, &S::kSectionModulus, &S::kVolume}, kVolumeMeasure},
+      {{&S::kPipingMassPerTime}, kMassFlowRateMeasure},
+      {{&S::kAngularSpeed}, kRotationalFrequencyMeasure},
+  };
+  if (vkhvIsLengthSpecType(spec)) return kLengthMeasure;
+  for (const SpecValueType& entry : kTypes) {
+    for (const VkHvTypeId* member : entry.specs) {
+      if (*member == spec) return entry.type;
+    }
+  }
+  return kReal;
+}
+
+std::optional<PropertyValueType> valueTypeOfParameter(const VkHvParamDef& definition) {
+  const VkHvTypeId& spec = definition.getSpecTypeId();
+  switch (definition.getStorageType()) {
+    case VkHv::StorageType::kInteger:
+      if (spec == S::kBoolean) return kBoolean;
+      return spec.isEmpty() ? kIdentifier : kCountMeasure;
+    case VkHv::StorageType::kDouble:
+      return valueTypeOfRealSpec(spec);
+    case VkHv::StorageType::kString:
+      return kText;
+    case VkHv::StorageType::kElementId:
+      return kLabel;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
+
+VkDAIObjectId createCombinedParameterProperty(const PropertySetEntry& entry, VkDAI::Model& file,
+                                              const VkHvElement& element,
+                                              const VkHvElement* fallbackElement) {
+  VkString text;
+  for (const VkHvTableCellCombinedParameterDataPtr& part : entry.getCombinedParameters()) {
+    VkString value;
+    if (element.getParamValueAsString(part->getParamId(), value) != eOk &&
+        (!fallbackElement || fallbackElement->getParamValueAsString(part->getParamId(), value) != eOk))
+      value.empty();
+    text += part->getPrefix().view();
+    text += value.view();
+    text += part->getSuffix().view();
+    text += part->getSeparator().view();
+  }
+  return createTextValueProperty(file, entry.getName(), text, entry.getKind());
+}
 
 VkDAIObjectId createProperty(const PropertySetEntry& entry, VkDAI::Model& file,
                              const PropertySetDescription& description,
                              const IFCExtrusionCreationData* extrusion, const VkHvElement* element,
                              const VkHvElement* fallbackElement) {
+  if (!entry.getCombinedParameters().isEmpty()) {
+    return element ? createCombinedParameterProperty(entry, file, *element, fallbackElement)
+                   : VkDAIObjectId();
+  }
   for (const PropertySource& source : entry.getSources()) {
-    if (source.isUsable()) {
-      const VkDAIObjectId made = createPropertyFromParameter(file, entry, source, element, fallbackElement);
-      if (!made.isNull()) return made;
-    }
-    if (const PropertyCalculator* calculator = source.getCalculator()) {
-      CalculationRequest request;
-      request.file = &file;
-      request.extrusion = extrusion;
-      request.element = element;
-      request.fallbackElement = fallbackElement;
-      request.propertyName = entry.getName();
-      request.overrideParameterName = description.getName() + L"." + entry.getName();
-      request.valueType = entry.getValueType();
-      request.kind = entry.getKind();
-      const VkDAIObjectId made = calculator->calculateProperty(request);
-      if (!made.isNull()) return made;
-    }
+    const VkDAIObjectId made =
+        createPropertyFromSource(source, entry, file, description, extrusion, element, fallbackElement);
+    if (!made.isNull()) return made;
   }
   return entry.getPresetProperty();
+}
+
+std::optional<PropertySetEntry> makeEntryFromParameter(const VkHvParamElem& parameter) {
+  const VkHvParamDef* definition = parameter.getParamDef();
+  if (!definition) return std::nullopt;
+  const std::optional<PropertyValueType> type = valueTypeOfParameter(*definition);
+  if (!type) return std::nullopt;
+  // The parameter is read by its id: another parameter may share its caption.
+  return PropertySetEntry(*type, definition->getCaption(), PropertySource(VkString(), parameter.objectId()));
+}
+
+PropertySetEntry makeCombinedParameterEntry(const VkString& name,
+                                            const VkArray<VkHvTableCellCombinedParameterDataPtr>& parts) {
+  PropertySetEntry entry(kText, name);
+  entry.setCombinedParameters(parts);
+  return entry;
 }
 
 VkArray<VkDAIObjectId> PropertySetDescription::createProperties(VkDAI::Model& file,

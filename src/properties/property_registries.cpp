@@ -22,5 +22,8 @@ QuantitySetDescriptions& getQuantitySetDescriptions() {
 ClassificationManager& getClassificationManager() {
   return exportStateItem<ClassificationManager>();
 }
+PropertyValueCache& getPropertyValueCache() {
+  return exportStateItem<PropertyValueCache>();
+}
 
 }  // namespace WQ_IFCEXPORT

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "dai/vk_dai_object_id.h"
+#include "hv/vk_hv_schedule.h"
 #include "kernel/vk_array.h"
 #include "kernel/vk_rx_value.h"
 #include "properties/property_source.h"
@@ -29,6 +30,7 @@ class PropertySetEntry {
   PropertySetEntry(PropertyValueType valueType, const VkString& name, const PropertySource& source);
 
   const VkString& getName() const { return m_name; }
+  void setName(const VkString& name) { m_name = name; }
   bool isEnabled() const { return m_enabled; }
   const VkArray<PropertySource>& getSources() const { return m_sources; }
   PropertyValueType getValueType() const { return m_valueType; }
@@ -42,6 +44,14 @@ class PropertySetEntry {
   void setPresetProperty(const VkDAIObjectId& property) { m_presetProperty = property; }
   const VkRxValue& getDefaultValue() const { return m_defaultValue; }
   void setDefaultValue(const VkRxValue& value) { m_defaultValue = value; }
+  // The parts of a schedule field that joins several parameters into one
+  // text; empty for every other entry.
+  const VkArray<VkHvTableCellCombinedParameterDataPtr>& getCombinedParameters() const {
+    return m_combinedParameters;
+  }
+  void setCombinedParameters(const VkArray<VkHvTableCellCombinedParameterDataPtr>& parts) {
+    m_combinedParameters = parts;
+  }
 
   // The first source's parameter name; appends a source when there is none.
   void setSourceParameterName(const VkString& name);
@@ -61,6 +71,7 @@ class PropertySetEntry {
   std::uint32_t m_kind = 0;
   VkDAIObjectId m_presetProperty;
   VkRxValue m_defaultValue;
+  VkArray<VkHvTableCellCombinedParameterDataPtr> m_combinedParameters;
 };
 
 }  // namespace WQ_IFCEXPORT

@@ -16,5 +16,11 @@ class ProductCollector;
 // when they are asked for, then the classification references. Errors escape.
 void writePropertyAndQuantitySets(VkDAI::Model& model, const VkHvElement* element,
                                   ProductCollector& collector);
+// The classification references of every collected instance, and the
+// Uniformat classification of those that are elements.
+void exportCollectorClassifications(VkDAI::Model& model, const VkHvElement* element,
+                                    ProductCollector& collector);
+void exportCollectorUniformatClassification(VkDAI::Model& model, const VkHvElement* element,
+                                            ProductCollector& collector);
 
 }  // namespace WQ_IFCEXPORT

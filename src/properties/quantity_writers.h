@@ -10,6 +10,12 @@ class VkHvElement;
 
 namespace WQ_IFCEXPORT {
 
+class ProductCollector;
+
+// The base quantity sets of every collected instance: the built-in quantity
+// sets and those of the definition store's quantity definitions.
+void exportInstanceQuantitySets(VkDAI::Model& model, const VkHvElement* element, ProductCollector& collector);
+
 // Qto_WallBaseQuantities of the wall product; length, height and area in
 // export units.
 void exportWallQuantities(VkDAI::Model& model, const VkHvElement& wall, const VkArray<PlacedSolid>& solids,

@@ -5,7 +5,7 @@
 #include "geometry/face_loops.h"
 #include "geometry/geometry_walk.h"
 #include "geometry/poly_mesh_points.h"
-#include "geometry/tolerant_point_less.h"
+#include "geometry/tolerant_point_map.h"
 #include "ifc/creators_topology.h"
 #include "ifc/snapped_geometry.h"
 #include "ifc/transform_stack.h"
@@ -24,14 +24,14 @@ class PointCache {
   explicit PointCache(VkDAI::Model* model) : m_model(model) {}
 
   VkDAIObjectId idOf(const VkGePoint3d& vertex) {
-    const auto [it, isNew] = m_points.try_emplace(vertex);
-    if (isNew) it->second = getOrCreatePoint3D(m_model, TransformStack::transformPoint(vertex));
-    return it->second;
+    if (const VkDAIObjectId* known = m_points.find(vertex)) return *known;
+    return m_points.tryEmplace(vertex, getOrCreatePoint3D(m_model, TransformStack::transformPoint(vertex)))
+        .first;
   }
 
  private:
   VkDAI::Model* m_model;
-  std::map<VkGePoint3d, VkDAIObjectId, TolerantPointLess> m_points;
+  TolerantPointMap<VkDAIObjectId> m_points;
 };
 
 bool isClass(const VkHvGNode* node, const VkRxClass* cls) {
@@ -40,8 +40,7 @@ bool isClass(const VkHvGNode* node, const VkRxClass* cls) {
 
 // The loop's points from edge end to edge end, each edge taken in the
 // loop's direction; false when an edge does not border the face.
-bool loopPoints(const VkHvFace& face, const VkHvGEdgeLoop& loop, PointCache& points,
-                VkArray<VkDAIObjectId>& ids) {
+bool loopPoints(const VkHvFace& face, const VkHvGEdgeLoop& loop, VkArray<VkGePoint3d>& points) {
   for (VkHvGEdgeBasePtr item = loop.getNext(); item && !item->isLoop();) {
     const VkSmartPtr<VkHvGEdge> edge(item.get());
     const int side = edge->getFaceIndex(&face);
@@ -51,11 +50,10 @@ bool loopPoints(const VkHvFace& face, const VkHvGEdgeLoop& loop, PointCache& poi
     VkArray<VkGePoint3d> interior;
     edge->getInteriorEdgeGePnts(interior);
     const bool backwards = (side == 1) != edge->isFlipped();
-    VkArray<VkGePoint3d> run{backwards ? last : first};
-    for (std::size_t i = 0; i < interior.size(); ++i)
-      run.append(interior[backwards ? interior.size() - 1 - i : i]);
     // The edge's last point is the next edge's first.
-    for (const VkGePoint3d& p : run) ids.append(points.idOf(p));
+    points.append(backwards ? last : first);
+    for (std::size_t i = 0; i < interior.size(); ++i)
+      points.append(interior[backwards ? interior.size() - 1 - i : i]);
     item = edge->getNextInLoop(side);
   }
   return true;
@@ -73,24 +71,39 @@ std::size_t outerLoopIndex(const VkArray<VkSmartPtr<VkHvGEdgeLoop>>& loops) {
   return outer;
 }
 
-// The IfcFace of a planar face, appended to faces when it has a bound; false
-// when an edge does not border the face.
-bool planarFace(VkDAI::Model* model, const VkHvFace& face, PointCache& points, FaceList& faces) {
+// A planar face's bounds as points, read in full before any instance is
+// written, so that a face that cannot be read leaves nothing behind.
+struct FaceOutline {
+  VkArray<VkArray<VkGePoint3d>> loops;
+  std::size_t outer = 0;
+};
+
+// False when an edge does not border the face.
+bool readFaceOutline(const VkHvFace& face, FaceOutline& outline) {
   VkArray<VkSmartPtr<VkHvGEdgeLoop>> loops;
   for (VkSmartPtr<VkHvGEdgeLoop> loop = face.getFirstLoop(); loop; loop = loop->getNextLoop())
     loops.append(loop);
-  const std::size_t outer = outerLoopIndex(loops);
+  outline.outer = outerLoopIndex(loops);
+  for (const VkSmartPtr<VkHvGEdgeLoop>& loop : loops) {
+    VkArray<VkGePoint3d> points;
+    if (!loopPoints(face, *loop, points)) return false;
+    outline.loops.append(points);
+  }
+  return true;
+}
+
+// The IfcFace of a face outline, appended to faces when it has a bound.
+void writePlanarFace(VkDAI::Model* model, const FaceOutline& outline, PointCache& points, FaceList& faces) {
   VkArray<VkDAIObjectId> bounds;
-  for (std::size_t k = 0; k < loops.size(); ++k) {
+  for (std::size_t k = 0; k < outline.loops.size(); ++k) {
+    if (outline.loops[k].size() < 3) continue;
     VkArray<VkDAIObjectId> ids;
-    if (!loopPoints(face, *loops[k], points, ids)) return false;
-    if (ids.size() < 3) continue;
+    for (const VkGePoint3d& p : outline.loops[k]) ids.append(points.idOf(p));
     const VkDAIObjectId polyLoop = createIfcPolyLoop(model, ids);
-    bounds.append(k == outer ? createIfcFaceOuterBound(model, polyLoop, true)
-                             : createIfcFaceBound(model, polyLoop, true));
+    bounds.append(k == outline.outer ? createIfcFaceOuterBound(model, polyLoop, true)
+                                     : createIfcFaceBound(model, polyLoop, true));
   }
   if (!bounds.isEmpty()) faces.append(createIfcFace(model, bounds));
-  return true;
 }
 
 // One triangle face per triangle of the active faces' meshes, as one list
@@ -119,14 +132,19 @@ void appendMeshFaces(VkDAI::Model* model, const PlacedMesh& mesh, FaceLists& fac
   VkArray<VkGePoint3d> vertices;
   MeshFacets facets;
   if (!getPolyMeshPointsAndFacets(*mesh.node, vertices, facets)) return;
+  // Checked before any face is written: a mesh that fails leaves no faces
+  // that nothing refers to.
+  for (const VkArray<std::int32_t>& facet : facets) {
+    if (facet.size() < 3) throw VkError(eDegenerateGeometry, L"a mesh facet of fewer than three points");
+    for (const std::int32_t index : facet) {
+      if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) throw VkError_InvalidIndex();
+    }
+  }
   PointCache points(model);
   FaceList faces;
   for (const VkArray<std::int32_t>& facet : facets) {
     VkArray<VkDAIObjectId> ids;
-    for (const std::int32_t index : facet) {
-      if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) throw VkError_InvalidIndex();
-      ids.append(points.idOf(vertices[index]));
-    }
+    for (const std::int32_t index : facet) ids.append(points.idOf(vertices[index]));
     faces.append(createPolyLoopFace(model, ids));
   }
   faceLists.append(faces);
@@ -140,15 +158,16 @@ void appendSolidFaces(VkDAI::Model* model, const PlacedSolid& solid, FaceLists& 
 
 bool createPlanarFaceLoops(VkDAI::Model* model, const PlacedSolid& solid, FaceLists& faceLists) {
   const VkArray<VkHvFacePtr> faces = solid.node->getFaces();
+  VkArray<FaceOutline> outlines;
   for (const VkHvFacePtr& face : faces) {
-    if (!face->isPlanar()) return false;
+    FaceOutline outline;
+    if (!face->isPlanar() || !readFaceOutline(*face, outline)) return false;
+    outlines.append(outline);
   }
   const NodeTransformPush push(solid.transform);
   PointCache points(model);
   FaceList list;
-  for (const VkHvFacePtr& face : faces) {
-    if (!planarFace(model, *face, points, list)) return false;
-  }
+  for (const FaceOutline& outline : outlines) writePlanarFace(model, outline, points, list);
   if (!list.isEmpty()) faceLists.append(list);
   return true;
 }
@@ -161,15 +180,19 @@ bool meshBrepFaces(VkDAI::Model* model, FaceLists& faceLists, const PlacedNode& 
 
 FaceLists createFaceSets(VkDAI::Model* model, const PlacedNode& node) {
   FaceLists faceLists;
-  if (isClass(node.node.get(), VkHvGPolyMesh::desc())) {
-    appendMeshFaces(model, node.castToPolyMesh(), faceLists);
-  } else if (isClass(node.node.get(), VkHvGeometry::desc())) {
+  if (isClass(node.node.get(), VkHvGeometry::desc())) {
     appendSolidFaces(model, node.castToGeometry(), faceLists);
-  } else if (isClass(node.node.get(), VkHvGElement::desc())) {
-    const SolidsAndMeshes found = collectSolidsAndMeshes(node.cast<VkHvGElement>());
-    for (const PlacedMesh& mesh : found.meshes()) appendMeshFaces(model, mesh, faceLists);
+    return faceLists;
   }
+  for (const PlacedMesh& mesh : faceSetMeshes(node)) appendMeshFaces(model, mesh, faceLists);
   return faceLists;
+}
+
+VkArray<PlacedMesh> faceSetMeshes(const PlacedNode& node) {
+  if (isClass(node.node.get(), VkHvGPolyMesh::desc())) return {node.castToPolyMesh()};
+  if (isClass(node.node.get(), VkHvGElement::desc()))
+    return collectSolidsAndMeshes(node.cast<VkHvGElement>()).meshes();
+  return {};
 }
 
 bool isPolyMeshClosed(const VkHvGPolyMesh* mesh) {

@@ -33,9 +33,13 @@ bool meshBrepFaces(VkDAI::Model* model, FaceLists& faceLists, const PlacedNode& 
 // is a solid or a mesh, the poly meshes under it when it is a geometry group
 // (its solids are not used); none for other nodes. A mesh whose points and
 // facets cannot be read gives no list; a facet index outside the points
-// throws VkError_InvalidIndex, a facet of fewer than three points the poly
-// loop's error.
+// throws VkError_InvalidIndex, a facet of fewer than three points a
+// VkError of eDegenerateGeometry, before any face of the mesh is written.
 FaceLists createFaceSets(VkDAI::Model* model, const PlacedNode& node);
+// The poly meshes whose facets createFaceSets lists, in its order: the node
+// when it is a mesh, the meshes under it when it is a geometry group; none
+// for a solid or any other node.
+VkArray<PlacedMesh> faceSetMeshes(const PlacedNode& node);
 
 // True when the mesh has four facets or more and the directed edges of its
 // facets (every side of each facet) pair off with their reverse edges, none

@@ -1,11 +1,10 @@
 #include "representation/polygonal_face_sets.h"
 
 #include <cmath>
-#include <map>
 
 #include "geometry/face_loops.h"
 #include "geometry/loop_measures.h"
-#include "geometry/tolerant_point_less.h"
+#include "geometry/tolerant_point_map.h"
 #include "ifc/creators_geometry.h"
 #include "ifc/creators_topology.h"
 #include "ifc/transform_stack.h"
@@ -27,14 +26,14 @@ bool isStraight(VkGe::EntityId type) {
 class PointTable {
  public:
   int numberOf(const VkGePoint3d& vertex) {
-    const auto [it, isNew] = m_numbers.try_emplace(vertex, static_cast<int>(m_points.size()) + 1);
+    const auto [number, isNew] = m_numbers.tryEmplace(vertex, static_cast<int>(m_points.size()) + 1);
     if (isNew) m_points.append(vertex);
-    return it->second;
+    return number;
   }
   const VkArray<VkGePoint3d>& points() const { return m_points; }
 
  private:
-  std::map<VkGePoint3d, int, TolerantPointLess> m_numbers;
+  TolerantPointMap<int> m_numbers;
   VkArray<VkGePoint3d> m_points;
 };
 
@@ -128,7 +127,8 @@ VkDAIObjectId createPlanarFacePolygonalFaceSet(VkDAI::Model* model, const Placed
   FaceLoops loops;
   if (!readFaceLoops(faces, table, loops)) return VkDAIObjectId();
   VkArray<VkDAIObjectId> faceIds;
-  for (std::size_t f = 0; f < loops.faces.size(); ++f) faceIds.append(indexedFace(model, loops.faces[f], loops.outer[f]));
+  for (std::size_t f = 0; f < loops.faces.size(); ++f)
+    faceIds.append(indexedFace(model, loops.faces[f], loops.outer[f]));
   VkArray<VkArray<double>> points;
   for (const VkGePoint3d& vertex : table.points()) {
     const VkGePoint3d p = TransformStack::transformPoint(vertex);

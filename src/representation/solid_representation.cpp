@@ -8,6 +8,7 @@
 
 #include "hv/vk_hv_element.h"
 #include "hv/vk_hv_type_id.h"
+#include "ifc/category_state.h"
 #include "ifc/creators_topology.h"
 #include "ifc/transform_stack.h"
 #include "ifc/unit_registry.h"
@@ -101,12 +102,14 @@ class SolidRepresentationBuild {
     addFaceSets(node);
   }
 
+  // Only the faces of a sweep fit here: a solid or face set the sweep could
+  // be written as in other schemas would be made for nothing.
   bool addSweptBodyFaces(const PlacedNode& node, const SweptSolidAnalyzerPtr& analyzer,
                          const VkHvObjectId& material) {
-    const SweptSolidExporterPtr exporter = exportSweptSolid(m_model, m_element, analyzer, node);
-    if (!exporter || exporter->getItems().isEmpty()) return false;
-    m_faceLists.append(exporter->getItems());
-    recordRepresentationItem(m_result, node, material, exporter->getResultId());
+    const VkArray<VkDAIObjectId> faces = exportSweptSolidFaces(m_model, analyzer);
+    if (faces.isEmpty()) return false;
+    m_faceLists.append(faces);
+    recordRepresentationItem(m_result, node, material, VkDAIObjectId());
     return true;
   }
 
@@ -120,6 +123,10 @@ class SolidRepresentationBuild {
       Brep2IfcAdvancedBrepFiller filler(brep, m_model, nullptr);
       filler.setTransformation(TransformStack::product(),
                                getUnitRegistry().getScale(VkHvSpecTypeId::kLength));
+      // The origin and the axes exist once per file.
+      VkArray<VkDAIObjectId> axes = getAxisDirections3D(true);
+      for (const VkDAIObjectId& negative : getAxisDirections3D(false)) axes.append(negative);
+      filler.setSharedPrimitives(getGlobalOrigin(), axes);
       VkDAIObjectId id;
       if (filler.convertBrep2IfcAdvancedBrep(id) != eOk) return false;
       m_items.append(id);
@@ -148,17 +155,19 @@ class SolidRepresentationBuild {
   // surface model.
   void addFaceSets(const PlacedNode& node) {
     const FaceLists lists = createFaceSets(m_model, node);
-    for (const FaceList& list : lists) {
-      if (list.isEmpty()) continue;
-      if (m_allHaveVolume && !isClosedShell(node, lists, list)) restartAsSurfaceModel();
-      m_faceLists.append(list);
+    const VkArray<PlacedMesh> meshes = faceSetMeshes(node);
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+      if (lists[i].isEmpty()) continue;
+      if (m_allHaveVolume && !isClosedShell(lists, meshes, i)) restartAsSurfaceModel();
+      m_faceLists.append(lists[i]);
     }
   }
 
-  static bool isClosedShell(const PlacedNode& node, const FaceLists& lists, const FaceList& list) {
-    if (list.size() < 4 || lists.size() != 1 || !node.node || node.node->isA() != VkHvGPolyMesh::desc())
-      return false;
-    return isPolyMeshClosed(static_cast<const VkHvGPolyMesh*>(node.node.get()));
+  // The list of a mesh is a closed shell when the mesh is closed, whether the
+  // node is the mesh itself or the geometry that holds it.
+  static bool isClosedShell(const FaceLists& lists, const VkArray<PlacedMesh>& meshes, std::size_t i) {
+    if (lists[i].size() < 4 || meshes.size() != lists.size()) return false;
+    return isPolyMeshClosed(meshes[i].node.get());
   }
 
   // The builder's items are dropped and every node not listed yet is

@@ -1,12 +1,14 @@
 #include "representation/swept_solid_exporter.h"
 
 #include <cmath>
+#include <utility>
 
 #include "ge/vk_ge_circ_arc3d.h"
 #include "ge/vk_ge_linear_ent3d.h"
 #include "geometry/curve_loop_extrusion.h"
 #include "geometry/curve_loop_profiles.h"
 #include "geometry/face_loops.h"
+#include "geometry/loop_measures.h"
 #include "geometry/plane_matrices.h"
 #include "geometry/sweep_path_frames.h"
 #include "hv/vk_hv_element.h"
@@ -16,7 +18,6 @@
 #include "ifc/snapped_geometry.h"
 #include "ifc/transform_stack.h"
 #include "ifc/unit_registry.h"
-#include "representation/faceted_face_lists.h"
 #include "representation/tessellated_representation.h"
 #include "run/export_context.h"
 #include "run/export_state.h"
@@ -53,23 +54,19 @@ double sweptAngle(const VkGeCurve3d& path) {
   return getUnitRegistry().scaleByUnit(VkHvSpecTypeId::kAngle, angle);
 }
 
-// One face of all the polygons of a section: the first its outer bound.
-VkDAIObjectId capFace(VkDAI::Model* model, const PointIdLists& polygons, bool reversed) {
-  VkArray<VkDAIObjectId> bounds;
-  for (std::uint32_t j = 0; j < polygons.size(); ++j) {
-    VkArray<VkDAIObjectId> ids = polygons[j];
-    if (reversed) ids.reverse();
-    const VkDAIObjectId loop = createIfcPolyLoop(model, ids);
-    bounds.append(j == 0 ? createIfcFaceOuterBound(model, loop, true)
-                         : createIfcFaceBound(model, loop, true));
-  }
-  return createIfcFace(model, bounds);
-}
+// The polygons of one section of a swept body, in export coordinates.
+using Section = VkArray<VkArray<VkGePoint3d>>;
+// A corner of a face: point k of polygon j of section s.
+struct Corner {
+  std::uint32_t section, polygon, point;
+};
+// A face as its loops, the outer one first.
+using FaceCorners = VkArray<VkArray<Corner>>;
 
 // The profile's polygons in export coordinates: a straight curve gives its
 // start, any other its samples but the last. False when a loop's curves
 // cannot be had.
-bool profilePolygons(const CurveLoopArray& loops, VkArray<VkArray<VkGePoint3d>>& polygons) {
+bool profilePolygons(const CurveLoopArray& loops, Section& polygons) {
   for (const VkSmartPtr<VkHvCurveLoop>& loop : loops) {
     VkHvCurveLoop::Curves curves;
     if (loop->getArrayOfGeCurves(curves) != eOk) return false;
@@ -87,15 +84,99 @@ bool profilePolygons(const CurveLoopArray& loops, VkArray<VkArray<VkGePoint3d>>&
   return true;
 }
 
-PointIdLists sectionPoints(VkDAI::Model* model, const VkArray<VkArray<VkGePoint3d>>& polygons,
-                           const VkGeMatrix3d& frame) {
-  PointIdLists section;
-  for (const VkArray<VkGePoint3d>& polygon : polygons) {
-    VkArray<VkDAIObjectId> ids;
-    for (VkGePoint3d point : polygon) ids.append(getOrCreatePoint3D(model, point.transformBy(frame)));
-    section.append(ids);
+// The cap's outer bound is the section's first polygon: the profile's
+// outline, the polygon of the largest area, goes first wherever the face
+// lists it.
+void moveOutlineFirst(Section& polygons, const VkGeVector3d& normal) {
+  std::size_t outline = 0;
+  double largest = -1.0;
+  for (std::size_t k = 0; k < polygons.size(); ++k) {
+    const double area = std::fabs(polygonAreaAroundPoint(polygons[k], normal, polygons[0][0]));
+    if (area > largest) {
+      largest = area;
+      outline = k;
+    }
   }
-  return section;
+  if (outline != 0) std::swap(polygons[0], polygons[outline]);
+}
+
+Section transformed(const Section& section, const VkGeMatrix3d& matrix) {
+  Section moved;
+  for (const VkArray<VkGePoint3d>& polygon : section) {
+    VkArray<VkGePoint3d> points;
+    for (VkGePoint3d point : polygon) points.append(point.transformBy(matrix));
+    moved.append(points);
+  }
+  return moved;
+}
+
+// The faces of the body between the sections: for each band of two
+// sections, each polygon and each of its points, the quadrilateral to the
+// next point; then the first section as a cap, then the last one, its loops
+// reversed.
+VkArray<FaceCorners> sweptBodyFaces(const VkArray<Section>& sections) {
+  VkArray<FaceCorners> faces;
+  for (std::uint32_t s = 0; s + 1 < sections.size(); ++s) {
+    for (std::uint32_t j = 0; j < sections[s].size(); ++j) {
+      const std::uint32_t n = sections[s][j].size();
+      for (std::uint32_t k = 0; k < n; ++k) {
+        const std::uint32_t k1 = (k + 1) % n;
+        faces.append({{{s + 1, j, k}, {s + 1, j, k1}, {s, j, k1}, {s, j, k}}});
+      }
+    }
+  }
+  for (const std::uint32_t s : {0u, sections.size() - 1}) {
+    FaceCorners cap;
+    for (std::uint32_t j = 0; j < sections[s].size(); ++j) {
+      VkArray<Corner> loop;
+      for (std::uint32_t k = 0; k < sections[s][j].size(); ++k) loop.append({s, j, k});
+      if (s != 0) loop.reverse();
+      cap.append(loop);
+    }
+    faces.append(cap);
+  }
+  return faces;
+}
+
+// The volume the faces enclose: negative when they face into the body.
+double enclosedVolume(const VkArray<Section>& sections, const VkArray<FaceCorners>& faces) {
+  const auto at = [&](const Corner& c) {
+    const VkGePoint3d& p = sections[c.section][c.polygon][c.point];
+    return VkGeVector3d(p.x, p.y, p.z);
+  };
+  double volume = 0.0;
+  for (const FaceCorners& face : faces) {
+    for (const VkArray<Corner>& loop : face) {
+      for (std::uint32_t i = 1; i + 1 < loop.size(); ++i)
+        volume += at(loop[0]).dot(at(loop[i]).cross(at(loop[i + 1]))) / 6.0;
+    }
+  }
+  return volume;
+}
+
+// One IfcFace of the loops, the first its outer bound.
+VkDAIObjectId facetedFace(VkDAI::Model* model, const FaceCorners& face, const VkArray<PointIdLists>& pointIds,
+                          bool reversed) {
+  VkArray<VkDAIObjectId> bounds;
+  for (std::uint32_t j = 0; j < face.size(); ++j) {
+    VkArray<VkDAIObjectId> ids;
+    for (const Corner& c : face[j]) ids.append(pointIds[c.section][c.polygon][c.point]);
+    if (reversed) ids.reverse();
+    const VkDAIObjectId loop = createIfcPolyLoop(model, ids);
+    bounds.append(j == 0 ? createIfcFaceOuterBound(model, loop, true)
+                         : createIfcFaceBound(model, loop, true));
+  }
+  return createIfcFace(model, bounds);
+}
+
+PointIdLists sectionPoints(VkDAI::Model* model, const Section& section) {
+  PointIdLists ids;
+  for (const VkArray<VkGePoint3d>& polygon : section) {
+    VkArray<VkDAIObjectId> polygonIds;
+    for (const VkGePoint3d& point : polygon) polygonIds.append(getOrCreatePoint3D(model, point));
+    ids.append(polygonIds);
+  }
+  return ids;
 }
 
 }  // namespace
@@ -144,10 +225,11 @@ VkArray<VkDAIObjectId> buildSweptFaces(VkDAI::Model* model, const CurveLoopArray
   PathFrames frames;
   if (!isSweepPathSupported(loops, path) || !pathFramesAt(*path, pathStartParameter(*path), frames))
     return faces;
-  VkArray<VkArray<VkGePoint3d>> polygons;
+  Section polygons;
   if (!profilePolygons(loops, polygons) || polygons.isEmpty()) return faces;
+  moveOutlineFirst(polygons, TransformStack::transformVector(frames.acrossPath.getCsZAxis()));
 
-  VkArray<PointIdLists> sections{sectionPoints(model, polygons, VkGeMatrix3d::kIdentity)};
+  VkArray<Section> sections{polygons};
   // The profile in the coordinates of its frame at the path's start, carried
   // to the frame at each sample.
   const VkGeMatrix3d& across = frames.acrossPath;
@@ -156,30 +238,27 @@ VkArray<VkDAIObjectId> buildSweptFaces(VkDAI::Model* model, const CurveLoopArray
                        TransformStack::transformVector(across.getCsXAxis()),
                        TransformStack::transformVector(across.getCsYAxis()),
                        TransformStack::transformVector(across.getCsZAxis()));
-  VkArray<VkArray<VkGePoint3d>> local;
   const VkGeMatrix3d toLocal = start.inverse();
-  for (const VkArray<VkGePoint3d>& polygon : polygons) {
-    VkArray<VkGePoint3d> points;
-    for (VkGePoint3d point : polygon) points.append(point.transformBy(toLocal));
-    local.append(points);
-  }
   for (double t : samplePathParameters(*path))
-    sections.append(sectionPoints(model, local, pathFrameAt(*path, t)));
+    sections.append(transformed(transformed(polygons, toLocal), pathFrameAt(*path, t)));
 
-  for (std::uint32_t s = 0; s + 1 < sections.size(); ++s) {
-    for (std::uint32_t j = 0; j < sections[s].size(); ++j) {
-      const VkArray<VkDAIObjectId>& here = sections[s][j];
-      const VkArray<VkDAIObjectId>& next = sections[s + 1][j];
-      const std::uint32_t n = here.size();
-      for (std::uint32_t k = 0; k < n; ++k) {
-        const std::uint32_t k1 = (k + 1) % n;
-        faces.append(createPolyLoopFace(model, {next[k], next[k1], here[k1], here[k]}));
-      }
-    }
-  }
-  faces.append(capFace(model, sections.first(), false));
-  faces.append(capFace(model, sections.last(), true));
+  // Which way the faces run depends on the sense of the profile's loops and
+  // of the path: they are turned so that they face out of the body.
+  const VkArray<FaceCorners> body = sweptBodyFaces(sections);
+  const bool reversed = enclosedVolume(sections, body) < 0.0;
+  VkArray<PointIdLists> pointIds;
+  for (const Section& section : sections) pointIds.append(sectionPoints(model, section));
+  for (const FaceCorners& face : body) faces.append(facetedFace(model, face, pointIds, reversed));
   return faces;
+}
+
+VkArray<VkDAIObjectId> exportSweptSolidFaces(VkDAI::Model* model, const SweptSolidAnalyzerPtr& analyzer) {
+  if (!analyzer || !exportContext()->isBeforeIfc4()) return {};
+  const VkSharedPtr<VkGeCurve3d> path = analyzer->getPathCurve();
+  if (!path || path->isKindOf(VkGe::kLineSeg3d)) return {};
+  CurveLoopArray loops;
+  getFaceCurveLoops(analyzer->getProfileFace().get(), loops);
+  return buildSweptFaces(model, loops, path.get());
 }
 
 SweptSolidExporterPtr exportSweptSolid(VkDAI::Model* model, const VkHvElement* element,

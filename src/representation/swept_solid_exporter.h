@@ -57,6 +57,10 @@ using SweptSolidExporterPtr = std::shared_ptr<SweptSolidExporter>;
 // profile and is handed to the tessellation, which tessellates node.
 SweptSolidExporterPtr exportSweptSolid(VkDAI::Model* model, const VkHvElement* element,
                                        const SweptSolidAnalyzerPtr& analyzer, const PlacedNode& node);
+// The faces of the analysed sweep where the schema writes a sweep along an
+// arc as faces (IFC2X3); empty, with nothing written, for any other schema
+// or path, so that a caller that can use only faces leaves no item behind.
+VkArray<VkDAIObjectId> exportSweptSolidFaces(VkDAI::Model* model, const SweptSolidAnalyzerPtr& analyzer);
 // An IfcSurfaceCurveSweptAreaSolid of the loops along a supported path; null otherwise.
 VkDAIObjectId buildSurfaceCurveSweptSolid(VkDAI::Model* model, const VkString& profileName,
                                           const CurveLoopArray& loops, const VkGeCurve3d* path);

@@ -46,8 +46,11 @@ VkDAIObjectId polygonalFaceSet(VkDAI::Model* model, const VkHvElement* element, 
     const PlacedSolid solid = record.castToGeometry();
     const VkDAIObjectId planar = createPlanarFacePolygonalFaceSet(model, solid, colourList, opacity);
     if (!planar.isNull()) return planar;
-    return meshFaceSet(model, TessellationMesh::fromBrep(*solid.node), solid.transform, true, colourList,
-                       opacity);
+    // A shell of faces that encloses nothing is no closed face set.
+    VkBrBrep brep;
+    solid.node->brep(brep);
+    return meshFaceSet(model, TessellationMesh::fromBrep(*solid.node), solid.transform, brep.isClosed(),
+                       colourList, opacity);
   }
   if (classOf(record) == VkHvGPolyMesh::desc()) {
     const PlacedMesh mesh = record.castToPolyMesh();

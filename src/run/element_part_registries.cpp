@@ -49,6 +49,16 @@ void ParameterPropertySetMap::addToSecondSet(const VkHvObjectId& element, const 
   if (found != m_entries.end()) found->second.secondSet().insert(ids.begin(), ids.end());
 }
 
+void ParameterPropertySetMap::flagElement(const VkHvObjectId& element) {
+  const auto found = m_entries.find(element);
+  if (found != m_entries.end()) found->second.setFlag(true);
+}
+
+const FlaggedIdSets* ParameterPropertySetMap::find(const VkHvObjectId& element) const {
+  const auto found = m_entries.find(element);
+  return found == m_entries.end() ? nullptr : &found->second;
+}
+
 StairRampPartRegistry& getStairRampPartRegistry() {
   return exportStateItem<StairRampPartRegistry>();
 }

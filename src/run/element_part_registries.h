@@ -93,6 +93,11 @@ class ParameterPropertySetMap {
   void registerElement(const VkHvObjectId& element, const InstanceIdSet& first, const InstanceIdSet& second);
   // Adds the ids to the second set of the element's entry; nothing without one.
   void addToSecondSet(const VkHvObjectId& element, const InstanceIdSet& ids);
+  // Flags the element's entry (its sets went to a type object, so the final
+  // relations leave it alone); nothing without one.
+  void flagElement(const VkHvObjectId& element);
+  // The element's entry; null without one.
+  const FlaggedIdSets* find(const VkHvObjectId& element) const;
   bool contains(const VkHvObjectId& element) const { return m_entries.count(element) != 0; }
   const std::map<VkHvObjectId, FlaggedIdSets>& entries() const { return m_entries; }
 

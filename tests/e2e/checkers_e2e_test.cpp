@@ -1,11 +1,13 @@
 // The sample house exported in every schema opens without a finding in the
-// independent IFC checkers (skipped where they are not installed), and a
-// second export writes the same file but for the moment of the export.
+// independent IFC checkers (skipped where they are not installed, failed in
+// CI), and a second export writes the same file but for the moment of the
+// export.
 
 #include <gtest/gtest.h>
 
 #include "e2e/e2e_folder.h"
 #include "e2e/export_moment.h"
+#include "e2e/house_exports.h"
 #include "e2e/ifc_checkers.h"
 #include "support/run_process.h"
 
@@ -14,8 +16,8 @@ namespace {
 class HouseInCheckers : public ::testing::TestWithParam<const char*> {
  protected:
   // The path of the STEP file written.
-  std::string exportHouse(const std::string& name) {
-    const std::string target = m_folder / (name + "-" + GetParam());
+  std::string exportHouseAgain() {
+    const std::string target = m_folder / (std::string("again-") + GetParam());
     const ProcessResult r =
         runProgram("vkhost", {"export", samplePath("house.json"), "--option",
                               std::string("FileVersion=") + GetParam(), "--output", target});
@@ -27,12 +29,12 @@ class HouseInCheckers : public ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(HouseInCheckers, FindNothing) {
-  expectCheckersFindNothing(exportHouse("house"));
+  expectHouseCheckersFindNothing(GetParam());
 }
 
 TEST_P(HouseInCheckers, TwoExportsWriteTheSameFileButForTheirMoment) {
-  const std::string first = readFile(exportHouse("first"));
-  const std::string second = readFile(exportHouse("second"));
+  const std::string first = readFile(houseExport(GetParam()).path);
+  const std::string second = readFile(exportHouseAgain());
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(withoutMomentOfExport(first), withoutMomentOfExport(second));
   // What is left out is only the moment: the texts around it stay.

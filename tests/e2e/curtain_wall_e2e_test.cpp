@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "e2e/e2e_folder.h"
-#include "e2e/ifc_checkers.h"
-#include "support/run_process.h"
+#include "e2e/house_exports.h"
 
 namespace {
 
@@ -37,15 +36,11 @@ size_t countReferences(const std::string& text) {
 }
 
 TEST(CurtainWallE2e, TheHousesCurtainWallAggregatesItsPanelsAndMullionsInEverySchema) {
-  const E2eFolder folder;
   for (const char* fileVersion : {"4", "9", "10", "11"}) {
     const std::string what = std::string("FileVersion ") + fileVersion;
-    const std::string target = folder / ("house-cw-" + std::string(fileVersion));
-    const ProcessResult r =
-        runProgram("vkhost", {"export", samplePath("house.json"), "--option",
-                              std::string("FileVersion=") + fileVersion, "--output", target});
-    ASSERT_EQ(r.exitCode, 0) << what << "\n" << r.out << r.err;
-    const std::string file = readFile(target + ".ifc");
+    const HouseExport& house = houseExport(fileVersion);
+    ASSERT_EQ(house.result.exitCode, 0) << what;
+    const std::string file = readFile(house.path);
 
     const std::vector<std::string> curtainWalls = argumentsOf(file, "IFCCURTAINWALL");
     ASSERT_EQ(curtainWalls.size(), 1u) << what;
@@ -71,7 +66,7 @@ TEST(CurtainWallE2e, TheHousesCurtainWallAggregatesItsPanelsAndMullionsInEverySc
     for (const std::string& arguments : argumentsOf(file, "IFCRELCONTAINEDINSPATIALSTRUCTURE"))
       contained = contained || std::regex_search(arguments, std::regex(curtainWall + "[,)]"));
     EXPECT_TRUE(contained) << what;
-    expectCheckersFindNothing(target + ".ifc");
+    expectHouseCheckersFindNothing(fileVersion);
   }
 }
 

@@ -11,33 +11,12 @@
 #include <string>
 
 #include "e2e/e2e_folder.h"
+#include "e2e/house_exports.h"
 #include "e2e/ifc_checkers.h"
 #include "e2e/sample_export.h"
-#include "e2e/written_model.h"
+#include "e2e/written_file.h"
 
 namespace {
-
-// A written file read back, with what the checks ask of it.
-class WrittenFile : public WrittenModel {
- public:
-  using WrittenModel::WrittenModel;
-  // The elements the storeys contain.
-  std::set<VkDAIObjectId> contained() const {
-    std::set<VkDAIObjectId> elements;
-    for (const VkDAIObjectId& relation : all("IfcRelContainedInSpatialStructure"))
-      for (const VkDAIObjectId& element : refs(relation, "RelatedElements")) elements.insert(element);
-    return elements;
-  }
-  // The identifiers and types of the product's representations.
-  std::set<std::string> representations(const VkDAIObjectId& product) const {
-    std::set<std::string> found;
-    const VkDAIObjectId shape = ref(product, "Representation");
-    if (shape.isNull()) return found;
-    for (const VkDAIObjectId& r : refs(shape, "Representations"))
-      found.insert(text(r, "RepresentationIdentifier") + "/" + text(r, "RepresentationType"));
-    return found;
-  }
-};
 
 // Every opening voids an element and no storey contains it.
 void expectOpeningsBelongToTheirHosts(const WrittenFile& file, const std::string& what) {
@@ -63,11 +42,9 @@ std::set<std::string> voidedByCuts(const WrittenFile& file, const std::set<std::
 }
 
 TEST(ElementsE2e, TheHousesZonesCoveringsFramingWallsShaftAndVaultInEverySchema) {
-  const E2eFolder folder;
   for (const char* fileVersion : {"4", "9", "10", "11"}) {
     const std::string what = std::string("FileVersion ") + fileVersion;
-    const std::string path = exportSample(folder, "house", fileVersion);
-    const WrittenFile file(path);
+    const WrittenFile file(houseExport(fileVersion).path);
 
     // Two zones of two and three spaces.
     std::multiset<std::size_t> zoneSizes;
@@ -103,7 +80,7 @@ TEST(ElementsE2e, TheHousesZonesCoveringsFramingWallsShaftAndVaultInEverySchema)
     // The canopy's vault: an advanced B-rep face in the Design Transfer View.
     const bool advanced = std::string(fileVersion) == "10";
     EXPECT_EQ(!file.all("IfcRationalBSplineSurfaceWithKnots").isEmpty(), advanced) << what;
-    expectCheckersFindNothing(path);
+    expectHouseCheckersFindNothing(fileVersion);
   }
 }
 

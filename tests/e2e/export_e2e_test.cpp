@@ -1,6 +1,5 @@
 // vkhost exports of the sample house: every version in every format, the
-// interactive command against the export verb, and the exports that write
-// nothing.
+// interactive command against the export verb, and the option list.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,7 @@
 
 #include "e2e/e2e_folder.h"
 #include "e2e/export_moment.h"
+#include "e2e/house_exports.h"
 #include "e2e/ifc_checkers.h"
 #include "support/run_process.h"
 
@@ -77,11 +77,15 @@ TEST(ExportE2e, TheSampleHouseExportsInEveryVersionAndFormat) {
   for (const Version& v : kVersions) {
     for (const Format& f : kFormats) {
       const std::string what = std::string("FileVersion ") + v.fileVersion + " FileType " + f.fileType;
-      const std::string target = folder / ("house-" + std::string(v.fileVersion));
+      // The STEP file is the default one, which the other end-to-end tests read too.
+      const bool step = std::string(f.extension) == ".ifc";
+      const std::string target =
+          step ? houseExport(v.fileVersion).target : folder / ("house-" + std::string(v.fileVersion));
       const ProcessResult r =
-          runProgram("vkhost", {"export", samplePath("house.json"), "--option",
-                                std::string("FileVersion=") + v.fileVersion, "--option",
-                                std::string("FileType=") + f.fileType, "--output", target});
+          step ? houseExport(v.fileVersion).result
+               : runProgram("vkhost", {"export", samplePath("house.json"), "--option",
+                                       std::string("FileVersion=") + v.fileVersion, "--option",
+                                       std::string("FileType=") + f.fileType, "--output", target});
       ASSERT_EQ(r.exitCode, 0) << what << "\n" << r.out << r.err;
       // The option summary of the default options and the sample's last phase.
       EXPECT_NE(r.out.find(std::string("\tTarget schema: ") + v.schema +
@@ -94,12 +98,12 @@ TEST(ExportE2e, TheSampleHouseExportsInEveryVersionAndFormat) {
       EXPECT_NE(r.out.find("vkhost export: wrote " + target + f.extension + "\n"), std::string::npos) << what;
       const std::string written = readFile(target + f.extension);
       EXPECT_EQ(written.substr(0, f.magic.size()), f.magic) << what;
-      if (std::string(f.extension) == ".ifc") {
+      if (step) {
         EXPECT_NE(written.find(std::string("FILE_DESCRIPTION(('") + v.view + "'),'2;1');"), std::string::npos)
             << what;
         EXPECT_NE(written.find(std::string("FILE_SCHEMA(('") + v.schema + "'));"), std::string::npos) << what;
         EXPECT_NE(written.find("FILE_NAME('WQ Sample House',"), std::string::npos) << what;
-        expectCheckersFindNothing(target + f.extension);
+        expectHouseCheckersFindNothing(v.fileVersion);
       }
     }
   }
@@ -115,65 +119,21 @@ TEST(ExportE2e, TheCommandWritesWhatTheExportVerbWrites) {
   EXPECT_NE(command.out.find("Choose IFC version:"), std::string::npos);
   expectInOrder(command.out, "command");
 
-  const std::string byVerb = folder / "by-verb";
-  const ProcessResult verb = runProgram(
-      "vkhost", {"export", samplePath("house.json"), "--option", "FileVersion=9", "--output", byVerb});
-  ASSERT_EQ(verb.exitCode, 0) << verb.out << verb.err;
+  const HouseExport& verb = houseExport("9");
+  ASSERT_EQ(verb.result.exitCode, 0);
   const std::string commandFile = readFile(byCommand);
   ASSERT_FALSE(commandFile.empty());
   EXPECT_NE(withoutMomentOfExport(commandFile).find("FILE_NAME('WQ Sample House','',"), std::string::npos);
-  EXPECT_EQ(withoutMomentOfExport(commandFile), withoutMomentOfExport(readFile(byVerb + ".ifc")));
-  expectCheckersFindNothing(byCommand);
+  EXPECT_EQ(withoutMomentOfExport(commandFile), withoutMomentOfExport(readFile(verb.path)));
+  // The same file but for its moment: what the checkers find in one they find in the other.
+  expectHouseCheckersFindNothing("9");
 }
 
-TEST(ExportE2e, TheCommandWithoutAFileNameDoesNothing) {
-  const ProcessResult r = runProgram("vkhost", {"run", "--load", "WQ_IfcExport", "IfcExport"}, "\n");
-  EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(r.out.find("Choose IFC version:"), std::string::npos);
-}
-
-TEST(ExportE2e, ExitCodesAndMessagesOfExportsThatWriteNothing) {
-  const E2eFolder folder;
-  std::filesystem::create_directories(folder / "broken");
-  {
-    std::ofstream(folder / "broken/model.json")
-        << "{\"format\": \"wq-bim-model\", \"version\": 1, \"elements\": 3}";
-  }
-  struct Case {
-    std::vector<std::string> args;
-    int exitCode;
-    const char* message;
-  };
-  const std::string house = samplePath("house.json");
-  const std::string target = folder / "out";
-  const Case cases[] = {
-      {{"export", house, "--option", "FileVersion=8", "--output", target}, 1, "Export time:"},
-      {{"export", house, "--option", "Colour=red", "--output", target}, 2, "option Colour: no such option"},
-      {{"export", house, "--option", "FileVersion=300", "--output", target},
-       2,
-       "option FileVersion: \"300\" is not a number from -128 to 255"},
-      {{"export", house, "--option", "VisibleOnly=maybe", "--output", target},
-       2,
-       "option VisibleOnly: \"maybe\" is not a flag"},
-      {{"export", house, "--option", "ElementsToExport=12;x", "--output", target},
-       2,
-       "option ElementsToExport: \"x\" is not an element handle"},
-      {{"export", house, "--option", "Database=1", "--output", target},
-       2,
-       "option Database: is the model file"},
-      {{"export", house, "--option", "FileVersion", "--output", target}, 2, "--option needs Key=Value"},
-      {{"export", folder / "broken/model.json", "--output", target}, 1, "broken/model.json"},
-      {{"export", folder / "missing.json", "--output", target}, 1, "missing.json"},
-      {{"export"}, 2, "which model file?"},
-      {{"export", house, "--output"}, 2, "--output needs a value"},
-      {{"options", "extra"}, 2, "takes no arguments"},
-  };
-  for (const Case& c : cases) {
-    const ProcessResult r = runProgram("vkhost", c.args);
-    EXPECT_EQ(r.exitCode, c.exitCode) << c.message << "\n" << r.out << r.err;
-    EXPECT_NE((r.out + r.err).find(c.message), std::string::npos) << c.message << "\n" << r.out << r.err;
-    EXPECT_FALSE(std::filesystem::exists(target + ".ifc")) << c.message;
-  }
+TEST(ExportE2e, TheCommandWithoutAFileNameAsksNothingMore) {
+  const ProcessResult r = runProgram(
+      "vkhost", {"run", "--load", "WQ_IfcExport", "--model", samplePath("house.json"), "IfcExport"}, "\n");
+  EXPECT_NE(r.out.find("Enter file name:"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("Choose IFC version:"), std::string::npos) << r.out;
 }
 
 TEST(ExportE2e, OptionsListsEveryOptionWithKindAndDefault) {

@@ -9,8 +9,7 @@
 #include <string>
 
 #include "e2e/e2e_folder.h"
-#include "e2e/ifc_checkers.h"
-#include "support/run_process.h"
+#include "e2e/house_exports.h"
 
 namespace {
 
@@ -41,30 +40,30 @@ std::set<std::string> containedInstances(const std::string& file) {
 struct Case {
   const char* fileVersion;
   const char* wallEntity;  // the entity of the house's straight walls
+  unsigned wallEntityCount;
 };
 
 TEST(HostElementsE2e, TheHousesWallsSlabsAndRoofAreWrittenAndContainedInEverySchema) {
   // The house has ten straight walls, one curved wall, the two walls of a
   // stacked garden wall (the stacked wall itself shows through them), two
   // floor slabs, the gable roof and the entrance canopy (its curtain wall is
-  // not a plain wall).
+  // not a plain wall). Before IFC4 every wall but the curved one is a
+  // standard case. The stairs' and the ramp's landings are slabs too.
   constexpr Case kCases[] = {
-      {"4", "IFCWALLSTANDARDCASE"}, {"9", "IFCWALL"}, {"10", "IFCWALL"}, {"11", "IFCWALL"}};
-  const E2eFolder folder;
+      {"4", "IFCWALLSTANDARDCASE", 12}, {"9", "IFCWALL", 13}, {"10", "IFCWALL", 13}, {"11", "IFCWALL", 13}};
   for (const Case& c : kCases) {
     const std::string what = std::string("FileVersion ") + c.fileVersion;
-    const std::string target = folder / ("house-" + std::string(c.fileVersion));
-    const ProcessResult r =
-        runProgram("vkhost", {"export", samplePath("house.json"), "--option",
-                              std::string("FileVersion=") + c.fileVersion, "--output", target});
-    ASSERT_EQ(r.exitCode, 0) << what << "\n" << r.out << r.err;
-    const std::string file = readFile(target + ".ifc");
+    const HouseExport& house = houseExport(c.fileVersion);
+    ASSERT_EQ(house.result.exitCode, 0) << what;
+    const std::string file = readFile(house.path);
     std::set<std::string> walls = instancesOf(file, "IFCWALL");
     walls.merge(instancesOf(file, "IFCWALLSTANDARDCASE"));
     EXPECT_EQ(walls.size(), 13u) << what;
-    EXPECT_GE(instancesOf(file, c.wallEntity).size(), 12u) << what;
+    EXPECT_EQ(instancesOf(file, c.wallEntity).size(), c.wallEntityCount) << what;
+    // The two floors, the service stair's landing on each of its three
+    // storeys and the ramp's landing.
     const std::set<std::string> slabs = instancesOf(file, "IFCSLAB");
-    EXPECT_GE(slabs.size(), 2u) << what;
+    EXPECT_EQ(slabs.size(), 6u) << what;
     const std::set<std::string> roofs = instancesOf(file, "IFCROOF");
     EXPECT_EQ(roofs.size(), 2u) << what;
 
@@ -73,11 +72,11 @@ TEST(HostElementsE2e, TheHousesWallsSlabsAndRoofAreWrittenAndContainedInEverySch
       EXPECT_TRUE(contained.contains(product)) << what << " wall " << product;
     for (const std::string& product : roofs)
       EXPECT_TRUE(contained.contains(product)) << what << " roof " << product;
-    // The floor slabs are contained; a roof's slab is a part of its roof.
+    // The floor slabs are contained; a landing is a part of its stair or ramp.
     unsigned containedSlabs = 0;
     for (const std::string& slab : slabs) containedSlabs += contained.contains(slab) ? 1 : 0;
-    EXPECT_GE(containedSlabs, 2u) << what;
-    expectCheckersFindNothing(target + ".ifc");
+    EXPECT_EQ(containedSlabs, 2u) << what;
+    expectHouseCheckersFindNothing(c.fileVersion);
   }
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "e2e/e2e_folder.h"
+#include "e2e/house_exports.h"
 #include "e2e/ifc_checkers.h"
 #include "e2e/sample_export.h"
 #include "e2e/written_model.h"
@@ -88,8 +89,7 @@ class HouseSupplyAir : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(HouseSupplyAir, DistributionElementsPortsJointsAndOneSystem) {
   const bool ifc2x3 = std::string(GetParam()) == "4";
-  const E2eFolder folder;
-  const std::string path = exportSample(folder, "house", GetParam());
+  const std::string& path = houseExport(GetParam()).path;
   const WrittenModel model(path);
   const std::map<std::string, VkDAIObjectId> products = productsByTag(model);
   std::set<VkDAIObjectId> typed;
@@ -167,7 +167,7 @@ TEST_P(HouseSupplyAir, DistributionElementsPortsJointsAndOneSystem) {
   }
   EXPECT_TRUE(serves);
 
-  expectCheckersFindNothing(path);
+  expectHouseCheckersFindNothing(GetParam());
   expectMepMeshedWithoutProblems(path, false);
 }
 
@@ -224,8 +224,7 @@ Frame worldFrame(const WrittenModel& model, const VkDAIObjectId& placement) {
 }
 
 TEST(MepE2e, ATerminalsPortLiesAtItsConnectorWithAxisAlongTheFlow) {
-  const E2eFolder folder;
-  const WrittenModel model(exportSample(folder, "house", "9"));
+  const WrittenModel model(houseExport("9").path);
   const std::map<std::string, VkDAIObjectId> products = productsByTag(model);
   // The diffuser under the tee takes air in from above through its connector at (10.5, 3.5, 2.4) m.
   const VkDAIObjectId diffuser = products.at("4551");

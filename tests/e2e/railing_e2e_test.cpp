@@ -8,21 +8,16 @@
 #include <string>
 
 #include "e2e/e2e_folder.h"
-#include "e2e/ifc_checkers.h"
-#include "support/run_process.h"
+#include "e2e/house_exports.h"
 
 namespace {
 
 TEST(RailingE2e, TheHousesRailingIsWrittenWithBodyOnItsStairInEverySchema) {
-  const E2eFolder folder;
   for (const char* fileVersion : {"4", "9", "10", "11"}) {
     const std::string what = std::string("FileVersion ") + fileVersion;
-    const std::string target = folder / ("house-railing-" + std::string(fileVersion));
-    const ProcessResult r =
-        runProgram("vkhost", {"export", samplePath("house.json"), "--option",
-                              std::string("FileVersion=") + fileVersion, "--output", target});
-    ASSERT_EQ(r.exitCode, 0) << what << "\n" << r.out << r.err;
-    const std::string file = readFile(target + ".ifc");
+    const HouseExport& house = houseExport(fileVersion);
+    ASSERT_EQ(house.result.exitCode, 0) << what;
+    const std::string file = readFile(house.path);
     std::smatch railing;
     const std::regex railingLine(
         "(#[0-9]+)\\s*=\\s*IFCRAILING\\('[^']*',#[0-9]+,'Stair Railing:1031',[^;]*,#[0-9]+\\s*,#[0-9]+");
@@ -36,7 +31,7 @@ TEST(RailingE2e, TheHousesRailingIsWrittenWithBodyOnItsStairInEverySchema) {
     EXPECT_TRUE(std::regex_search(file, aggregation)) << what << " railing " << railing[1].str();
     const std::regex containment("IFCRELCONTAINEDINSPATIALSTRUCTURE\\([^;]*" + railing[1].str() + "[,)]");
     EXPECT_FALSE(std::regex_search(file, containment)) << what << " railing " << railing[1].str();
-    expectCheckersFindNothing(target + ".ifc");
+    expectHouseCheckersFindNothing(fileVersion);
   }
 }
 

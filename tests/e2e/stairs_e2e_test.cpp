@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "e2e/e2e_folder.h"
+#include "e2e/house_exports.h"
 #include "e2e/ifc_checkers.h"
 #include "support/run_process.h"
 
@@ -73,11 +74,9 @@ void expectPartsMeshedWithoutProblems(const nlohmann::json& report, const std::s
 }
 
 TEST(StairsE2e, TheHousesStairsAndRampAreWrittenWithTheirPartsInEverySchema) {
-  const E2eFolder folder;
   for (const char* fileVersion : kFileVersions) {
     const std::string what = std::string("FileVersion ") + fileVersion;
-    const std::string file =
-        exportSample(folder, "house.json", fileVersion, std::string("house-") + fileVersion);
+    const std::string file = houseExport(fileVersion).path;
     const std::string text = readFile(file);
     // The main stair's flight with its figures (16 risers, 15 treads, 187.5
     // and 250 mm) in every schema, its type from IFC4 on.
@@ -96,7 +95,7 @@ TEST(StairsE2e, TheHousesStairsAndRampAreWrittenWithTheirPartsInEverySchema) {
     }
     nlohmann::json report;
     std::string why;
-    if (!readIfcGeometry(file, report, why)) GTEST_SKIP() << why;
+    if (!readIfcGeometry(file, report, why)) SKIP_OR_FAIL_IN_CI(why);
     const auto products = productsByName(report);
     const auto storeyOf = [&](const std::string& name) {
       const auto found = products.find(name);
@@ -113,7 +112,7 @@ TEST(StairsE2e, TheHousesStairsAndRampAreWrittenWithTheirPartsInEverySchema) {
     EXPECT_EQ(products.count("Entrance Ramp:3130 1"), 2u) << what << ": the first flight and the landing";
     EXPECT_EQ(products.count("Entrance Ramp:3130 2"), 1u) << what << ": the second flight";
     expectPartsMeshedWithoutProblems(report, what);
-    expectCheckersFindNothing(file);
+    expectHouseCheckersFindNothing(fileVersion);
   }
 }
 
@@ -128,7 +127,7 @@ TEST(StairsE2e, AStairOverThreeStoreysStandsOnEachWithItsPartsAndRailing) {
         exportSample(folder, "stairs.json", fileVersion, std::string("stairs-") + fileVersion);
     nlohmann::json report;
     std::string why;
-    if (!readIfcGeometry(file, report, why)) GTEST_SKIP() << why;
+    if (!readIfcGeometry(file, report, why)) SKIP_OR_FAIL_IN_CI(why);
     EXPECT_TRUE(report["problems"].empty()) << what << ": " << report["problems"].dump();
     const auto products = productsByName(report);
     const char* const storeys[] = {"Level 0", "Level 1", "Level 2"};

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "e2e/e2e_folder.h"
+#include "e2e/house_exports.h"
 #include "e2e/ifc_checkers.h"
 #include "e2e/written_model.h"
 #include "support/run_process.h"
@@ -36,8 +37,8 @@ class HouseStructure : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(HouseStructure, ProjectSiteBuildingStoreysAndSpacesEachOnce) {
   const E2eFolder folder;
-  const Export first = exportHouse(folder, "first", {std::string("FileVersion=") + GetParam()});
-  ASSERT_EQ(first.result.exitCode, 0) << first.result.out << first.result.err;
+  const HouseExport& first = houseExport(GetParam());
+  ASSERT_EQ(first.result.exitCode, 0);
   const WrittenModel model(first.path);
 
   // Every object is aggregated into one whole at most.
@@ -84,14 +85,13 @@ TEST_P(HouseStructure, ProjectSiteBuildingStoreysAndSpacesEachOnce) {
   const Export second = exportHouse(folder, "second", {std::string("FileVersion=") + GetParam()});
   ASSERT_EQ(second.result.exitCode, 0);
   EXPECT_EQ(model.globalIds(), WrittenModel(second.path).globalIds());
-  expectCheckersFindNothing(first.path);
+  expectHouseCheckersFindNothing(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(FileVersions, HouseStructure, ::testing::Values("4", "9", "10", "11"));
 
 TEST(HouseStructure, AMillimetreProjectWritesMillimetresAndAPrecisionOfATenth) {
-  const E2eFolder folder;
-  const Export written = exportHouse(folder, "units", {"FileVersion=10"});
+  const HouseExport& written = houseExport("10");
   ASSERT_EQ(written.result.exitCode, 0);
   const WrittenModel model(written.path);
   const VkDAIObjectId length = model.refs(model.all("IfcUnitAssignment")[0], "Units")[0];
@@ -99,7 +99,7 @@ TEST(HouseStructure, AMillimetreProjectWritesMillimetresAndAPrecisionOfATenth) {
   EXPECT_EQ(model.text(length, "Prefix"), "MILLI");
   EXPECT_EQ(model.text(length, "Name"), "METRE");
   EXPECT_DOUBLE_EQ(model.real(model.all("IfcGeometricRepresentationContext")[0], "Precision"), 0.1);
-  expectCheckersFindNothing(written.path);
+  expectHouseCheckersFindNothing("10");
 }
 
 TEST(HouseStructure, GeoreferencingIsWrittenFromIfc4On) {
@@ -125,8 +125,7 @@ TEST(HouseStructure, GeoreferencingIsWrittenFromIfc4On) {
 }
 
 TEST(HouseStructure, TheSetUpAndTheFinalRelationsSayWhatTheyDoInOrder) {
-  const E2eFolder folder;
-  const Export written = exportHouse(folder, "lines", {"FileVersion=10"});
+  const HouseExport& written = houseExport("10");
   ASSERT_EQ(written.result.exitCode, 0);
   std::size_t at = 0;
   for (const char* line :
@@ -139,7 +138,7 @@ TEST(HouseStructure, TheSetUpAndTheFinalRelationsSayWhatTheyDoInOrder) {
     at = found + 1;
   }
   EXPECT_EQ(written.result.out.find("Exporting materials property sets...\n"), std::string::npos);
-  expectCheckersFindNothing(written.path);
+  expectHouseCheckersFindNothing("10");
 }
 
 }  // namespace

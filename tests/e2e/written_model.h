@@ -1,6 +1,5 @@
 #pragma once
-// A file an end-to-end test wrote, read back with the STEP reader, with
-// readers by attribute name.
+// A written STEP file read back, with readers by attribute name.
 
 #include <gtest/gtest.h>
 
@@ -9,8 +8,8 @@
 
 #include "dai/vk_dai_instance.h"
 #include "dai/vk_dai_step_reader.h"
+#include "dai/vk_dai_values.h"
 
-// A written file read back, with readers by attribute name.
 class WrittenModel {
  public:
   explicit WrittenModel(const std::string& path) {
@@ -29,16 +28,37 @@ class WrittenModel {
     return VkSmartPtr<VkDAI::ApplicationInstance>(id.openObject().get());
   }
   std::string entity(const VkDAIObjectId& id) const { return open(id)->getInstanceType()->name().str(); }
+  // The instance of a number of the file (#12); null when there is none.
+  VkDAIObjectId instance(std::uint32_t number) const { return model().idOf(number); }
   std::string text(const VkDAIObjectId& id, const char* attribute) const {
     const VkRxValue value = open(id)->getAttr(attribute);
     if (const auto* t = value.as<VkAnsiString>()) return t->str();
     if (const auto* e = value.as<VkDAI::Enum>()) return e->getTextValue().str();
     return std::string();
   }
+  // A number, also one written under its type's name (IFCPOSITIVELENGTHMEASURE(2.5)).
   double real(const VkDAIObjectId& id, const char* attribute) const {
-    double value = 0.0;
+    const VkRxValue value = open(id)->getAttr(attribute);
+    const auto* typed = value.as<VkDAI::TypedValue>();
+    double number = 0.0;
+    (typed ? typed->value() : value).getValue(number);
+    return number;
+  }
+  VkArray<double> reals(const VkDAIObjectId& id, const char* attribute) const {
+    VkArray<double> value;
     open(id)->getAttr(attribute).getValue(value);
     return value;
+  }
+  // A BOOLEAN or LOGICAL attribute; false when unset or unknown.
+  bool flag(const VkDAIObjectId& id, const char* attribute) const {
+    const VkRxValue value = open(id)->getAttr(attribute);
+    if (const auto* logical = value.as<VkDAI::Logical>()) return *logical == VkDAI::Logical::kTrue;
+    bool set = false;
+    value.getValue(set);
+    return set;
+  }
+  bool isSet(const VkDAIObjectId& id, const char* attribute) const {
+    return !open(id)->getAttr(attribute).isEmpty();
   }
   VkDAIObjectId ref(const VkDAIObjectId& id, const char* attribute) const {
     VkDAIObjectId value;

@@ -1,8 +1,10 @@
 // The label utilities module: the texts under which categories are known to
-// users, which the category mapping file refers to, and those of the MEP
-// system classifications. While it is loaded its
+// users, which the category mapping file refers to, those of built-in
+// parameters and parameter groups and those of the MEP system
+// classifications. While it is loaded its
 // label utility is registered on VkHvObject, where the exporter finds it.
 
+#include "hv/vk_hv_built_in_parameter.h"
 #include "hv/vk_hv_label_utils_pe.h"
 #include "hv/vk_hv_object.h"
 #include "kernel/vk_rx_module_impl.h"
@@ -19,6 +21,30 @@ class CategoryLabels : public VkHvLabelUtilsPE {
   VkString getLabelFor(VkHv::MEPSystemClassification::Enum classification) const override {
     const VkHvSystemClassificationInfo* info = vkhvFindSystemClassification(classification);
     return info ? VkString(info->label) : VkString();
+  }
+  VkString getLabelForBuiltInParameter(long long parameter) const override {
+    const VkHvBuiltInParameterInfo* info = vkhvFindBuiltInParameter(parameter);
+    return info ? VkString(info->caption) : VkString();
+  }
+  VkString getLabelForGroup(const VkHvTypeId& group) const override {
+    namespace G = VkHvGroupTypeId;
+    static const struct {
+      const VkHvTypeId* group;
+      const wchar_t* label;
+    } kLabels[] = {{&G::kIdentityData, L"Identity Data"},
+                   {&G::kConstraints, L"Constraints"},
+                   {&G::kDimensions, L"Dimensions"},
+                   {&G::kConstruction, L"Construction"},
+                   {&G::kMaterials, L"Materials and Finishes"},
+                   {&G::kStructural, L"Structural"},
+                   {&G::kPhasing, L"Phasing"},
+                   {&G::kGeneral, L"General"},
+                   {&G::kIfc, L"IFC Parameters"},
+                   {&G::kData, L"Data"}};
+    for (const auto& entry : kLabels) {
+      if (entry.group->nameEquals(group)) return entry.label;
+    }
+    return VkString();
   }
 };
 

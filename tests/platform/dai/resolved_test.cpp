@@ -79,7 +79,11 @@ TEST_F(Resolving, ACycleOfPlacementsEnds) {
   const VkDAIObjectId a = add(*m, "IfcLocalPlacement", {{"RelativePlacement", axes}});
   const VkDAIObjectId b = add(*m, "IfcLocalPlacement", {{"PlacementRelTo", a}, {"RelativePlacement", axes}});
   VkSmartPtr<VkIfcInstance>(a.openObject())->putAttr(VkIfc::kPlacementRelTo, b);
-  ASSERT_TRUE(resolve(a));
+  const VkSmartPtr<Resolved> r = resolve(a);
+  ASSERT_TRUE(r);
+  // The chain is followed up to its bound of 256 links, each a step of 1
+  // along X, and then ends: unturned, 256 along X.
+  expectNear(r->matrix(), {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 256, 0, 0, 1});
 }
 
 }  // namespace

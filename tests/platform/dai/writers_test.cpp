@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -154,26 +155,41 @@ TEST_P(Writers, FailedWritesLeaveNoFileAndReturnAnError) {
 }
 
 // A folder without write permission: the temporary file cannot be made, so
-// nothing is written and an old file stays. (Root writes anywhere, so the
-// test needs another user.)
+// nothing is written and an old file stays. Root writes into any folder, so
+// the writes run in a child process that is nobody when the test is root.
 TEST_P(Writers, AFolderThatCannotBeWrittenGetsNothing) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write into any folder";
+  const passwd* nobody = getpwnam("nobody");
+  if (geteuid() == 0 && !nobody)
+    GTEST_SKIP() << "run as root on a system without the user nobody to write as";
   const std::string locked = path("locked");
   fs::create_directory(locked);
   std::FILE* f = std::fopen((locked + "/model.ifc").c_str(), "w");
   std::fputs("old content", f);
   std::fclose(f);
-  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  enum ChildExit { kRefused = 0, kWrongResult = 1, kMessageWithoutPath = 2, kStillRoot = 3 };
   for (const char* name : {"model.ifc", "model.ifcxml", "model.ifczip", "model.h5"}) {
     const std::string target = locked + "/" + name;
-    EXPECT_EQ(file->writeFile(VkString::fromUtf8(target)), eFileOpenError) << target;
-    EXPECT_NE(file->lastError().toUtf8().find(target), std::string::npos) << file->lastError().toUtf8();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (geteuid() == 0 && (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)) _exit(kStillRoot);
+      if (file->writeFile(VkString::fromUtf8(target)) != eFileOpenError) _exit(kWrongResult);
+      _exit(file->lastError().toUtf8().find(target) == std::string::npos ? kMessageWithoutPath : kRefused);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << name;
+    if (WEXITSTATUS(status) == kStillRoot) GTEST_SKIP() << "root could not become nobody to write as";
+    EXPECT_EQ(WEXITSTATUS(status), kRefused)
+        << name
+        << (WEXITSTATUS(status) == kWrongResult ? ": not refused as a file that cannot be opened"
+                                                : ": the message does not name the file");
   }
   fs::permissions(locked, fs::perms::owner_all);
   EXPECT_EQ(test::readFileText(locked + "/model.ifc"), "old content");
-  std::vector<std::string> left;
-  for (const auto& e : fs::directory_iterator(locked)) left.push_back(e.path().filename().string());
-  EXPECT_EQ(left, std::vector<std::string>{"model.ifc"});
+  EXPECT_EQ(test::folderContents(locked), std::vector<std::string>{"model.ifc"});
 }
 
 // A write that fails half way (here: the file size limit) keeps the old file,

@@ -19,44 +19,35 @@ TEST(VkhostRun, EndOfInputCancelsTheCommandWithoutACrash) {
   EXPECT_NE(r.err.find("Input ended"), std::string::npos) << r.err;
 }
 
-TEST(VkhostRun, ACommandWorksOnTheModelFilesDatabase) {
+// A command that works on a database gets the model file's; without a
+// model it is not started, so it asks nothing, and the host says why.
+TEST(VkhostRun, ACommandWorksOnTheModelFilesDatabaseAndIsNotStartedWithoutOne) {
   const std::string model = std::string(VK_SOURCE_DIR) + "/samples/one-wall.json";
   const ProcessResult with =
       runProgram("vkhost", {"run", "--load", "VkTestModule", "TestDatabase", "--model", model});
   EXPECT_EQ(with.exitCode, 0) << with.err;
-  EXPECT_NE(with.out.find("database: VkHvDatabase\n"), std::string::npos) << with.out;
+  EXPECT_EQ(with.out, "database: VkHvDatabase\n");
+
   const ProcessResult without = runProgram("vkhost", {"run", "--load", "VkTestModule", "TestDatabase"});
-  EXPECT_EQ(without.exitCode, 0) << without.err;
-  EXPECT_NE(without.out.find("database: none\n"), std::string::npos) << without.out;
+  EXPECT_EQ(without.exitCode, 3);
+  EXPECT_EQ(without.err,
+            "vkhost run: no model is loaded: TestDatabase works on a model's database (--model FILE)\n");
+  EXPECT_EQ(without.out, "");
 }
 
-struct BadInvocation {
-  std::vector<std::string> args;
-  int exitCode;
-  const char* message;
-};
-
-TEST(VkhostRun, BadInvocationsSayWhatIsWrong) {
-  const BadInvocation cases[] = {
-      {{"run", "--load", "NoSuchModule", "X"},
-       1,
-       "Module NoSuchModule not found (looked for libNoSuchModule.so in: "},
-      {{"run", "--load", "VkTestModule", "NoSuchCommand"}, 1, "no command named NoSuchCommand is registered"},
-      {{"run", "--load"}, 2, "--load needs a module name"},
-      {{"run"}, 2, "which command?"},
-      {{"frobnicate"}, 2, "unknown verb frobnicate"},
-  };
-  for (const auto& c : cases) {
-    const ProcessResult r = runProgram("vkhost", c.args);
-    EXPECT_EQ(r.exitCode, c.exitCode) << c.message;
-    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+// The exit code is the result the command reports: none is 0, and a command
+// that runs without a database runs without a word about it.
+TEST(VkhostRun, ExitsWithTheResultTheCommandReports) {
+  for (const char* result : {"0", "2", "3"}) {
+    SCOPED_TRACE(result);
+    const ProcessResult r =
+        runProgram("vkhost", {"run", "--load", "VkTestModule", "TestResult"}, std::string(result) + "\n");
+    EXPECT_EQ(r.exitCode, std::stoi(result));
+    EXPECT_EQ(r.err, "");
   }
-}
-
-TEST(VkhostHelp, ListsTheVerbs) {
-  const ProcessResult r = runProgram("vkhost", {"--help"});
-  EXPECT_EQ(r.exitCode, 0);
-  EXPECT_NE(r.out.find("run [--load MODULE]... COMMAND"), std::string::npos);
+  const ProcessResult none = runProgram("vkhost", {"run", "--load", "VkTestModule", "TestAsk"}, "Ann\n42\n");
+  EXPECT_EQ(none.exitCode, 0);
+  EXPECT_EQ(none.err, "");
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "hv/vk_hv_category_elem.h"
 #include "hv/vk_hv_design_option.h"
 #include "hv/vk_hv_family_instance.h"
+#include "hv/vk_hv_gnode.h"
+#include "hv/vk_hv_gstyle.h"
 #include "hv/vk_hv_group.h"
 #include "hv/vk_hv_host_obj.h"
 #include "hv/vk_hv_level.h"
@@ -146,6 +148,21 @@ TEST(HvModelReader, CategoriesMaterialsFamiliesTypesAndInstances) {
   double width = 0;
   EXPECT_EQ(door->getFamilySymbolId().openAs<VkHvElement>()->getParam(P::kFamilyWidth, width), eOk);
   EXPECT_NEAR(width, 900 / 304.8, 1e-12);
+}
+
+// Sub-categories are read before the file's categories join the database:
+// one of a file category still takes that category's material.
+TEST(HvModelReader, ASubCategoryOfAFileCategoryTakesItsMaterial) {
+  const auto db = hvtest::readText(R"({"version": 1, "units": {"length": "m"},
+    "materials": [{"id": 1, "name": "Oak", "color": [150, 111, 51]}],
+    "categories": [{"id": 3, "name": "Oak Panels", "parent": 2}, {"id": 2, "name": "Panels", "parent": "WALLS", "material": 1}],
+    "elements": [{"id": 10, "class": "directShape", "category": 3,
+                  "geometry": [{"kind": "mesh", "points": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "facets": [[0, 1, 2]]}]}]})");
+  const auto geometry = db->getObjectId(10, false).openAs<VkHvElement>()->getGeometry(VkHvGeometryOptions());
+  const auto style = geometry->nodes()[0]->getGStyleId().openAs<VkHvGStyleElem>();
+  ASSERT_TRUE(style);
+  EXPECT_EQ(style->getGStyle()->getMaterialElemId().getHandle(), 1);
+  EXPECT_EQ(style->getGStyleColor(), VkHvCmColor(150, 111, 51));
 }
 
 TEST(HvModelReader, LevelsViewsPhasesAndDesignOptions) {

@@ -18,10 +18,12 @@
 
 namespace {
 
-TEST(HvSamples, EmptyProjectHoldsOnlyItsProjectInformationAndUnits) {
+TEST(HvSamples, EmptyProjectHoldsOnlyItsProjectInformationUnitsAndLineWeights) {
   const auto db = hvtest::readSample("empty-project.json");
   const VkHvModelSummary s = vkhvSummarizeModel(*db);
-  EXPECT_EQ(s.countsByClass, (std::map<VkString, int>{{L"VkHvProjectInfo", 1}, {L"VkHvUnitsElem", 1}}));
+  EXPECT_EQ(s.countsByClass,
+            (std::map<VkString, int>{
+                {L"VkHvProjectInfo", 1}, {L"VkHvUnitsElem", 1}, {L"VkHvPenWidthTableElem", 1}}));
   EXPECT_TRUE(s.levels.empty());
   EXPECT_FALSE(s.extents.isValidExtents());
 }
@@ -79,14 +81,18 @@ VkHvDatabasePtr HvHouse::db;
 
 TEST_F(HvHouse, SummaryIsWhatTheFileSays) {
   const VkHvModelSummary s = vkhvSummarizeModel(*db);
+  // The entries of samples/house.json: its "elements" of each "class" (familyInstance 42, grid 12,
+  // mepSystem 2, textNote 2, filledRegion 2, modelCurve 1, pipe 2, cableTray 1, gutter 1, ...), its
+  // "levels" and its "materials" (16).
   const std::pair<const wchar_t*, int> counts[] = {
       {L"VkHvVWall", 14},          {L"VkHvFloor", 2},         {L"VkHvRoof", 2},
-      {L"VkHvFamilyInstance", 42}, {L"VkHvRoomElem", 5},      {L"VkHvGrid", 4},
+      {L"VkHvFamilyInstance", 42}, {L"VkHvRoomElem", 5},      {L"VkHvGrid", 12},
       {L"VkHvStairsElement", 2},   {L"VkHvStairsRun", 3},     {L"VkHvBaseRailing", 3},
       {L"VkHvStairsLanding", 1},   {L"VkHvStairsSupport", 2}, {L"VkHvContinuousRail", 1},
       {L"VkHvStairs", 2},          {L"VkHvRbsDuctCurve", 2},  {L"VkHvRbsSystem", 2},
       {L"VkHvSiteSurface", 1},     {L"VkHvOpeningBase", 2},   {L"VkHvLevel", 3},
-      {L"VkHvWallType", 3},        {L"VkHvMaterialElem", 16}, {L"VkHvRbsPipeCurve", 2},
+      {L"VkHvWallType", 3},        {L"VkHvMaterialElem", 16}, {L"VkHvTextNote", 2},
+      {L"VkHvFilledRegion", 2},    {L"VkHvCurveElem", 1},     {L"VkHvRbsPipeCurve", 2},
       {L"VkHvCableTray", 1},       {L"VkHvGutter", 1}};
   for (const auto& [cls, count] : counts) EXPECT_EQ(s.countsByClass.at(cls), count) << VkString(cls).toUtf8();
   ASSERT_EQ(s.levels.size(), 3u);

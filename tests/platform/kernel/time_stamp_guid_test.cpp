@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "kernel/vk_guid.h"
 #include "kernel/vk_perf_timer.h"
 #include "kernel/vk_time_stamp.h"
@@ -43,11 +46,16 @@ TEST(VkGUID, GeneratesVersion4AndParsesItsOwnText) {
 }
 
 TEST(VkPerfTimer, CountsBetweenStartAndStop) {
+  using namespace std::chrono_literals;
   VkPerfTimerBase* t = VkPerfTimerBase::createTiming();
   t->start();
+  std::this_thread::sleep_for(50ms);
   t->stop();
   const double once = t->elapsedSeconds();
-  EXPECT_GE(once, 0.0);
+  // At least the wait, in seconds (not milliseconds: far below 50).
+  EXPECT_GE(once, 0.05);
+  EXPECT_LT(once, 5.0);
+  std::this_thread::sleep_for(10ms);
   EXPECT_EQ(t->elapsedSeconds(), once);  // stopped: no longer counting
   t->reset();
   EXPECT_EQ(t->elapsedSeconds(), 0.0);

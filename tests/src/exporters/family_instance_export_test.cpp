@@ -44,7 +44,9 @@ class FamilyRun : public StructureRun {
   }
   // The representation map the product's only mapped item shows.
   VkDAIObjectId mappedSource(const VkDAIObjectId& product) const {
-    const VkArray<VkDAIObjectId> representations = refs(ref(product, "Representation"), "Representations");
+    const VkDAIObjectId shape = ref(product, "Representation");
+    if (shape.isNull()) return VkDAIObjectId();
+    const VkArray<VkDAIObjectId> representations = refs(shape, "Representations");
     if (representations.isEmpty()) return VkDAIObjectId();
     const VkDAIObjectId body = representations[0];
     EXPECT_EQ(text(body, "RepresentationIdentifier"), "Body");
@@ -61,6 +63,7 @@ TEST(FamilyInstanceExportTest, InstancesOfOneSymbolShareTheirTypeObjectAndItsMap
     const VkArray<VkDAIObjectId> chairs = run.instances(schema.furniture);
     ASSERT_EQ(chairs.size(), 2u);
     const VkDAIObjectId chairType = run.only("IfcFurnitureType");
+    ASSERT_FALSE(chairType.isNull());
     EXPECT_EQ(run.occurrences(chairType), (std::set<VkDAIObjectId>{chairs[0], chairs[1]}));
     const VkDAIObjectId map = run.mappedSource(chairs[0]);
     EXPECT_TRUE(map.isValid());
@@ -77,6 +80,9 @@ TEST(FamilyInstanceExportTest, DoorsAndWindowsGetTheirTypesAndProperties) {
     const VkDAIObjectId door = run.only("IfcDoor");
     const VkDAIObjectId window = run.only("IfcWindow");
     const VkDAIObjectId doorType = run.only(schema.doorType);
+    ASSERT_FALSE(door.isNull());
+    ASSERT_FALSE(window.isNull());
+    ASSERT_FALSE(doorType.isNull());
     EXPECT_EQ(run.occurrences(doorType), std::set<VkDAIObjectId>{door});
     EXPECT_EQ(run.occurrences(run.only(schema.windowType)), std::set<VkDAIObjectId>{window});
     EXPECT_EQ(run.text(doorType, "OperationType"), "SINGLE_SWING_RIGHT");
@@ -97,6 +103,8 @@ TEST(FamilyInstanceExportTest, DoorsAndWindowsFillTheOpeningsTheyCutInTheirWall)
     FamilyRun run(schema.fileVersion);
     const VkDAIObjectId door = run.only("IfcDoor");
     const VkDAIObjectId window = run.only("IfcWindow");
+    ASSERT_FALSE(door.isNull());
+    ASSERT_FALSE(window.isNull());
 
     std::set<VkDAIObjectId> filled;
     for (const VkDAIObjectId& fills : run.instances("IfcRelFillsElement")) {
@@ -142,8 +150,8 @@ TEST(FamilyInstanceExportTest, RoutedByTheMappedClass) {
     run.options().m_FileVersion = 10;
     run.run();
     const VkArray<VkDAIObjectId> routed = run.instances(c.entity);
-    EXPECT_EQ(routed.size(), c.count);
-    if (std::string(c.entity) == "IfcBeam" && !routed.isEmpty()) {
+    ASSERT_EQ(routed.size(), c.count);
+    if (std::string(c.entity) == "IfcBeam") {
       EXPECT_EQ(run.text(routed[0], "PredefinedType"), "BEAM");
     }
   }

@@ -6,25 +6,15 @@
 
 using namespace WQ_IFCEXPORT;
 using WQ_IFCEXPORT::testing::HostExporterRun;
+using WQ_IFCEXPORT::testing::kFlatRoof;
+using WQ_IFCEXPORT::testing::kFloor;
+using WQ_IFCEXPORT::testing::kMeshRoof;
 
 namespace {
 
 constexpr int kIfc2x3 = 3;
 constexpr int kIfc4DesignTransfer = 10;
 constexpr int kIfc4x3 = 11;
-
-const char* const kFloor = R"({"id": 2000, "class": "floor", "name": "Slab", "type": 106, "level": 30,
-    "geometry": [{"kind": "extrusion", "origin": [0, 0, -0.25],
-                  "loops": [[[0, 0], [5, 0], [5, 4], [0, 4], [0, 0]]], "depth": 0.25}]})";
-
-const char* const kFlatRoof = R"({"id": 3000, "class": "roof", "name": "Flat Roof", "type": 108, "level": 30,
-    "geometry": [{"kind": "extrusion", "origin": [0, 0, 3],
-                  "loops": [[[0, 0], [5, 0], [5, 4], [0, 4], [0, 0]]], "depth": 0.2}]})";
-
-// A closed tetrahedron of facets: no extrusion to be found.
-const char* const kMeshRoof = R"({"id": 3001, "class": "roof", "name": "Mesh Roof", "type": 108, "level": 30,
-    "geometry": [{"kind": "mesh", "points": [[0, 0, 3], [4, 0, 3], [0, 4, 3], [0, 0, 5]],
-                  "facets": [[0, 2, 1], [0, 1, 3], [1, 2, 3], [2, 0, 3]]}]})";
 
 struct FloorCase {
   int fileVersion;

@@ -19,6 +19,18 @@ std::string hostModel(const std::string& elements, const std::string& families) 
                    elements + "]");
 }
 
+const char* const kFloor = R"({"id": 2000, "class": "floor", "name": "Slab", "type": 106, "level": 30,
+    "geometry": [{"kind": "extrusion", "origin": [0, 0, -0.25],
+                  "loops": [[[0, 0], [5, 0], [5, 4], [0, 4], [0, 0]]], "depth": 0.25}]})";
+
+const char* const kFlatRoof = R"({"id": 3000, "class": "roof", "name": "Flat Roof", "type": 108, "level": 30,
+    "geometry": [{"kind": "extrusion", "origin": [0, 0, 3],
+                  "loops": [[[0, 0], [5, 0], [5, 4], [0, 4], [0, 0]]], "depth": 0.2}]})";
+
+const char* const kMeshRoof = R"({"id": 3001, "class": "roof", "name": "Mesh Roof", "type": 108, "level": 30,
+    "geometry": [{"kind": "mesh", "points": [[0, 0, 3], [4, 0, 3], [0, 4, 3], [0, 0, 5]],
+                  "facets": [[0, 2, 1], [0, 1, 3], [1, 2, 3], [2, 0, 3]]}]})";
+
 HostExporterRun::HostExporterRun(const std::string& elements, int fileVersion, const std::string& families)
     : HostExporterRun(WholeModel{hostModel(elements, families)}, fileVersion) {}
 

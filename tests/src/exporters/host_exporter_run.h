@@ -13,6 +13,13 @@ namespace WQ_IFCEXPORT::testing {
 // given (JSON array members) after its own.
 std::string hostModel(const std::string& elements, const std::string& families = "");
 
+// Elements of the model's types on its level: a 5 by 4 m floor slab below
+// it, a flat roof extruded at 3 m, and a roof of facets (a closed
+// tetrahedron: no extrusion to be found).
+extern const char* const kFloor;
+extern const char* const kFlatRoof;
+extern const char* const kMeshRoof;
+
 // A model text given whole.
 struct WholeModel {
   std::string text;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/brep_extrusion.h"
@@ -102,8 +103,35 @@ TEST_F(BrepExtrusion, AnObliqueExtrusionIsAPrismOfItsSideAcrossTheSlant) {
   const VkArray<ExtrusionProfileData> found = find(oblique, 7);
   ASSERT_EQ(directions(found), VkArray<VkGeVector3d>({Y}));
   EXPECT_NEAR(found[0].getDepth(), kFeetToMetres, 1e-12);
-  // Along its own slant the caps lie across the direction, not along it.
+  // A search kept to one direction finds no caps square to the slant.
   EXPECT_TRUE(find(oblique, 8, VkGeVector3d(1, 0, 1)).isEmpty());
+  // A free search finds the squares moved along the slant, 45 degrees from
+  // them, first; their depth is measured square to the caps.
+  const VkArray<ExtrusionProfileData> free = find(oblique, 0);
+  const auto slanted = std::find_if(free.begin(), free.end(), [](const ExtrusionProfileData& record) {
+    return record.getDirection().isParallelTo(VkGeVector3d(1, 0, 1), VkGeTol(1e-9, 1e-9));
+  });
+  ASSERT_NE(slanted, free.end()) << directions(free).size();
+  EXPECT_NEAR(slanted->getDepth(), std::sqrt(2.0) * kFeetToMetres, 1e-12);
+  ASSERT_EQ(slanted->getLoops().size(), 1u);
+  EXPECT_EQ(slanted->getLoops()[0]->numCurves(), 4u);
+}
+
+// A wall turned 30 degrees in plan with a window through it is a prism only
+// along its own direction, which no axis is; a search kept to Z finds nothing.
+TEST_F(BrepExtrusion, APrismTurnedInPlanIsFoundAlongItsOwnDirection) {
+  const double a = kPi / 6;
+  const VkGeVector3d along(std::cos(a), std::sin(a), 0), across(-std::sin(a), std::cos(a), 0);
+  const auto at = [&](double u, double v) { return VkGePoint3d::kOrigin + along * u + Z * v; };
+  const VkHvGeometryPtr wall = extrudedSolid({polygonLoop({at(0, 0), at(5, 0), at(5, 3), at(0, 3)}),
+                                              polygonLoop({at(1, 1), at(1, 2), at(2, 2), at(2, 1)})},
+                                             across, 0.3);
+  EXPECT_TRUE(find(wall, 4).isEmpty());
+  const VkArray<ExtrusionProfileData> found = find(wall, 0);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_TRUE(found[0].getDirection().isParallelTo(across, VkGeTol(1e-9, 1e-9)));
+  EXPECT_NEAR(found[0].getDepth(), 0.3 * kFeetToMetres, 1e-12);
+  EXPECT_EQ(found[0].getLoops().size(), 2u);
 }
 
 TEST_F(BrepExtrusion, ACylinderIsAPrismOfTwoHalfCircles) {

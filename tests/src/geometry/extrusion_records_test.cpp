@@ -137,15 +137,16 @@ TEST_P(SearchDirections, FollowThePreferredDirectionAndTheAxisMask) {
 
 const VkGeVector3d X = VkGeVector3d::kXAxis, Y = VkGeVector3d::kYAxis, Z = VkGeVector3d::kZAxis, none;
 
-INSTANTIATE_TEST_SUITE_P(Masks, SearchDirections,
-                         ::testing::Values(AxisCase{0, none, {Z}}, AxisCase{1, none, {X}},
-                                           AxisCase{2, none, {Y}}, AxisCase{3, none, {X, Y}},
-                                           AxisCase{4, none, {Z}}, AxisCase{5, none, {X, Z}},
-                                           AxisCase{6, none, {Y, Z}}, AxisCase{7, none, {X, Y, Z}},
-                                           AxisCase{8, none, {}}, AxisCase{14, none, {}},
-                                           AxisCase{15, none, {X, Y, Z}}, AxisCase{16, none, {}},
-                                           AxisCase{8, VkGeVector3d(1, 0, 1), {VkGeVector3d(1, 0, 1)}},
-                                           // A preferred direction along an axis of the mask is tried twice.
-                                           AxisCase{4, Z, {Z, Z}}));
+INSTANTIATE_TEST_SUITE_P(
+    Masks, SearchDirections,
+    ::testing::Values(AxisCase{0, none, {Z}}, AxisCase{1, none, {X}}, AxisCase{2, none, {Y}},
+                      AxisCase{3, none, {X, Y}}, AxisCase{4, none, {Z}}, AxisCase{5, none, {X, Z}},
+                      AxisCase{6, none, {Y, Z}}, AxisCase{7, none, {X, Y, Z}}, AxisCase{8, none, {}},
+                      AxisCase{14, none, {}}, AxisCase{15, none, {X, Y, Z}}, AxisCase{16, none, {}},
+                      // The preferred direction is tried as a unit vector.
+                      AxisCase{8, VkGeVector3d(1, 0, 1), {VkGeVector3d(1, 0, 1).normal()}},
+                      AxisCase{8, VkGeVector3d(0, 0, 3), {Z}},
+                      // A preferred direction along an axis of the mask is tried twice.
+                      AxisCase{4, Z, {Z, Z}}));
 
 }  // namespace

@@ -1,9 +1,9 @@
-// Lengths in export units, the tolerant point order, plane projections, loop
+// Lengths in export units, the tolerant vertex table, plane projections, loop
 // sizes, polygon areas, slope angles, curve questions and colour fractions.
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <cmath>
 #include <numbers>
 
 #include "ge/vk_ge_circ_arc3d.h"
@@ -16,7 +16,7 @@
 #include "geometry/loop_measures.h"
 #include "geometry/plane_matrices.h"
 #include "geometry/slope_angle.h"
-#include "geometry/tolerant_point_less.h"
+#include "geometry/tolerant_point_map.h"
 #include "hv/vk_hv_spatial.h"
 #include "hv/vk_hv_type_id.h"
 #include "ifc/unit_registry.h"
@@ -28,35 +28,47 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-TEST(TolerantPointLessTest, PointsWithinTheToleranceOnEveryAxisAreOneKey) {
+TEST(TolerantPointMapTest, PointsWithinTheToleranceOnEveryAxisAreOnePoint) {
   struct Case {
     VkGePoint3d a, b;
-    bool aLess, bLess;
+    bool onePoint;
   };
   const Case cases[] = {
-      {{0, 0, 0}, {0.0005, 0, 0}, false, false},
-      {{0, 0, 0}, {kVertexMergeTolerance, 0, 0}, false, false},
-      {{0, 0, 0}, {0.0006, 0, 0}, true, false},
-      {{0, 0.001, 5}, {0.0004, 0.002, 1}, true, false},  // X equal within the tolerance, Y decides
-      {{1, 0, 0.0002}, {1, 0, -0.0003}, false, false},
-      {{5, -3, 0}, {5, -3, -1}, false, true},
+      {{0, 0, 0}, {0.0005, 0, 0}, true},
+      {{0, 0, 0}, {kVertexMergeTolerance, 0, 0}, true},
+      {{0, 0, 0}, {0.0006, 0, 0}, false},
+      {{0, 0.001, 5}, {0.0004, 0.002, 1}, false},
+      {{1, 0, 0.0002}, {1, 0, -0.0003}, true},
+      {{-0.0001, 0, 0}, {0.0001, 0, 0}, true},  // on either side of a cell's edge
+      {{5, -3, 0}, {5, -3, -1}, false},
   };
-  const TolerantPointLess less;
   for (const Case& c : cases) {
-    EXPECT_EQ(less(c.a, c.b), c.aLess) << c.a.x << " " << c.a.y << " " << c.a.z;
-    EXPECT_EQ(less(c.b, c.a), c.bLess) << c.b.x << " " << c.b.y << " " << c.b.z;
+    TolerantPointMap<int> map;
+    map.tryEmplace(c.a, 1);
+    const int* found = map.find(c.b);
+    EXPECT_EQ(found != nullptr, c.onePoint) << c.a.x << " " << c.a.y << " " << c.a.z;
+    EXPECT_EQ(map.tryEmplace(c.b, 2).second, !c.onePoint);
   }
 }
 
-TEST(TolerantPointLessTest, AMapOfVerticesMergesClosePointsAndFindsThemAgain) {
-  std::map<VkGePoint3d, int, TolerantPointLess> vertices;
-  vertices.emplace(VkGePoint3d(0, 0, 0), 0);
-  vertices.emplace(VkGePoint3d(0.0005, -0.0005, 0.0002), 1);
-  vertices.emplace(VkGePoint3d(1, 0, 0), 2);
-  ASSERT_EQ(vertices.size(), 2u);
-  EXPECT_EQ(vertices.at(VkGePoint3d(0.0004, 0.0003, -0.0002)), 0);
-  EXPECT_EQ(vertices.at(VkGePoint3d(1.0005, 0, 0)), 2);
-  EXPECT_EQ(vertices.count(VkGePoint3d(0.5, 0, 0)), 0u);
+TEST(TolerantPointMapTest, AStoredPointIsFoundWhateverElseIsStored) {
+  // Under a lexicographic order that lets X decide only beyond the
+  // tolerance, (0.0004, 5, 0) sorts after (0.0008, 3, 0) yet is one point
+  // with (0, 5, 0), which sorts before it: an ordered map stores it twice.
+  TolerantPointMap<int> vertices;
+  vertices.tryEmplace(VkGePoint3d(0, 5, 0), 0);
+  vertices.tryEmplace(VkGePoint3d(0.0008, 3, 0), 1);
+  vertices.tryEmplace(VkGePoint3d(0.0018, 3, 0), 2);
+  const auto [value, isNew] = vertices.tryEmplace(VkGePoint3d(0.0004, 5, 0), 3);
+  EXPECT_FALSE(isNew);
+  EXPECT_EQ(value, 0);
+  // Of two stored points both within the tolerance, the first stored.
+  vertices.tryEmplace(VkGePoint3d(0.0009, 5, 0), 4);
+  ASSERT_NE(vertices.find(VkGePoint3d(0.0005, 5, 0)), nullptr);
+  EXPECT_EQ(*vertices.find(VkGePoint3d(0.0005, 5, 0)), 0);
+  EXPECT_EQ(*vertices.find(VkGePoint3d(0.0013, 5, 0)), 4);
+  EXPECT_EQ(vertices.find(VkGePoint3d(0.5, 0, 0)), nullptr);
+  EXPECT_EQ(vertices.size(), 4u);
 }
 
 TEST(ExportLengthTest, ScaleAndOffsetOfTheLengthUnitOrUnchanged) {
@@ -161,6 +173,10 @@ TEST(SlopeAngleTest, AsinClampsJustBeyondOneAndConvertsToTheAngleUnit) {
   EXPECT_DOUBLE_EQ(slopeAngleFromDirection(VkGeVector3d(0, 0, -1), 2), 0.0);
   const VkGeVector3d tilted = VkGeVector3d(1, 0, 1).normal();
   EXPECT_NEAR(slopeAngleFromDirection(tilted, 3), kPi / 4, 1e-12);
+  // Kind 2 takes the complement: 30 degrees off the plane is 60 from the axis.
+  const VkGeVector3d thirty(std::sqrt(3.0) / 2.0, 0, 0.5);
+  EXPECT_NEAR(slopeAngleFromDirection(thirty, 3), kPi / 6, 1e-12);
+  EXPECT_NEAR(slopeAngleFromDirection(thirty, 2), kPi / 3, 1e-12);
   getUnitRegistry().addUnit(VkHvSpecTypeId::kAngle, {}, 180.0 / kPi, 0.0);
   EXPECT_NEAR(slopeAngleFromDirection(tilted, 1), 45.0, 1e-9);
 }

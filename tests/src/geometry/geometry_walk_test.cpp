@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "ge/vk_ge_linear_ent3d.h"
 #include "geometry/geometry_options.h"
 #include "geometry/geometry_walk.h"
@@ -87,6 +90,27 @@ TEST(GeometryWalkTest, NestedInstancesComposeRootOuterInner) {
   box.transformBy(found.solids()[0].transform);
   EXPECT_TRUE(box.minPoint().isEqualTo(VkGePoint3d(9, 0, 1)));
   EXPECT_TRUE(box.maxPoint().isEqualTo(VkGePoint3d(10, 1, 2)));
+}
+
+TEST(GeometryWalkTest, ASymbolThatShowsItselfEndsTheWalkWithAnError) {
+  GeometryRun run;
+  auto loop = run.hv().add<VkHvFamilySymbol>(L"loop");
+  loop->addGeometry(boxItem({0, 0, 0}));
+  loop->addGeometry(instanceItem(loop->objectId(), translation(1, 0, 0)));
+  const auto root = group({instanceOf(loop->objectId(), VkGeMatrix3d()).get()});
+  for (const auto& walk : {std::function<void()>([&] {
+                             collectSolidsAndMeshes({root, VkGeMatrix3d()});
+                           }),
+                           std::function<void()>([&] {
+                             collectCurveNodes({root, VkGeMatrix3d()});
+                           })}) {
+    try {
+      walk();
+      ADD_FAILURE() << "the walk of a symbol in itself came to an end";
+    } catch (const VkError& e) {
+      EXPECT_NE(std::wstring(e.description().c_str()).find(L"\"loop\""), std::wstring::npos);
+    }
+  }
 }
 
 TEST(GeometryWalkTest, InstancesAreWalkedAtTheDetailLevelOfTheExportView) {

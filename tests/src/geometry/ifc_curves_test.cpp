@@ -130,6 +130,14 @@ TEST(ReferenceViewCurvesTest, CurvesAreIndexedPolyCurvesOfThreeDimensionalPoints
   EXPECT_NEAR(list.last()[0], -1.0, 1e-9);
   const VkGeLineSeg3d tiny(VkGePoint3d(1, 1, 1), VkGePoint3d(1.0004, 1, 1));
   EXPECT_FALSE(createIfcCurveFromGeCurve(run.model(), tiny).isValid());
+  // A matrix places the curve as in the other schemas, before the stack.
+  const VkGeLineSeg3d line(VkGePoint3d(0, 0, 0), VkGePoint3d(2, 0, 0));
+  const VkGeMatrix3d moved = translation(0, 3, 0);
+  const VkDAIObjectId placedLine = createIfcCurveFromGeCurve(run.model(), line, nullptr, &moved);
+  const VkArray<VkArray<double>> ends = run.coordList(run.ifc().ref(placedLine, kPoints));
+  ASSERT_EQ(ends.size(), 2u);
+  EXPECT_EQ(ends[0], VkArray<double>({0, 3, 5}));
+  EXPECT_EQ(ends[1], VkArray<double>({2, 3, 5}));
 }
 
 TEST(IndexedPolyCurveTest, TwoDimensionalInAPlaneOrThreeDimensionalThroughTheStack) {

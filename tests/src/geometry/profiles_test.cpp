@@ -95,10 +95,14 @@ TEST_F(Profiles, CirclesAndConcentricCirclesArePlacedAtTheirCentreInThePlane) {
   EXPECT_EQ(location(solid), VkArray<double>({2.0, 2.0}));
   EXPECT_EQ(refDirection(solid), VkArray<double>({1.0, 0.0}));
 
-  const VkDAIObjectId hollow = profile({circle(1, 1, 0.5), circle(1, 1, 0.375)});
-  ASSERT_EQ(m_run.entity(hollow), "IfcCircleHollowProfileDef");
-  EXPECT_DOUBLE_EQ(ifc().real(hollow, kRadius), 1.0);
-  EXPECT_DOUBLE_EQ(ifc().real(hollow, kWallThickness), 0.25);
+  // The inner circle may come first: the wall is as thick either way.
+  for (const bool innerFirst : {false, true}) {
+    const VkDAIObjectId hollow = innerFirst ? profile({circle(1, 1, 0.375), circle(1, 1, 0.5)})
+                                            : profile({circle(1, 1, 0.5), circle(1, 1, 0.375)});
+    ASSERT_EQ(m_run.entity(hollow), "IfcCircleHollowProfileDef") << innerFirst;
+    EXPECT_DOUBLE_EQ(ifc().real(hollow, kRadius), 1.0) << innerFirst;
+    EXPECT_DOUBLE_EQ(ifc().real(hollow, kWallThickness), 0.25) << innerFirst;
+  }
 }
 
 TEST_F(Profiles, ACircleTiltedAgainstThePlaneIsNoCircleProfile) {
@@ -145,6 +149,20 @@ TEST_F(Profiles, LoopsThatAreNoRectangleOrCircleGiveAnArbitraryProfileWithTheirH
   }
 }
 
+// An open loop bounds nothing: no closed profile is made of it, and an open
+// hole is left out of its outer loop's profile.
+TEST_F(Profiles, OpenLoopsBoundNoArea) {
+  const VkSmartPtr<VkHvCurveLoop> open = VkHvCurveLoop::create();
+  ASSERT_TRUE(open->append(*VkHvGLine::create({0, 0, 0}, {1, 0, 0})));
+  ASSERT_TRUE(open->append(*VkHvGLine::create({1, 0, 0}, {1, 1, 0})));
+  ASSERT_TRUE(open->append(*VkHvGLine::create({1, 1, 0}, {0.5, 1.5, 0})));
+  EXPECT_TRUE(profile({open}).isNull());
+  EXPECT_TRUE(profile({open, rectangle(0.2, 0.2, 0.4, 0.4)}).isNull());
+  const VkDAIObjectId withOpenHole =
+      profile({curveLoop(polygonLoop({{0, 0, 0}, {4, 0, 0}, {0, 4, 0}})), open});
+  EXPECT_EQ(m_run.entity(withOpenHole), "IfcArbitraryClosedProfileDef");
+}
+
 TEST_F(Profiles, TheOuterLoopIsTurnedCounterClockwiseAndTheHolesClockwise) {
   const CurveLoopArray loops{reversed(curveLoop(polygonLoop({{0, 0, 0}, {4, 0, 0}, {0, 4, 0}}))),
                              rectangle(0.5, 0.5, 1, 1)};
@@ -155,8 +173,9 @@ TEST_F(Profiles, TheOuterLoopIsTurnedCounterClockwiseAndTheHolesClockwise) {
   EXPECT_FALSE(runsCounterClockwise(*loops[1]));
 }
 
-TEST(ProfilesInTheReferenceView, SingleLoopsGiveArbitraryProfilesWithPolylineOutlines) {
-  // Without an outline there every extruded body of the view would be lost.
+// Without an outline there every extruded body of the view would be lost;
+// the view's curve is the indexed poly curve, closed by its first point.
+TEST(ProfilesInTheReferenceView, SingleLoopsGiveArbitraryProfilesWithIndexedPolyCurveOutlines) {
   GeometryRun run(9);
   const VkGeMatrix3d plane;
   const std::pair<CurveLoopArray, const char*> cases[] = {
@@ -166,8 +185,17 @@ TEST(ProfilesInTheReferenceView, SingleLoopsGiveArbitraryProfilesWithPolylineOut
   for (const auto& [loops, entity] : cases) {
     const VkDAIObjectId profile = buildProfileFromCurveLoops(run.model(), L"", loops, plane, Z);
     ASSERT_EQ(run.entity(profile), entity);
-    EXPECT_EQ(run.entity(run.ifc().ref(profile, kOuterCurve)), "IfcPolyline");
+    const VkDAIObjectId outline = run.ifc().ref(profile, kOuterCurve);
+    ASSERT_EQ(run.entity(outline), "IfcIndexedPolyCurve");
+    const VkArray<VkArray<double>> points = run.coordList(run.ifc().ref(outline, kPoints));
+    ASSERT_GE(points.size(), 4u) << entity;
+    EXPECT_EQ(points.first(), points.last()) << entity;
+    EXPECT_EQ(points.first().size(), 2u) << entity;
   }
+  // The rectangle's outline: its four corners and back to the first.
+  const VkDAIObjectId square =
+      buildProfileFromCurveLoops(run.model(), L"", {rectangle(0, 0, 1, 1)}, plane, Z);
+  EXPECT_EQ(run.coordList(run.ifc().ref(run.ifc().ref(square, kOuterCurve), kPoints)).size(), 5u);
   const VkDAIObjectId hollow =
       buildProfileFromCurveLoops(run.model(), L"", {circle(0, 0, 1), circle(0, 0, 0.5)}, plane, Z);
   EXPECT_EQ(run.entity(hollow), "IfcCircleHollowProfileDef");

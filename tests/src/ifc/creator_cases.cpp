@@ -38,14 +38,24 @@ void checkExpectation(IfcTestModel& m, const VkDAIObjectId& id, const Expect& e)
   }
 }
 
+// The instances of the entity in the model, subtypes excluded.
+std::size_t instanceCount(const IfcTestModel& m, const char* entity) {
+  const auto extent = m.model()->getEntityExtent_(entity, false);
+  return extent ? extent->getInstanceSet().size() : 0;
+}
+
 void runCase(const CreatorCase& c, VkDAI::SchemaId schema) {
   SCOPED_TRACE(std::string(c.name) + " in " + schemaName(schema));
   IfcTestModel m(schema);
+  const std::size_t before = *c.entity ? instanceCount(m, c.entity) : 0;
   VkDAIObjectId id;
   try {
     id = c.create(m);
   } catch (const VkError& error) {
     EXPECT_EQ(error.code(), c.error) << error.what();
+    if (*c.entity) {
+      EXPECT_EQ(instanceCount(m, c.entity), before) << "a failed creator left its " << c.entity;
+    }
     return;
   }
   ASSERT_EQ(c.error, eOk) << "expected error " << c.error;

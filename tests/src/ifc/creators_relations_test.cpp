@@ -126,7 +126,8 @@ TEST(RelationCreatorsTest, Relationships) {
        "IfcRelAssociatesClassification",
        [](M& m) {
          return createIfcRelAssociatesClassification(
-             ROOT, {m.wallInstance()}, createIfcClassification(m.model(), L"", L"2015", {}, L"Uniclass"));
+             ROOT, {m.wallInstance()},
+             createIfcClassification(m.model(), L"", L"2015", {}, L"", L"Uniclass"));
        },
        {},
        eWrongEntityType},

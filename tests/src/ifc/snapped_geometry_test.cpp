@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "hv/vk_hv_family.h"
+#include "hv/vk_hv_type_id.h"
 #include "ifc/category_state.h"
 #include "ifc/creators_elements.h"
 #include "ifc/creators_geometry.h"
@@ -15,6 +16,7 @@
 #include "ifc/product_collector.h"
 #include "ifc/snapped_geometry.h"
 #include "ifc/type_object_cache.h"
+#include "ifc/unit_registry.h"
 #include "representation/product_definition_shapes.h"
 #include "run/export_state.h"
 #include "src/ifc/hv_test_model.h"
@@ -54,14 +56,44 @@ TEST_F(SnappedGeometryTest, PointsSnapAndReuseTheSharedOrigins) {
   EXPECT_THROW(getOrCreateCartesianPoint(model(), {0.0001}), VkError_InvalidIndex);
 }
 
+// The snapping distance is a micrometre whatever the length unit: a metre
+// file keeps a millimetre that a per-unit 0.001 would snap away.
+TEST_F(SnappedGeometryTest, PointsSnapByAMicrometreInTheExportUnit) {
+  getUnitRegistry().addUnit(VkHvSpecTypeId::kLength, VkDAIObjectId(), 0.3048, 0.0);
+  const struct {
+    VkArray<double> given, written;
+  } cases[] = {{{2.9995, 5, 0.5}, {2.9995, 5, 0.5}},
+               {{2.0000004, 5, 0.5}, {2, 5, 0.5}},
+               {{0.001, 0, 0}, {0.001, 0, 0}}};
+  for (const auto& c : cases)
+    EXPECT_EQ(coordinates(getOrCreateCartesianPoint(model(), c.given), kCoordinates), c.written);
+  EXPECT_EQ(getOrCreatePoint3D(model(), {4e-7, -3e-7, 0}), getGlobalOrigin());
+  EXPECT_NE(getOrCreatePoint3D(model(), {0.0004, 0, 0}), getGlobalOrigin());
+}
+
 TEST_F(SnappedGeometryTest, DirectionsAlongAnAxisAreShared) {
   EXPECT_EQ(getOrCreateDirection3D(model(), {0, 0, 0.9995}), getAxisDirections3D(true)[2]);
   EXPECT_EQ(getOrCreateDirection(model(), {0, -1}), getAxisDirections2D(false)[1]);
-  EXPECT_EQ(getOrCreateDirection3D(model(), {-1, 0.0002, 0}), getAxisDirections3D(false)[0]);
-  const VkDAIObjectId tilted = getOrCreateDirection3D(model(), {0.0006, 0.7071, 0.7071});
-  EXPECT_EQ(coordinates(tilted, kDirectionRatios), VkArray<double>({0, 0.7071, 0.7071}));
+  EXPECT_EQ(getOrCreateDirection3D(model(), {-1, 2e-7, 0}), getAxisDirections3D(false)[0]);
   const VkDAIObjectId unnormalised = getOrCreateDirection3D(model(), {0.5, 1, 0});
   EXPECT_EQ(coordinates(unnormalised, kDirectionRatios), VkArray<double>({0.5, 1, 0}));
+}
+
+// A direction is snapped as a whole or not at all: turns of 0.05, 179.99 and
+// 2.5 degrees keep their angles exactly, and a ratio near 0 or 1 in a
+// direction off the axes stays as it is.
+TEST_F(SnappedGeometryTest, DirectionsOffTheAxesKeepTheirRatios) {
+  for (const double degrees : {0.05, 179.99, 2.5, 90.0001}) {
+    const double a = degrees * M_PI / 180.0;
+    const VkArray<double> ratios{std::cos(a), std::sin(a), 0};
+    const VkDAIObjectId id = getOrCreateDirection(model(), ratios);
+    EXPECT_EQ(coordinates(id, kDirectionRatios), ratios) << degrees;
+    EXPECT_EQ(coordinates(getOrCreateDirection(model(), {ratios[0], ratios[1]}), kDirectionRatios),
+              VkArray<double>({ratios[0], ratios[1]}))
+        << degrees;
+  }
+  const VkDAIObjectId tilted = getOrCreateDirection3D(model(), {0.0006, 0.7071, 0.7071});
+  EXPECT_EQ(coordinates(tilted, kDirectionRatios), VkArray<double>({0.0006, 0.7071, 0.7071}));
 }
 
 TEST_F(SnappedGeometryTest, PlacementsOmitOnlyTheDefaultDirections) {
@@ -69,16 +101,21 @@ TEST_F(SnappedGeometryTest, PlacementsOmitOnlyTheDefaultDirections) {
   const VkDAIObjectId plain = createPlacement3D(model(), nullptr, &z, &x);
   EXPECT_FALSE(m.isSet(plain, kAxis));
   EXPECT_EQ(m.ref(plain, kLocation), getGlobalOrigin());
-  // A turn of 2.5 degrees about Z keeps its directions.
-  const double a = 2.5 * M_PI / 180.0;
-  const VkGeVector3d turned(std::cos(a), std::sin(a), 0);
-  const VkDAIObjectId rotated = createPlacement3D(model(), nullptr, &z, &turned);
-  ASSERT_TRUE(m.isSet(rotated, kRefDirection));
-  EXPECT_NEAR(coordinates(m.ref(rotated, kRefDirection), kDirectionRatios)[1], std::sin(a), 1e-12);
-  EXPECT_EQ(m.ref(rotated, kAxis), getAxisDirections3D(true)[2]);
-  // An axis tilted within the snapping tolerance would be written as +Z anyway.
-  const VkGeVector3d nearlyZ(0.0005, 0, 0.9999);
+  // Turns of 2.5 and of 0.05 degrees about Z keep their directions.
+  for (const double degrees : {2.5, 0.05}) {
+    const double a = degrees * M_PI / 180.0;
+    const VkGeVector3d turned(std::cos(a), std::sin(a), 0);
+    const VkDAIObjectId rotated = createPlacement3D(model(), nullptr, &z, &turned);
+    ASSERT_TRUE(m.isSet(rotated, kRefDirection)) << degrees;
+    EXPECT_EQ(coordinates(m.ref(rotated, kRefDirection), kDirectionRatios)[1], std::sin(a)) << degrees;
+    EXPECT_EQ(m.ref(rotated, kAxis), getAxisDirections3D(true)[2]) << degrees;
+  }
+  // An axis tilted by far less than a second of arc is +Z; one tilted by
+  // 0.03 degrees is not.
+  const VkGeVector3d nearlyZ(5e-7, 0, 1);
   EXPECT_FALSE(m.isSet(createPlacement3D(model(), nullptr, &nearlyZ, &x), kAxis));
+  const VkGeVector3d tiltedZ(0.0005, 0, 0.9999999);
+  EXPECT_TRUE(m.isSet(createPlacement3D(model(), nullptr, &tiltedZ, &x), kAxis));
   // Without a reference direction no direction is written.
   const VkGeVector3d y(0, 1, 0);
   EXPECT_FALSE(m.isSet(createPlacement3D(model(), nullptr, &y, nullptr), kAxis));

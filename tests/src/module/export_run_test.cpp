@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "hv/vk_hv_annotation.h"
 #include "hv/vk_hv_database.h"
 #include "hv/vk_hv_element.h"
 #include "hv/vk_hv_host_obj.h"
@@ -83,17 +82,6 @@ TEST_F(ExportRunTest, AnErrorOfTheExporterIsPrintedWithTheElementAndTheRunGoesOn
       printed.find(L"Exporting spatial elements...\n\tHalvo ID 5\nWQ_IfcExport Error exporting element ID 5: "
                    L"Object of class VkHvElement can't be cast to VkHvSymbol\n\tHalvo ID 7\n"),
       std::wstring::npos)
-      << VkString(printed).toUtf8();
-}
-
-TEST_F(ExportRunTest, AnElementOfAKindNotExportedYetSaysSoOnItsLine) {
-  addExportable<VkHvFilledRegion>(5);
-  options().m_ElementsToExport.append(5);
-  addElement(6);
-  const std::wstring printed = exportPrinting();
-  EXPECT_EQ(m_lastResult, VkIfcExport::kSuccess);
-  EXPECT_NE(printed.find(L"\tHalvo ID 5: filled regions are not exported yet\n\tHalvo ID 6\n"),
-            std::wstring::npos)
       << VkString(printed).toUtf8();
 }
 
@@ -177,6 +165,23 @@ TEST(DefinitionFolders, ARelativeFolderCountsFromTheModulesFolder) {
   EXPECT_EQ(resolveDefinitionFolder(L"..\\..\\Ifc\\Data\\psd").toUtf8(),
             (module.parent_path().parent_path() / "Ifc/Data/psd").string());
   EXPECT_EQ(resolveDefinitionFolder(L"/data/qto").toUtf8(), "/data/qto");
+}
+
+TEST(DefinitionFolders, AnIfc4x3RunLeftAtTheDefaultReadsTheIfc4x3Definitions) {
+  const VkString psd = L"..\\..\\Ifc\\Data\\QUBRAX\\PSDQTO\\IFC4\\psd";
+  EXPECT_EQ(definitionFolderOf(psd, psd, 11).toUtf8(), "../../Ifc/Data/QUBRAX/PSDQTO/IFC4X3/psd");
+  EXPECT_EQ(definitionFolderOf(psd, psd, 9), psd);
+  EXPECT_EQ(definitionFolderOf(psd, psd, 10), psd);
+  // A folder of the user's own is read as it is.
+  EXPECT_EQ(definitionFolderOf(L"/data/IFC4/psd", psd, 11).toUtf8(), "/data/IFC4/psd");
+  // The folders the options default to are there for both schemas.
+  for (const char* schema : {"IFC4", "IFC4X3"}) {
+    for (const char* kind : {"psd", "qto"}) {
+      const VkString folder = resolveDefinitionFolder(
+          VkString::fromUtf8(std::string("../../Ifc/Data/QUBRAX/PSDQTO/") + schema + "/" + kind));
+      EXPECT_FALSE(fs::is_empty(fs::path(folder.toUtf8()))) << folder.toUtf8();
+    }
+  }
 }
 
 }  // namespace

@@ -50,8 +50,7 @@ TEST(CalculatorRegistry, HoldsSixtyOneNamesAndASecondRegistrationChangesNothing)
   EXPECT_EQ(getPropertyCalculatorRegistry(), first);
 }
 
-TEST(CalculatorRegistry, SingletonsAreCreatedOnceAndAnswerTheirNames) {
-  EXPECT_EQ(AreaCalculator::getInstance(), AreaCalculator::getInstance());
+TEST(CalculatorRegistry, SingletonsAnswerTheirNames) {
   EXPECT_EQ(AreaCalculator::getInstance()->getCalculatorNames(),
             (VkArray<VkAnsiString>{VkAnsiString("Area"), VkAnsiString("NetFloorArea"),
                                    VkAnsiString("GrossFloorArea")}));

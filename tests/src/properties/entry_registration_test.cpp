@@ -49,7 +49,7 @@ TEST(EntryRegistration, GivesTheFirstSourceTheBuiltInParameterOfTheTables) {
   }
 }
 
-TEST(EntryRegistration, ClearsABuiltInParameterTheTablesDoNotNameAndKeepsTheCalculator) {
+TEST(EntryRegistration, KeepsTheParameterOfAnEntryTheTablesDoNotNameAndItsCalculator) {
   PropertiesRun run;
   class Calculator final : public PropertyCalculator {
    public:
@@ -58,9 +58,11 @@ TEST(EntryRegistration, ClearsABuiltInParameterTheTablesDoNotNameAndKeepsTheCalc
   PropertySetDescription description = named(L"Schedule");
   addEntry(description, PropertySetEntry(PropertyValueTypes::kLabel, L"Mark", builtIn(-1001206)));
   addEntry(description, PropertySetEntry(PropertyValueTypes::kLabel, L"", PropertySource(&calculator)));
-  const PropertySource& cleared = description.getEntries()[0].getSources()[0];
-  EXPECT_TRUE(cleared.getBuiltInParameter().isNull());
-  EXPECT_TRUE(cleared.isUsable());
+  // A schedule's column names its parameter: found by it, not by a caption
+  // another parameter may share.
+  const PropertySource& kept = description.getEntries()[0].getSources()[0];
+  EXPECT_EQ(kept.getBuiltInParameter(), builtIn(-1001206));
+  EXPECT_TRUE(kept.isUsable());
   const PropertySource& calculated = description.getEntries()[1].getSources()[0];
   EXPECT_FALSE(calculated.isUsable());
   EXPECT_EQ(calculated.getCalculator(), &calculator);

@@ -231,8 +231,12 @@ TEST(BodyBuilder, TheMaterialOverrideNamesAndRecordsEveryItem) {
 namespace WQ_IFCEXPORT::testing {
 namespace {
 
+// A quarter turn of a trapezoid about Y: its ends are the only planar faces
+// of equal area and its sides are cones, so it is no prism along Y, as a
+// ring of a rectangle would be.
 VkHvGeometryPtr quarterRing() {
-  return revolvedSolid({rectangleLoop(2, 0, 3, 1)}, VkGePoint3d(), VkGeVector3d::kYAxis, M_PI / 2);
+  return revolvedSolid({polygonLoop({{2, 0, 0}, {3, 0, 0}, {3.2, 1, 0}, {1.8, 1, 0}})}, VkGePoint3d(),
+                       VkGeVector3d::kYAxis, M_PI / 2);
 }
 
 // A solid swept along an arc is written by schema: as a curve sweep where

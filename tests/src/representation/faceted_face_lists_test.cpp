@@ -189,11 +189,15 @@ TEST_F(FacetedFaceListsTest, NodesThatAreNoSolidGiveNoFaces) {
   EXPECT_TRUE(createFaceSets(model(), placed(unreadablePolyMesh().get())).isEmpty());
 }
 
-TEST_F(FacetedFaceListsTest, BadFacetsRaiseTheirErrors) {
-  const auto outside = polyMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 1, 3}});
+// The bad facet comes after good ones: the mesh fails before any of its
+// faces is written, so the failed element leaves no faces behind.
+TEST_F(FacetedFaceListsTest, BadFacetsRaiseTheirErrorsAndLeaveNothingWritten) {
+  const unsigned before = ifc().instanceCount();
+  const auto outside = polyMesh(tetrahedronPoints(), {{0, 2, 1}, {0, 1, 3}, {0, 1, 4}});
   EXPECT_THROW(createFaceSets(model(), placed(outside.get())), VkError_InvalidIndex);
-  const auto twoPoints = polyMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 1}});
+  const auto twoPoints = polyMesh(tetrahedronPoints(), {{0, 2, 1}, {0, 1, 3}, {0, 1}});
   EXPECT_THROW(createFaceSets(model(), placed(twoPoints.get())), VkError);
+  EXPECT_EQ(ifc().instanceCount(), before);
   EXPECT_TRUE(TransformStack::isEmpty());
 }
 

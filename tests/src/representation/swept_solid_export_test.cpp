@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -77,6 +78,25 @@ VkGeVector3d polyLoopNormal(GeometryRun& run, const VkDAIObjectId& face) {
   return normal.normal();
 }
 
+// The volume the faces enclose, negative when they face into the body.
+}  // namespace
+double signedVolume(GeometryRun& run, const VkArray<VkDAIObjectId>& faces) {
+  double volume = 0.0;
+  for (const VkDAIObjectId& face : faces) {
+    for (const VkDAIObjectId& bound : run.ifc().refs(face, kBounds)) {
+      VkArray<VkGeVector3d> points;
+      for (const VkDAIObjectId& point : run.ifc().refs(run.ifc().ref(bound, kBound), kPolygon)) {
+        const VkArray<double> c = run.coordinates(point);
+        points.append(VkGeVector3d(c[0], c[1], c[2]));
+      }
+      for (std::uint32_t i = 1; i + 1 < points.size(); ++i)
+        volume += points[0].dot(points[i].cross(points[i + 1])) / 6.0;
+    }
+  }
+  return volume;
+}
+namespace {
+
 TEST(SweptSolidExportBeforeIfc4, AnArcPathGivesTheFacesOfTheSweptBody) {
   GeometryRun run(3);
   const VkHvGeometryPtr ring = quarterRingSolid();
@@ -101,6 +121,38 @@ TEST(SweptSolidExportBeforeIfc4, AnArcPathGivesTheFacesOfTheSweptBody) {
   const double endSide = polyLoopNormal(run, faces[49]).dot(atEnd[0].normal());
   EXPECT_NEAR(std::fabs(startSide), 1.0, 1e-9);
   EXPECT_NEAR(startSide, -endSide, 1e-9);
+  // The faces face out of the body: a quarter of the ring between radii 5
+  // and 7, 1 high, less what the chords of 12 bands cut off.
+  const double quarterRing = 0.25 * kPi * (7.0 * 7.0 - 5.0 * 5.0);
+  EXPECT_GT(signedVolume(run, faces), 0.98 * quarterRing);
+  EXPECT_LT(signedVolume(run, faces), quarterRing);
+}
+
+// A hollow profile whose face lists the hole before the outline: each cap's
+// outer bound is still the outline, its inner bound the hole.
+TEST(SweptSolidExportBeforeIfc4, TheCapsOuterBoundIsTheOutlineWhereverTheProfileListsIt) {
+  GeometryRun run(3);
+  const CurveLoopArray loops = {
+      curveLoop(polygonLoop({{5.5, 0, 0.25}, {5.5, 0, 0.75}, {6.5, 0, 0.75}, {6.5, 0, 0.25}})),
+      curveLoop(polygonLoop({{5, 0, 0}, {7, 0, 0}, {7, 0, 1}, {5, 0, 1}}))};
+  const VkGeCircArc3d path(VkGePoint3d(0, 0, 0.5), VkGeVector3d::kZAxis, X, 6, 0, kPi / 2);
+  const VkArray<VkDAIObjectId> faces = buildSweptFaces(run.model(), loops, &path);
+  ASSERT_GE(faces.size(), 2u);
+  for (const VkDAIObjectId& cap : {faces[faces.size() - 2], faces.last()}) {
+    const VkArray<VkDAIObjectId> bounds = run.ifc().refs(cap, kBounds);
+    ASSERT_EQ(bounds.size(), 2u);
+    for (std::size_t b = 0; b < bounds.size(); ++b) {
+      const bool outer = run.entity(bounds[b]) == "IfcFaceOuterBound";
+      // The outline reaches radius 7, the hole no further than 6.5.
+      double reach = 0.0;
+      for (const VkDAIObjectId& point : run.ifc().refs(run.ifc().ref(bounds[b], kBound), kPolygon)) {
+        const VkArray<double> c = run.coordinates(point);
+        reach = std::max(reach, std::hypot(c[0], c[1]));
+      }
+      EXPECT_EQ(outer, reach > 6.9) << "bound " << b << " reaching " << reach;
+    }
+  }
+  EXPECT_GT(signedVolume(run, faces), 0.0);
 }
 
 // The line of the model's STEP text that writes the entity.

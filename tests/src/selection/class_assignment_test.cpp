@@ -247,8 +247,11 @@ TEST_F(ClassAssignmentTest, GroupsThatContainThemselvesEndTheClimb) {
   self->setGroupId(self->objectId());
   auto member = m_run.add(furniture);
   member->setGroupId(a->objectId());
-  EXPECT_NE(classify(*member).entity, "none");
-  EXPECT_NE(classify(*self, "IfcObject").entity, "none");
+  // The climb stops where it meets a group again: a is a member of the
+  // furniture group b, so a part of a furniture system, and its member is
+  // plain furniture; the group in itself is a member of a furniture group.
+  EXPECT_EQ(classify(*member).entity, "IfcFurniture");
+  EXPECT_EQ(classify(*self, "IfcObject").entity, "IfcSystemFurnitureElement");
 }
 
 struct StructuralCase {

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "hv/vk_hv_built_in_category.h"
 #include "selection/default_category_table.h"
 #include "selection/mappable_categories.h"
 
@@ -42,6 +43,69 @@ TEST(DefaultCategoryTable, HoldsItsRowsWithTheirTextsAsGiven) {
   EXPECT_EQ(table.at(-2009000), VkAnsiString("IfcReinforcingMesh"));
   EXPECT_EQ(table.at(-2000170), VkAnsiString("IfcCurtainWall"));
   EXPECT_EQ(table.at(-2000171), VkAnsiString("IfcCurtainWall"));
+}
+
+// The class each built-in category of exported elements becomes: a row
+// moved to the wrong class keeps the table's size and its set of classes.
+TEST(DefaultCategoryTable, EachCategoryOfExportedElementsBecomesItsClass) {
+  namespace Category = VkHv::BuiltInCategory;
+  struct Row {
+    Category::Enum category;
+    const char* className;
+  } const rows[] = {
+      {Category::kWalls, "IfcWall"},
+      {Category::kCurtainGrids, "IfcWall"},
+      {Category::kWindows, "IfcWindow"},
+      {Category::kDoors, "IfcDoor"},
+      {Category::kFloors, "IfcSlab"},
+      {Category::kStructuralFoundation, "IfcSlab"},
+      {Category::kRoofs, "IfcRoof"},
+      {Category::kCeilings, "IfcCovering"},
+      {Category::kDuctInsulations, "IfcCovering"},
+      {Category::kDuctLinings, "IfcCovering"},
+      {Category::kFurniture, "IfcFurniture"},
+      {Category::kCasework, "IfcFurniture"},
+      {Category::kColumns, "IfcColumn"},
+      {Category::kStructuralColumns, "IfcColumn"},
+      {Category::kGenericModels, "IfcBuildingElementProxy"},
+      {Category::kStructuralFraming, "IfcBuildingElementProxy"},
+      {Category::kElectricalEquipment, "IfcBuildingElementProxy"},
+      {Category::kMechanicalEquipment, "IfcBuildingElementProxy"},
+      {Category::kCurtainWallCategory, "IfcCurtainWall"},
+      {Category::kCurtainSystems, "IfcCurtainWall"},
+      {Category::kCurtainPanels, "IfcCurtainWall"},
+      {Category::kCurtainWallMullions, "IfcCurtainWall"},
+      {Category::kStairs, "IfcStair"},
+      {Category::kStairsRuns, "IfcStair"},
+      {Category::kStairsLandings, "IfcStair"},
+      {Category::kRamps, "IfcRamp"},
+      {Category::kRailings, "IfcRailing"},
+      {Category::kTopRails, "IfcRailing"},
+      {Category::kHandrails, "IfcRailing"},
+      {Category::kRailingSupports, "IfcRailing"},
+      {Category::kRooms, "IfcSpace"},
+      {Category::kAreas, "IfcSpace"},
+      {Category::kHvacZones, "IfcZone"},
+      {Category::kLevels, "IfcBuildingStorey"},
+      {Category::kSite, "IfcSite"},
+      {Category::kTopography, "IfcSite"},
+      {Category::kAssemblies, "IfcElementAssembly"},
+      {Category::kGrids, "IfcGrid"},
+      {Category::kPlumbingFixtures, "IfcFlowTerminal"},
+      {Category::kLightingFixtures, "IfcLightFixtureType"},
+      {Category::kDuctCurves, "IfcDuctSegment"},
+      {Category::kFlexDuctCurves, "IfcDuctSegment"},
+      {Category::kDuctFitting, "IfcDuctFitting"},
+      {Category::kPipeCurves, "IfcPipeSegment"},
+      {Category::kPipeFitting, "IfcPipeFitting"},
+  };
+  CategoryClassTable table;
+  setDefaultCategoryClasses(table);
+  for (const Row& row : rows) {
+    const auto found = table.find(row.category);
+    ASSERT_NE(found, table.end()) << row.category;
+    EXPECT_EQ(found->second, VkAnsiString(row.className)) << row.category;
+  }
 }
 
 TEST(DefaultCategoryTable, PredefinedTypesAscendByCategory) {

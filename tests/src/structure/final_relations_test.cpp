@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 
 #include "ifc/assembly_group_registries.h"
@@ -27,10 +29,11 @@ using WQ_IFCEXPORT::testing::StructureRun;
 namespace {
 
 // Two storeys (levels 1 at 0 m and 2 at 3 m), a plain level 3 between them,
-// a level 4 that is no storey below them, and boxes of 1 m to export by hand.
+// a level 4 that is no storey below them, and boxes of 1 m to export by hand
+// (more elements given as JSON array members after them).
 class RelationsRun : public StructureRun {
  public:
-  explicit RelationsRun(const std::string& more = "", bool storeys = true)
+  explicit RelationsRun(const std::string& moreElements = "", bool storeys = true)
       : StructureRun(modelText(std::string(R"(, "project": {"displayUnits": {"length": "meters"}},
           "parameters": [{"id": 90, "name": "OverrideElementContainer", "storage": "text"}],
           "levels": [{"id": 1, "name": "Ground", "elevation": 0, "buildingStorey": )") +
@@ -47,8 +50,8 @@ class RelationsRun : public StructureRun {
                        {"id": 13, "class": "directShape", "level": 4,
                         "parameters": {"OverrideElementContainer": "Upper"}},
                        {"id": 20, "class": "assembly", "members": [10, 11]},
-                       {"id": 21, "class": "group", "members": [12]}])" +
-                               more)) {
+                       {"id": 21, "class": "group", "members": [12]})" +
+                               moreElements + "]")) {
     options().m_FileVersion = 10;
     setUp();
     exportSpatialElements();
@@ -91,6 +94,31 @@ TEST(FinalRelations, ContainEachProductInTheStoreyOfItsLevelOnce) {
   EXPECT_EQ(run.containerOf(half), record->getStoreyId());
   EXPECT_EQ(run.instances("IfcRelContainedInSpatialStructure").size(), 2u);
   EXPECT_EQ(getLevelRegistry().getStoreyCount(), 2);
+}
+
+TEST(FinalRelations, EachLevelsRelationContainsExactlyTheProductsOfThatLevel) {
+  RelationsRun run(R"(, {"id": 14, "class": "directShape", "level": 1},
+                       {"id": 15, "class": "directShape", "level": 1},
+                       {"id": 16, "class": "directShape", "level": 2},
+                       {"id": 17, "class": "directShape", "level": 2})");
+  using Products = std::set<VkDAIObjectId>;
+  const Products ground = {run.proxy(10), run.proxy(14), run.proxy(15)};
+  const Products upper = {run.proxy(16), run.proxy(17)};
+  const Products half = {run.proxy(11)};
+  run.createFinalRelations();
+  const auto storeyOf = [&](VkHvHandle level) {
+    return getLevelRegistry().findLevelInfo(run.database().getObjectId(level, false))->getStoreyId();
+  };
+  // The plain level between the storeys keeps a relation of its own into the ground storey.
+  std::map<Products, VkDAIObjectId> written;
+  for (const VkDAIObjectId& relation : run.instances("IfcRelContainedInSpatialStructure")) {
+    const VkArray<VkDAIObjectId> elements = run.refs(relation, "RelatedElements");
+    written[Products(elements.begin(), elements.end())] = run.ref(relation, "RelatingStructure");
+  }
+  const std::map<Products, VkDAIObjectId> expected = {
+      {ground, storeyOf(1)}, {half, storeyOf(1)}, {upper, storeyOf(2)}};
+  EXPECT_EQ(written, expected);
+  EXPECT_EQ(run.instances("IfcRelContainedInSpatialStructure").size(), 3u);
 }
 
 TEST(FinalRelations, ProductsWithoutStoreyGoToTheFacilityAndKeepTheirPlacement) {

@@ -8,6 +8,7 @@
 #include "ifc/instance_checks.h"
 #include "kernel/vk_format.h"
 #include "kernel/vk_rx_object_impl.h"
+#include "module/export_hooks.h"
 #include "module/export_run.h"
 #include "run/export_state.h"
 #include "run/messages.h"
@@ -69,6 +70,7 @@ void StructureRun::setUp() {
   m_model = file->getModel();
   // As the run driver starts a run.
   resetExportState();
+  registerExportHooks();
   setDatabase(m_database);
   setIfcFile(m_file);
   setIfcModel(m_model);
@@ -88,11 +90,16 @@ void StructureRun::createFinalRelations() {
 
 void StructureRun::run() {
   setUp();
+  runAfterSetUp();
+}
+
+void StructureRun::runAfterSetUp() {
   exportSpatialElements();
   {
     Capture capture;
     exportNonSpatialElements();
     exportCachedGroups();
+    exportGrids();
   }
   createFinalRelations();
 }

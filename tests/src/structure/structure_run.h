@@ -31,6 +31,7 @@ class StructureRun {
   VkIfcExportImpl& exporter() { return *m_exporter; }
   VkHvDatabase& database() { return *m_database; }
   VkDAI::Model* model() const { return m_model.get(); }
+  VkIfcFile& file() const { return *m_file; }
 
   // Creates the file and model of option FileVersion and runs phase 1;
   // what it prints is collected.
@@ -38,8 +39,10 @@ class StructureRun {
   // Phase 2 and phase 7 as the run driver calls them.
   void exportSpatialElements();
   void createFinalRelations();
-  // Every phase up to the final relations.
+  // Every phase up to the final relations (the grids among them).
   void run();
+  // Every phase after the set-up up to the final relations.
+  void runAfterSetUp();
   const std::wstring& printed() const;
 
   // Instances of the entity (its subtypes excluded), in model order.

@@ -1,0 +1,102 @@
+#pragma once
+// Vertex tables (of face lists, face sets and curves) in which vertices
+// closer than the merge tolerance on every axis are one vertex. An ordered
+// map cannot hold them: "within the tolerance" is not transitive, so no
+// ordering of points makes it the equivalence of a strict weak ordering,
+// and a map keyed that way misses stored vertices or stores one twice
+// depending on what else it holds.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <utility>
+
+#include "ge/vk_ge_point3d.h"
+#include "kernel/vk_array.h"
+
+namespace WQ_IFCEXPORT {
+
+// Internal length units; not converted to the export unit.
+inline constexpr double kVertexMergeTolerance = 0.0005233832795;
+
+// Whether the two points differ by at most the merge tolerance on each of
+// X, Y and Z.
+bool arePointsWithinMergeTolerance(const VkGePoint3d& a, const VkGePoint3d& b);
+
+// Points with a value each. A point within the merge tolerance of stored
+// points finds the first of them stored, whatever else is stored.
+template <typename Value>
+class TolerantPointMap {
+ public:
+  // The value of the first stored point within the tolerance of point;
+  // null when none.
+  const Value* find(const VkGePoint3d& point) const {
+    const std::size_t index = indexNear(point);
+    return index == kNone ? nullptr : &m_entries[index].second;
+  }
+
+  // The value of the first stored point within the tolerance of point and
+  // false; else value stored under point and true.
+  std::pair<const Value&, bool> tryEmplace(const VkGePoint3d& point, Value value) {
+    const std::size_t index = indexNear(point);
+    if (index != kNone) return {m_entries[index].second, false};
+    m_cells[cellOf(point)].append(m_entries.size());
+    m_entries.append({point, std::move(value)});
+    return {m_entries.last().second, true};
+  }
+
+  std::size_t size() const { return m_entries.size(); }
+
+ private:
+  // Cells as wide as the tolerance: points within it lie in the same or a
+  // neighbouring cell on each axis.
+  struct Cell {
+    std::int64_t x, y, z;
+    bool operator==(const Cell&) const = default;
+  };
+  struct CellHash {
+    std::size_t operator()(const Cell& c) const;
+  };
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  static Cell cellOf(const VkGePoint3d& point);
+
+  std::size_t indexNear(const VkGePoint3d& point) const {
+    const Cell centre = cellOf(point);
+    std::size_t first = kNone;
+    for (std::int64_t dx = -1; dx <= 1; ++dx) {
+      for (std::int64_t dy = -1; dy <= 1; ++dy) {
+        for (std::int64_t dz = -1; dz <= 1; ++dz) {
+          const auto cell = m_cells.find(Cell{centre.x + dx, centre.y + dy, centre.z + dz});
+          if (cell == m_cells.end()) continue;
+          for (const std::size_t index : cell->second) {
+            if (index < first && arePointsWithinMergeTolerance(m_entries[index].first, point)) first = index;
+          }
+        }
+      }
+    }
+    return first;
+  }
+
+  VkArray<std::pair<VkGePoint3d, Value>> m_entries;
+  std::unordered_map<Cell, VkArray<std::size_t>, CellHash> m_cells;
+};
+
+// The cell of a coordinate (coordinates beyond any model's reach share the
+// outermost cells, so they are still compared, never lost).
+std::int64_t toleranceCellOf(double coordinate);
+
+template <typename Value>
+typename TolerantPointMap<Value>::Cell TolerantPointMap<Value>::cellOf(const VkGePoint3d& point) {
+  return Cell{toleranceCellOf(point.x), toleranceCellOf(point.y), toleranceCellOf(point.z)};
+}
+
+template <typename Value>
+std::size_t TolerantPointMap<Value>::CellHash::operator()(const Cell& c) const {
+  std::size_t h = std::hash<std::int64_t>()(c.x);
+  h = h * 1000003u ^ std::hash<std::int64_t>()(c.y);
+  return h * 1000003u ^ std::hash<std::int64_t>()(c.z);
+}
+
+}  // namespace WQ_IFCEXPORT

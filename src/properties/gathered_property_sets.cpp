@@ -1,0 +1,70 @@
+#include "properties/gathered_property_sets.h"
+
+#include "ifc/creators_properties.h"
+#include "ifc/global_id.h"
+#include "ifc/instance_checks.h"
+#include "ifc/instance_readers.h"
+#include "run/export_state.h"
+
+namespace WQ_IFCEXPORT {
+
+namespace {
+
+VkString propertyName(const VkDAIObjectId& property) {
+  const VkIfcInstancePtr opened = openInstance(property);
+  return opened ? readTextAttribute(*opened, VkIfc::kName) : VkString();
+}
+
+}  // namespace
+
+namespace {
+
+bool usesCalculator(const PropertySetDescription& description) {
+  for (const PropertySetEntry& entry : description.getEntries()) {
+    for (const PropertySource& source : entry.getSources()) {
+      if (source.getCalculator()) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::set<VkString> calculatedSetNames(const std::vector<const PropertySetDescription*>& descriptions) {
+  std::set<VkString> names;
+  for (const PropertySetDescription* description : descriptions) {
+    if (usesCalculator(*description)) names.insert(description->getName());
+  }
+  return names;
+}
+
+void GatheredPropertySets::gather(VkDAI::Model& model, const GatheredSetKey& key,
+                                  const PropertySetDescription& description,
+                                  const IFCExtrusionCreationData* extrusion, const VkHvElement& element,
+                                  const VkHvElement* type, const VkDAIObjectId& guidInstance,
+                                  const VkDAIObjectId& object) {
+  auto [found, added] = m_sets.try_emplace(key);
+  Set& set = found->second;
+  if (added) {
+    m_order.push_back(&set);
+    set.name = description.getName();
+    set.description = description.getDescription();
+    set.guidInstance = guidInstance;
+  }
+  if (set.descriptions.insert(&description).second) {
+    for (const VkDAIObjectId& property : description.createProperties(model, extrusion, &element, type))
+      set.properties.emplace(propertyName(property), property);
+  }
+  if (!object.isNull()) set.objects.insert(object);
+}
+
+VkDAIObjectId GatheredPropertySets::writeSet(VkDAI::Model& model, const Set& set) {
+  if (set.properties.empty()) return VkDAIObjectId();
+  VkArray<VkDAIObjectId> properties;
+  for (const auto& [name, property] : set.properties) properties.append(property);
+  const VkDAI::CompressedGUID guid = resolveGuidSource(
+      makeInstanceScopedGuidSource("IfcPropertySet", VkAnsiString(set.name), set.guidInstance));
+  return createIfcPropertySet(&model, guid, getOwnerHistory(), set.name, set.description, properties);
+}
+
+}  // namespace WQ_IFCEXPORT

@@ -1,0 +1,61 @@
+#pragma once
+// Description property sets gathered before they are written: every
+// description of one name that applies to one object (a user-defined set
+// named like a common one) adds its properties to one set, a property name
+// taken from the first description that gives it, so that no object carries
+// two sets of one name and no set two properties of one name.
+
+#include <map>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "dai/vk_dai_model.h"
+#include "hv/vk_hv_element.h"
+#include "properties/property_set_description.h"
+
+namespace WQ_IFCEXPORT {
+
+// The set a description gives for: its element, the element's type, its
+// name and, for sets whose values are calculated per instance, the instance.
+using GatheredSetKey = std::tuple<VkHvObjectId, VkHvObjectId, VkString, VkDAIObjectId>;
+
+class GatheredPropertySets {
+ public:
+  // The properties of the description joined to the set of the key, unless
+  // that description gave them already; the object joins the objects the
+  // set is for. The set's GlobalId follows its name and the instance of its
+  // first gathering.
+  void gather(VkDAI::Model& model, const GatheredSetKey& key, const PropertySetDescription& description,
+              const IFCExtrusionCreationData* extrusion, const VkHvElement& element, const VkHvElement* type,
+              const VkDAIObjectId& guidInstance, const VkDAIObjectId& object);
+  // Writes each set that has properties, in the order of their first
+  // gathering, and calls written with it and its objects.
+  template <class Written>
+  void write(VkDAI::Model& model, Written&& written) {
+    for (const Set* set : m_order) {
+      const VkDAIObjectId propertySet = writeSet(model, *set);
+      if (!propertySet.isNull()) written(propertySet, set->objects);
+    }
+  }
+
+ private:
+  struct Set {
+    VkString name;
+    VkString description;
+    VkDAIObjectId guidInstance;
+    std::map<VkString, VkDAIObjectId> properties;
+    std::set<const PropertySetDescription*> descriptions;
+    std::set<VkDAIObjectId> objects;
+  };
+  static VkDAIObjectId writeSet(VkDAI::Model& model, const Set& set);
+
+  std::map<GatheredSetKey, Set> m_sets;
+  std::vector<const Set*> m_order;
+};
+
+// The names of the descriptions one of whose entries has a calculator: the
+// values of such a set belong to one instance.
+std::set<VkString> calculatedSetNames(const std::vector<const PropertySetDescription*>& descriptions);
+
+}  // namespace WQ_IFCEXPORT

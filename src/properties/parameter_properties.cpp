@@ -1,0 +1,104 @@
+#include "properties/parameter_properties.h"
+
+#include <string_view>
+
+#include "hv/vk_hv_family.h"
+#include "hv/vk_hv_project_info.h"
+#include "ifc/parameter_by_id.h"
+#include "ifc/parameter_cache.h"
+#include "ifc/parameter_getters.h"
+#include "properties/bounded_table_values.h"
+#include "properties/parameter_readers.h"
+#include "properties/value_from_text.h"
+
+namespace WQ_IFCEXPORT {
+
+namespace {
+
+std::wstring_view trimmed(std::wstring_view text) {
+  const auto first = text.find_first_not_of(L" \t");
+  if (first == std::wstring_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(L" \t") - first + 1);
+}
+
+// The text of the table's parameter: by name, else by the built-in
+// parameter's label.
+VkString tableText(const VkHvElement& element, const VkString& parameterName,
+                   const VkHvObjectId& builtInParameter) {
+  VkString text;
+  getParameterString(&element, parameterName, text);
+  if (text.isEmpty() && !builtInParameter.isNull()) {
+    const VkString label = builtInParameterLabel(builtInParameter);
+    if (!label.isEmpty()) getParameterString(&element, label, text);
+  }
+  return text;
+}
+
+VkDAIObjectId createTableProperty(VkDAI::Model& model, const VkHvElement& element,
+                                  PropertyValueType valueType, PropertyValueType secondValueType,
+                                  const VkString& propertyName, const VkHvObjectId& builtInParameter,
+                                  const VkString& parameterName) {
+  const VkString text = tableText(element, parameterName, builtInParameter);
+  VkArray<VkRxValue> defining, defined;
+  std::wstring_view rest = text.view();
+  while (!rest.empty()) {
+    const std::size_t end = rest.find_first_of(L"\r\n");
+    const std::wstring_view line = trimmed(rest.substr(0, end));
+    rest = end == std::wstring_view::npos ? std::wstring_view() : rest.substr(end + 1);
+    const std::size_t semicolon = line.find(L';');
+    if (semicolon == std::wstring_view::npos || line.find(L';', semicolon + 1) != std::wstring_view::npos)
+      continue;
+    const std::wstring_view definingText = trimmed(line.substr(0, semicolon));
+    const std::wstring_view definedText = trimmed(line.substr(semicolon + 1));
+    if (definingText.empty() || definedText.empty()) continue;
+    const VkRxValue definingValue = makeValueFromText(VkString(definingText), secondValueType);
+    const VkRxValue definedValue = makeValueFromText(VkString(definedText), valueType);
+    if (definingValue.isEmpty() || definedValue.isEmpty()) continue;
+    defining.append(definingValue);
+    defined.append(definedValue);
+  }
+  if (defining.isEmpty()) return VkDAIObjectId();
+  return createTableValueProperty(model, propertyName, defining, defined, VkAnsiString(), VkAnsiString());
+}
+
+bool isExactlyTypeElement(const VkHvElement& element) {
+  return element.isA() == VkHvSymbol::desc() || element.isA() == VkHvFamilySymbol::desc();
+}
+
+}  // namespace
+
+VkDAIObjectId createPropertyByValueType(VkDAI::Model& model, const VkHvElement& element,
+                                        PropertyValueType valueType, PropertyValueType secondValueType,
+                                        PropertyKind kind, const VkString& propertyName,
+                                        const VkHvObjectId& builtInParameter, const VkString& parameterName) {
+  if (kind == PropertyKinds::kTableValue) {
+    return createTableProperty(model, element, valueType, secondValueType, propertyName, builtInParameter,
+                               parameterName);
+  }
+  return readPropertyOrLabel(model, element, valueType, parameterName, builtInParameter, propertyName, kind);
+}
+
+VkDAIObjectId createPropertyFromParameter(VkDAI::Model& model, const VkString& setName,
+                                          const VkHvElement& element, const VkHvElement* typeElement,
+                                          PropertyValueType valueType, PropertyValueType secondValueType,
+                                          PropertyKind kind, const VkString& propertyName,
+                                          const VkString& parameterName,
+                                          const VkHvObjectId& builtInParameter) {
+  const auto fromName = [&](const VkHvElement& on, const VkString& name, const VkHvObjectId& builtIn) {
+    return createPropertyByValueType(model, on, valueType, secondValueType, kind, propertyName, builtIn,
+                                     name);
+  };
+  for (const VkHvElement* on : {&element, typeElement}) {
+    if (!on) continue;
+    VkDAIObjectId made = fromName(*on, parameterName, builtInParameter);
+    if (made.isNull() && isExactlyTypeElement(*on))
+      made = fromName(*on, parameterName + L"[Type]", VkHvObjectId());
+    if (made.isNull() && on->isA() == VkHvProjectInfo::desc()) {
+      made = fromName(*on, setName + L"." + parameterName, VkHvObjectId());
+    }
+    if (!made.isNull()) return made;
+  }
+  return VkDAIObjectId();
+}
+
+}  // namespace WQ_IFCEXPORT

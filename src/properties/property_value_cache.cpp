@@ -1,0 +1,97 @@
+#include "properties/property_value_cache.h"
+
+#include <cmath>
+
+#include "geometry/export_length.h"
+#include "hv/vk_hv_type_id.h"
+#include "ifc/unit_registry.h"
+#include "run/export_state.h"
+
+namespace WQ_IFCEXPORT {
+
+namespace {
+
+constexpr double kTolerance = 1e-10;
+
+bool near(double a, double b) {
+  return std::fabs(a - b) <= kTolerance;
+}
+
+}  // namespace
+
+VkDAIObjectId TextValueMaps::find(const VkHvObjectId& parameter, const VkString& name, const VkString& text,
+                                  PropertyKind kind) const {
+  if (!parameter.isNull()) {
+    const auto found = m_parameterTexts.find({parameter, name, text, kind});
+    return found == m_parameterTexts.end() ? VkDAIObjectId() : found->second;
+  }
+  if (name.isEmpty()) return VkDAIObjectId();
+  const auto found = m_namedTexts.find({name, text, kind});
+  return found == m_namedTexts.end() ? VkDAIObjectId() : found->second;
+}
+
+void TextValueMaps::add(const VkHvObjectId& parameter, const VkString& name, const VkString& text,
+                        PropertyKind kind, const VkDAIObjectId& property) {
+  if (!parameter.isNull()) {
+    m_parameterTexts.emplace(std::make_tuple(parameter, name, text, kind), property);
+  } else if (!name.isEmpty()) {
+    m_namedTexts.emplace(std::make_tuple(name, text, kind), property);
+  }
+}
+
+void PropertyValueCache::clear() noexcept {
+  m_measures.clear();
+  m_texts.clear();
+  m_booleans.clear();
+  m_logicals.clear();
+  m_integers.clear();
+}
+
+std::optional<double> snapToHalfUpToTen(double value) {
+  if (near(value, 0.0)) return 0.0;
+  const double k = std::floor(2.0 * value + kTolerance);
+  if (k >= 1.0 && k <= 20.0 && near(2.0 * value, k)) return k * 0.5;
+  return std::nullopt;
+}
+
+std::optional<double> snapToMultiple(double value, double step) {
+  const double snapped = std::floor(value / step + 0.5) * step;
+  if (near(snapped, value)) return snapped;
+  return std::nullopt;
+}
+
+std::optional<double> snapToFiveUpTo300(double value) {
+  if (value < -kTolerance || value > 300.0 + kTolerance) return std::nullopt;
+  if (!near(std::fmod(value, 5.0), 0.0)) return std::nullopt;
+  return std::trunc(value + 0.5);
+}
+
+std::optional<double> snapToHalf(double value) {
+  if (!near(2.0 * value, std::round(2.0 * value))) return std::nullopt;
+  return std::round(2.0 * value) * 0.5;
+}
+
+std::optional<double> snapToTwentiethUpToSix(double value) {
+  if (value < -kTolerance || value > 6.0 + kTolerance) return std::nullopt;
+  if (!near(20.0 * value, std::round(20.0 * value))) return std::nullopt;
+  return std::round(20.0 * value) / 20.0;
+}
+
+std::optional<double> snapLength(double internalValue, double exportValue) {
+  if (near(exportValue, 0.0)) return 0.0;
+  const double magnitude = std::fabs(internalValue);
+  const double sign = internalValue < 0.0 ? -1.0 : 1.0;
+  if (magnitude <= 10.0 + kTolerance) {
+    const double k = std::floor(2.0 * magnitude + kTolerance);
+    if (!near(2.0 * magnitude, k)) return std::nullopt;
+    return getUnitRegistry().scaleByUnit(VkHvSpecTypeId::kLength, sign * k * 0.5);
+  }
+  if (magnitude <= 10000.0 + kTolerance) {
+    const double k = std::floor(magnitude / 50.0 + kTolerance);
+    if (!near(magnitude / 50.0, k)) return std::nullopt;
+    return toExportLength(sign * k * 50.0);
+  }
+  return std::nullopt;
+}
+
+}  // namespace WQ_IFCEXPORT

@@ -1,0 +1,95 @@
+#pragma once
+// The property value cache: a small property asked for again and again (one
+// flag with one name and value, one label, one round length) is made once
+// per run and the same instance is handed to every set that asks for it, so
+// the file holds one instance per distinct property. A key holds the
+// property's name, its value, the kind of property asked for (single,
+// enumerated, list ...) and, for measures, the unit, so that only the same
+// property is ever shared. Numbers take part only when they are round by the
+// snapping rule of their type (see snapping below); a value that snaps is
+// written as its snapped form. Emptied by the export-wide reset.
+
+#include <map>
+#include <optional>
+#include <tuple>
+
+#include "dai/vk_dai_object_id.h"
+#include "hv/vk_hv_object_id.h"
+#include "kernel/vk_string.h"
+#include "properties/property_value_type.h"
+
+namespace WQ_IFCEXPORT {
+
+// (property name, value, kind, unit name)
+using MeasureValueKey = std::tuple<VkString, double, PropertyKind, VkAnsiString>;
+using MeasureValueMap = std::map<MeasureValueKey, VkDAIObjectId>;
+
+// Texts read from a given parameter, and texts by property name alone.
+class TextValueMaps {
+ public:
+  // The parameter map when the id is not null, else the named map; the null
+  // id for a miss and for an empty name without parameter.
+  VkDAIObjectId find(const VkHvObjectId& parameter, const VkString& name, const VkString& text,
+                     PropertyKind kind) const;
+  // Never replaces an entry; adds nothing for an empty name without parameter.
+  void add(const VkHvObjectId& parameter, const VkString& name, const VkString& text, PropertyKind kind,
+           const VkDAIObjectId& property);
+
+ private:
+  std::map<std::tuple<VkHvObjectId, VkString, VkString, PropertyKind>, VkDAIObjectId> m_parameterTexts;
+  std::map<std::tuple<VkString, VkString, PropertyKind>, VkDAIObjectId> m_namedTexts;
+};
+
+class PropertyValueCache {
+ public:
+  using BooleanKey = std::tuple<VkString, bool, PropertyKind>;
+  // The letter written: 'T', 'F' or 'U'.
+  using LogicalKey = std::tuple<VkString, char, PropertyKind>;
+  using IntegerKey = std::tuple<VkString, int, PropertyKind>;
+
+  MeasureValueMap& measureValues(PropertyValueType type) { return m_measures[type]; }
+  TextValueMaps& textValues(PropertyValueType type) { return m_texts[type]; }
+  std::map<BooleanKey, VkDAIObjectId>& booleanValues() { return m_booleans; }
+  std::map<LogicalKey, VkDAIObjectId>& logicalValues() { return m_logicals; }
+  std::map<IntegerKey, VkDAIObjectId>& integerValues() { return m_integers; }
+  void clear() noexcept;
+
+ private:
+  std::map<PropertyValueType, MeasureValueMap> m_measures;
+  std::map<PropertyValueType, TextValueMaps> m_texts;
+  std::map<BooleanKey, VkDAIObjectId> m_booleans;
+  std::map<LogicalKey, VkDAIObjectId> m_logicals;
+  std::map<IntegerKey, VkDAIObjectId> m_integers;
+};
+
+PropertyValueCache& getPropertyValueCache();
+
+// A lookup of the map, then the maker on a miss; what the maker made is
+// entered unless it is null. Entries are never replaced.
+template <class Map, class Key, class Maker>
+VkDAIObjectId findOrMake(Map& map, const Key& key, Maker&& make) {
+  const auto found = map.find(key);
+  if (found != map.end()) return found->second;
+  const VkDAIObjectId made = make();
+  if (!made.isNull()) map.emplace(key, made);
+  return made;
+}
+
+// Snapping rules: a value within 1e-10 of a grid point snaps to it; nothing
+// for a value that does not snap.
+//   IfcReal, IfcNumericMeasure: 0, or 0.5 to 10 in steps of 0.5.
+std::optional<double> snapToHalfUpToTen(double value);
+//   currents and voltages (step 5), plane angles (step 15): any multiple.
+std::optional<double> snapToMultiple(double value, double step);
+//   powers: multiples of 5 from 0 to 300.
+std::optional<double> snapToFiveUpTo300(double value);
+//   temperatures: any multiple of 0.5.
+std::optional<double> snapToHalf(double value);
+//   thermal transmittances: multiples of 0.05 from 0 to 6.
+std::optional<double> snapToTwentiethUpToSix(double value);
+// A length, as the export value and as the internal value it came from:
+// 0; or a multiple of half an internal unit up to 10 internal units; or a
+// multiple of 50 internal units up to 10000; the result in export units.
+std::optional<double> snapLength(double internalValue, double exportValue);
+
+}  // namespace WQ_IFCEXPORT

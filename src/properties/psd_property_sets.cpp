@@ -1,0 +1,174 @@
+#include "properties/psd_property_sets.h"
+
+#include <map>
+#include <vector>
+
+#include "dai/vk_dai_instance.h"
+#include "ifc/creators_properties.h"
+#include "ifc/global_id.h"
+#include "kernel/vk_error.h"
+#include "properties/calculator_registry.h"
+#include "properties/parameter_overrides.h"
+#include "properties/parameter_properties.h"
+#include "properties/property_calculator.h"
+#include "properties/value_type_names.h"
+#include "run/export_context.h"
+#include "run/export_state.h"
+#include "run/fatal_errors.h"
+
+namespace WQ_IFCEXPORT {
+
+namespace {
+
+using Instance = VkSmartPtr<VkDAI::ApplicationInstance>;
+
+// One property of a definition as the writer needs it.
+struct PsdProperty {
+  VkString name;
+  PropertyKind kind = PropertyKinds::kSingleValue;
+  PropertyValueType valueType = PropertyValueTypes::kLabel;
+  PropertyValueType secondValueType = PropertyValueTypes::kText;
+  VkHvObjectId builtInOverride;
+};
+
+struct PsdSet {
+  VkString name;
+  VkString definition;
+  std::vector<PsdProperty> properties;
+};
+
+// The definitions read so far in this run: each is read once, however many
+// instances it applies to.
+struct PsdSetCache {
+  std::map<VkDAIObjectId, PsdSet> sets;
+};
+
+Instance open(const VkDAIObjectId& id) {
+  return id.isNull() ? Instance() : Instance(id.openObject());
+}
+
+VkString text(const Instance& instance, const char* attribute) {
+  VkAnsiString value;
+  if (instance) instance->getAttr(attribute).getValue(value);
+  return VkString(value);
+}
+
+Instance reference(const Instance& instance, const char* attribute) {
+  VkDAIObjectId id;
+  if (instance) instance->getAttr(attribute).getValue(id);
+  return open(id);
+}
+
+// The value type a property type's data type object names; fallback when it
+// names none.
+PropertyValueType dataTypeOf(const Instance& holder, PropertyValueType fallback) {
+  const Instance dataType = reference(holder, "datatype");
+  return dataType ? ifcValueTypeFromName(VkAnsiString(text(dataType, "datatype")).view()) : fallback;
+}
+
+// The properties a single, bounded or table type makes; nothing for the others.
+bool readPropertyType(const Instance& type, PsdProperty& property) {
+  property.kind = psdPropertyKindFromName(type->typeName().view());
+  switch (property.kind) {
+    case PropertyKinds::kSingleValue:
+    case PropertyKinds::kBoundedValue:
+      property.valueType = dataTypeOf(type, PropertyValueTypes::kLabel);
+      property.secondValueType = PropertyValueTypes::kText;
+      return true;
+    case PropertyKinds::kTableValue:
+      // The defined values are the property's own; the defining values are
+      // the second type, which the table's rows read their first column as.
+      property.valueType = dataTypeOf(reference(type, "definedvalue"), PropertyValueTypes::kText);
+      property.secondValueType = dataTypeOf(reference(type, "definingvalue"), PropertyValueTypes::kLabel);
+      return true;
+    default:
+      return false;
+  }
+}
+
+const PsdSet& readDefinition(const VkDAIObjectId& id) {
+  std::map<VkDAIObjectId, PsdSet>& sets = exportStateItem<PsdSetCache>().sets;
+  const auto found = sets.find(id);
+  if (found != sets.end()) return found->second;
+  PsdSet set;
+  const Instance definition = open(id);
+  set.name = text(definition, "name");
+  set.definition = text(definition, "definition");
+  VkArray<VkDAIObjectId> properties;
+  if (definition) definition->getAttr("propertydefs").getValue(properties);
+  for (const VkDAIObjectId& propertyId : properties) {
+    const Instance property = open(propertyId);
+    const Instance type = reference(property, "propertytype");
+    if (!type) continue;
+    PsdProperty read;
+    read.name = text(property, "name");
+    if (read.name.isEmpty() || !readPropertyType(type, read)) continue;
+    read.builtInOverride = resolveBuiltInParameterOverride(set.name, read.name);
+    set.properties.push_back(read);
+  }
+  return sets.emplace(id, std::move(set)).first->second;
+}
+
+VkDAIObjectId calculatedProperty(VkDAI::Model& model, const PsdSet& set, const PsdProperty& property,
+                                 const VkHvElement& element, const VkHvElement* typeElement,
+                                 const IFCExtrusionCreationData* extrusion) {
+  const PropertyCalculatorRegistry& calculators = getPropertyCalculatorRegistry();
+  const auto found = calculators.find(VkAnsiString(property.name));
+  if (found == calculators.end()) return VkDAIObjectId();
+  CalculationRequest request;
+  request.file = &model;
+  request.extrusion = extrusion;
+  request.element = &element;
+  request.fallbackElement = typeElement;
+  request.propertyName = property.name;
+  request.overrideParameterName = set.name + L"." + property.name;
+  request.valueType = property.valueType;
+  request.kind = property.kind;
+  return found->second->calculateProperty(request);
+}
+
+VkArray<VkDAIObjectId> makeProperties(VkDAI::Model& model, const PsdSet& set, const VkHvElement& element,
+                                      const VkHvElement* typeElement,
+                                      const IFCExtrusionCreationData* extrusion) {
+  VkArray<VkDAIObjectId> made;
+  for (const PsdProperty& property : set.properties) {
+    try {
+      VkDAIObjectId id = createPropertyFromParameter(
+          model, set.name, element, typeElement, property.valueType, property.secondValueType, property.kind,
+          property.name, property.name, property.builtInOverride);
+      if (id.isNull()) id = calculatedProperty(model, set, property, element, typeElement, extrusion);
+      if (!id.isNull()) made.append(id);
+    } catch (const VkError& e) {
+      passOnOutOfMemory(e);
+      // A property that cannot be made leaves the rest of its set.
+    }
+  }
+  return made;
+}
+
+}  // namespace
+
+void exportPsdPropertySets(VkDAI::Model& model, const VkHvElement& element, const VkHvElement* typeElement,
+                           const VkDAIObjectId& instance, const IFCExtrusionCreationData* extrusion,
+                           PropertySetRelations& relations) {
+  const VkSharedPtr<PSDQTO> store = exportContext()->getPropertyDefinitions();
+  const Instance opened = open(instance);
+  if (!store || !opened) return;
+  VkArray<VkDAIObjectId> definitions;
+  store->getApplicablePSD(*opened, definitions);
+  std::map<VkString, VkDAIObjectId> written;
+  for (const VkDAIObjectId& definition : definitions) {
+    const PsdSet& set = readDefinition(definition);
+    auto found = written.find(set.name);
+    if (found == written.end()) {
+      const VkArray<VkDAIObjectId> properties = makeProperties(model, set, element, typeElement, extrusion);
+      if (properties.isEmpty()) continue;
+      const VkDAIObjectId propertySet = createIfcPropertySet(&model, generateGuid(), getOwnerHistory(),
+                                                             set.name, set.definition, properties);
+      found = written.emplace(set.name, propertySet).first;
+    }
+    relations[found->second].insert(instance);
+  }
+}
+
+}  // namespace WQ_IFCEXPORT

@@ -1,0 +1,197 @@
+// vkhost exports of the bodies sample (closed meshes, sweeps along arcs, a
+// box, a cylinder, an oblique prism and blocks turned by small and odd
+// angles) in every schema: each body in the form its schema has for it, the
+// origin and the axes written once, directions as turned as the model says,
+// no geometry that nothing refers to, and the same boxes in every schema;
+// the sample house's bodies in every schema.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_folder.h"
+#include "e2e/ifc_checkers.h"
+#include "e2e/step_instances.h"
+#include "support/run_process.h"
+
+namespace {
+
+const char* const kFileVersions[] = {"4", "9", "10", "11"};
+
+std::string exportModel(const E2eFolder& folder, const std::string& model, const std::string& fileVersion,
+                        const std::string& name) {
+  const std::string target = folder / name;
+  const ProcessResult r =
+      runProgram("vkhost", {"export", model, "--option", "FileVersion=" + fileVersion, "--output", target});
+  EXPECT_EQ(r.exitCode, 0) << model << " FileVersion " << fileVersion << "\n" << r.out << r.err;
+  return target + ".ifc";
+}
+
+// The RepresentationType of the body of the product named name.
+std::string bodyType(const std::string& step, const std::string& name) {
+  const StepInstances instances(step);
+  std::smatch product;
+  if (!std::regex_search(
+          step, product,
+          std::regex("\\n#\\d+=IFC[A-Z]+\\('[^']*',#\\d+,'" + name + "',[^;]*?,#\\d+,#(\\d+),")))
+    return "(no product " + name + ")";
+  const StepInstance* shape = instances.find(std::stoi(product[1]));
+  if (!shape) return "(no shape)";
+  static const std::regex reference("#(\\d+)");
+  static const std::regex body("^#\\d+,'Body','([A-Za-z]+)'");
+  const std::string& attributes = shape->attributes;
+  for (auto r = std::sregex_iterator(attributes.begin(), attributes.end(), reference);
+       r != std::sregex_iterator(); ++r) {
+    const StepInstance* rep = instances.find(std::stoi((*r)[1]));
+    std::smatch m;
+    if (rep && std::regex_search(rep->attributes, m, body)) return m[1];
+  }
+  return "(no body)";
+}
+
+// Whether a direction (x, y, 0) is written, within 1e-9.
+bool hasDirection(const StepInstances& instances, double x, double y) {
+  for (const std::string& text : instances.attributesOf("IFCDIRECTION")) {
+    double rx = 0.0, ry = 0.0, rz = 0.0;
+    if (std::sscanf(text.c_str(), "(%lf,%lf,%lf)", &rx, &ry, &rz) == 3 && std::fabs(rx - x) < 1e-9 &&
+        std::fabs(ry - y) < 1e-9 && std::fabs(rz) < 1e-9) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether a direction (x, y, z) of unit length is written whose angle with
+// the XY plane is degrees, within 1e-9 (an extrusion's direction in the
+// frame of its profile).
+bool hasDirectionAtAngle(const StepInstances& instances, double degrees) {
+  const double rise = std::sin(degrees * M_PI / 180.0);
+  for (const std::string& text : instances.attributesOf("IFCDIRECTION")) {
+    double x = 0.0, y = 0.0, z = 0.0;
+    if (std::sscanf(text.c_str(), "(%lf,%lf,%lf)", &x, &y, &z) == 3 && std::fabs(z - rise) < 1e-9 &&
+        std::fabs(x * x + y * y + z * z - 1.0) < 1e-9) {
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST(BodiesE2e, EachBodyTakesItsSchemasFormAndAgreesAcrossSchemas) {
+  const E2eFolder folder;
+  std::map<std::string, std::string> files;
+  for (const char* fileVersion : kFileVersions) {
+    const std::string what = std::string("FileVersion ") + fileVersion;
+    const std::string file =
+        exportModel(folder, samplePath("bodies.json"), fileVersion, std::string("bodies-") + fileVersion);
+    files[fileVersion] = file;
+    const std::string step = readFile(file);
+    const bool referenceView = std::string(fileVersion) == "9";
+    // Closed, consistently oriented triangle meshes are solids.
+    const std::string meshForm = referenceView ? "Tessellation" : "Brep";
+    EXPECT_EQ(bodyType(step, "Tetrahedron:7100"), meshForm) << what;
+    EXPECT_EQ(bodyType(step, "Cube:7101"), meshForm) << what;
+    EXPECT_EQ(step.find("IFCFACEBASEDSURFACEMODEL"), std::string::npos) << what;
+    // The oblique prism is an extrusion along its slanted direction.
+    EXPECT_EQ(bodyType(step, "Oblique Prism:7105"), "SweptSolid") << what;
+    EXPECT_TRUE(hasDirectionAtAngle(StepInstances(step), 60.0))
+        << what << ": the prism's direction, 60 degrees from its profile";
+    // The box and the cylinder stay extrusions; the Reference View writes
+    // their outlines as indexed poly curves.
+    EXPECT_EQ(bodyType(step, "Box:7103"), "SweptSolid") << what;
+    EXPECT_EQ(bodyType(step, "Cylinder:7104"), "SweptSolid") << what;
+    if (referenceView) {
+      EXPECT_EQ(step.find("IFCPOLYLINE("), std::string::npos) << what;
+      EXPECT_TRUE(
+          std::regex_search(step, std::regex("IFCARBITRARYCLOSEDPROFILEDEF\\(\\.AREA\\.,[^;]*,#\\d+\\);")))
+          << what;
+    }
+    // Turns of 0.05, 179.99 and 2.5 degrees keep their directions.
+    const StepInstances instances(step);
+    for (const double degrees : {0.05, 179.99, 2.5}) {
+      const double a = degrees * M_PI / 180.0;
+      EXPECT_TRUE(hasDirection(instances, std::cos(a), std::sin(a)))
+          << what << ": no direction of a turn of " << degrees << " degrees";
+    }
+    // The origins and the axes exist once.
+    EXPECT_EQ(instances.withAttributes("IFCCARTESIANPOINT", "(0.,0.,0.)").size(), 1u) << what;
+    EXPECT_EQ(instances.withAttributes("IFCCARTESIANPOINT", "(0.,0.)").size(), 1u) << what;
+    for (const char* axis : {"(1.,0.,0.)", "(0.,1.,0.)", "(0.,0.,1.)", "(-1.,0.,0.)", "(0.,0.,-1.)"})
+      EXPECT_EQ(instances.withAttributes("IFCDIRECTION", axis).size(), 1u) << what << axis;
+    // No body or face set nothing refers to.
+    for (const char* entity : {"IFCFACE", "IFCPOLYGONALFACESET", "IFCTRIANGULATEDFACESET", "IFCFACETEDBREP",
+                               "IFCEXTRUDEDAREASOLID", "IFCSHAPEREPRESENTATION", "IFCADVANCEDBREP"})
+      EXPECT_TRUE(instances.unreferenced(entity).empty())
+          << what << ": " << entity << " that nothing refers to";
+
+    nlohmann::json report;
+    std::string why;
+    if (!readIfcGeometry(file, report, why)) GTEST_SKIP() << why;
+    EXPECT_TRUE(report["problems"].empty()) << what << ": " << report["problems"].dump(1);
+    for (const auto& p : report["products"]) {
+      if (p["class"] == "IfcBuildingElementProxy") {
+        EXPECT_GT(p["triangles"].get<int>(), 0) << what << p.dump();
+      }
+    }
+    expectCheckersFindNothing(file);
+  }
+  for (const char* other : {"9", "10", "11"}) {
+    nlohmann::json report;
+    std::string why;
+    if (!compareIfcGeometry(files["4"], files[other], report, why)) GTEST_SKIP() << why;
+    EXPECT_TRUE(report["differences"].empty())
+        << "FileVersion 4 and " << other << ": " << report["differences"].dump(1);
+  }
+}
+
+// The classes whose placement in the house is still wrong in some schemas:
+// the walls of the Reference View stand off their axes (and so do their
+// openings), the curtain wall's panels and mullions a storey too low. They
+// are the wall and curtain exporters' to mend; every other product must
+// already agree.
+const std::set<std::string> kClassesLeftToTheirExporters = {"IfcWall", "IfcWallStandardCase",
+                                                            "IfcOpeningElement", "IfcPlate", "IfcMember"};
+
+TEST(BodiesE2e, TheHousesBodiesStandWhereTheyBelongAndAgreeAcrossSchemas) {
+  const E2eFolder folder;
+  std::map<std::string, std::string> files;
+  for (const char* fileVersion : kFileVersions) {
+    const std::string what = std::string("FileVersion ") + fileVersion;
+    const std::string file =
+        exportModel(folder, samplePath("house.json"), fileVersion, std::string("house-") + fileVersion);
+    files[fileVersion] = file;
+    const StepInstances instances(readFile(file));
+    for (const char* entity :
+         {"IFCFACE", "IFCPOLYGONALFACESET", "IFCTRIANGULATEDFACESET", "IFCEXTRUDEDAREASOLID"})
+      EXPECT_TRUE(instances.unreferenced(entity).empty())
+          << what << ": " << entity << " that nothing refers to";
+    EXPECT_EQ(instances.withAttributes("IFCCARTESIANPOINT", "(0.,0.)").size(), 1u) << what;
+    nlohmann::json report;
+    std::string why;
+    if (!readIfcGeometry(file, report, why)) GTEST_SKIP() << why;
+    for (const auto& problem : report["problems"]) {
+      EXPECT_TRUE(kClassesLeftToTheirExporters.count(problem["class"].get<std::string>()))
+          << what << ": " << problem.dump();
+    }
+  }
+  for (const char* a : kFileVersions) {
+    for (const char* b : kFileVersions) {
+      if (std::string(a) >= std::string(b)) continue;
+      nlohmann::json report;
+      std::string why;
+      if (!compareIfcGeometry(files[a], files[b], report, why)) GTEST_SKIP() << why;
+      for (const auto& difference : report["differences"]) {
+        if (difference["kind"] != "bbox-differs") continue;
+        EXPECT_TRUE(kClassesLeftToTheirExporters.count(difference["class"].get<std::string>()))
+            << "FileVersion " << a << " and " << b << ": " << difference.dump();
+      }
+    }
+  }
+}
+
+}  // namespace
