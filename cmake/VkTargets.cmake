@@ -3,10 +3,11 @@
 #   vk_platform_library(NAME SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
 #     a shared library of the platform stand-in: one copy per process, shared
 #     by the host and the modules it loads.
-#   vk_test(NAME SOURCES ... [DEPS ...] [LABEL unit|e2e] [ONE_PROCESS])
+#   vk_test(NAME SOURCES ... [DEPS ...] [LABEL unit|e2e] [SHARDS n])
 #     a GoogleTest executable registered with CTest, each test on its own;
-#     with ONE_PROCESS the executable runs as one CTest test, so that what its
-#     tests share (the end-to-end exports) is made once.
+#     with SHARDS the executable runs as n CTest tests, each of a share of its
+#     tests, so that what they share (the end-to-end exports) is made once per
+#     process while the shares run side by side.
 
 # What the tests, the benchmarks and the host see: the platform and every
 # folder of the module. The module's own folders see less (VkLayers.cmake).
@@ -21,7 +22,7 @@ function(vk_platform_library name)
 endfunction()
 
 function(vk_test name)
-  cmake_parse_arguments(ARG "ONE_PROCESS" "LABEL" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL;SHARDS" "SOURCES;DEPS" ${ARGN})
   if(NOT ARG_LABEL)
     set(ARG_LABEL unit)
   endif()
@@ -30,10 +31,16 @@ function(vk_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     VK_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VK_BIN_DIR="${VK_BIN_DIR}")
-  if(ARG_ONE_PROCESS)
-    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-    # A high cost starts it first, beside the many short tests.
-    set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 1200 COST 1000)
+  if(ARG_SHARDS)
+    # Tests that share what a process has made (the exported house) run as a
+    # few processes, each of its share of the tests, instead of one process
+    # per test; a high cost starts them first, beside the many short tests.
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+      add_test(NAME ${name}/${shard} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+      set_tests_properties(${name}/${shard} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 1200 COST 1000
+        ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
   else()
     gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST

@@ -35,17 +35,29 @@ cmake --build "$build_dir" -j "${VK_JOBS:-$(nproc)}" --target "${targets[@]}"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-failed=0
-for target in "${targets[@]}"; do
+# The targets run side by side: each has its minutes, and CI waits for the
+# longest only.
+fuzz() {
+  local target=$1 corpus found
   corpus=$(corpus_of "$target")
   found="$build_dir/found/$target"
   mkdir -p "$found"
   echo "fuzzing $target for ${seconds}s on $(basename "$corpus")"
   # -timeout: an input that takes more than 10 s counts as a hang;
   # -rss_limit_mb: one that takes more than 2 GiB as running out of memory.
-  if ! "$build_dir/bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -artifact_prefix="$build_dir/crash-$target-" -print_final_stats=1 "$found" "$corpus" \
-      >"$build_dir/$target.log" 2>&1; then
+  "$build_dir/bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix="$build_dir/crash-$target-" -print_final_stats=1 "$found" "$corpus" \
+    >"$build_dir/$target.log" 2>&1
+}
+pids=()
+for target in "${targets[@]}"; do
+  fuzz "$target" &
+  pids+=($!)
+done
+failed=0
+for i in "${!targets[@]}"; do
+  if ! wait "${pids[$i]}"; then
+    target=${targets[$i]}
     echo "$target failed; its log: $build_dir/$target.log" >&2
     tail -n 40 "$build_dir/$target.log" >&2
     failed=1

@@ -84,6 +84,9 @@ VkDAIObjectId createProduct(FamilyInstanceExportState& state, const ElementPlace
     return createElementForEntity(state.entityType, model, instance, state.collector, placement,
                                   state.extrusionData, guid, getOwnerHistory(), shape, relateToPlacement);
   };
+  // A part of a host is placed relative to the host that aggregates it.
+  const VkDAIObjectId& productPlacement =
+      relateToPlacement.isValid() ? relateToPlacement : placement.placement;
   const auto addContained = [&](const VkDAIObjectId& product, bool contained) {
     state.collector.addProductOnLevel(instance.objectId(), product, placement.levelReference(),
                                       state.extrusionData, contained, &state.entityType);
@@ -106,8 +109,7 @@ VkDAIObjectId createProduct(FamilyInstanceExportState& state, const ElementPlace
     return product;
   }
   if (state.isEntity("IfcDoor") || state.isEntity("IfcWindow")) {
-    const VkDAIObjectId product = createDoorOrWindow(
-        state, guid, relateToPlacement.isValid() ? relateToPlacement : placement.placement, shape);
+    const VkDAIObjectId product = createDoorOrWindow(state, guid, productPlacement, shape);
     addContained(product, true);
     registerElementInstanceForLevel(product, instance.objectId(), placement.levelId);
     return product;
@@ -127,10 +129,10 @@ VkDAIObjectId createProduct(FamilyInstanceExportState& state, const ElementPlace
   const bool proxy =
       state.isEntity("IfcBuildingElementProxy") || state.isTypeEntity("IfcBuildingElementProxyType");
   const VkDAIObjectId product =
-      proxy ? createIfcBuildingElementProxy(&model, &instance, guid, getOwnerHistory(), placement.placement,
+      proxy ? createIfcBuildingElementProxy(&model, &instance, guid, getOwnerHistory(), productPlacement,
                                             shape, state.entityType.getPredefinedType())
             : createGenericElement(state.entityType, &model, &instance, guid, getOwnerHistory(),
-                                   placement.placement, shape, VkAnsiString());
+                                   productPlacement, shape, VkAnsiString());
   addContained(product, !inAssembly);
   return product;
 }
@@ -182,8 +184,7 @@ void associateOccurrenceMaterials(const FamilyInstanceExportState& state, const 
 // The box of the instance's geometry in the product's coordinates; made only
 // when the run asks for bounding boxes.
 VkDAIObjectId createBoundingBox(const FamilyInstanceExportState& state) {
-  VkGeMatrix3d toProduct =
-      state.bodyTransform == VkGeMatrix3d() ? VkGeMatrix3d() : state.bodyTransform.inverse();
+  VkGeMatrix3d toProduct = undoBodyMove(state.bodyTransform);
   if (!state.nodes.isEmpty())
     return createBoundingBoxRepresentationForList(&state.model, state.nodes, toProduct);
   // A type from the cache brought no nodes: the instance's own geometry.

@@ -17,6 +17,7 @@
 #include "ifc/parameter_getters.h"
 #include "ifc/product_collector.h"
 #include "ifc/snapped_geometry.h"
+#include "ifc/transform_stack.h"
 #include "kernel/vk_error.h"
 #include "materials/material_association.h"
 #include "materials/material_layer_sets.h"
@@ -24,6 +25,7 @@
 #include "placement/placement_matrices.h"
 #include "representation/body_representations.h"
 #include "representation/shape_representation.h"
+#include "representation/symbol_representation_maps.h"
 #include "run/export_context.h"
 #include "run/export_state.h"
 #include "selection/graphics_style_filter.h"
@@ -150,6 +152,9 @@ void buildWorkingState(FamilyInstanceExportState& state) {
 bool buildType(FamilyInstanceExportState& state, bool typeFound, const TypeObjectRecord& cached) {
   VkDAI::Model& model = state.model;
   const ExportContext& context = *exportContext();
+  // The type's shapes are in its own coordinates, also for a member exported
+  // inside its host's placement (a curtain wall's panels and mullions).
+  const ModelCoordinatesGuard typeCoordinates;
   if (!state.doorWindow.initialised)
     state.extrusionData->setLocalPlacement(createLocalPlacement(&model, VkDAIObjectId(), VkDAIObjectId()));
 
@@ -161,17 +166,23 @@ bool buildType(FamilyInstanceExportState& state, bool typeFound, const TypeObjec
                                    : VkArray<VkSharedPtr<VkGeCurve3d>>();
   if (!geometry) return false;
 
-  SolidsAndMeshes solidsAndMeshes = collectSolidsAndMeshes(PlacedGroup{geometry, VkGeMatrix3d()});
-  if (solidsAndMeshes.solidCount() + solidsAndMeshes.meshCount() > 0) {
-    state.nodes = filterGeometryByStyleCategory(&model, solidsAndMeshes.solids(), solidsAndMeshes.meshes());
-    if (state.nodes.isEmpty()) return false;
-  } else {
-    state.nodes.append(PlacedNode{VkSmartPtr<VkHvGNode>(geometry.get()), VkGeMatrix3d()});
-  }
-
   // Framing members are extruded along their length: along the axis of
-  // their analytical curve, else upright.
+  // their analytical curve, else upright. That needs their body as one
+  // whole, so only other types share the symbols they place as maps; and
+  // only in symbol coordinates, with no frame in force that the maps would
+  // have to undo.
   const bool framing = isFramingEntity(model, state.entityType.getEntity());
+  const bool mapsSymbols = !framing && TransformStack::product().isEqualTo(VkGeMatrix3d::kIdentity) &&
+                           placesSymbolInstances(geometry);
+  if (!mapsSymbols) {
+    SolidsAndMeshes solidsAndMeshes = collectSolidsAndMeshes(PlacedGroup{geometry, VkGeMatrix3d()});
+    if (solidsAndMeshes.solidCount() + solidsAndMeshes.meshCount() > 0) {
+      state.nodes = filterGeometryByStyleCategory(&model, solidsAndMeshes.solids(), solidsAndMeshes.meshes());
+      if (state.nodes.isEmpty()) return false;
+    } else {
+      state.nodes.append(PlacedNode{VkSmartPtr<VkHvGNode>(geometry.get()), VkGeMatrix3d()});
+    }
+  }
   const std::unique_ptr<MemberAxisInfo> axis = framing ? createMemberAxisInfo(state.instance) : nullptr;
   if (axis) {
     state.extrusionData->setPreferredDirection(axis->getXAxis());
@@ -185,9 +196,13 @@ bool buildType(FamilyInstanceExportState& state, bool typeFound, const TypeObjec
     options.setCollectMaterialProfiles(!context.isIfc4ReferenceView());
     profileName = state.masterSymbol->getName();
   }
-  state.bodyRecord =
-      createBodyRepresentation(&model, &state.instance, VkHvObjectId(), state.nodes, options,
-                               state.extrusionData, findFirstGeometryCurve(source), profileName);
+  if (mapsSymbols) {
+    state.bodyRecord = createSymbolInstanceBody(&model, &state.instance, state.category, geometry, options);
+  } else {
+    state.bodyRecord =
+        createBodyRepresentation(&model, &state.instance, VkHvObjectId(), state.nodes, options,
+                                 state.extrusionData, findFirstGeometryCurve(source), profileName);
+  }
   state.typeRecord.appendIds(state.bodyRecord.getMaterialIds());
   state.bodyTransform = state.bodyRecord.getTransform();
   VkArray<VkDAIObjectId> representations;

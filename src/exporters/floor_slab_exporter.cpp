@@ -89,10 +89,14 @@ void exportFloor(VkDAI::Model& model, const VkHvCeilingAndFloor& floor, const El
   const PlacedNode node = asPlacedNode(geometry);
   createHostLayerSetUsage(&model, &floor, {product}, &node, &collector, VkHvObjectId(), kLayerAxis3,
                           isFacetedBody(record), nullptr);
-  // Shafts and other elements that cut the floor void it.
+  // Shafts and other elements that cut the floor void it, and so do the
+  // openings drawn into it (a stair opening); those are numbered after the
+  // cutting elements, whose openings keep their GlobalIds.
   int cuts = 0;
   exportCuttingElementOpenings(model, product, floor, extrusion->getScaledLength(), placement.levelId,
                                placement.placement, collector, cuts);
+  exportHostedOpeningElements(model, product, floor, extrusion->getScaledLength(), placement.levelId,
+                              placement.placement, collector, cuts);
 }
 
 void exportMappedSlab(VkDAI::Model& model, const VkHvElement& element, const ElementGeometry& geometry,

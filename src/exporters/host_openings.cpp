@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <set>
 
 #include "exporters/deferred_opening_registry.h"
 #include "exporters/opening_elements.h"
@@ -105,12 +106,24 @@ VkArray<VkHvElementPtr> hostedOpenings(const VkHvElement& host) {
   return collectElementsFromIterator(*makeHostedOpeningIterator(*all, host.objectId()));
 }
 
-// Step A: the opening elements hosted by the host, one opening per solid
-// (solids counted from 0); n counts the cutting elements.
+bool isDoorOrWindowChoice(VkDAI::Model& model, const EntityTypeInfo& choice) {
+  const auto is = [&](const VkDAI::Entity* entity, const char* name) {
+    return entity && entity == model.getEntityDefinition(name);
+  };
+  return is(choice.getEntity(), "IfcDoor") || is(choice.getEntity(), "IfcWindow") ||
+         is(choice.getTypeEntity(), "IfcDoorType") || is(choice.getTypeEntity(), "IfcWindowType");
+}
+
+}  // namespace
+
 void exportHostedOpeningElements(VkDAI::Model& model, const VkDAIObjectId& host,
                                  const VkHvElement& hostElement, double hostDepth, const VkHvObjectId& level,
                                  const VkDAIObjectId& hostPlacement, ProductCollector& collector, int& n) {
+  // An opening that also cuts its host is written with the cutting elements.
+  std::set<VkHvObjectId> cutting;
+  for (const auto& cut : VkHvExportUtils::getOpeningSolids(hostElement)) cutting.insert(cut.first);
   for (const VkHvElementPtr& opening : hostedOpenings(hostElement)) {
+    if (cutting.contains(opening->objectId())) continue;
     ++n;
     const VkSmartPtr<VkHvGElement> geometry = opening->getGeometry(openingGeometryOptions(*opening));
     const SolidsAndMeshes found = collectSolidsAndMeshes(PlacedGroup{geometry, VkGeMatrix3d()});
@@ -124,16 +137,6 @@ void exportHostedOpeningElements(VkDAI::Model& model, const VkDAIObjectId& host,
     }
   }
 }
-
-bool isDoorOrWindowChoice(VkDAI::Model& model, const EntityTypeInfo& choice) {
-  const auto is = [&](const VkDAI::Entity* entity, const char* name) {
-    return entity && entity == model.getEntityDefinition(name);
-  };
-  return is(choice.getEntity(), "IfcDoor") || is(choice.getEntity(), "IfcWindow") ||
-         is(choice.getTypeEntity(), "IfcDoorType") || is(choice.getTypeEntity(), "IfcWindowType");
-}
-
-}  // namespace
 
 void exportCuttingElementOpenings(VkDAI::Model& model, const VkDAIObjectId& host,
                                   const VkHvElement& hostElement, double hostDepth, const VkHvObjectId& level,
@@ -262,8 +265,10 @@ VkDAIObjectId createOpeningFromSolid(VkDAI::Model& model, const VkDAIObjectId& h
   const double length = extrusion->getScaledLength();
   const bool shallower =
       std::fabs(hostDepth) > kZero && std::fabs(length) > kZero ? hostDepth - kZero > length : recess;
+  // The opening is the cutting element's: it carries that element's Name
+  // and Tag, not its host's.
   const VkDAIObjectId opening =
-      createIfcOpeningElement(&model, &hostElement, globalId, getOwnerHistory(), placement, shape);
+      createIfcOpeningElement(&model, &cuttingElement, globalId, getOwnerHistory(), placement, shape);
   setObjectType(opening, shallower ? kRecess : kOpening);
   if (exportContext()->exportsBaseQuantities()) exportOpeningQuantities(model, opening, *extrusion);
   // An opening belongs to its host, never to a storey: it is registered

@@ -38,6 +38,14 @@ VkDAIObjectId createOpeningFromSolid(VkDAI::Model& model, const VkDAIObjectId& h
                                      double hostDepth, bool recess, const ExtrusionDataPtr& extrusion,
                                      const VkHvObjectId& level, ProductCollector* collector);
 
+// The opening elements the host hosts (an opening drawn into a wall or a
+// floor), one opening per solid counted from 0 under the running number n,
+// which each opening element increments; an opening that also cuts the host
+// is left to the cutting elements. hostDepth is in export units.
+void exportHostedOpeningElements(VkDAI::Model& model, const VkDAIObjectId& host,
+                                 const VkHvElement& hostElement, double hostDepth, const VkHvObjectId& level,
+                                 const VkDAIObjectId& hostPlacement, ProductCollector& collector, int& n);
+
 // The openings of the elements that cut the host (a void family, a shaft),
 // one per cutting solid counted from 1 under the running number n, which
 // each cutting element increments; a door or window that a wall hosts is

@@ -105,7 +105,7 @@ bool exportMappedSymbolInstance(VkDAI::Model& model, const VkHvElement& element,
       buildMappedRepresentations(model, element, category, record, VkGeVector3d());
   if (representations.isEmpty()) return false;
   VkGeMatrix3d toProduct = transform.inverse();
-  if (builtHere && body.getTransform() != VkGeMatrix3d()) toProduct.preMultBy(body.getTransform().inverse());
+  if (builtHere) toProduct.preMultBy(undoBodyMove(body.getTransform()));
   const VkDAIObjectId box =
       createBoundingBoxRepresentation(&model, VkSmartPtr<VkHvGNode>(geometry.geometry.get()), toProduct);
   if (box.isValid()) representations.append(box);

@@ -127,8 +127,7 @@ void createRailing(VkDAI::Model& model, const VkHvBaseRailing& railing, const Pl
   }
 
   VkArray<VkDAIObjectId> representations{body.getRepresentationId()};
-  const VkGeMatrix3d toBody =
-      body.getTransform() == VkGeMatrix3d() ? VkGeMatrix3d() : body.getTransform().inverse();
+  const VkGeMatrix3d toBody = undoBodyMove(body.getTransform());
   const VkDAIObjectId box = createBoundingBoxRepresentationForSolidsAndMeshes(
       &model, parts.solids(), parts.meshes(), boxMatrix * toBody);
   if (box.isValid()) representations.append(box);

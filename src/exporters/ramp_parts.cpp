@@ -102,8 +102,7 @@ class RampPartWriter {
       return false;
     }
     VkArray<VkDAIObjectId> representations{body.getRepresentationId()};
-    const VkGeMatrix3d toBody =
-        body.getTransform() == VkGeMatrix3d() ? VkGeMatrix3d() : body.getTransform().inverse();
+    const VkGeMatrix3d toBody = undoBodyMove(body.getTransform());
     const VkDAIObjectId box = createBoundingBoxRepresentationForList(&m_model, {part.node.asNode()}, toBody);
     if (box.isValid()) representations.append(box);
     const VkDAIObjectId shape =

@@ -153,8 +153,7 @@ class ComponentStairExport {
       return body;
     }
     VkArray<VkDAIObjectId> representations{body.record.getRepresentationId()};
-    const VkGeMatrix3d toBody =
-        body.record.getTransform() == VkGeMatrix3d() ? VkGeMatrix3d() : body.record.getTransform().inverse();
+    const VkGeMatrix3d toBody = undoBodyMove(body.record.getTransform());
     const VkDAIObjectId box = createBoundingBoxRepresentation(&m_model, geometry.asNode().node, toBody);
     if (box.isValid()) representations.append(box);
     body.shape = createIfcProductDefinitionShape(&m_model, VkString(), VkString(), representations);

@@ -99,12 +99,19 @@ VkGeExtents3d wallExtents(const VkHvElement& element, const VkArray<PlacedSolid>
   return getGeometryItemsExtents(nodes);
 }
 
-// The "Axis"/"Curve2D" polyline from (0, 0) to (length, 0) of a straight or
-// arc location curve; null otherwise and in IFC4 Reference View.
+// A wall whose location curve is a line or an arc runs along an axis: it
+// gets its Axis representation where the schema's view has one, and it may
+// be written as its layer extrusion in every schema, so that one model gives
+// the same wall whatever the schema.
+bool runsAlongAxis(const CurvePtr& location, const CurvePtr& trimmed) {
+  return location && trimmed && isLineOrArcCurve(*location);
+}
+
+// The "Axis"/"Curve2D" polyline from (0, 0) to (length, 0) of a wall that
+// runs along an axis; null otherwise and in IFC4 Reference View.
 VkDAIObjectId createWallAxis(VkDAI::Model& model, const VkHvElement& element, const CurvePtr& location,
                              const CurvePtr& trimmed) {
-  if (!location || !trimmed || !isLineOrArcCurve(*location) || exportContext()->isIfc4ReferenceView())
-    return VkDAIObjectId();
+  if (!runsAlongAxis(location, trimmed) || exportContext()->isIfc4ReferenceView()) return VkDAIObjectId();
   const double length = toExportLength(trimmed->length(VkGeContext::gTol.equalPoint()));
   const VkDAIObjectId polyline = createIfcPolyline(
       &model, {getOrCreatePoint2D(&model, {0.0, 0.0}), getOrCreatePoint2D(&model, {length, 0.0})});
@@ -124,7 +131,10 @@ void exportWall(VkDAI::Model& model, const VkHvElement& wall, const ElementGeome
     exportCurtainGridHost(model, wall, collector);
     return;
   }
-  createWall(model, basic->getWallKind() == VkHvVWall::kBasic ? "STANDARD" : "", wall, geometry, collector);
+  // IFC4 deprecates STANDARD, which says only how the wall is modelled, and
+  // offers nothing in its place: there a basic wall is of no particular kind.
+  const bool standard = basic->getWallKind() == VkHvVWall::kBasic && exportContext()->isBeforeIfc4();
+  createWall(model, standard ? "STANDARD" : "", wall, geometry, collector);
 }
 
 void createWall(VkDAI::Model& model, const VkAnsiString& predefinedType, const VkHvElement& element,
@@ -180,16 +190,14 @@ VkDAIObjectId exportWallProduct(VkDAI::Model& model, const VkAnsiString& predefi
 
   const VkDAIObjectId axis = createWallAxis(model, element, location, trimmed);
 
-  // The layer body: the footprint extrusion, when the solid is a prism.
+  // The layer body: the footprint extrusion, when the solid is a prism. A
+  // wall given only by meshes has no solid to test and takes the general body.
   VkDAIObjectId body;
   double layerArea = 0.0, layerLength = 0.0;
-  if (wall && !axis.isNull() && trimmed) {
-    // The first solid is taken even from an empty list, which throws
-    // VkError_InvalidIndex: a wall with an axis and no solid is an error.
-    if (isWallPrismatic(solids.at(0).node, element))
-      body = buildWallLayerExtrusion(&model, *wall, category, trimmed, frameMatrix, height, layerArea,
-                                     layerLength);
-  }
+  if (wall && runsAlongAxis(location, trimmed) && !solids.isEmpty() &&
+      isWallPrismatic(solids.at(0).node, element))
+    body = buildWallLayerExtrusion(&model, *wall, category, trimmed, frameMatrix, height, layerArea,
+                                   layerLength);
   const bool layerBody = !body.isNull();
 
   ExtrusionDataPtr extrusion = makeExtrusionCreationData();

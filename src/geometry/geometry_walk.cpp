@@ -31,22 +31,6 @@ void appendGroupNodes(const VkHvGGroup& group, VkArray<VkHvGNodePtr>& nodes) {
 // stack runs out.
 constexpr int kMaxSymbolNesting = 64;
 
-// The instance's symbol geometry under fresh options of the run; null when
-// the symbol does not open or has no geometry. A symbol that is no element
-// throws VkError_NotThatKindOfClass; an instance nested deeper than any
-// model's symbols are throws VkError, naming the symbol.
-VkHvGElementPtr instanceGeometry(const VkHvGInstance& instance, int nesting) {
-  const VkRxObjectPtr symbol = instance.getInstanceInfo()->getSymbolId().openObject();
-  if (symbol && !symbol->isKindOf(VkHvElement::desc()))
-    throw VkError_NotThatKindOfClass(symbol->isA(), VkHvElement::desc());
-  if (nesting > kMaxSymbolNesting) {
-    const VkString name = symbol ? VkSmartPtr<VkHvElement>(symbol)->getShortDescriptiveName() : VkString();
-    throw VkError(L"the symbol \"" + name + L"\" is nested in itself or more than " +
-                  std::to_wstring(kMaxSymbolNesting) + L" symbols deep");
-  }
-  return instance.getGeometry(makeGeometryOptions());
-}
-
 bool hasVisibleActiveFace(const VkHvGeometry& solid) {
   for (const VkHvFacePtr& face : solid.getFaces()) {
     if (face->isActive() && face->getGInfo()->getVisibility() == 0) return true;
@@ -54,7 +38,8 @@ bool hasVisibleActiveFace(const VkHvGeometry& solid) {
   return false;
 }
 
-void walkSolidsAndMeshes(const PlacedGroup& root, SolidsAndMeshes& result, int nesting = 0) {
+void walkSolidsAndMeshes(const PlacedGroup& root, SolidsAndMeshes& result, bool enterInstances,
+                         int nesting = 0) {
   if (!root.node) return;
   for (const VkHvGNodePtr& node : listGroupNodes(*root.node)) {
     if (isExactly<VkHvGeometry>(*node)) {
@@ -62,11 +47,11 @@ void walkSolidsAndMeshes(const PlacedGroup& root, SolidsAndMeshes& result, int n
         result.appendSolid({VkSmartPtr<VkHvGeometry>(node), root.transform});
     } else if (isExactly<VkHvGPolyMesh>(*node)) {
       result.appendMesh({VkSmartPtr<VkHvGPolyMesh>(node), root.transform});
-    } else if (isExactly<VkHvGInstance>(*node)) {
+    } else if (enterInstances && isExactly<VkHvGInstance>(*node)) {
       const auto& instance = static_cast<const VkHvGInstance&>(*node);
-      const VkHvGElementPtr geometry = instanceGeometry(instance, nesting + 1);
+      const VkHvGElementPtr geometry = openInstanceGeometry(instance, nesting + 1);
       if (geometry)
-        walkSolidsAndMeshes({geometry, root.transform * instance.getInstanceInfo()->getTrf()}, result,
+        walkSolidsAndMeshes({geometry, root.transform * instance.getInstanceInfo()->getTrf()}, result, true,
                             nesting + 1);
     }
   }
@@ -78,7 +63,7 @@ void walkCurveNodes(const VkHvGGroup& group, VkArray<VkHvGCurvePtr>& curves, int
       walkCurveNodes(static_cast<const VkHvGGroup&>(*node), curves, nesting);
     } else if (isExactly<VkHvGInstance>(*node)) {
       const VkHvGElementPtr geometry =
-          instanceGeometry(static_cast<const VkHvGInstance&>(*node), nesting + 1);
+          openInstanceGeometry(static_cast<const VkHvGInstance&>(*node), nesting + 1);
       if (geometry) walkCurveNodes(*geometry, curves, nesting + 1);
     } else if (node->isKindOf(VkHvGCurve::desc())) {
       curves.append(VkHvGCurvePtr(node));
@@ -88,6 +73,18 @@ void walkCurveNodes(const VkHvGGroup& group, VkArray<VkHvGCurvePtr>& curves, int
 
 }  // namespace
 
+VkHvGElementPtr openInstanceGeometry(const VkHvGInstance& instance, int nesting) {
+  const VkRxObjectPtr symbol = instance.getInstanceInfo()->getSymbolId().openObject();
+  if (symbol && !symbol->isKindOf(VkHvElement::desc()))
+    throw VkError_NotThatKindOfClass(symbol->isA(), VkHvElement::desc());
+  if (nesting > kMaxSymbolNesting) {
+    const VkString name = symbol ? VkSmartPtr<VkHvElement>(symbol)->getShortDescriptiveName() : VkString();
+    throw VkError(L"the symbol \"" + name + L"\" is nested in itself or more than " +
+                  std::to_wstring(kMaxSymbolNesting) + L" symbols deep");
+  }
+  return instance.getGeometry(makeGeometryOptions());
+}
+
 VkArray<VkHvGNodePtr> listGroupNodes(const VkHvGGroup& group) {
   VkArray<VkHvGNodePtr> nodes;
   appendGroupNodes(group, nodes);
@@ -96,7 +93,13 @@ VkArray<VkHvGNodePtr> listGroupNodes(const VkHvGGroup& group) {
 
 SolidsAndMeshes collectSolidsAndMeshes(const PlacedGroup& root) {
   SolidsAndMeshes result;
-  walkSolidsAndMeshes(root, result);
+  walkSolidsAndMeshes(root, result, true);
+  return result;
+}
+
+SolidsAndMeshes collectOwnSolidsAndMeshes(const PlacedGroup& root) {
+  SolidsAndMeshes result;
+  walkSolidsAndMeshes(root, result, false);
   return result;
 }
 

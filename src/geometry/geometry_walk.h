@@ -17,6 +17,11 @@
 
 namespace WQ_IFCEXPORT {
 
+// The symbol geometry an instance node shows, under fresh options of the
+// run; null when the symbol does not open or has no geometry. nesting is how
+// many symbols deep the instance stands (1 in an element's own geometry).
+VkHvGElementPtr openInstanceGeometry(const VkHvGInstance& instance, int nesting);
+
 // The nodes of the group in order, each filter group replaced by its own
 // nodes (filters in filters too).
 VkArray<VkHvGNodePtr> listGroupNodes(const VkHvGGroup& group);
@@ -26,6 +31,8 @@ VkArray<VkHvGNodePtr> listGroupNodes(const VkHvGGroup& group);
 // root's transform times theirs. Groups standing directly in a group are not
 // entered. Empty for a null root.
 SolidsAndMeshes collectSolidsAndMeshes(const PlacedGroup& root);
+// The same without entering instances: the geometry root draws itself.
+SolidsAndMeshes collectOwnSolidsAndMeshes(const PlacedGroup& root);
 // The walk of the element's geometry (identity placement); empty for no
 // element, no geometry or geometry that is no group.
 SolidsAndMeshes getElementSolidsAndMeshes(const VkSmartPtr<VkHvElement>& element);

@@ -74,6 +74,19 @@ VkDAIObjectId createIfcCartesianTransformationOperator3D(VkDAI::Model* model, co
   return create(model, spec, {axis1, axis2, localOrigin, scale, axis3});
 }
 
+VkDAIObjectId createIfcCartesianTransformationOperator3DnonUniform(VkDAI::Model* model,
+                                                                   const VkDAIObjectId& axis1,
+                                                                   const VkDAIObjectId& axis2,
+                                                                   const VkDAIObjectId& localOrigin,
+                                                                   double scale, const VkDAIObjectId& axis3,
+                                                                   double scale2, double scale3) {
+  static const EntitySpec spec{kIfcCartesianTransformationOperator3DnonUniform,
+                               {optRef(0, kAxis1, {kIfcDirection}), optRef(1, kAxis2, {kIfcDirection}),
+                                ref(2, kLocalOrigin, {kIfcCartesianPoint}), val(3, kScale),
+                                optRef(4, kAxis3, {kIfcDirection}), val(5, kScale2), val(6, kScale3)}};
+  return create(model, spec, {axis1, axis2, localOrigin, scale, axis3, scale2, scale3});
+}
+
 VkDAIObjectId createIfcLine(VkDAI::Model* model, const VkDAIObjectId& pnt, const VkDAIObjectId& dir) {
   static const EntitySpec spec{kIfcLine, {ref(0, kPnt, {kIfcCartesianPoint}), ref(1, kDir, {kIfcVector})}};
   return create(model, spec, {pnt, dir});

@@ -34,6 +34,10 @@ VkDAIObjectId createIfcCartesianTransformationOperator3D(VkDAI::Model* model, co
                                                          const VkDAIObjectId& axis2,
                                                          const VkDAIObjectId& localOrigin, double scale,
                                                          const VkDAIObjectId& axis3);
+// Scale along Axis1, scale2 along Axis2, scale3 along Axis3.
+VkDAIObjectId createIfcCartesianTransformationOperator3DnonUniform(
+    VkDAI::Model* model, const VkDAIObjectId& axis1, const VkDAIObjectId& axis2,
+    const VkDAIObjectId& localOrigin, double scale, const VkDAIObjectId& axis3, double scale2, double scale3);
 VkDAIObjectId createIfcLine(VkDAI::Model* model, const VkDAIObjectId& pnt, const VkDAIObjectId& dir);
 // A radius (semi-axis) not above 1e-10 throws VkError(eInvalidArgument).
 VkDAIObjectId createIfcCircle(VkDAI::Model* model, const VkDAIObjectId& position, double radius);

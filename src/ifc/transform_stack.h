@@ -37,4 +37,13 @@ class TransformStackGuard {
   TransformStackGuard& operator=(const TransformStackGuard&) = delete;
 };
 
+// Writes in model coordinates for the guard's lifetime, whatever frames the
+// caller has pushed: what it builds (a type's shapes, given in the type's
+// own coordinates) must not take the placement of the element being
+// exported around it.
+class ModelCoordinatesGuard : public TransformStackGuard {
+ public:
+  ModelCoordinatesGuard() : TransformStackGuard(TransformStack::product().inverse()) {}
+};
+
 }  // namespace WQ_IFCEXPORT

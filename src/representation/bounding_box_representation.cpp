@@ -41,6 +41,17 @@ VkGeExtents3d placedBox(VkGeExtents3d box, const VkGeMatrix3d& nodeTransform, co
 
 }  // namespace
 
+VkGeMatrix3d undoBodyMove(const VkGeMatrix3d& bodyTransform) {
+  if (bodyTransform.isEqualTo(VkGeMatrix3d())) return VkGeMatrix3d();
+  VkGePoint3d origin = bodyTransform.getCsOrigin();
+  getUnitRegistry().unscalePoint(VkHvSpecTypeId::kLength, origin.x, origin.y, origin.z);
+  VkGeMatrix3d move = bodyTransform;
+  move(0, 3) = origin.x;
+  move(1, 3) = origin.y;
+  move(2, 3) = origin.z;
+  return move.inverse();
+}
+
 VkDAIObjectId createBoundingBoxRepresentationForSolidsAndMeshes(VkDAI::Model* model,
                                                                 const VkArray<PlacedSolid>& solids,
                                                                 const VkArray<PlacedMesh>& meshes,

@@ -25,4 +25,10 @@ VkDAIObjectId createBoundingBoxRepresentationForSolidsAndMeshes(VkDAI::Model* mo
                                                                 const VkArray<PlacedMesh>& meshes,
                                                                 const VkGeMatrix3d& extraTransform);
 
+// The further transform that measures the box of a body that was moved when
+// it was built (its record's transform, which moves in the file's length
+// unit): the move undone, in the model's own units, so that the box lands
+// where the body is; no transform for a body that was not moved.
+VkGeMatrix3d undoBodyMove(const VkGeMatrix3d& bodyTransform);
+
 }  // namespace WQ_IFCEXPORT

@@ -12,9 +12,11 @@
 #include "ifc/instance_checks.h"
 #include "ifc/instance_readers.h"
 #include "kernel/vk_error.h"
+#include "materials/host_layer_set_usage.h"
 #include "representation/body_representations.h"
 #include "representation/bounding_box_representation.h"
 #include "representation/shape_representation.h"
+#include "representation/styled_items.h"
 #include "representation/surface_model_body.h"
 #include "run/export_context.h"
 #include "selection/graphics_style_filter.h"
@@ -37,13 +39,6 @@ VkArray<PlacedNode> keptSolids(VkDAI::Model* model, const PlacedNode& geometry, 
   if (!split.meshes().isEmpty()) return {};
   filtered = true;
   return filterGeometryByStyleCategory(model, split.solids(), split.meshes());
-}
-
-// The bounding box is measured where the body was built: under the
-// inverse of the transform the body was moved by.
-VkGeMatrix3d boxTransform(const ElementExportRecord& record) {
-  const VkGeMatrix3d transform = record.getTransform();
-  return transform.isEqualTo(VkGeMatrix3d()) ? VkGeMatrix3d() : transform.inverse();
 }
 
 VkDAIObjectId productShapeOf(VkDAI::Model* model, const VkArray<VkDAIObjectId>& representations) {
@@ -83,12 +78,16 @@ VkDAIObjectId createHostProductDefinitionShape(VkDAI::Model* model, const VkHvEl
       createBodyRepresentation(model, element, material, nodes, options, extrusionData, nullptr, VkString());
 
   VkArray<VkDAIObjectId> representations;
-  if (!record.representationId.isNull())
+  if (!record.representationId.isNull()) {
+    if (element)
+      styleUnstyledItems(model, options.noStyles(), record.representationId,
+                         getHostObjectMaterialId(*element));
     representations.append(record.representationId);
-  else if (extrusionData)
+  } else if (extrusionData)
     extrusionData->clearOpenings();
   representations.append(extraRepresentations);
-  const VkDAIObjectId box = createBoundingBoxRepresentation(model, geometry.node, boxTransform(record));
+  const VkDAIObjectId box =
+      createBoundingBoxRepresentation(model, geometry.node, undoBodyMove(record.getTransform()));
   if (!box.isNull()) representations.append(box);
   return productShapeOf(model, representations);
 }

@@ -4,6 +4,7 @@
 #include "ifc/category_state.h"
 #include "ifc/creators_presentation.h"
 #include "ifc/instance_checks.h"
+#include "ifc/instance_readers.h"
 #include "ifc/rx_value_ids.h"
 #include "materials/material_caches.h"
 #include "materials/surface_styles.h"
@@ -68,6 +69,17 @@ void assignStyledItem(VkDAI::Model* model, bool noStyles, const VkDAIObjectId& i
     }
   }
   bindStyle(model, *instance, item, style);
+}
+
+void styleUnstyledItems(VkDAI::Model* model, bool noStyles, const VkDAIObjectId& representation,
+                        const VkHvObjectId& material) {
+  if (material.isNull()) return;
+  const VkIfcInstancePtr opened = openInstance(representation);
+  if (!opened) return;
+  for (const VkDAIObjectId& item : readIdListAttribute(*opened, kItems)) {
+    const VkIfcInstancePtr instance = openInstance(item);
+    if (instance && existingStyledItem(*instance).isNull()) assignStyledItem(model, noStyles, item, material);
+  }
 }
 
 VkDAIObjectId assignCurveStyle(VkDAI::Model* model, const VkDAIObjectId& item, std::optional<double> width,

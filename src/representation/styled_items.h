@@ -22,6 +22,14 @@ namespace WQ_IFCEXPORT {
 void assignStyledItem(VkDAI::Model* model, bool noStyles, const VkDAIObjectId& item,
                       const VkHvObjectId& material);
 
+// Gives each item of the representation that carries no style yet the
+// surface style of the material, as assignStyledItem does; nothing for a null
+// material. A host element whose body names no material of its own thus
+// shows its type's material in every schema, also where materials carry no
+// styled representation of their own (the IFC4 Reference View).
+void styleUnstyledItems(VkDAI::Model* model, bool noStyles, const VkDAIObjectId& representation,
+                        const VkHvObjectId& material);
+
 // Gives the curve item an IfcCurveStyle of the colour (an IfcColourRgb) and
 // the width, written unchanged as a positive length when given; the styled
 // item's id (the item's own when it is styled already). Null, and nothing

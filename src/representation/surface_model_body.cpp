@@ -16,8 +16,9 @@ namespace WQ_IFCEXPORT {
 
 namespace {
 
-// The views without face-based surface models take the node's tessellated
-// items instead; only the first is styled.
+// From IFC4 on, a surface is a tessellated face set: the schema's views
+// deprecate the face-based surface model for it. Only the first item is
+// styled.
 ItemList tessellatedItems(VkDAI::Model* model, const VkHvElement* element, const PlacedNode& node) {
   const ItemList items = createTessellatedBody(model, element, BodyExportOptions(false, 1), node, nullptr);
   if (!items.isEmpty()) assignStyledItem(model, false, items[0], getGeometryMaterialId(node, model, element));
@@ -43,10 +44,8 @@ ItemList surfaceModelItems(VkDAI::Model* model, const VkHvElement* element, cons
 bool buildSurfaceModelBody(VkDAI::Model* model, const VkHvElement* element, const PlacedNode& node, bool flag,
                            VkDAIObjectId& representation) {
   if (!node.node) return false;
-  const ExportContext* context = exportContext();
-  const bool tessellated = context->isIfc4ReferenceView() || context->isFileVersion8();
-  const ItemList items =
-      tessellated ? tessellatedItems(model, element, node) : surfaceModelItems(model, element, node);
+  const ItemList items = exportContext()->isBeforeIfc4() ? surfaceModelItems(model, element, node)
+                                                         : tessellatedItems(model, element, node);
   if (items.isEmpty()) return false;
   const VkHvObjectId category = element ? element->getHeaderCategoryId() : VkHvObjectId();
   representation = createSurfaceModelRepresentation(model, element, category, findNamedInstance(L"Body"),

@@ -1,5 +1,6 @@
 #include "representation/tessellation_mesh.h"
 
+#include "geometry/tolerant_point_map.h"
 #include "kernel/vk_error.h"
 #include "representation/face_mesh_request.h"
 
@@ -13,12 +14,37 @@ TessellationMesh TessellationMesh::fromPolyMeshNode(const PlacedMesh& mesh) {
   return result;
 }
 
+namespace {
+
+// Faces meshed one by one each repeat the points of the edges they share,
+// up to rounding: the body names each point once, so that each of its edges
+// joins two faces. A triangle that the merge leaves without area is dropped.
+void appendSharingPoints(GeMesh::VkGeTrMesh& into, const GeMesh::VkGeTrMesh& face,
+                         TolerantPointMap<std::int32_t>& numbers) {
+  VkArray<std::int32_t> numberOf;
+  for (const VkGePoint3d& vertex : face.vertices()) {
+    const auto [number, isNew] =
+        numbers.tryEmplace(vertex, static_cast<std::int32_t>(into.vertices().size()));
+    if (isNew) into.addVertex(vertex);
+    numberOf.append(number);
+  }
+  for (const GeMesh::VkGeTr& triangle : face.triangles()) {
+    const std::int32_t a = numberOf[triangle.tr[0]], b = numberOf[triangle.tr[1]],
+                       c = numberOf[triangle.tr[2]];
+    if (a != b && b != c && c != a) into.addTriangle(a, b, c);
+  }
+}
+
+}  // namespace
+
 TessellationMesh TessellationMesh::fromBrep(const VkHvGeometry& solid) {
   TessellationMesh result;
+  TolerantPointMap<std::int32_t> numbers;
   for (const VkHvFacePtr& face : solid.getFaces()) {
     if (!face->isActive()) continue;
     GeMesh::VkGeTrMesh faceMesh;
-    if (meshFaceAtRunDetail(solid, face.get(), faceMesh) == eOk) result.m_triangles.append(faceMesh);
+    if (meshFaceAtRunDetail(solid, face.get(), faceMesh) == eOk)
+      appendSharingPoints(result.m_triangles, faceMesh, numbers);
   }
   result.reset();
   return result;

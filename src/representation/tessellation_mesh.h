@@ -28,8 +28,8 @@ class TessellationMesh {
   // vertices and no facets.
   static TessellationMesh fromPolyMeshNode(const PlacedMesh& mesh);
   // The face meshes of the solid's active faces at the run's level of detail,
-  // one after the other (no vertex merged); a face the database cannot mesh
-  // adds nothing.
+  // one after the other, sharing the points within the merge tolerance; a
+  // face the database cannot mesh adds nothing.
   static TessellationMesh fromBrep(const VkHvGeometry& solid);
   // The triangles of the mesh (its arrays shared until one side changes).
   static TessellationMesh fromTriangleMesh(const GeMesh::VkGeTrMesh& triangles);

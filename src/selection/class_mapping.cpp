@@ -83,9 +83,10 @@ EntityTypeInfo resolveElementEntityType(VkDAI::Model& model, const VkHvElement& 
     info = getCategoryEntityTypeInfo(&model, categoryId);
     if (predefinedType.isEmpty()) predefinedType = info.getPredefinedType();
   }
-  if (isExcluded(info)) return EntityTypeInfo();
+  // Exclusion is decided on the entity the element is written as: a proxy
+  // that its structural role makes a beam or column is excluded only when
+  // that entity is.
   info = adjustProxyByStructuralType(model, element, info);
-  // The structural entity is excluded as much as a mapped one would be.
   if (isExcluded(info)) return EntityTypeInfo();
 
   const VkString parameter = getPredefinedTypeParameter(element, nullptr);

@@ -7,6 +7,7 @@
 #include "ifc/class_names.h"
 #include "run/export_context.h"
 #include "selection/element_class.h"
+#include "selection/entity_type_rules.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -57,9 +58,15 @@ bool isClassExportable(const VkDAI::Model& model, const VkHvElement& element, bo
     }
   }
   if (className.iEquals("Default")) return true;
-  const EntityTypeInfo info = entityTypeInfoFromClassName(&model, className);
+  EntityTypeInfo info = entityTypeInfoFromClassName(&model, className);
   if (info.isNull()) return false;
   if (info.getEntity() == model.getEntityDefinition("IfcOpeningElement") && !openingsAdmitted) return false;
+  // The entity the element is written as decides: a proxy that its
+  // structural role makes a beam or column is kept when only proxies are
+  // excluded, and a category class gives way to the element's (or its
+  // type's) export-as class, which getElementExportability checks.
+  if (getExportAsEntityType(&element, "IfcRoot").getEntity()) return true;
+  info = adjustProxyByStructuralType(model, element, info);
   return !isExcluded(info.getEntity() ? info.getEntity() : info.getTypeEntity());
 }
 

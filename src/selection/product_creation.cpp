@@ -78,20 +78,18 @@ VkDAIObjectId createElementForEntity(const EntityTypeInfo& info, VkDAI::Model& m
                                      const ElementPlacement& placement, const ExtrusionDataPtr& extrusionData,
                                      const VkDAI::CompressedGUID& guid, const VkDAIObjectId& ownerHistory,
                                      const VkDAIObjectId& representation,
-                                     const VkDAIObjectId& plateOverridePlacement) {
+                                     const VkDAIObjectId& hostPlacement) {
   const VkDAI::Entity* entity = info.getEntity();
   if (!entity) return VkDAIObjectId();
   // Parts of an assembly are contained through their assembly.
   bool inAssembly = !element.getAssemblyInstanceId().isNull();
-  VkDAIObjectId localPlacement = placement.placement;
+  // A part of a host is placed relative to the host that aggregates it.
+  const VkDAIObjectId& localPlacement = hostPlacement.isValid() ? hostPlacement : placement.placement;
   VkDAIObjectId product;
   if (const DedicatedCreator* creator = findDedicatedCreator(*entity)) {
     VkAnsiString predefinedType = info.getPredefinedType();
     if (predefinedType.isEmpty()) predefinedType = creator->defaultPredefinedType;
-    if (creator->entity == kIfcPlate && plateOverridePlacement.isValid()) {
-      localPlacement = plateOverridePlacement;
-      inAssembly = true;
-    }
+    if (creator->entity == kIfcPlate && hostPlacement.isValid()) inAssembly = true;
     product =
         creator->create(&model, &element, guid, ownerHistory, localPlacement, representation, predefinedType);
     if (creator->entity == kIfcMember && product.isValid()) {

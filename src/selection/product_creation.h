@@ -18,8 +18,9 @@ class ElementPlacement;
 // The product of the record's entity for the element, at the placement's
 // IfcLocalPlacement, added to the collector and contained in the
 // placement's level unless the element is a part of an assembly (the
-// assembly is contained for it). A valid plateOverridePlacement places an
-// IfcPlate instead, which then is not contained either. Beams, columns and
+// assembly is contained for it). A valid hostPlacement places the product
+// instead: the placement relative to the host that aggregates it; an IfcPlate
+// so placed is not contained either. Beams, columns and
 // members without predefined type get BEAM, COLUMN and BRACE, which every
 // schema after IFC2X3 writes; a member is registered with its record among
 // the exported elements. Every other entity is written with the record's
@@ -29,8 +30,7 @@ VkDAIObjectId createElementForEntity(const EntityTypeInfo& info, VkDAI::Model& m
                                      const VkHvElement& element, ProductCollector& collector,
                                      const ElementPlacement& placement, const ExtrusionDataPtr& extrusionData,
                                      const VkDAI::CompressedGUID& guid, const VkDAIObjectId& ownerHistory,
-                                     const VkDAIObjectId& representation,
-                                     const VkDAIObjectId& plateOverridePlacement);
+                                     const VkDAIObjectId& representation, const VkDAIObjectId& hostPlacement);
 
 // The type object of the record's type entity for typeElement. Spatial
 // elements, systems, zones, groups and grids get none. Furniture, member and

@@ -47,6 +47,7 @@
 #include "structure/site.h"
 #include "structure/storey_containment.h"
 #include "structure/systems.h"
+#include "structure/typed_occurrences.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -347,6 +348,7 @@ class FinalRelations {
     for (const auto& [type, occurrences] : getTypeAssociations()) {
       if (occurrences.empty()) continue;
       try {
+        leaveTypeGivenKindsUnset(type, occurrences);
         createIfcRelDefinesByType(&m_model, getNamedInstanceGuid("IfcRelDefinesByType", type), m_ownerHistory,
                                   VkString(), VkString(), toIdList(occurrences), type);
       } catch (const VkError& error) {

@@ -149,13 +149,11 @@ TEST(BodiesE2e, EachBodyTakesItsSchemasFormAndAgreesAcrossSchemas) {
   }
 }
 
-// The classes whose placement in the house is still wrong in some schemas:
-// the walls of the Reference View stand off their axes (and so do their
-// openings), the curtain wall's panels and mullions a storey too low. They
-// are the wall and curtain exporters' to mend; every other product must
-// already agree.
-const std::set<std::string> kClassesLeftToTheirExporters = {"IfcWall", "IfcWallStandardCase",
-                                                            "IfcOpeningElement", "IfcPlate", "IfcMember"};
+// The classes whose geometry in the house is still to be mended by their
+// exporter: the curtain wall's panels and mullions, whose boxes are still
+// measured under the curtain wall's frame. Every other product must already
+// agree.
+const std::set<std::string> kClassesLeftToTheirExporters = {"IfcPlate", "IfcMember"};
 
 TEST(BodiesE2e, TheHousesBodiesStandWhereTheyBelongAndAgreeAcrossSchemas) {
   const E2eFolder folder;

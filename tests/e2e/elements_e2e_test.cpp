@@ -41,6 +41,18 @@ std::set<std::string> voidedByCuts(const WrittenFile& file, const std::set<std::
   return hosts;
 }
 
+// The kind of the occurrence: its own PredefinedType, or its type's when it
+// leaves the kind to its type.
+std::string kindOf(const WrittenFile& file, const VkDAIObjectId& occurrence) {
+  const std::string own = file.text(occurrence, "PredefinedType");
+  if (!own.empty()) return own;
+  for (const VkDAIObjectId& relation : file.all("IfcRelDefinesByType")) {
+    for (const VkDAIObjectId& related : file.refs(relation, "RelatedObjects"))
+      if (related == occurrence) return file.text(file.ref(relation, "RelatingType"), "PredefinedType");
+  }
+  return own;
+}
+
 TEST(ElementsE2e, TheHousesZonesCoveringsFramingWallsShaftAndVaultInEverySchema) {
   for (const char* fileVersion : {"4", "9", "10", "11"}) {
     const std::string what = std::string("FileVersion ") + fileVersion;
@@ -55,8 +67,7 @@ TEST(ElementsE2e, TheHousesZonesCoveringsFramingWallsShaftAndVaultInEverySchema)
     // A ceiling per room.
     const VkArray<VkDAIObjectId> coverings = file.all("IfcCovering");
     EXPECT_EQ(coverings.size(), 5u) << what;
-    for (const VkDAIObjectId& covering : coverings)
-      EXPECT_EQ(file.text(covering, "PredefinedType"), "CEILING");
+    for (const VkDAIObjectId& covering : coverings) EXPECT_EQ(kindOf(file, covering), "CEILING") << what;
     // The column and the two beams, with their axis outside the Reference View.
     VkArray<VkDAIObjectId> framing = file.all("IfcColumn");
     framing.append(file.all("IfcBeam"));
@@ -95,22 +106,21 @@ TEST(ElementsE2e, TheFocusedSampleInEverySchema) {
     // The ceiling, the cladding and the floor finish.
     std::multiset<std::string> coverings;
     for (const VkDAIObjectId& covering : file.all("IfcCovering"))
-      coverings.insert(file.text(covering, "PredefinedType"));
+      coverings.insert(kindOf(file, covering));
     EXPECT_EQ(coverings, (std::multiset<std::string>{"CEILING", "CLADDING", "FLOORING"})) << what;
     // Six walls: four joined, the two of the garden wall, the curved one.
     VkArray<VkDAIObjectId> walls = file.all("IfcWall");
     walls.append(file.all("IfcWallStandardCase"));
     EXPECT_EQ(walls.size(), 7u) << what;
-    // The shaft voids both slabs; the niche recesses the east wall where
-    // walls are their layer extrusion (not in the Reference View).
-    const bool layerWalls = std::string(fileVersion) != "9";
-    std::set<std::string> voided = {"Ground Slab", "Loft Slab"};
-    if (layerWalls) voided.insert("East Wall");
-    EXPECT_EQ(voidedByCuts(file, {"East Wall", "Ground Slab", "Loft Slab"}), voided) << what;
+    // The shaft voids both slabs; the niche recesses the east wall, which
+    // is its layer extrusion in every schema.
+    EXPECT_EQ(voidedByCuts(file, {"East Wall", "Ground Slab", "Loft Slab"}),
+              (std::set<std::string>{"East Wall", "Ground Slab", "Loft Slab"}))
+        << what;
     bool recess = false;
     for (const VkDAIObjectId& opening : file.all("IfcOpeningElement"))
       recess = recess || file.text(opening, "ObjectType") == "Recess";
-    EXPECT_EQ(recess, layerWalls) << what;
+    EXPECT_TRUE(recess) << what;
     expectOpeningsBelongToTheirHosts(file, what);
     expectCheckersFindNothing(path);
     expectGeometryFindsNothing(path);

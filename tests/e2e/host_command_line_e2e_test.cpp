@@ -92,8 +92,8 @@ TEST_F(HostCommandLine, TheOutputMayBeGivenInEachUsualForm) {
     EXPECT_NE(r.err.find(" elements of " + house + " in "), std::string::npos) << r.err;
     EXPECT_EQ(entries(folder / ""), std::vector<std::string>{"out.ifc"});
     expectCheckersFindNothing(target + ".ifc");
-    fs::remove(target + ".ifc");
-    fs::remove(target + ".ifc.checks.txt");
+    // The file and what the checkers wrote beside it.
+    for (const auto& entry : fs::directory_iterator(folder / "")) fs::remove(entry.path());
   }
 }
 

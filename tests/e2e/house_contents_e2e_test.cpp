@@ -47,8 +47,9 @@ const ClassCount kHouseClassCounts[] = {
     // The family instances of the doors and windows categories.
     {"IfcDoor", {4, 4, 4, 4}},
     {"IfcWindow", {10, 10, 10, 10}},
-    // One per door and window, and the shaft's through the two floors.
-    {"IfcOpeningElement", {16, 16, 16, 16}},
+    // One per door and window, the shaft's through the two floors and the
+    // stair opening (element 1013) drawn into the first floor slab.
+    {"IfcOpeningElement", {17, 17, 17, 17}},
     // Furniture (five instances), generic models (planter, kitchen island),
     // the column and the two beams of the structural categories.
     {"IfcFurnishingElement", {5, 0, 0, 0}},

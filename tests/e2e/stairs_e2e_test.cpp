@@ -79,19 +79,30 @@ TEST(StairsE2e, TheHousesStairsAndRampAreWrittenWithTheirPartsInEverySchema) {
     const std::string file = houseExport(fileVersion).path;
     const std::string text = readFile(file);
     // The main stair's flight with its figures (16 risers, 15 treads, 187.5
-    // and 250 mm) in every schema, its type from IFC4 on.
-    const std::string flightType = std::string(fileVersion) == "4" ? "\\)" : ",\\.STRAIGHT\\.\\)";
+    // and 250 mm) in every schema. From IFC4 on the kinds of the flight, the
+    // stringer and the stair are their types', which the occurrences leave
+    // to them.
+    const std::string flightType = std::string(fileVersion) == "4" ? "\\)" : ",\\$\\)";
     EXPECT_TRUE(std::regex_search(text, std::regex("IFCSTAIRFLIGHT\\([^;]*'Main Stair:1029 Run 1'[^;]*,16,15,"
                                                    "187\\.[0-9]*,2[45][0-9.]*" +
                                                    flightType)))
         << what;
     if (std::string(fileVersion) != "4") {
-      EXPECT_TRUE(std::regex_search(
-          text, std::regex("IFCMEMBER\\([^;]*'Main Stair:1029 Stringer 1'[^;]*\\.STRINGER\\.\\)")))
-          << what;
-      EXPECT_TRUE(std::regex_search(
-          text, std::regex("IFCSTAIR\\([^;]*'Service Stair:3120'[^;]*\\.HALF_TURN_STAIR\\.\\)")))
-          << what;
+      struct Kind {
+        const char* occurrence;
+        const char* type;
+      };
+      for (const Kind& kind : {Kind{"IFCSTAIRFLIGHT\\([^;]*'Main Stair:1029 Run 1'",
+                                    "IFCSTAIRFLIGHTTYPE\\([^;]*'Run 1:1030'[^;]*\\.STRAIGHT\\."},
+                               Kind{"IFCMEMBER\\([^;]*'Main Stair:1029 Stringer 1'",
+                                    "IFCMEMBERTYPE\\([^;]*'Closed Stringer 50'[^;]*\\.STRINGER\\."},
+                               Kind{"IFCSTAIR\\([^;]*'Service Stair:3120'",
+                                    "IFCSTAIRTYPE\\([^;]*'Service Stair:3120'[^;]*\\.HALF_TURN_STAIR\\."}}) {
+        EXPECT_TRUE(std::regex_search(text, std::regex(std::string(kind.occurrence) + "[^;]*,\\$\\);")))
+            << what << ": " << kind.occurrence;
+        EXPECT_TRUE(std::regex_search(text, std::regex(std::string(kind.type) + "\\);")))
+            << what << ": " << kind.type;
+      }
     }
     nlohmann::json report;
     std::string why;

@@ -59,6 +59,27 @@ class StepInstances {
     return texts;
   }
 
+  // The ids of every instance of the entity.
+  std::set<int> idsOf(const std::string& entity) const {
+    std::set<int> ids;
+    for (const auto& [id, instance] : m_instances) {
+      if (instance.entity == entity) ids.insert(id);
+    }
+    return ids;
+  }
+
+  // The ids the instance's attributes refer to, in the order written.
+  std::vector<int> referencesOf(int id) const {
+    std::vector<int> ids;
+    const StepInstance* instance = find(id);
+    if (!instance) return ids;
+    static const std::regex reference(R"(#(\d+))");
+    const std::string body = withoutStrings(instance->attributes);
+    for (auto r = std::sregex_iterator(body.begin(), body.end(), reference); r != std::sregex_iterator(); ++r)
+      ids.push_back(std::stoi((*r)[1]));
+    return ids;
+  }
+
   const StepInstance* find(int id) const {
     const auto found = m_instances.find(id);
     return found == m_instances.end() ? nullptr : &found->second;

@@ -67,7 +67,7 @@ TEST(CoveringExport, ThePredefinedTypeIsTheMappedOneElseTheCategorysElseNotDefin
       run.run();
       const VkDAIObjectId covering = run.only("IfcCovering");
       ASSERT_FALSE(covering.isNull());
-      EXPECT_EQ(run.text(covering, "PredefinedType"), c.predefinedType);
+      EXPECT_EQ(run.kind(covering, "PredefinedType"), c.predefinedType);
       EXPECT_FALSE(run.representation(covering, "Body").isNull());
       EXPECT_TRUE(run.isContainedInStorey(covering));
       const VkArray<VkDAIObjectId> types = run.typesOf(covering);

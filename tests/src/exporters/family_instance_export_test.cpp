@@ -91,8 +91,11 @@ TEST(FamilyInstanceExportTest, DoorsAndWindowsGetTheirTypesAndProperties) {
     if (schema.fileVersion == 4) {
       EXPECT_FALSE(run.isSet(door, "OperationType"));
     } else if (schema.fileVersion == 10) {
-      EXPECT_EQ(run.text(door, "OperationType"), "SINGLE_SWING_RIGHT");
-      EXPECT_EQ(run.text(door, "PredefinedType"), "DOOR");
+      // The door leaves to its type the operation and kind the type gives.
+      EXPECT_FALSE(run.isSet(door, "OperationType"));
+      EXPECT_EQ(run.kind(door, "OperationType"), "SINGLE_SWING_RIGHT");
+      EXPECT_FALSE(run.isSet(door, "PredefinedType"));
+      EXPECT_EQ(run.kind(door, "PredefinedType"), "DOOR");
     }
   }
 }

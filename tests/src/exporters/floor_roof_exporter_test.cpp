@@ -30,7 +30,7 @@ TEST_P(FloorSlab, IsOneSlabWithBodyTypeAndContainment) {
   const VkDAIObjectId slab = run.only("IfcSlab");
   ASSERT_FALSE(slab.isNull()) << "FileVersion " << c.fileVersion;
   if (c.predefinedType) {
-    EXPECT_EQ(run.text(slab, "PredefinedType"), c.predefinedType);
+    EXPECT_EQ(run.kind(slab, "PredefinedType"), c.predefinedType);
   }
   EXPECT_FALSE(run.representation(slab, "Body").isNull());
   EXPECT_TRUE(run.isContainedInStorey(slab));
@@ -61,7 +61,7 @@ TEST(Roof, AnExtrudedRoofLeavesItsBodyToAnAggregatedRoofSlab) {
   EXPECT_TRUE(run.isContainedInStorey(roof));
   const VkDAIObjectId slab = run.only("IfcSlab");
   ASSERT_FALSE(slab.isNull());
-  EXPECT_EQ(run.text(slab, "PredefinedType"), "ROOF");
+  EXPECT_EQ(run.kind(slab, "PredefinedType"), "ROOF");
   EXPECT_EQ(run.text(slab, "Name"), run.text(roof, "Name") + ":1");
   EXPECT_FALSE(run.representation(slab, "Body").isNull());
   EXPECT_FALSE(run.isContainedInStorey(slab)) << "the slab is a part of its roof";

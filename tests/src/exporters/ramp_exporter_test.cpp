@@ -116,7 +116,7 @@ TEST(RampExport, FlightsAndLandingsAreNumberedUpwardsWithDistinctGlobalIds) {
   EXPECT_EQ(names, (std::vector<std::string>{"IfcRampFlight Ramp:R:3030 1 0", "IfcRampFlight Ramp:R:3030 2 0",
                                              "IfcSlab Ramp:R:3030 1 0"}));
   EXPECT_EQ(ids.size(), 4u);
-  EXPECT_EQ(run.text(run.partsOf(container)[2], "PredefinedType"), "LANDING");
+  EXPECT_EQ(run.kind(run.partsOf(container)[2], "PredefinedType"), "LANDING");
 }
 
 // A landing's GlobalId is made from the ramp and the landing's number, and

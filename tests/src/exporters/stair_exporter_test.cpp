@@ -45,7 +45,7 @@ TEST(StairExport, AComponentStairAggregatesItsPartsInOrderNamedAfterIt) {
     EXPECT_EQ(run.ref(run.ref(part, "ObjectPlacement"), "PlacementRelTo"), run.ref(stair, "ObjectPlacement"))
         << name;
   }
-  EXPECT_EQ(run.text(stair, "PredefinedType"), "HALF_TURN_STAIR");
+  EXPECT_EQ(run.kind(stair, "PredefinedType"), "HALF_TURN_STAIR");
 }
 
 // Riser and tread figures under each schema's names; predefined types from
@@ -62,7 +62,7 @@ TEST(StairExport, FlightsCarryTheirFiguresAndTypesInEverySchema) {
     StairRun run(componentStair(), c.fileVersion);
     run.run();
     const std::string what = "FileVersion " + std::to_string(c.fileVersion);
-    EXPECT_EQ(run.text(run.only("IfcStair"), c.stairType), "HALF_TURN_STAIR") << what;
+    EXPECT_EQ(run.kind(run.only("IfcStair"), c.stairType), "HALF_TURN_STAIR") << what;
     const VkDAIObjectId flight = run.instances("IfcStairFlight")[0];
     EXPECT_EQ(run.integer(flight, c.risers), 8) << what;
     EXPECT_EQ(run.integer(flight, "NumberOfTreads"), 7) << what;
@@ -70,8 +70,8 @@ TEST(StairExport, FlightsCarryTheirFiguresAndTypesInEverySchema) {
     EXPECT_NEAR(run.real(flight, "TreadLength"), 250.0, 1e-6) << what;
     const VkDAIObjectId member = run.only("IfcMember");
     if (c.fileVersion != kIfc2x3) {
-      EXPECT_EQ(run.text(flight, "PredefinedType"), "STRAIGHT") << what;
-      EXPECT_EQ(run.text(member, "PredefinedType"), "STRINGER") << what;
+      EXPECT_EQ(run.kind(flight, "PredefinedType"), "STRAIGHT") << what;
+      EXPECT_EQ(run.kind(member, "PredefinedType"), "STRINGER") << what;
     }
     const VkArray<VkDAIObjectId> stringerTypes = run.typesOf(member);
     ASSERT_EQ(stringerTypes.size(), 1u) << what;
@@ -124,7 +124,7 @@ TEST(StairExport, AnElementMappedToIfcStairKeepsItsStairType) {
   StairRun run(stairMappedInstance("IfcStair.STRAIGHT_RUN_STAIR"), kIfc4);
   run.run();
   const VkDAIObjectId stair = run.only("IfcStair");
-  EXPECT_EQ(run.text(stair, "PredefinedType"), "STRAIGHT_RUN_STAIR");
+  EXPECT_EQ(run.kind(stair, "PredefinedType"), "STRAIGHT_RUN_STAIR");
   EXPECT_FALSE(run.representation(stair, "Body").isNull());
 }
 
@@ -143,7 +143,7 @@ TEST(StairCopies, AStairOverThreeStoreysHasAContainerPerStoreyWithItsParts) {
     const VkDAIObjectId container = containers.at(name);
     EXPECT_EQ(run.storeyOf(container), storey);
     EXPECT_NEAR(run.absoluteZ(container), 3000.0 * i, 1e-6) << name;
-    EXPECT_EQ(run.text(container, "PredefinedType"), "HALF_TURN_STAIR") << name;
+    EXPECT_EQ(run.kind(container, "PredefinedType"), "HALF_TURN_STAIR") << name;
     const VkArray<VkDAIObjectId> parts = run.partsOf(container);
     ASSERT_EQ(parts.size(), 4u) << name;
     for (const VkDAIObjectId& part : parts) {
@@ -160,7 +160,7 @@ TEST(StairCopies, AStairOverThreeStoreysHasAContainerPerStoreyWithItsParts) {
                   "IfcStairFlight S:3000 Run 1" + suffix, "IfcSlab S:3000 Landing 1" + suffix,
                   "IfcStairFlight S:3000 Run 2" + suffix, "IfcMember S:3000 Stringer 1" + suffix}));
     // A copy keeps the flight's type and figures, the stringer its type.
-    EXPECT_EQ(run.text(parts[0], "PredefinedType"), "STRAIGHT") << name;
+    EXPECT_EQ(run.kind(parts[0], "PredefinedType"), "STRAIGHT") << name;
     EXPECT_EQ(run.integer(parts[0], "NumberOfRisers"), 8) << name;
     EXPECT_EQ(run.typesOf(parts[3]), run.typesOf(run.partsOf(containers.at("S:3000"))[3])) << name;
   }

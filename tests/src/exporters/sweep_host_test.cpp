@@ -61,7 +61,7 @@ TEST(SweepHosts, GuttersOfOneTypeShareOneTypeAndKeepTheirOwnBodies) {
     const VkDAIObjectId fascia = run.only("IfcBuildingElementProxy");
     ASSERT_FALSE(fascia.isNull());
     if (fileVersion == 10) {
-      EXPECT_EQ(run.text(fascia, "PredefinedType"), "NOTDEFINED");
+      EXPECT_EQ(run.kind(fascia, "PredefinedType"), "NOTDEFINED");
     }
   }
 }

@@ -51,6 +51,8 @@ struct SchemaCase {
   const char* entity;
   bool hasAxis;
   const char* predefinedType;  // nullptr: the attribute is not written
+  // The type's kind: IFC4 deprecates STANDARD and has no kind in its place.
+  const char* typeKind;
 };
 
 class StraightWall : public ::testing::TestWithParam<SchemaCase> {};
@@ -90,14 +92,15 @@ TEST_P(StraightWall, BecomesTheEntityOfItsSchemaWithAxisBodyPlacementAndContainm
   const VkArray<VkDAIObjectId> types = run.typesOf(wall);
   ASSERT_EQ(types.size(), 1u);
   EXPECT_EQ(run.entityName(types[0]), "IfcWallType");
-  EXPECT_EQ(run.text(types[0], "PredefinedType"), "STANDARD");
+  EXPECT_EQ(run.text(types[0], "PredefinedType"), c.typeKind);
 }
 
-INSTANTIATE_TEST_SUITE_P(Schemas, StraightWall,
-                         ::testing::Values(SchemaCase{kIfc2x3, "IfcWallStandardCase", true, nullptr},
-                                           SchemaCase{kIfc4DesignTransfer, "IfcWall", true, "STANDARD"},
-                                           SchemaCase{kIfc4x3, "IfcWall", true, "STANDARD"},
-                                           SchemaCase{kIfc4ReferenceView, "IfcWall", false, "STANDARD"}));
+INSTANTIATE_TEST_SUITE_P(
+    Schemas, StraightWall,
+    ::testing::Values(SchemaCase{kIfc2x3, "IfcWallStandardCase", true, nullptr, "STANDARD"},
+                      SchemaCase{kIfc4DesignTransfer, "IfcWall", true, nullptr, "NOTDEFINED"},
+                      SchemaCase{kIfc4x3, "IfcWall", true, nullptr, "NOTDEFINED"},
+                      SchemaCase{kIfc4ReferenceView, "IfcWall", false, nullptr, "NOTDEFINED"}));
 
 TEST(WallLayerBody, IsTheLayerFootprintExtrudedToTheWallsHeight) {
   HostExporterRun run(straightWall(1000, 0, 0, 10, 0, 2.5), kIfc2x3);
@@ -193,6 +196,52 @@ TEST(WallOpenings, AHostedOpeningVoidsItsLayerBodyWallAsOpeningOrRecess) {
   }
 }
 
+// One model gives one wall whatever the schema: the layer extrusion, cut by
+// its hosted opening, also where the schema's view writes no Axis.
+TEST(WallLayerBody, IsTheSameWallWithItsOpeningInEverySchema) {
+  const std::string opening = R"(, {"id": 1100, "class": "opening", "name": "Hole", "host": 1000,
+      "level": 30, "geometry": [{"kind": "extrusion", "origin": [0, 0, 1],
+      "loops": [[[4, -0.2], [5, -0.2], [5, 0.2], [4, 0.2], [4, -0.2]]], "depth": 1.0}]})";
+  for (int fileVersion : {kIfc2x3, kIfc4ReferenceView, kIfc4DesignTransfer, kIfc4x3}) {
+    HostExporterRun run(straightWall(1000, 0, 0, 10, 0) + opening, fileVersion);
+    run.run();
+    const VkArray<VkDAIObjectId> walls =
+        run.instances(fileVersion == kIfc2x3 ? "IfcWallStandardCase" : "IfcWall");
+    ASSERT_EQ(walls.size(), 1u) << fileVersion;
+    const VkDAIObjectId body = run.representation(walls[0], "Body");
+    ASSERT_FALSE(body.isNull()) << fileVersion;
+    EXPECT_EQ(run.text(body, "RepresentationType"), "SweptSolid") << fileVersion;
+    const VkArray<VkDAIObjectId> items = run.refs(body, "Items");
+    ASSERT_EQ(items.size(), 1u) << fileVersion;
+    EXPECT_EQ(run.entityName(items[0]), "IfcExtrudedAreaSolid") << fileVersion;
+    expectNear(run.placementOrigin(walls[0]), {0.0, 0.0, 0.0}, "origin");
+    const VkDAIObjectId voids = run.only("IfcRelVoidsElement");
+    ASSERT_FALSE(voids.isNull()) << fileVersion;
+    EXPECT_EQ(run.ref(voids, "RelatingBuildingElement"), walls[0]) << fileVersion;
+  }
+}
+
+// A closed box of twelve triangles, 10 m along x, 0.3 m thick, 3 m high,
+// centred on the wall's location line.
+constexpr const char* kMeshWall = R"({"id": 1000, "class": "wall", "name": "Mesh Wall", "type": 101,
+    "level": 30, "locationLine": {"start": [0, 0, 0], "end": [10, 0, 0]},
+    "geometry": [{"kind": "mesh",
+      "points": [[0, -0.15, 0], [10, -0.15, 0], [10, 0.15, 0], [0, 0.15, 0],
+                 [0, -0.15, 3], [10, -0.15, 3], [10, 0.15, 3], [0, 0.15, 3]],
+      "facets": [[0, 2, 1], [0, 3, 2], [4, 5, 6], [4, 6, 7], [0, 1, 5], [0, 5, 4],
+                 [1, 2, 6], [1, 6, 5], [2, 3, 7], [2, 7, 6], [3, 0, 4], [3, 4, 7]]}]})";
+
+TEST(WallExport, AWallOnALocationLineGivenOnlyAsAMeshKeepsItsBodyInEverySchema) {
+  for (int fileVersion : {kIfc2x3, kIfc4ReferenceView, kIfc4DesignTransfer, kIfc4x3}) {
+    HostExporterRun run(kMeshWall, fileVersion);
+    run.run();
+    const VkDAIObjectId wall = run.only("IfcWall");
+    ASSERT_FALSE(wall.isNull()) << "FileVersion " << fileVersion;
+    EXPECT_FALSE(run.representation(wall, "Body").isNull()) << fileVersion;
+    EXPECT_EQ(run.count("IfcWallStandardCase"), 0u) << "a mesh is no layer extrusion";
+  }
+}
+
 TEST(WallMaterials, TheWallGetsItsLayerSetUsageAndItsTypeTheLayerSet) {
   for (int fileVersion : {kIfc2x3, kIfc4DesignTransfer}) {
     HostExporterRun run(straightWall(1000, 0, 0, 10, 0), fileVersion);
@@ -220,14 +269,17 @@ TEST(WallKinds, AStackedWallShowsThroughItsMembersAndACurtainKindHasNoStandardTy
   HostExporterRun run(straightWall(1000, 0, 0, 10, 0, 1.0) + "," +
                           wallWith(1001, 0, 0, 10, 0, R"("kind": "curtain")") + "," +
                           R"({"id": 1002, "class": "stackedWall", "level": 30, "members": [1000]})",
-                      kIfc4DesignTransfer);
+                      kIfc2x3);
   run.run();
-  const VkArray<VkDAIObjectId> walls = run.instances("IfcWall");
+  VkArray<VkDAIObjectId> walls = run.instances("IfcWall");
+  walls.append(run.instances("IfcWallStandardCase"));
   ASSERT_EQ(walls.size(), 2u) << "the stacked wall writes nothing of its own";
-  std::set<std::string> types;
-  for (const VkDAIObjectId& wall : walls)
-    types.insert(run.isSet(wall, "PredefinedType") ? run.text(wall, "PredefinedType") : "");
-  EXPECT_EQ(types, (std::set<std::string>{"STANDARD", ""}));
+  // STANDARD is a kind of wall in IFC2X3 only (IFC4 deprecates it).
+  std::multiset<std::string> types;
+  for (const VkDAIObjectId& wall : walls) {
+    for (const VkDAIObjectId& type : run.typesOf(wall)) types.insert(run.text(type, "PredefinedType"));
+  }
+  EXPECT_EQ(types, (std::multiset<std::string>{"STANDARD", "NOTDEFINED"}));
 }
 
 TEST(WallJoins, TheAxisAndTheBodyEndWhereTheJoinReaches) {

@@ -12,4 +12,5 @@ vk_test(body_representation_tests
     representation_shapes_test.cpp
     surface_model_body_test.cpp
     swept_solid_export_test.cpp
+    symbol_maps_test.cpp
   DEPS wq_core)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -254,11 +256,19 @@ TEST(TessellationMeshTest, BrepFacesAreMeshedAtTheRunsLevelOfDetail) {
       << "level 5 meshes with the custom parameters";
 }
 
-TEST(TessellationMeshTest, BoxFacesAreAppendedWithoutMergingVertices) {
+TEST(TessellationMeshTest, BoxFacesShareTheirCornersSoEachEdgeJoinsTwoTriangles) {
   GeometryRun run;
   const TessellationMesh mesh = TessellationMesh::fromBrep(*boxSolid({0, 0, 0}, 1, 2, 3));
-  EXPECT_EQ(mesh.triangleMesh().triangles().size(), 12u);
-  EXPECT_EQ(mesh.vertexTable().size(), 24u);
+  ASSERT_EQ(mesh.triangleMesh().triangles().size(), 12u);
+  EXPECT_EQ(mesh.vertexTable().size(), 8u);
+  std::map<std::pair<std::int32_t, std::int32_t>, int> uses;
+  for (const GeMesh::VkGeTr& triangle : mesh.triangleMesh().triangles()) {
+    for (int k = 0; k < 3; ++k) {
+      const std::int32_t a = triangle.tr[k], b = triangle.tr[(k + 1) % 3];
+      ++uses[{std::min(a, b), std::max(a, b)}];
+    }
+  }
+  for (const auto& [edge, count] : uses) EXPECT_EQ(count, 2) << edge.first << "-" << edge.second;
 }
 
 }  // namespace

@@ -133,6 +133,16 @@ std::string StructureRun::text(const VkDAIObjectId& id, const char* attribute) c
   return std::string();
 }
 
+std::string StructureRun::kind(const VkDAIObjectId& occurrence, const char* attribute) const {
+  const std::string own = text(occurrence, attribute);
+  if (!own.empty()) return own;
+  for (const VkDAIObjectId& relation : instances("IfcRelDefinesByType")) {
+    for (const VkDAIObjectId& related : refs(relation, "RelatedObjects"))
+      if (related == occurrence) return text(ref(relation, "RelatingType"), attribute);
+  }
+  return own;
+}
+
 double StructureRun::real(const VkDAIObjectId& id, const char* attribute) const {
   double value = 0.0;
   open(id)->getAttr(attribute).getValue(value);

@@ -51,6 +51,9 @@ class StructureRun {
   VkIfcInstancePtr open(const VkDAIObjectId& id) const;
   std::string entityName(const VkDAIObjectId& id) const;
   std::string text(const VkDAIObjectId& id, const char* attribute) const;
+  // The occurrence's enumeration, or its type's when the occurrence leaves
+  // it to its type.
+  std::string kind(const VkDAIObjectId& occurrence, const char* attribute) const;
   double real(const VkDAIObjectId& id, const char* attribute) const;
   bool isSet(const VkDAIObjectId& id, const char* attribute) const;
   VkDAIObjectId ref(const VkDAIObjectId& id, const char* attribute) const;
