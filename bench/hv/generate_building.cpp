@@ -4,10 +4,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "synthetic_building.h"
+#include "synthetic_writer.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -22,21 +22,7 @@ int main(int argc, char** argv) {
   }
   const std::string text = vkhvGenerateSyntheticBuilding(static_cast<int>(count));
   const std::string path = argv[2];
-  const std::string temporary = path + ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary);
-    out << text;
-    if (!out.flush()) {
-      std::fprintf(stderr, "cannot write %s\n", temporary.c_str());
-      std::remove(temporary.c_str());
-      return 1;
-    }
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::fprintf(stderr, "cannot write %s\n", path.c_str());
-    std::remove(temporary.c_str());
-    return 1;
-  }
+  if (!vkhvWriteSyntheticModel(path, text)) return 1;
   std::printf("%s: %ld elements, %zu bytes\n", path.c_str(), count, text.size());
   return 0;
 }

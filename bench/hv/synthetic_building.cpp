@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
+
+#include "synthetic_writer.h"
 
 namespace {
 // Elements of one room cell: two walls, a door, the room, half a piece of furniture.
@@ -12,36 +13,13 @@ constexpr int kRoomsPerRow = 30;
 constexpr double kRoom = 4.0;    // metres between wall centre lines
 constexpr double kWall = 0.2;    // wall thickness
 constexpr double kHeight = 3.0;  // storey height
-
-class Writer {
- public:
-  // printf's directives, checked against the arguments by the compiler.
-  __attribute__((format(printf, 2, 3))) void add(const char* format, ...) {
-    char buffer[1024];
-    va_list args;
-    va_start(args, format);
-    const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    m_text.append(buffer, static_cast<std::size_t>(n));
-  }
-  std::string& text() { return m_text; }
-
- private:
-  std::string m_text;
-};
-
-void box(Writer& w, double x0, double y0, double z0, double dx, double dy, double dz) {
-  w.add(R"({"kind": "extrusion", "origin": [%.3f, %.3f, %.3f], )"
-        R"("loops": [[[0, 0], [%.3f, 0], [%.3f, %.3f], [0, %.3f], [0, 0]]], "depth": %.3f})",
-        x0, y0, z0, dx, dx, dy, dy, dz);
-}
 }  // namespace
 
 std::string vkhvGenerateSyntheticBuilding(int elementCount) {
   const int rooms = std::max(1, static_cast<int>(std::ceil(elementCount / kElementsPerRoom)));
   const int roomsPerStorey = kRoomsPerRow * kRoomsPerRow;
   const int storeys = (rooms + roomsPerStorey - 1) / roomsPerStorey;
-  Writer w;
+  VkHvSyntheticWriter w;
   w.text().reserve(static_cast<std::size_t>(elementCount) * 330);
   w.add(R"({"format": "wq-bim-model", "version": 1, "units": {"length": "m"},
   "project": {"name": "Synthetic Building", "number": "SYN-%d"},
@@ -56,11 +34,11 @@ std::string vkhvGenerateSyntheticBuilding(int elementCount) {
     {"id": 14, "name": "Door", "category": "DOORS", "types": [{"id": 15, "name": "900 x 2100", "material": 4,
       "geometry": [)",
         elementCount);
-  box(w, 0, -0.025, 0, 0.9, 0.05, 2.1);
+  w.box(0, -0.025, 0, 0.9, 0.05, 2.1);
   w.add(R"(]}]},
     {"id": 16, "name": "Desk", "category": "FURNITURE", "types": [{"id": 17, "name": "1600 x 800", "material": 4,
       "geometry": [)");
-  box(w, 0, 0, 0, 1.6, 0.8, 0.75);
+  w.box(0, 0, 0, 1.6, 0.8, 0.75);
   w.add("]}]}\n  ],\n  \"levels\": [");
   for (int s = 0; s < storeys; ++s) {
     w.add(R"(%s{"id": %d, "name": "Level %d", "elevation": %.3f})", s ? ", " : "", 100 + s, s, s * kHeight);
@@ -80,18 +58,18 @@ std::string vkhvGenerateSyntheticBuilding(int elementCount) {
     const double z = s * kHeight;
     open("floor", level);
     w.add(R"("type": 13, "name": "Slab %d", "geometry": [)", s);
-    box(w, 0, 0, z - 0.25, side, side, 0.25);
+    w.box(0, 0, z - 0.25, side, side, 0.25);
     w.add("]}");
     for (int r = 0; r < roomsPerStorey && made < elementCount; ++r) {
       const double x = (r % kRoomsPerRow) * kRoom, y = (r / kRoomsPerRow) * kRoom;
       const long long wallId = id;
       open("wall", level);
       w.add(R"("type": 11, "parameters": {"Acoustic Rating": "Rw 45"}, "geometry": [)");
-      box(w, x, y - kWall / 2, z, kRoom, kWall, kHeight - 0.25);
+      w.box(x, y - kWall / 2, z, kRoom, kWall, kHeight - 0.25);
       w.add("]}");
       open("wall", level);
       w.add(R"("type": 11, "geometry": [)");
-      box(w, x - kWall / 2, y + kWall / 2, z, kWall, kRoom - kWall, kHeight - 0.25);
+      w.box(x - kWall / 2, y + kWall / 2, z, kWall, kRoom - kWall, kHeight - 0.25);
       w.add("]}");
       open("familyInstance", level);
       w.add(
@@ -99,7 +77,7 @@ std::string vkhvGenerateSyntheticBuilding(int elementCount) {
           wallId, x + 1.5, y, z);
       open("room", level);
       w.add(R"("name": "Room %d", "number": "%d.%03d", "geometry": [)", r, s, r);
-      box(w, x + kWall / 2, y + kWall / 2, z, kRoom - kWall, kRoom - kWall, kHeight - 0.25);
+      w.box(x + kWall / 2, y + kWall / 2, z, kRoom - kWall, kRoom - kWall, kHeight - 0.25);
       w.add("]}");
       if (r % 2 == 0) {
         open("familyInstance", level);
@@ -112,12 +90,12 @@ std::string vkhvGenerateSyntheticBuilding(int elementCount) {
 }
 
 std::string vkhvGenerateNestedSymbols(int levels) {
-  Writer w;
+  VkHvSyntheticWriter w;
   w.add(R"({"format": "wq-bim-model", "version": 1, "units": {"length": "m"},
   "levels": [{"id": 100, "name": "Level 0", "elevation": 0}],
   "families": [{"id": 10, "name": "Nest", "category": "GENERIC_MODELS", "types": [
     {"id": 1000, "name": "Level 0", "geometry": [)");
-  box(w, 0, 0, 0, 1, 1, 1);
+  w.box(0, 0, 0, 1, 1, 1);
   w.add("]}");
   for (int k = 1; k < levels; ++k) {
     w.add(R"(,

@@ -66,6 +66,17 @@ std::vector<VkHvBuiltInCategoryInfo> makeTable() {
       {kHvacZones, "HVAC_ZONES", L"HVAC Zones"},
       {kDuctInsulations, "DUCT_INSULATIONS", L"Duct Insulations"},
       {kDuctLinings, "DUCT_LININGS", L"Duct Linings"},
+      {kGutters, "GUTTERS", L"Gutters"},
+      {kFascias, "FASCIAS", L"Fascias"},
+      {kDuctAccessory, "DUCT_ACCESSORY", L"Duct Accessories"},
+      {kElectricalCircuit, "ELECTRICAL_CIRCUIT", L"Electrical Circuits"},
+      {kWire, "WIRE", L"Wires"},
+      {kPipingSystem, "PIPING_SYSTEM", L"Piping Systems"},
+      {kPipeAccessory, "PIPE_ACCESSORY", L"Pipe Accessories"},
+      {kCableTrayFitting, "CABLE_TRAY_FITTING", L"Cable Tray Fittings"},
+      {kConduitFitting, "CONDUIT_FITTING", L"Conduit Fittings"},
+      {kCableTray, "CABLE_TRAY", L"Cable Trays"},
+      {kConduit, "CONDUIT", L"Conduits"},
   };
   std::sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
   return t;

@@ -69,6 +69,18 @@ enum Enum : long long {
   kHvacZones = -2008107,
   kDuctInsulations = -2008123,
   kDuctLinings = -2008124,
+  // Roof edges and the further MEP categories.
+  kGutters = -2001391,
+  kFascias = -2001392,
+  kDuctAccessory = -2008016,
+  kElectricalCircuit = -2008037,
+  kWire = -2008039,
+  kPipingSystem = -2008043,
+  kPipeAccessory = -2008055,
+  kCableTrayFitting = -2008126,
+  kConduitFitting = -2008128,
+  kCableTray = -2008130,
+  kConduit = -2008132,
 };
 
 // True for every number of the built-in category range (-2000000 and below).

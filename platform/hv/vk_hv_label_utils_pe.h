@@ -6,6 +6,7 @@
 //   VkHvLabelUtilsPE::cast(VkHvObject::desc()->getX(VkHvLabelUtilsPE::desc()).get())
 
 #include "hv/vk_hv_built_in_category.h"
+#include "hv/vk_hv_system_classification.h"
 #include "hv/vk_hv_type_id.h"
 #include "kernel/vk_rx_object.h"
 #include "kernel/vk_string.h"
@@ -17,6 +18,10 @@ class VkHvLabelUtilsPE : public VkRxObject {
   // The display label of a built-in category ("Walls"); empty for a number
   // that names no built-in category.
   virtual VkString getLabelFor(VkHv::BuiltInCategory::Enum category) const = 0;
+  // The display label of an MEP system classification ("Supply Air"); empty
+  // for a value that names none, and from a utility that knows no
+  // classifications.
+  virtual VkString getLabelFor(VkHv::MEPSystemClassification::Enum) const { return VkString(); }
   // The label of a built-in parameter by its number ("Fire Rating"); empty
   // for a number that names none (and from a utility that knows only
   // category labels).

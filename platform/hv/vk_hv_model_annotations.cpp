@@ -37,7 +37,7 @@ void requireTypeOf(const VkHvJsonCursor& entry, const VkHvElement& element,
 int horizontalAlignment(const VkHvJsonCursor& entry) {
   const auto align = entry.optional("align");
   if (!align) return A::kLeft;
-  if (align->isText()) return vkhvLookupName(*align, kHorizontal);
+  if (align->isText()) return vkhvValueNamed(*align, kHorizontal);
   return kHorizontal[align->integer(0, 2)].value;
 }
 
@@ -89,7 +89,7 @@ void vkhvReadCurveFields(VkHvModelReadContext& context, const VkHvJsonCursor& en
     curve.setSketchPlaneId(id);
   }
   const int fallback = curve.getOwnerDBViewId().isNull() ? T::kModelLine : T::kDetailLine;
-  curve.setReferenceType(vkhvLookupName(entry, "curveType", kCurveTypes, fallback));
+  curve.setReferenceType(vkhvValueNamed(entry, "curveType", kCurveTypes, fallback));
   if (const auto sketch = entry.optional("sketch")) {
     curve.cellList().addCell(VkRxObjectImpl<VkHvSketchMembership, VkHvCell>::createObject(
         context.refer(*sketch, {Kind::kElement})));
@@ -110,7 +110,7 @@ void vkhvReadTextNoteFields(VkHvModelReadContext& context, const VkHvJsonCursor&
   note.setText(entry["text"].wideText(), context.length(entry["width"]), context.length(entry["height"]));
   const VkGeMatrix3d frame = context.frame(entry);
   note.setPlacement(frame.getCsOrigin(), frame.getCsXAxis(), frame.getCsYAxis());
-  note.setAlignment(horizontalAlignment(entry), vkhvLookupName(entry, "verticalAlign", kVertical, +A::kTop));
+  note.setAlignment(horizontalAlignment(entry), vkhvValueNamed(entry, "verticalAlign", kVertical, +A::kTop));
 }
 
 void vkhvReadFilledRegionFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry,

@@ -10,11 +10,13 @@
 #include "hv/vk_hv_family_instance.h"
 #include "hv/vk_hv_group.h"
 #include "hv/vk_hv_host_obj.h"
+#include "hv/vk_hv_hosted_sweeps.h"
 #include "hv/vk_hv_mep.h"
 #include "hv/vk_hv_model_annotations.h"
 #include "hv/vk_hv_model_circulation.h"
 #include "hv/vk_hv_model_element_links.h"
 #include "hv/vk_hv_model_geometry.h"
+#include "hv/vk_hv_model_mep.h"
 #include "hv/vk_hv_sketch.h"
 #include "hv/vk_hv_spatial.h"
 #include "hv/vk_hv_stairs.h"
@@ -55,7 +57,7 @@ void wallFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHv
 }
 
 void instanceFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
-                    const VkHvModelElementLookup&) {
+                    const VkHvModelElementLookup& lookup) {
   auto& instance = static_cast<VkHvFamilyInstance&>(element);
   // A family instance shows its type: without one, reading "type" fails as missing.
   if (instance.getTypeID().isNull()) static_cast<void>(entry["type"]);
@@ -65,6 +67,7 @@ void instanceFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, 
     instance.setSuperInstanceId(context.refer(*super, {Kind::kElement}));
   }
   instance.setFlipped(entry.boolean("handFlipped", false), entry.boolean("facingFlipped", false));
+  vkhvReadInstanceConnectors(context, entry, instance, lookup);
 }
 
 void roomFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
@@ -101,11 +104,13 @@ void insulationFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry
                                                              context.positiveLength(entry["thickness"]));
 }
 
-void systemFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
-                  const VkHvModelElementLookup&) {
-  auto& system = static_cast<VkHvElementSystemBase&>(element);
-  readIds(context, entry["members"],
-          [&](const VkHvObjectId& id, const VkHvJsonCursor&) { system.addHeldElem(id); });
+// A gutter or fascia: its profile carried along the roof's edge.
+void hostedSweepFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
+                       const VkHvModelElementLookup&) {
+  const VkHvGeometrySourcePtr sweep = vkhvReadSweep(context, entry);
+  if (const auto material = entry.optional("material"))
+    sweep->setMaterial(context.refer(*material, {Kind::kMaterial}));
+  element.addGeometry(sweep);
 }
 
 void zoneFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
@@ -123,7 +128,7 @@ void memberFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, Vk
                   const VkHvModelElementLookup& lookup) {
   auto& holder = static_cast<T&>(element);
   // Elements have no object ids of their own before the database holds them.
-  const VkHvObjectId self = context.db().getObjectId(entry["id"].integer(), true);
+  const VkHvObjectId self = vkhvEntryId(context, entry);
   readIds(context, entry["members"], [&](const VkHvObjectId& id, const VkHvJsonCursor&) {
     holder.addMember(id);
     if constexpr (std::is_same_v<T, VkHvAssemblyInstance>) {
@@ -158,6 +163,8 @@ const ElementClass kClasses[] = {
     {"curtainSystem", make<VkHvCurtaSystem>, C::kCurtainSystems, nullptr},
     {"curtainGridLine", make<VkHvCurtainGridLine>, C::kCurtainGrids, nullptr},
     {"sweepHost", make<VkHvSweepHost>, C::kInvalid, nullptr},
+    {"gutter", make<VkHvGutter>, C::kGutters, hostedSweepFields},
+    {"fascia", make<VkHvFascia>, C::kFascias, hostedSweepFields},
     {"wallSweep", make<VkHvWallSweep>, C::kInvalid, nullptr},
     {"hostObject", make<VkHvHostObj>, C::kInvalid, nullptr},
     {"opening", make<VkHvOpeningBase>, C::kInvalid, openingFields},
@@ -179,15 +186,16 @@ const ElementClass kClasses[] = {
     {"modelCurve", make<VkHvCurveElem>, C::kLines, vkhvReadCurveFields},
     {"sketchPlane", make<VkHvSketchPlane>, C::kInvalid, vkhvReadSketchPlaneFields},
     {"sketch", make<VkHvSketch>, C::kInvalid, nullptr},
-    {"duct", make<VkHvRbsDuctCurve>, C::kDuctCurves, nullptr},
-    {"pipe", make<VkHvRbsPipeCurve>, C::kPipeCurves, nullptr},
-    {"conduit", make<VkHvRbsConduitCurve>, C::kInvalid, nullptr},
-    {"cableTray", make<VkHvCableTray>, C::kInvalid, nullptr},
+    {"duct", make<VkHvRbsDuctCurve>, C::kDuctCurves, vkhvReadMepCurveFields},
+    {"pipe", make<VkHvRbsPipeCurve>, C::kPipeCurves, vkhvReadMepCurveFields},
+    {"conduit", make<VkHvRbsConduitCurve>, C::kConduit, vkhvReadMepCurveFields},
+    {"cableTray", make<VkHvCableTray>, C::kCableTray, vkhvReadMepCurveFields},
+    {"wire", make<VkHvRbsWireCurve>, C::kWire, vkhvReadMepCurveFields},
     {"ductInsulation", make<VkHvRbsDuctInsulation>, C::kDuctInsulations, insulationFields},
     {"ductLining", make<VkHvRbsDuctLining>, C::kDuctLinings, insulationFields},
     {"pipeInsulation", make<VkHvRbsPipeInsulation>, C::kInvalid, insulationFields},
-    {"mepSystem", make<VkHvRbsSystem>, C::kDuctSystem, systemFields},
-    {"electricalSystem", make<VkHvRbsElectricalSystem>, C::kInvalid, systemFields},
+    {"mepSystem", make<VkHvRbsSystem>, C::kDuctSystem, vkhvReadMepSystemFields},
+    {"electricalSystem", make<VkHvRbsElectricalSystem>, C::kElectricalCircuit, vkhvReadMepSystemFields},
     {"fabricationPart", make<VkHvFabricationPart>, C::kInvalid, nullptr},
     {"group", make<VkHvElementGroup>, C::kModelGroups, memberFields<VkHvElementGroup>},
     {"assembly", make<VkHvAssemblyInstance>, C::kAssemblies, memberFields<VkHvAssemblyInstance>},
@@ -208,6 +216,10 @@ const ElementClass& classOf(const VkHvJsonCursor& entry) {
   cls.fail("unknown element class \"" + name + "\"");
 }
 }  // namespace
+
+VkHvObjectId vkhvEntryId(const VkHvModelReadContext& context, const VkHvJsonCursor& entry) {
+  return context.db().getObjectId(entry["id"].integer(), true);
+}
 
 VkHvElementPtr vkhvCreateModelElement(const VkHvJsonCursor& entry) {
   return classOf(entry).create();

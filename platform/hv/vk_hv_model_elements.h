@@ -19,6 +19,10 @@ VkHvElementPtr vkhvCreateModelElement(const VkHvJsonCursor& entry);
 // Reads the entry's fields into its element.
 void vkhvReadModelElement(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
                           const VkHvModelElementLookup& lookup);
+// The id of the entry's own element. The reader adds the elements to the
+// database only once the whole file is read, so while fields are read an
+// element's objectId() is still null; links to it take this id instead.
+VkHvObjectId vkhvEntryId(const VkHvModelReadContext& context, const VkHvJsonCursor& entry);
 // The fields every element and type has: "name", "category", "level",
 // "view", "phaseCreated", "phaseDemolished", "designOption", "parameters",
 // "geometry" (with "material" as the default material of its items).

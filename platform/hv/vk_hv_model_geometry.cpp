@@ -130,7 +130,9 @@ VkHvGeometrySourcePtr readExtrusion(const VkHvModelReadContext& context, const V
                                                                                depth);
 }
 
-VkHvGeometrySourcePtr readSweep(const VkHvModelReadContext& context, const VkHvJsonCursor& item) {
+}  // namespace
+
+VkHvGeometrySourcePtr vkhvReadSweep(const VkHvModelReadContext& context, const VkHvJsonCursor& item) {
   bool hasArcs = false;
   VkArray<VkBrProfileLoop> profile =
       vkhvReadProfileLoops(context, item["profile"], VkGeMatrix3d::kIdentity, hasArcs);
@@ -154,6 +156,8 @@ VkHvGeometrySourcePtr readSweep(const VkHvModelReadContext& context, const VkHvJ
   });
   return source;
 }
+
+namespace {
 
 VkArray<VkGePoint3d> readPoints(const VkHvModelReadContext& context, const VkHvJsonCursor& points) {
   VkArray<VkGePoint3d> result;
@@ -264,7 +268,7 @@ VkHvGeometrySourcePtr vkhvReadGeometryItem(const VkHvModelReadContext& context, 
   if (kind == "extrusion") {
     source = readExtrusion(context, item);
   } else if (kind == "sweep") {
-    source = readSweep(context, item);
+    source = vkhvReadSweep(context, item);
   } else if (kind == "mesh") {
     source = readMesh(context, item);
   } else if (kind == "brep") {

@@ -10,6 +10,8 @@
 
 // One item of a "geometry" list.
 VkHvGeometrySourcePtr vkhvReadGeometryItem(const VkHvModelReadContext& context, const VkHvJsonCursor& item);
+// The "profile" and "path" of a sweep (an item, a gutter, a fascia).
+VkHvGeometrySourcePtr vkhvReadSweep(const VkHvModelReadContext& context, const VkHvJsonCursor& item);
 // A curve: {"start": p, "end": p} for a line, with "through": p for an arc;
 // where it may be closed also {"center": p, "radius": r} for a whole circle,
 // with "minorRadius" for a whole ellipse.

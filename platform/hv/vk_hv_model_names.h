@@ -1,9 +1,9 @@
 #pragma once
-// Names the model file uses for fixed values ("interior", "floorPlan",
-// "left"): tables of a name and the value it stands for, and their look-up,
-// which fails on the value's path listing the names it knows.
+// Names the model file gives values by ("interior", "supplyAir"): tables of
+// rows that pair a name with a value, and the look-up that fails on the
+// value's path with the names it knows.
 
-#include <cstddef>
+#include <iterator>
 #include <string>
 
 #include "hv/vk_hv_json_cursor.h"
@@ -14,20 +14,22 @@ struct VkHvNamed {
   T value;
 };
 
-template <class T, std::size_t N>
-T vkhvLookupName(const VkHvJsonCursor& value, const VkHvNamed<T> (&table)[N]) {
-  const std::string name = value.text();
+// The value of the row the text names; fails "unknown value "<text>" (<the
+// names>)" otherwise. Rows is any range of rows with a name and a value.
+template <class Rows>
+auto vkhvValueNamed(const VkHvJsonCursor& text, const Rows& rows) -> decltype(std::begin(rows)->value) {
+  const std::string name = text.text();
   std::string known;
-  for (const auto& row : table) {
+  for (const auto& row : rows) {
     if (name == row.name) return row.value;
     known += known.empty() ? row.name : std::string(", ") + row.name;
   }
-  value.fail("unknown value \"" + name + "\" (" + known + ")");
+  text.fail("unknown value \"" + name + "\" (" + known + ")");
 }
 
-// The value of an optional member; fallback when it is absent.
-template <class T, std::size_t N>
-T vkhvLookupName(const VkHvJsonCursor& entry, const char* key, const VkHvNamed<T> (&table)[N], T fallback) {
+// The same for an optional member, fallback when it is absent.
+template <class Rows, class T>
+T vkhvValueNamed(const VkHvJsonCursor& entry, const char* key, const Rows& rows, T fallback) {
   const auto value = entry.optional(key);
-  return value ? vkhvLookupName(*value, table) : fallback;
+  return value ? vkhvValueNamed(*value, rows) : fallback;
 }

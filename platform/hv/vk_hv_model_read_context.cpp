@@ -265,3 +265,9 @@ void VkHvModelReadContext::readParameters(const VkHvJsonCursor& parameters, VkHv
     element.setParam(found->second.handle, parameterValue(value, found->second.def));
   });
 }
+
+void VkHvModelReadContext::runDeferred() {
+  std::vector<std::function<void()>> checks;
+  checks.swap(m_deferred);
+  for (const auto& check : checks) check();
+}

@@ -4,10 +4,12 @@
 // the parameter definitions by name. Its readers check each value and fail
 // on the value's path (see VkHvJsonCursor).
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "ge/vk_ge_matrix3d.h"
 #include "ge/vk_ge_point2d.h"
@@ -79,6 +81,13 @@ class VkHvModelReadContext {
   // A handle for an object the reader makes itself (after every file id).
   VkHvHandle newHandle() { return ++m_lastHandle; }
 
+  // A check that needs the whole file read first (a connection to a
+  // connector of an element further down the file). The reader runs the
+  // checks in the order they came, once every element is read; a check
+  // fails by throwing, naming the path it was made for.
+  void defer(std::function<void()> check) { m_deferred.push_back(std::move(check)); }
+  void runDeferred();
+
   void defineParameter(const VkHvJsonCursor& name, VkHvHandle handle, const VkHvParamDef& def);
   // A parameter named by a built-in key or by the name of a declared parameter.
   VkHvObjectId parameter(const VkHvJsonCursor& name) const;
@@ -104,4 +113,5 @@ class VkHvModelReadContext {
   std::unordered_map<VkHvHandle, Declared> m_ids;
   VkHvHandle m_lastHandle = 0;
   std::map<std::string, NamedParameter> m_parameters;
+  std::vector<std::function<void()>> m_deferred;
 };

@@ -28,6 +28,7 @@
 #include "hv/vk_hv_model_drawing.h"
 #include "hv/vk_hv_model_elements.h"
 #include "hv/vk_hv_model_links.h"
+#include "hv/vk_hv_model_mep.h"
 #include "hv/vk_hv_model_names.h"
 #include "hv/vk_hv_model_property_data.h"
 #include "hv/vk_hv_model_read_context.h"
@@ -45,13 +46,8 @@ using Kind = VkHvModelReadContext::Kind;
 namespace C = VkHv::BuiltInCategory;
 namespace P = VkHv::BuiltInParameter;
 
-// The name tables of this file and their shared look-up.
 template <class T>
 using Named = VkHvNamed<T>;
-template <class... Args>
-auto lookupName(Args&&... args) {
-  return vkhvLookupName(std::forward<Args>(args)...);
-}
 
 // A spec, unit or symbol type id named in the file: "<prefix>:<name>-1.0.0",
 // accepted when the database knows it.
@@ -197,6 +193,7 @@ class ModelReader {
     forEach("families", [&](const VkHvJsonCursor& e) { readFamily(e); });
     refuseSymbolCycles();
     readElements();
+    m_context->runDeferred();
     refuseElementCycles();
     readProject(project);
     addAll();
@@ -294,14 +291,14 @@ class ModelReader {
   }
 
   void readParameterDefinition(const VkHvJsonCursor& entry) {
-    const VkHv::StorageType::Enum storage = lookupName(entry["storage"], kStorages);
+    const VkHv::StorageType::Enum storage = vkhvValueNamed(entry["storage"], kStorages);
     const VkHvTypeId fallbackSpec = storage == VkHv::StorageType::kInteger  ? VkHvSpecTypeId::kInteger
                                     : storage == VkHv::StorageType::kDouble ? VkHvSpecTypeId::kNumber
                                     : storage == VkHv::StorageType::kString
                                         ? VkHvSpecTypeId::kString
                                         : VkHvSpecTypeId::Reference::kElement;
     const auto spec = entry.optional("spec");
-    const VkHvTypeId* group = lookupName(entry, "group", kGroups, &VkHvGroupTypeId::kData);
+    const VkHvTypeId* group = vkhvValueNamed(entry, "group", kGroups, &VkHvGroupTypeId::kData);
     const VkHvJsonCursor name = entry["name"];
     const VkHvParamDef def(name.wideText(), storage, spec ? specOf(*spec) : fallbackSpec, *group,
                            VkHvTypeId(), entry.boolean("visible", true));
@@ -371,7 +368,7 @@ class ModelReader {
   }
 
   void readView(const VkHvJsonCursor& entry) {
-    const int type = lookupName(entry["kind"], kViewTypes);
+    const int type = vkhvValueNamed(entry["kind"], kViewTypes);
     const VkHvHandle handle = handleOf(entry);
     VkSmartPtr<VkHvDBView> view;
     if (type == VkHv::ViewType::kFloorPlan || type == VkHv::ViewType::kCeilingPlan) {
@@ -387,7 +384,7 @@ class ModelReader {
     vkhvReadCommonFields(*m_context, entry, *view);
     view->setViewType(type);
     view->setDetailLevel(
-        lookupName(entry, "detailLevel", kDetailLevels, static_cast<int>(VkHv::DetailLevel::kMedium)));
+        vkhvValueNamed(entry, "detailLevel", kDetailLevels, static_cast<int>(VkHv::DetailLevel::kMedium)));
     view->setIsTemplate(entry.boolean("template", false));
     if (const auto hidden = entry.optional("hiddenCategories")) {
       for (std::size_t i = 0; i < hidden->size(); ++i)
@@ -512,17 +509,17 @@ class ModelReader {
                                   {"floorType", 3},    {"roofType", 4}, {"systemType", 5},
                                   {"gridType", 6},     {"textType", 7}, {"filledRegionType", 8}};
     const C::Enum cat = static_cast<C::Enum>(category.getHandle());
-    const int fallback = loadable                                   ? 0
-                         : cat == C::kWalls                         ? 2
-                         : cat == C::kFloors || cat == C::kCeilings ? 3
-                         : cat == C::kRoofs                         ? 4
-                         : cat == C::kDuctSystem                    ? 5
-                         : cat == C::kGrids                         ? 6
-                         : cat == C::kTextNotes                     ? 7
-                         : cat == C::kDetailItems                   ? 8
-                                                                    : 1;
+    const int fallback = loadable                                           ? 0
+                         : cat == C::kWalls                                 ? 2
+                         : cat == C::kFloors || cat == C::kCeilings         ? 3
+                         : cat == C::kRoofs                                 ? 4
+                         : cat == C::kDuctSystem || cat == C::kPipingSystem ? 5
+                         : cat == C::kGrids                                 ? 6
+                         : cat == C::kTextNotes                             ? 7
+                         : cat == C::kDetailItems                           ? 8
+                                                                            : 1;
     const VkHvHandle handle = handleOf(entry);
-    switch (lookupName(entry, "class", classes, fallback)) {
+    switch (vkhvValueNamed(entry, "class", classes, fallback)) {
       case 0:
         return make<VkHvFamilySymbol>(handle);
       case 2:
@@ -554,7 +551,7 @@ class ModelReader {
         const VkHvJsonCursor layer = layers->at(i);
         const auto material = layer.optional("material");
         structure->appendLayer(
-            lookupName(layer["function"], kLayerFunctions), m_context->positiveLength(layer["width"]),
+            vkhvValueNamed(layer["function"], kLayerFunctions), m_context->positiveLength(layer["width"]),
             material ? m_context->refer(*material, {Kind::kMaterial}) : VkHvObjectId::kNull);
       }
       host->setCompoundStructure(structure.get());
@@ -562,9 +559,10 @@ class ModelReader {
     if (const auto function = entry.optional("function")) {
       auto* wallType = VkHvWallType::cast(&type).get();
       if (!wallType) function->fail("only wall types have a function");
-      wallType->setFunction(lookupName(*function, kWallFunctions));
+      wallType->setFunction(vkhvValueNamed(*function, kWallFunctions));
       wallType->setParam(P::kFunctionParam, wallType->getFunction());
     }
+    vkhvReadMepTypeFields(entry, type);
   }
 
   void readElements() {
@@ -614,7 +612,7 @@ class ModelReader {
       m_db->appServices()->setAppUserName(project->wideText("userName", VkString()));
       if (const auto system = project->optional("unitSystem")) {
         const Named<bool> systems[] = {{"metric", true}, {"imperial", false}};
-        metric = lookupName(*system, systems);
+        metric = vkhvValueNamed(*system, systems);
       }
       if (const auto location = project->optional("location")) readLocation(*location);
       readBasePoint(*project, "basePoint", VkHv::UniqueElementType::kProjectBasePoint);
@@ -681,7 +679,7 @@ class ModelReader {
                                                       {"euroPrefix", &VkHvSymbolTypeId::kEuroPrefix},
                                                       {"ukPound", &VkHvSymbolTypeId::kUkPound},
                                                       {"yen", &VkHvSymbolTypeId::kYen}};
-          const VkHvTypeId* symbol = lookupName(value, symbols);
+          const VkHvTypeId* symbol = vkhvValueNamed(value, symbols);
           projectUnits->setFormatOptions(*spec, VkHvFormatOptions(VkHvUnitTypeId::kGeneral, *symbol));
         } else {
           projectUnits->setFormatOptions(*spec, VkHvFormatOptions(unitOf(value), VkHvSymbolTypeId::kNone));

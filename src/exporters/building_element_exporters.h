@@ -59,7 +59,8 @@ bool exportInsulation(VkDAI::Model& model, const VkHvElement& element, const Ele
                       ProductCollector& collector);
 bool exportDuctLining(VkDAI::Model& model, const VkHvElement& element, const ElementGeometry& geometry,
                       ProductCollector& collector);
-void exportElementGroup(VkDAI::Model& model, const VkHvElementGroup& group, ProductCollector& collector);
+// True when a group instance was made.
+bool exportElementGroup(VkDAI::Model& model, const VkHvElementGroup& group, ProductCollector& collector);
 void exportZone(VkDAI::Model& model, const VkHvZoneElement& zone, ProductCollector& collector);
 // The exporters of the class-mapping fallback; true when something was exported.
 bool exportDistributionElement(VkDAI::Model& model, const VkHvElement& element,

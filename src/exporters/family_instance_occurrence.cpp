@@ -4,13 +4,13 @@
 
 #include "exporters/deferred_opening_registry.h"
 #include "exporters/element_base_quantities.h"
+#include "exporters/element_connectors.h"
 #include "exporters/exporter_registries.h"
 #include "exporters/family_instance_export_state.h"
 #include "exporters/family_instance_product.h"
 #include "exporters/family_type_objects.h"
 #include "exporters/host_cut_opening.h"
 #include "exporters/host_openings.h"
-#include "exporters/stair_grid_port_exporters.h"
 #include "geometry/export_length.h"
 #include "geometry/geometry_options.h"
 #include "ifc/creators_elements.h"
@@ -162,12 +162,12 @@ void registerPorts(FamilyInstanceExportState& state, const VkDAIObjectId& produc
           {"IfcDuctFittingType", "IfcPipeFittingType", "IfcDuctSegmentType", "IfcPipeSegmentType"}) &&
       isCategoryOneOf(state.category,
                       {-2008000, -2008010, -2008016, -2008020, -2008044, -2008049, -2008050, -2008055}))
-    getPortRegistry().ductAndPipeSegments().insert(state.instance.objectId());
+    getPortRegistry().ductAndPipeElements().insert(state.instance.objectId());
   if (isEntityOneOf(state.model, typeEntity,
                     {"IfcCableSegmentType", "IfcCableCarrierSegmentType", "IfcCableFittingType",
                      "IfcCableCarrierFittingType"}) &&
       isCategoryOneOf(state.category, {-2008126, -2008128}))
-    getPortRegistry().cableTraysAndConduits().insert(state.instance.objectId());
+    getPortRegistry().cableElements().insert(state.instance.objectId());
 }
 
 // An instance of its own geometry, or of a type without a recorded material

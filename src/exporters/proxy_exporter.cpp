@@ -1,11 +1,11 @@
 #include "exporters/proxy_exporter.h"
 
 #include "exporters/building_element_exporters.h"
+#include "exporters/element_connectors.h"
 #include "exporters/element_materials.h"
 #include "exporters/exporter_registries.h"
 #include "exporters/family_instance_export.h"
 #include "exporters/family_type_objects.h"
-#include "exporters/stair_grid_port_exporters.h"
 #include "geometry/geometry_options.h"
 #include "geometry/geometry_walk.h"
 #include "hv/vk_hv_family.h"

@@ -1,10 +1,10 @@
 #pragma once
-// The exporters of stairs, ramps, railings, grids, ports and annotations.
-// Railings pass twice: the first meeting only records their rails and
-// supports, the second exports them. Grids and ports are exported by their
-// own phases once every element has been met.
+// The exporters of stairs, ramps, railings, grids and annotations. Railings
+// pass twice: the first meeting only records their rails and supports, the
+// second exports them. Grids are exported by their own phase once every
+// element has been met (the ports of MEP connectors: element_connectors.h,
+// connector_ports.h).
 
-#include "dai/vk_dai_object_id.h"
 #include "hv/vk_hv_object_id.h"
 #include "kernel/vk_array.h"
 #include "kernel/vk_string.h"
@@ -21,7 +21,6 @@ class Model;
 
 namespace WQ_IFCEXPORT {
 
-class PortRegistry;
 class ProductCollector;
 struct ElementGeometry;
 
@@ -45,11 +44,5 @@ void exportFilledRegion(VkDAI::Model& model, const VkHvFilledRegion& region, con
 void exportTextNote(VkDAI::Model& model, const VkHvTextNote& note, ProductCollector& collector);
 // Phase 5: the grids remembered by the dispatcher, grouped into IfcGrid objects.
 void exportGridGroups(VkDAI::Model& model, VkHvDatabase& database);
-// Records the element's product for the port export and queues its
-// connectors as ports.
-void registerElementConnectors(PortRegistry& registry, const VkHvElement& element,
-                               const VkDAIObjectId& product);
-// Phase 6: the ports of the registered connectors and their connections.
-void exportConnectorPorts(VkDAI::Model& model);
 
 }  // namespace WQ_IFCEXPORT

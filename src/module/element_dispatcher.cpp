@@ -114,7 +114,7 @@ constexpr Row kRows[] = {
     {isExactly<VkHvRbsDuctLining>,
      [](Dispatch& d) { exportDuctLining(d.model, d.element, d.geometry, d.collector); }},
     {isExactly<VkHvRbsElectricalSystem>,
-     [](Dispatch& d) { registerElectricalSystem(getConnectionRegistry(), d.element.objectId()); }},
+     [](Dispatch& d) { getConnectionRegistry().registerElectricalSystem(d.element.objectId()); }},
     {isExactly<VkHvFaceWall>,
      [](Dispatch& d) { createWall(d.model, VkAnsiString(), d.element, d.geometry, d.collector); }},
     {isKind<VkHvFamilyInstance>,
@@ -164,9 +164,9 @@ constexpr Row kRows[] = {
 void rememberSegment(const VkHvElement& element) {
   PortRegistry& ports = getPortRegistry();
   if (isExactly<VkHvRbsDuctCurve>(element) || isExactly<VkHvRbsPipeCurve>(element)) {
-    ports.ductAndPipeSegments().insert(element.objectId());
+    ports.ductAndPipeElements().insert(element.objectId());
   } else if (isExactly<VkHvCableTray>(element) || isExactly<VkHvRbsConduitCurve>(element)) {
-    ports.cableTraysAndConduits().insert(element.objectId());
+    ports.cableElements().insert(element.objectId());
   }
 }
 

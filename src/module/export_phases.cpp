@@ -3,6 +3,7 @@
 // the connectors.
 
 #include "dai/vk_dai_model.h"
+#include "exporters/connector_ports.h"
 #include "exporters/stair_grid_port_exporters.h"
 #include "hv/vk_hv_database.h"
 #include "hv/vk_hv_filtered_element_collector.h"

@@ -25,10 +25,6 @@ void printText(const VkString& text) {
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);
 }
 
-void printNotExportedYet(const wchar_t* what) {
-  printMessage(L": %ls are not exported yet", what);
-}
-
 void setMessageCallback(MessageCallback callback) {
   g_callback = callback;
 }

@@ -24,11 +24,6 @@ void printMessage(const wchar_t* format, const Args&... args) {
   printText(VkString::formatted(format, args...));
 }
 
-// What an element routed to an exporter that is not written yet adds to its
-// progress line ("\tHalvo ID 1029: stairs are not exported yet"), so that the
-// line says why nothing follows it. what names the kind in the plural.
-void printNotExportedYet(const wchar_t* what);
-
 // Installs the callback; null returns the messages to standard output.
 void setMessageCallback(MessageCallback callback);
 MessageCallback messageCallback();

@@ -63,7 +63,9 @@ bool isClassExportable(const VkDAI::Model& model, const VkHvElement& element, bo
   if (info.getEntity() == model.getEntityDefinition("IfcOpeningElement") && !openingsAdmitted) return false;
   // The entity the element is written as decides: a proxy that its
   // structural role makes a beam or column is kept when only proxies are
-  // excluded.
+  // excluded, and a category class gives way to the element's (or its
+  // type's) export-as class, which getElementExportability checks.
+  if (getExportAsEntityType(&element, "IfcRoot").getEntity()) return true;
   info = adjustProxyByStructuralType(model, element, info);
   return !isExcluded(info.getEntity() ? info.getEntity() : info.getTypeEntity());
 }

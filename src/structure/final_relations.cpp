@@ -124,7 +124,7 @@ class FinalRelations {
     ConnectionRegistry& connections = getConnectionRegistry();
     exportMepSystems(&m_model, connections.systemMembers(), m_facility, false);
     exportMepSystems(&m_model, connections.electricalSystems(), m_facility, true);
-    exportParameterSystems(&m_model, getPortRegistry().cableCarriers(), m_facility);
+    exportParameterSystems(&m_model, getPortRegistry().cableElements(), m_facility);
     printMessage(L"Creating delayed openings for doors and windows...\n");
     exportOpenings(getDeferredOpenings(), m_model);
     if (exportContext()->exportsMaterialPropertySets()) {
@@ -145,7 +145,7 @@ class FinalRelations {
       if (!covering.isNull()) coverings[lining.getHostElementId()].append(covering);
     }
     PortRegistry& ports = getPortRegistry();
-    for (const VkHvObjectId& hostId : ports.insulationHosts()) {
+    for (const VkHvObjectId& hostId : ports.ductAndPipeElements()) {
       const VkDAIObjectId host = ports.findInstanceIdForBimId(hostId);
       const auto found = coverings.find(hostId);
       if (host.isNull() || found == coverings.end()) continue;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "exporters/system_classification.h"
+#include "hv/vk_hv_connector_manager.h"
 #include "hv/vk_hv_family.h"
 #include "hv/vk_hv_mep.h"
 #include "ifc/creators_relationships.h"
@@ -80,7 +81,7 @@ VkDAIObjectId createSystemInstance(VkDAI::Model* model, const VkHvRbsSystem& sys
   VkAnsiString predefinedType;
   const EntityTypeInfo entityType = getElementEntityTypeAsObject(*model, system, predefinedType);
   if (predefinedType.isEmpty() || predefinedType.iEquals("NOTDEFINED")) {
-    predefinedType = getDistributionSystemEnum(model, system);
+    predefinedType = getDistributionSystemEnum(model, system).getTextValue();
   }
   if (!entityType.getEntity() ||
       entityType.getEntity() != model->getEntityDefinition("IfcDistributionCircuit")) {
@@ -122,6 +123,21 @@ void exportCircuitGroups(VkDAI::Model* model, const std::map<VkString, CircuitGr
   }
 }
 
+// The instance of the equipment the system starts from (the element its
+// first base connector leads to); null when it has none or it was not
+// exported.
+VkDAIObjectId baseEquipmentInstance(const VkHvRbsSystem& system, const PortRegistry& ports) {
+  const VkArray<VkHvConnectorId>& base = system.getBaseConnectorIdArray();
+  const VkHvConnectorManagerPtr connectors = system.getConnectorMgr();
+  if (base.isEmpty() || !connectors) return VkDAIObjectId();
+  const int index = base[0].getIndex();
+  if (index < 0 || static_cast<unsigned>(index) >= connectors->getConnectors().size()) return VkDAIObjectId();
+  const VkArray<VkHvConnectorId>& joined =
+      connectors->getConnectors()[static_cast<unsigned>(index)]->getRefs();
+  if (joined.isEmpty() || joined[0].getId().isNull()) return VkDAIObjectId();
+  return ports.findInstanceIdForBimId(joined[0].getId());
+}
+
 }  // namespace
 
 void exportMepSystems(VkDAI::Model* model, const SystemMemberMap& systems, const VkDAIObjectId& facility,
@@ -134,8 +150,10 @@ void exportMepSystems(VkDAI::Model* model, const SystemMemberMap& systems, const
     const VkSmartPtr<VkHvRbsSystem> system = systemId.openAs<VkHvRbsSystem>();
     if (!system) continue;
     VkArray<VkDAIObjectId> members = recorded;
+    const VkDAIObjectId base = baseEquipmentInstance(*system, ports);
+    if (!base.isNull()) members.append(base);
     if (withConnectedMembers) {
-      for (const VkHvObjectId& memberId : getSystemMemberIds(*system)) {
+      for (const VkHvObjectId& memberId : getSystemMemberIds(system.get())) {
         const VkDAIObjectId member = ports.findInstanceIdForBimId(memberId);
         if (!member.isNull()) members.append(member);
       }

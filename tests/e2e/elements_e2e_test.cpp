@@ -13,27 +13,18 @@
 #include "e2e/e2e_folder.h"
 #include "e2e/house_exports.h"
 #include "e2e/ifc_checkers.h"
+#include "e2e/sample_export.h"
 #include "e2e/written_file.h"
-#include "support/run_process.h"
 
 namespace {
-
-std::string exportSample(const E2eFolder& folder, const char* sample, const char* fileVersion) {
-  const std::string target = folder / (std::string(sample) + "-" + fileVersion);
-  const ProcessResult r =
-      runProgram("vkhost", {"export", samplePath(std::string(sample) + ".json"), "--option",
-                            std::string("FileVersion=") + fileVersion, "--output", target});
-  EXPECT_EQ(r.exitCode, 0) << sample << " in FileVersion " << fileVersion << "\n" << r.out << r.err;
-  return target + ".ifc";
-}
 
 // Every opening voids an element and no storey contains it.
 void expectOpeningsBelongToTheirHosts(const WrittenFile& file, const std::string& what) {
   const std::set<VkDAIObjectId> contained = file.contained();
   std::set<VkDAIObjectId> voiding;
-  for (const VkDAIObjectId& relation : file.instances("IfcRelVoidsElement"))
+  for (const VkDAIObjectId& relation : file.all("IfcRelVoidsElement"))
     voiding.insert(file.ref(relation, "RelatedOpeningElement"));
-  for (const VkDAIObjectId& opening : file.instances("IfcOpeningElement")) {
+  for (const VkDAIObjectId& opening : file.all("IfcOpeningElement")) {
     EXPECT_FALSE(contained.count(opening)) << what << ": an opening in a storey";
     EXPECT_TRUE(voiding.count(opening)) << what << ": an opening that voids nothing";
   }
@@ -42,7 +33,7 @@ void expectOpeningsBelongToTheirHosts(const WrittenFile& file, const std::string
 // The hosts the openings of the cutting element's solids void, by name.
 std::set<std::string> voidedByCuts(const WrittenFile& file, const std::set<std::string>& hostNames) {
   std::set<std::string> hosts;
-  for (const VkDAIObjectId& relation : file.instances("IfcRelVoidsElement")) {
+  for (const VkDAIObjectId& relation : file.all("IfcRelVoidsElement")) {
     const std::string name = file.text(file.ref(relation, "RelatingBuildingElement"), "Name");
     for (const std::string& host : hostNames)
       if (name.find(host) != std::string::npos) hosts.insert(host);
@@ -55,7 +46,7 @@ std::set<std::string> voidedByCuts(const WrittenFile& file, const std::set<std::
 std::string kindOf(const WrittenFile& file, const VkDAIObjectId& occurrence) {
   const std::string own = file.text(occurrence, "PredefinedType");
   if (!own.empty()) return own;
-  for (const VkDAIObjectId& relation : file.instances("IfcRelDefinesByType")) {
+  for (const VkDAIObjectId& relation : file.all("IfcRelDefinesByType")) {
     for (const VkDAIObjectId& related : file.refs(relation, "RelatedObjects"))
       if (related == occurrence) return file.text(file.ref(relation, "RelatingType"), "PredefinedType");
   }
@@ -69,17 +60,17 @@ TEST(ElementsE2e, TheHousesZonesCoveringsFramingWallsShaftAndVaultInEverySchema)
 
     // Two zones of two and three spaces.
     std::multiset<std::size_t> zoneSizes;
-    for (const VkDAIObjectId& assignment : file.instances("IfcRelAssignsToGroup"))
+    for (const VkDAIObjectId& assignment : file.all("IfcRelAssignsToGroup"))
       if (file.entity(file.ref(assignment, "RelatingGroup")) == "IfcZone")
         zoneSizes.insert(file.refs(assignment, "RelatedObjects").size());
     EXPECT_EQ(zoneSizes, (std::multiset<std::size_t>{2, 3})) << what;
     // A ceiling per room.
-    const VkArray<VkDAIObjectId> coverings = file.instances("IfcCovering");
+    const VkArray<VkDAIObjectId> coverings = file.all("IfcCovering");
     EXPECT_EQ(coverings.size(), 5u) << what;
     for (const VkDAIObjectId& covering : coverings) EXPECT_EQ(kindOf(file, covering), "CEILING") << what;
     // The column and the two beams, with their axis outside the Reference View.
-    VkArray<VkDAIObjectId> framing = file.instances("IfcColumn");
-    framing.append(file.instances("IfcBeam"));
+    VkArray<VkDAIObjectId> framing = file.all("IfcColumn");
+    framing.append(file.all("IfcBeam"));
     EXPECT_EQ(framing.size(), 3u) << what;
     if (std::string(fileVersion) != "9") {
       for (const VkDAIObjectId& member : framing)
@@ -89,8 +80,8 @@ TEST(ElementsE2e, TheHousesZonesCoveringsFramingWallsShaftAndVaultInEverySchema)
     }
     // Thirteen walls: the stacked wall shows through its two members; the
     // south wall runs through both corners (12 m and twice 0.15 m).
-    VkArray<VkDAIObjectId> walls = file.instances("IfcWall");
-    walls.append(file.instances("IfcWallStandardCase"));
+    VkArray<VkDAIObjectId> walls = file.all("IfcWall");
+    walls.append(file.all("IfcWallStandardCase"));
     EXPECT_EQ(walls.size(), 13u) << what;
     // The shaft voids both slabs; openings belong to their hosts only.
     EXPECT_EQ(voidedByCuts(file, {"Ground Floor Slab", "First Floor Slab"}),
@@ -99,7 +90,7 @@ TEST(ElementsE2e, TheHousesZonesCoveringsFramingWallsShaftAndVaultInEverySchema)
     expectOpeningsBelongToTheirHosts(file, what);
     // The canopy's vault: an advanced B-rep face in the Design Transfer View.
     const bool advanced = std::string(fileVersion) == "10";
-    EXPECT_EQ(!file.instances("IfcRationalBSplineSurfaceWithKnots").isEmpty(), advanced) << what;
+    EXPECT_EQ(!file.all("IfcRationalBSplineSurfaceWithKnots").isEmpty(), advanced) << what;
     expectHouseCheckersFindNothing(fileVersion);
   }
 }
@@ -111,15 +102,15 @@ TEST(ElementsE2e, TheFocusedSampleInEverySchema) {
     const std::string path = exportSample(folder, "elements", fileVersion);
     const WrittenFile file(path);
     // The zone of the unplaced store room has no space: only one zone.
-    EXPECT_EQ(file.instances("IfcZone").size(), 1u) << what;
+    EXPECT_EQ(file.all("IfcZone").size(), 1u) << what;
     // The ceiling, the cladding and the floor finish.
     std::multiset<std::string> coverings;
-    for (const VkDAIObjectId& covering : file.instances("IfcCovering"))
+    for (const VkDAIObjectId& covering : file.all("IfcCovering"))
       coverings.insert(kindOf(file, covering));
     EXPECT_EQ(coverings, (std::multiset<std::string>{"CEILING", "CLADDING", "FLOORING"})) << what;
     // Six walls: four joined, the two of the garden wall, the curved one.
-    VkArray<VkDAIObjectId> walls = file.instances("IfcWall");
-    walls.append(file.instances("IfcWallStandardCase"));
+    VkArray<VkDAIObjectId> walls = file.all("IfcWall");
+    walls.append(file.all("IfcWallStandardCase"));
     EXPECT_EQ(walls.size(), 7u) << what;
     // The shaft voids both slabs; the niche recesses the east wall, which
     // is its layer extrusion in every schema.
@@ -127,7 +118,7 @@ TEST(ElementsE2e, TheFocusedSampleInEverySchema) {
               (std::set<std::string>{"East Wall", "Ground Slab", "Loft Slab"}))
         << what;
     bool recess = false;
-    for (const VkDAIObjectId& opening : file.instances("IfcOpeningElement"))
+    for (const VkDAIObjectId& opening : file.all("IfcOpeningElement"))
       recess = recess || file.text(opening, "ObjectType") == "Recess";
     EXPECT_TRUE(recess) << what;
     expectOpeningsBelongToTheirHosts(file, what);

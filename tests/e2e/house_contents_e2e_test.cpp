@@ -66,11 +66,22 @@ const ClassCount kHouseClassCounts[] = {
     {"IfcRampFlight", {2, 2, 2, 2}},
     // The main stair's, the ramp's and the service stair's with its two copies.
     {"IfcRailing", {5, 5, 5, 5}},
-    // The duct terminal and fitting (generic flow classes before IFC4).
-    {"IfcFlowTerminal", {1, 0, 0, 0}},
-    {"IfcAirTerminal", {0, 1, 1, 1}},
-    {"IfcFlowFitting", {1, 0, 0, 0}},
+    // The MEP (generic flow classes before IFC4): the two supply-air
+    // diffusers and the wash basin; the duct tee and the copper elbow; the
+    // two ducts, the two pipes, the cable tray and the gutter (a flow
+    // segment in every schema); the air handling unit.
+    {"IfcFlowTerminal", {3, 0, 0, 0}},
+    {"IfcAirTerminal", {0, 2, 2, 2}},
+    {"IfcSanitaryTerminal", {0, 1, 1, 1}},
+    {"IfcFlowFitting", {2, 0, 0, 0}},
     {"IfcDuctFitting", {0, 1, 1, 1}},
+    {"IfcPipeFitting", {0, 1, 1, 1}},
+    {"IfcFlowSegment", {6, 1, 1, 1}},
+    {"IfcDuctSegment", {0, 2, 2, 2}},
+    {"IfcPipeSegment", {0, 2, 2, 2}},
+    {"IfcCableCarrierSegment", {0, 1, 1, 1}},
+    {"IfcEnergyConversionDevice", {1, 0, 0, 0}},
+    {"IfcUnitaryEquipment", {0, 1, 1, 1}},
 };
 
 TEST(HouseContentsE2e, EachClassHasExactlyTheProductsOfTheModelFile) {
@@ -78,7 +89,7 @@ TEST(HouseContentsE2e, EachClassHasExactlyTheProductsOfTheModelFile) {
     const std::string what = std::string("FileVersion ") + kFileVersions[v];
     const WrittenFile file(houseExport(kFileVersions[v]).path);
     for (const ClassCount& row : kHouseClassCounts)
-      EXPECT_EQ(file.instances(row.entity).size(), row.counts[v]) << what << " " << row.entity;
+      EXPECT_EQ(file.all(row.entity).size(), row.counts[v]) << what << " " << row.entity;
   }
 }
 
@@ -87,15 +98,15 @@ TEST(HouseContentsE2e, EachDoorAndWindowFillsExactlyOneOpeningOfItsWall) {
     const std::string what = std::string("FileVersion ") + fileVersion;
     const WrittenFile file(houseExport(fileVersion).path);
     std::map<VkDAIObjectId, VkArray<VkDAIObjectId>> openingsFilledBy;
-    for (const VkDAIObjectId& fill : file.instances("IfcRelFillsElement"))
+    for (const VkDAIObjectId& fill : file.all("IfcRelFillsElement"))
       openingsFilledBy[file.ref(fill, "RelatedBuildingElement")].append(
           file.ref(fill, "RelatingOpeningElement"));
     std::map<VkDAIObjectId, VkDAIObjectId> hostOf;
-    for (const VkDAIObjectId& voids : file.instances("IfcRelVoidsElement"))
+    for (const VkDAIObjectId& voids : file.all("IfcRelVoidsElement"))
       hostOf[file.ref(voids, "RelatedOpeningElement")] = file.ref(voids, "RelatingBuildingElement");
 
-    VkArray<VkDAIObjectId> fillings = file.instances("IfcDoor");
-    fillings.append(file.instances("IfcWindow"));
+    VkArray<VkDAIObjectId> fillings = file.all("IfcDoor");
+    fillings.append(file.all("IfcWindow"));
     ASSERT_FALSE(fillings.isEmpty()) << what;
     for (const VkDAIObjectId& filling : fillings) {
       const std::string name = file.entity(filling) + " " + file.text(filling, "Name");

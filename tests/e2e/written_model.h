@@ -19,8 +19,9 @@ class WrittenModel {
     EXPECT_EQ(report.warningCount, 0u);
   }
   VkDAI::Model& model() const { return *m_file->getModel(); }
-  VkArray<VkDAIObjectId> all(const char* entity) const {
-    const auto extent = model().getEntityExtent_(entity, false);
+  // The instances of the entity, its subtypes left out unless asked for.
+  VkArray<VkDAIObjectId> all(const char* entity, bool withSubtypes = false) const {
+    const auto extent = model().getEntityExtent_(entity, withSubtypes);
     return extent ? extent->getInstanceSet() : VkArray<VkDAIObjectId>();
   }
   VkSmartPtr<VkDAI::ApplicationInstance> open(const VkDAIObjectId& id) const {

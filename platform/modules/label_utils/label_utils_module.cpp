@@ -1,6 +1,7 @@
 // The label utilities module: the texts under which categories are known to
-// users, which the category mapping file refers to, and those of built-in
-// parameters and parameter groups. While it is loaded its
+// users, which the category mapping file refers to, those of built-in
+// parameters and parameter groups and those of the MEP system
+// classifications. While it is loaded its
 // label utility is registered on VkHvObject, where the exporter finds it.
 
 #include "hv/vk_hv_built_in_parameter.h"
@@ -15,6 +16,10 @@ class CategoryLabels : public VkHvLabelUtilsPE {
  public:
   VkString getLabelFor(VkHv::BuiltInCategory::Enum category) const override {
     const VkHvBuiltInCategoryInfo* info = vkhvFindBuiltInCategory(category);
+    return info ? VkString(info->label) : VkString();
+  }
+  VkString getLabelFor(VkHv::MEPSystemClassification::Enum classification) const override {
+    const VkHvSystemClassificationInfo* info = vkhvFindSystemClassification(classification);
     return info ? VkString(info->label) : VkString();
   }
   VkString getLabelForBuiltInParameter(long long parameter) const override {

@@ -17,6 +17,7 @@
 #include "hv/vk_hv_model_summary.h"
 #include "hv/vk_hv_phase.h"
 #include "hv/vk_hv_project_info.h"
+#include "hv/vk_hv_stairs.h"
 #include "hv/vk_hv_units.h"
 #include "hv/vk_hv_view.h"
 #include "hv_test_support.h"
@@ -249,3 +250,20 @@ TEST(HvModelReader, MembersGivenTwiceOrNull) {
 }
 
 }  // namespace
+
+// Links made while the fields are read (members naming their group or
+// assembly, stairs listing their runs) carry the ids of the elements that
+// make them, though those elements join the database only at the end.
+TEST(HvModelReader, MembersNameTheirGroupAndAssemblyAndStairsTheirRuns) {
+  const auto db = hvtest::readText(R"({"version": 1, "units": {"length": "m"}, "elements": [
+    {"id": 10, "class": "wall"}, {"id": 11, "class": "wall"},
+    {"id": 12, "class": "group", "members": [10]}, {"id": 13, "class": "assembly", "members": [11]},
+    {"id": 14, "class": "stairs", "risers": 2, "riserHeight": 0.18, "treadDepth": 0.28},
+    {"id": 15, "class": "stairsRun", "stairs": 14, "bottom": 0, "top": 0.36, "width": 1, "topRiser": 2}]})");
+  auto open = [&](VkHvHandle handle) { return db->getObjectId(handle, false).openAs<VkHvElement>(); };
+  EXPECT_EQ(open(10)->getGroupId().getHandle(), 12);
+  EXPECT_EQ(open(11)->getAssemblyInstanceId().getHandle(), 13);
+  const auto stairs = db->getObjectId(14, false).openAs<VkHvStairsElement>();
+  ASSERT_EQ(stairs->getRunsAndLandings().size(), 1u);
+  EXPECT_EQ(stairs->getRunsAndLandings()[0].getHandle(), 15);
+}

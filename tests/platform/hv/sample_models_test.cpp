@@ -7,11 +7,13 @@
 #include "hv/vk_hv_family_instance.h"
 #include "hv/vk_hv_gbrep.h"
 #include "hv/vk_hv_host_obj.h"
+#include "hv/vk_hv_hosted_sweeps.h"
 #include "hv/vk_hv_material.h"
 #include "hv/vk_hv_mep.h"
 #include "hv/vk_hv_model_summary.h"
 #include "hv/vk_hv_spatial.h"
 #include "hv/vk_hv_stairs.h"
+#include "hv/vk_hv_system_classification.h"
 #include "hv_test_support.h"
 
 namespace {
@@ -79,15 +81,19 @@ VkHvDatabasePtr HvHouse::db;
 
 TEST_F(HvHouse, SummaryIsWhatTheFileSays) {
   const VkHvModelSummary s = vkhvSummarizeModel(*db);
+  // The entries of samples/house.json: its "elements" of each "class" (familyInstance 42, grid 12,
+  // mepSystem 2, textNote 2, filledRegion 2, modelCurve 1, pipe 2, cableTray 1, gutter 1, ...), its
+  // "levels" and its "materials" (16).
   const std::pair<const wchar_t*, int> counts[] = {
       {L"VkHvVWall", 14},          {L"VkHvFloor", 2},         {L"VkHvRoof", 2},
-      {L"VkHvFamilyInstance", 38}, {L"VkHvRoomElem", 5},      {L"VkHvGrid", 12},
+      {L"VkHvFamilyInstance", 42}, {L"VkHvRoomElem", 5},      {L"VkHvGrid", 12},
       {L"VkHvStairsElement", 2},   {L"VkHvStairsRun", 3},     {L"VkHvBaseRailing", 3},
       {L"VkHvStairsLanding", 1},   {L"VkHvStairsSupport", 2}, {L"VkHvContinuousRail", 1},
-      {L"VkHvStairs", 2},          {L"VkHvRbsDuctCurve", 2},  {L"VkHvRbsSystem", 1},
+      {L"VkHvStairs", 2},          {L"VkHvRbsDuctCurve", 2},  {L"VkHvRbsSystem", 2},
       {L"VkHvSiteSurface", 1},     {L"VkHvOpeningBase", 2},   {L"VkHvLevel", 3},
-      {L"VkHvWallType", 3},        {L"VkHvMaterialElem", 14}, {L"VkHvTextNote", 2},
-      {L"VkHvFilledRegion", 2},    {L"VkHvCurveElem", 1}};
+      {L"VkHvWallType", 3},        {L"VkHvMaterialElem", 16}, {L"VkHvTextNote", 2},
+      {L"VkHvFilledRegion", 2},    {L"VkHvCurveElem", 1},     {L"VkHvRbsPipeCurve", 2},
+      {L"VkHvCableTray", 1},       {L"VkHvGutter", 1}};
   for (const auto& [cls, count] : counts) EXPECT_EQ(s.countsByClass.at(cls), count) << VkString(cls).toUtf8();
   ASSERT_EQ(s.levels.size(), 3u);
   const double elevations[] = {0.0, 3.0, 6.0};
@@ -156,8 +162,48 @@ TEST_F(HvHouse, HostsOpeningsCurtainGridStairAndSystem) {
   EXPECT_EQ(
       railing->getContinuousRailIdsMap().begin()->second.openAs<VkHvContinuousRail>()->getSupportIds().size(),
       2u);
-  const auto system = hvtest::first<VkHvRbsSystem>(*db);
-  EXPECT_EQ(system->getHeldElems().size(), 4u);
+}
+
+// The supply-air system: the unit feeds a duct, a tee, a second duct and two
+// diffusers, each joint made both ways between coincident connectors that
+// face one another; the cold-water run ends at the basin.
+TEST_F(HvHouse, MepRunsAreJoinedWhereTheirConnectorsMeet) {
+  const auto open = [&](VkHvHandle handle) { return db->getObjectId(handle, false).openAs<VkHvElement>(); };
+  const auto connectorsOf = [](const VkHvElementPtr& element) {
+    if (const auto curve = VkHvRbsCurve::cast(element.get())) return curve->getConnectorManager();
+    return VkHvFamilyInstance::cast(element.get())->getBaseConnectorManager();
+  };
+  const std::vector<VkHvHandle> runs[] = {{4550, 1059, 1060, 1061, 1062, 4551}, {4552, 4553, 4554, 4555}};
+  int joints = 0;
+  for (const auto& run : runs) {
+    for (VkHvHandle handle : run) {
+      for (const VkHvConnectorPtr& connector : connectorsOf(open(handle))->getConnectors()) {
+        VkGeMatrix3d frame, partnerFrame;
+        ASSERT_EQ(connector->getCoordinateSystem(frame), eOk);
+        for (const VkHvConnectorId& ref : connector->getRefs()) {
+          const VkHvConnectorPtr partner =
+              connectorsOf(open(ref.getId().getHandle()))->lookupConnector(ref.getIndex());
+          ASSERT_TRUE(partner) << handle;
+          ASSERT_EQ(partner->getCoordinateSystem(partnerFrame), eOk);
+          EXPECT_TRUE(frame.getCsOrigin().isEqualTo(partnerFrame.getCsOrigin())) << handle;
+          EXPECT_TRUE(frame.getCsZAxis().isEqualTo(-partnerFrame.getCsZAxis())) << handle;
+          ++joints;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(joints, 2 * (5 + 3));
+  // Only the cold-water run's start is open.
+  EXPECT_FALSE(connectorsOf(open(4552))->lookupConnector(0)->isConnected());
+  const auto system = db->getObjectId(1063, false).openAs<VkHvRbsSystem>();
+  EXPECT_EQ(system->getNumberOfElements(), 5);
+  const auto base =
+      system->getConnectorMgr()->lookupConnector(system->getBaseConnectorIdArray()[0].getIndex());
+  EXPECT_EQ(base->getRefs()[0].getId().getHandle(), 4550);
+  EXPECT_EQ(system->getTypeId().openAs<VkHvRbsSystemType>()->getBasicSystemType(),
+            VkHv::MEPSystemClassification::kSupplyAir);
+  EXPECT_EQ(hvtest::first<VkHvGutter>(*db)->getHeaderCategoryId().getHandle(),
+            VkHv::BuiltInCategory::kGutters);
 }
 
 TEST_F(HvHouse, RoomsCommonParametersAndMaterials) {

@@ -37,6 +37,8 @@ TEST(SiblingModules, LabelUtilitiesAnswerWhileTheirModuleIsLoaded) {
     ASSERT_TRUE(labels);
     EXPECT_EQ(labels->getLabelFor(VkHv::BuiltInCategory::kWalls), VkString(L"Walls"));
     EXPECT_TRUE(labels->getLabelFor(static_cast<VkHv::BuiltInCategory::Enum>(-1)).isEmpty());
+    EXPECT_EQ(labels->getLabelFor(VkHv::MEPSystemClassification::kSupplyAir), VkString(L"Supply Air"));
+    EXPECT_TRUE(labels->getLabelFor(static_cast<VkHv::MEPSystemClassification::Enum>(-1)).isEmpty());
   }
   EXPECT_TRUE(vkrxDynamicLinker()->unloadModule(L"WQ_ExLabelUtils"));
   EXPECT_TRUE(labelUtils().isNull());

@@ -85,17 +85,6 @@ TEST_F(ExportRunTest, AnErrorOfTheExporterIsPrintedWithTheElementAndTheRunGoesOn
       << VkString(printed).toUtf8();
 }
 
-TEST_F(ExportRunTest, AnElementOfAKindNotExportedYetSaysSoOnItsLine) {
-  addExportable<VkHvSweepHost>(5);
-  options().m_ElementsToExport.append(5);
-  addElement(6);
-  const std::wstring printed = exportPrinting();
-  EXPECT_EQ(m_lastResult, VkIfcExport::kSuccess);
-  EXPECT_NE(printed.find(L"\tHalvo ID 5: host sweeps are not exported yet\n\tHalvo ID 6\n"),
-            std::wstring::npos)
-      << VkString(printed).toUtf8();
-}
-
 TEST_F(ExportRunTest, ExcludedElementsAreSkippedExceptInAFamilyDocument) {
   addElement(5);
   addElement(6);

@@ -252,15 +252,16 @@ TEST_F(CategoryMappingTest, PredefinedTypesAreAddedOnEveryPathWithoutReplacingPr
   const VkHvObjectId foundation = m_run.id(-2001300);
   types[CategoryKey(foundation, -1)] = "FOOTING";
   load(writeFile(u"Walls\t\tIfcWall\t\t\n"));
-  // The rows of the categories the database holds: duct insulations and linings, flex ducts, foundations.
-  EXPECT_EQ(types.size(), 4u);
+  // The rows of the categories the database holds: duct insulations and linings, flex ducts, foundations,
+  // cable trays and conduits.
+  EXPECT_EQ(types.size(), 6u);
   EXPECT_EQ(types.at(CategoryKey(foundation, -1)), VkAnsiString("FOOTING"));
   EXPECT_EQ(types.at(CategoryKey(m_run.id(-2008123), -1)), VkAnsiString("INSULATION"));
   EXPECT_EQ(types.at(CategoryKey(m_run.id(-2008020), -1)), VkAnsiString("FLEXIBLESEGMENT"));
   EXPECT_EQ(types.count(CategoryKey(VkHvObjectId(), -1)), 0u);
   types.clear();
   load(L"");
-  EXPECT_EQ(types.size(), 4u);
+  EXPECT_EQ(types.size(), 6u);
 }
 
 TEST_F(CategoryMappingTest, ChildCategoriesAreTheDirectBuiltInSubCategories) {

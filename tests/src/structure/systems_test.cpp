@@ -19,7 +19,7 @@ namespace {
 // "IfcSystem" parameter names.
 class SystemRun : public StructureRun {
  public:
-  SystemRun(int fileVersion, const char* trayOne, const char* trayTwo)
+  SystemRun(int fileVersion, const char* trayOne, const char* trayTwo, const char* baseEquipment = "")
       : StructureRun(
             modelText(std::string(R"(, "parameters": [{"id": 90, "name": "IfcSystem", "storage": "text"}],
           "levels": [{"id": 1, "name": "Ground", "elevation": 0}],
@@ -31,7 +31,8 @@ class SystemRun : public StructureRun {
                        {"id": 13, "class": "directShape", "level": 1, "parameters": {"IfcSystem": ")" +
                       trayTwo +
                       R"("}},
-                       {"id": 30, "class": "mepSystem", "name": "SA 1", "type": 31, "members": [10, 11]}])")) {
+                       {"id": 30, "class": "mepSystem", "name": "SA 1", "type": 31, "members": [10, 11])" +
+                      baseEquipment + "}]")) {
     options().m_FileVersion = fileVersion;
     setUp();
     exportSpatialElements();
@@ -40,12 +41,13 @@ class SystemRun : public StructureRun {
       const VkHvObjectId element = database().getObjectId(id, false);
       m_products[id] =
           createIfcBuildingElementProxy(model(), nullptr, generateGuid(), getOwnerHistory(), {}, {}, "");
-      ports.setInstance(element, m_products[id]);
+      ports.recordElement(element, m_products[id]);
     }
-    ports.cableCarriers() = {database().getObjectId(12, false), database().getObjectId(13, false)};
+    ports.cableElements() = {database().getObjectId(12, false), database().getObjectId(13, false)};
   }
   void recordDuctSystem(const VkArray<VkDAIObjectId>& members) {
-    getConnectionRegistry().systemMembers()[database().getObjectId(30, false)] = members;
+    for (const VkDAIObjectId& member : members)
+      getConnectionRegistry().addSystemMember(database().getObjectId(30, false), member);
   }
   VkDAIObjectId product(VkHvHandle id) { return m_products[id]; }
   VkDAIObjectId assignmentOf(const VkDAIObjectId& system) {
@@ -74,6 +76,23 @@ TEST(Systems, AnMepSystemGroupsItsMembersOnceAndServesTheFacility) {
   EXPECT_FALSE(run.isSet(assignment, "RelatedObjectsType"));
   const VkDAIObjectId service = run.only("IfcRelServicesBuildings");
   EXPECT_EQ(run.refs(service, "RelatedBuildings"), VkArray<VkDAIObjectId>({getFacilityInstance()}));
+}
+
+TEST(Systems, ASystemHoldsItsBaseEquipmentOnceWhenItWasExported) {
+  {
+    SystemRun run(10, "", "", R"(, "baseEquipment": 12)");
+    run.recordDuctSystem({run.product(10)});
+    run.createFinalRelations();
+    EXPECT_EQ(run.refs(run.assignmentOf(run.only("IfcDistributionSystem")), "RelatedObjects"),
+              VkArray<VkDAIObjectId>({run.product(10), run.product(12)}));
+  }
+  SystemRun run(10, "", "", R"(, "baseEquipment": 12)");
+  run.recordDuctSystem({run.product(10), run.product(12), run.product(10)});
+  run.createFinalRelations();
+  const VkDAIObjectId system = run.only("IfcDistributionSystem");
+  ASSERT_FALSE(system.isNull());
+  EXPECT_EQ(run.refs(run.assignmentOf(system), "RelatedObjects"),
+            VkArray<VkDAIObjectId>({run.product(10), run.product(12)}));
 }
 
 TEST(Systems, ASystemWithoutExportedMembersIsNotWritten) {
