@@ -38,11 +38,13 @@ const VkString IfcExportCommand::globalName() const {
 void IfcExportCommand::execute(VkEdCommandContext* context) {
   VkEdUserIO& io = *context->userIO();
   const VkString fileName = io.getString(L"Enter file name:", 1, VkString(), VkString());
-  if (fileName.isEmpty()) return;
+  // Whoever started the command learns the export's result: nothing written
+  // without a file name or an exporter.
+  if (fileName.isEmpty()) return context->reportResult(VkIfcExport::kBadFile);
 
   const CommandOutputScope output(context);
   const VkIfcExportPtr exporter = loadExporter();
-  if (exporter.isNull()) return;
+  if (exporter.isNull()) return context->reportResult(VkIfcExport::kBadFile);
   const VkRxDictionaryPtr options = exporter->properties();
   options->putAt(L"Database", context->baseDatabase());
   VkSmartPtr<VkRxVariant> path = VkRxVariant::createObject();
@@ -52,7 +54,7 @@ void IfcExportCommand::execute(VkEdCommandContext* context) {
   askFileVersion(io, *options);
   askExportOptions(io, *options);
   // The export prints its own outcome.
-  exporter->exportAndWriteFile(true);
+  context->reportResult(static_cast<int>(exporter->exportAndWriteFile(true)));
 }
 
 }  // namespace WQ_IFCEXPORT

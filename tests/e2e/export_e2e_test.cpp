@@ -134,6 +134,7 @@ TEST(ExportE2e, TheCommandWithoutAFileNameAsksNothingMore) {
       "vkhost", {"run", "--load", "WQ_IfcExport", "--model", samplePath("house.json"), "IfcExport"}, "\n");
   EXPECT_NE(r.out.find("Enter file name:"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("Choose IFC version:"), std::string::npos) << r.out;
+  EXPECT_EQ(r.exitCode, 2) << "nothing was written";
 }
 
 TEST(ExportE2e, OptionsListsEveryOptionWithKindAndDefault) {
