@@ -1,6 +1,7 @@
 #include "synthetic_writer.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 bool vkhvWriteSyntheticModel(const std::string& path, const std::string& text) {
@@ -19,5 +20,20 @@ bool vkhvWriteSyntheticModel(const std::string& path, const std::string& text) {
     std::remove(temporary.c_str());
     return false;
   }
+  return true;
+}
+
+bool vkhvReadGeneratorArguments(int argc, char** argv, long& elements, std::string& path) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s ELEMENTS FILE\n", argv[0]);
+    return false;
+  }
+  char* end = nullptr;
+  elements = std::strtol(argv[1], &end, 10);
+  if (*end != '\0' || elements <= 0 || elements > 10000000) {
+    std::fprintf(stderr, "ELEMENTS must be a number from 1 to 10000000, not \"%s\"\n", argv[1]);
+    return false;
+  }
+  path = argv[2];
   return true;
 }

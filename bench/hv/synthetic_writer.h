@@ -33,3 +33,7 @@ class VkHvSyntheticWriter {
 // Writes the text to the file through a temporary one beside it, so that a
 // failed write leaves no half file; false (with a message) when it fails.
 bool vkhvWriteSyntheticModel(const std::string& path, const std::string& text);
+
+// The command line "ELEMENTS FILE" of a generator: the element count (1 to
+// 10,000,000) and the file; false (with a message) for any other.
+bool vkhvReadGeneratorArguments(int argc, char** argv, long& elements, std::string& path);
