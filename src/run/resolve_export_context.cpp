@@ -49,7 +49,8 @@ VkArray<VkHvObjectId> elementIdsOf(const VkHvDatabase& db, const VkArray<std::ui
 
 // The view of option FilterViewId; null when the handle names nothing.
 VkSmartPtr<VkHvDBView> findExportView(VkHvDatabase& db, std::uint64_t handle) {
-  if (handle == 0) return nullptr;
+  // Both 0 and the option's default (all bits set) name no view.
+  if (handle == 0 || handle == ~0ull) return nullptr;
   const VkHvObjectId id = elementIdOf(db, handle);
   VkSmartPtr<VkHvDBView> view = id.isNull() ? nullptr : id.openAs<VkHvDBView>();
   if (!view) reportHandle(L"FilterViewId", handle, L"view");

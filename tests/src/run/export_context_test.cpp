@@ -205,6 +205,7 @@ TEST_F(ExportContextTest, HandlesAndClassesOfTheOptionsThatNameNothingAreSaid) {
       {"classes to exclude",
        [](IfcProperties& o) { o.m_ExcludeList = VkArray<VkString>{L"IfcWal", L" ", L" IfcSlab "}; },
        "Option ExcludeList: IfcWal is no class of IFC4; it is passed over.\n"},
+      {"the view left at its default", [](IfcProperties& o) { o.m_VisibleOnly = true; }, ""},
       {"what names something", [](IfcProperties& o) {
          o.m_ElementsToExport = VkArray<std::uint64_t>{10};
          o.m_Phase = 30;
