@@ -20,6 +20,7 @@
 #include "ifc/parameter_getters.h"
 #include "ifc/product_collector.h"
 #include "ifc/snapped_geometry.h"
+#include "ifc/transform_stack.h"
 #include "materials/material_association.h"
 #include "materials/material_caches.h"
 #include "materials/material_usages.h"
@@ -183,8 +184,12 @@ void associateOccurrenceMaterials(const FamilyInstanceExportState& state, const 
 }
 
 // The box of the instance's geometry in the product's coordinates; made only
-// when the run asks for bounding boxes.
+// when the run asks for bounding boxes. It is measured in the coordinates the
+// type's shapes were built in, not under the frame in force: a member placed
+// relative to its host (a curtain wall's panel or mullion) would otherwise
+// have its box moved by the host's frame a second time.
 VkDAIObjectId createBoundingBox(const FamilyInstanceExportState& state) {
+  const ModelCoordinatesGuard typeCoordinates;
   VkGeMatrix3d toProduct = undoBodyMove(state.bodyTransform);
   if (!state.nodes.isEmpty())
     return createBoundingBoxRepresentationForList(&state.model, state.nodes, toProduct);

@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <map>
 #include <regex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -149,12 +148,6 @@ TEST(BodiesE2e, EachBodyTakesItsSchemasFormAndAgreesAcrossSchemas) {
   }
 }
 
-// The classes whose geometry in the house is still to be mended by their
-// exporter: the curtain wall's panels and mullions, whose boxes are still
-// measured under the curtain wall's frame. Every other product must already
-// agree.
-const std::set<std::string> kClassesLeftToTheirExporters = {"IfcPlate", "IfcMember"};
-
 TEST(BodiesE2e, TheHousesBodiesStandWhereTheyBelongAndAgreeAcrossSchemas) {
   const E2eFolder folder;
   std::map<std::string, std::string> files;
@@ -172,10 +165,7 @@ TEST(BodiesE2e, TheHousesBodiesStandWhereTheyBelongAndAgreeAcrossSchemas) {
     nlohmann::json report;
     std::string why;
     if (!readIfcGeometry(file, report, why)) GTEST_SKIP() << why;
-    for (const auto& problem : report["problems"]) {
-      EXPECT_TRUE(kClassesLeftToTheirExporters.count(problem["class"].get<std::string>()))
-          << what << ": " << problem.dump();
-    }
+    EXPECT_TRUE(report["problems"].empty()) << what << ": " << report["problems"].dump(1);
   }
   for (const char* a : kFileVersions) {
     for (const char* b : kFileVersions) {
@@ -183,11 +173,9 @@ TEST(BodiesE2e, TheHousesBodiesStandWhereTheyBelongAndAgreeAcrossSchemas) {
       nlohmann::json report;
       std::string why;
       if (!compareIfcGeometry(files[a], files[b], report, why)) GTEST_SKIP() << why;
-      for (const auto& difference : report["differences"]) {
-        if (difference["kind"] != "bbox-differs") continue;
-        EXPECT_TRUE(kClassesLeftToTheirExporters.count(difference["class"].get<std::string>()))
+      for (const auto& difference : report["differences"])
+        EXPECT_NE(difference["kind"], "bbox-differs")
             << "FileVersion " << a << " and " << b << ": " << difference.dump();
-      }
     }
   }
 }
