@@ -117,11 +117,12 @@ TEST(BodiesE2e, EachBodyTakesItsSchemasFormAndAgreesAcrossSchemas) {
       EXPECT_TRUE(hasDirection(instances, std::cos(a), std::sin(a)))
           << what << ": no direction of a turn of " << degrees << " degrees";
     }
-    // The origins and the axes exist once.
+    // The origins and the axes exist once at most (none where no element
+    // uses them: the clean-up removes them then).
     EXPECT_EQ(instances.withAttributes("IFCCARTESIANPOINT", "(0.,0.,0.)").size(), 1u) << what;
-    EXPECT_EQ(instances.withAttributes("IFCCARTESIANPOINT", "(0.,0.)").size(), 1u) << what;
+    EXPECT_LE(instances.withAttributes("IFCCARTESIANPOINT", "(0.,0.)").size(), 1u) << what;
     for (const char* axis : {"(1.,0.,0.)", "(0.,1.,0.)", "(0.,0.,1.)", "(-1.,0.,0.)", "(0.,0.,-1.)"})
-      EXPECT_EQ(instances.withAttributes("IFCDIRECTION", axis).size(), 1u) << what << axis;
+      EXPECT_LE(instances.withAttributes("IFCDIRECTION", axis).size(), 1u) << what << axis;
     // No body or face set nothing refers to.
     for (const char* entity : {"IFCFACE", "IFCPOLYGONALFACESET", "IFCTRIANGULATEDFACESET", "IFCFACETEDBREP",
                                "IFCEXTRUDEDAREASOLID", "IFCSHAPEREPRESENTATION", "IFCADVANCEDBREP"})
@@ -161,7 +162,7 @@ TEST(BodiesE2e, TheHousesBodiesStandWhereTheyBelongAndAgreeAcrossSchemas) {
          {"IFCFACE", "IFCPOLYGONALFACESET", "IFCTRIANGULATEDFACESET", "IFCEXTRUDEDAREASOLID"})
       EXPECT_TRUE(instances.unreferenced(entity).empty())
           << what << ": " << entity << " that nothing refers to";
-    EXPECT_EQ(instances.withAttributes("IFCCARTESIANPOINT", "(0.,0.)").size(), 1u) << what;
+    EXPECT_LE(instances.withAttributes("IFCCARTESIANPOINT", "(0.,0.)").size(), 1u) << what;
     nlohmann::json report;
     std::string why;
     if (!readIfcGeometry(file, report, why)) GTEST_SKIP() << why;
