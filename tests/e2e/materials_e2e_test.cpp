@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "e2e/e2e_folder.h"
+#include "e2e/house_exports.h"
 #include "e2e/ifc_checkers.h"
 #include "e2e/written_file.h"
 #include "support/run_process.h"
@@ -278,6 +279,21 @@ TEST(MaterialsE2e, EveryBeamOfATypeHasItsProfileSetUsageAtItsCardinalPoint) {
       EXPECT_EQ(cardinal, cardinalPoints.at(name)) << what << " " << name;
     }
     expectCheckersPass(path);
+  }
+}
+
+TEST(MaterialsE2e, TheHousesBeamsHangFromTheirAxisAtMidDepth) {
+  for (const char* fileVersion : {"10", "11"}) {
+    const std::string what = std::string("FileVersion ") + fileVersion;
+    const WrittenFile file(houseExport(fileVersion).path);
+    const VkArray<VkDAIObjectId> beams = file.all("IfcBeam");
+    ASSERT_EQ(beams.size(), 2u) << what;
+    for (const VkDAIObjectId& beam : beams) {
+      const VkDAIObjectId usage = materialOf(file, beam, what);
+      ASSERT_FALSE(usage.isNull()) << what;
+      ASSERT_EQ(file.entity(usage), "IfcMaterialProfileSetUsage") << what;
+      EXPECT_EQ(file.real(usage, "CardinalPoint"), 5.0) << what << " " << file.text(beam, "Name");
+    }
   }
 }
 
