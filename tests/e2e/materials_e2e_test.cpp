@@ -159,7 +159,7 @@ TEST(MaterialsE2e, AFamilyTypeOfTwoMaterialsHasOneConstituentSetMatchingItsShape
                 std::to_string(2.0 * i) + ", 0, 0]}";
   }
   const E2eFolder folder;
-  for (const char* fileVersion : {"10", "11"}) {
+  for (const char* fileVersion : {"9", "10", "11"}) {
     const std::string what = std::string("FileVersion ") + fileVersion;
     const std::string path = exportModel(folder, "tables", families, elements, fileVersion);
     const WrittenFile file(path);
