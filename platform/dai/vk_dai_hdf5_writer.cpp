@@ -238,7 +238,7 @@ class EntityTable {
         } else if (v.isSet()) {
           TextOut out;
           appendStepValue(out, m_model, v);
-          text = keepText(out.text());
+          text = keepText(std::string(out.text()));
         }
         std::memcpy(cell, &text, sizeof text);
         break;

@@ -341,7 +341,8 @@ void writeField(VkIfcInstance& instance, const Field& field, int position, Args 
       putAt(instance, position, field.fixedText);
       return;
     case Field::kGlobalId:
-      putAt(instance, position, getGlobalIdRegistry().claim(argOf(field, args)->get<VkDAI::CompressedGUID>()));
+      putAt(instance, position,
+            getGlobalIdRegistry().claim(argOf(field, args)->get<VkDAI::CompressedGUID>()));
       return;
     case Field::kName: {
       VkString name = textOf(field, args);
@@ -635,7 +636,8 @@ VkIfcInstancePtr build(VkDAI::Model* model, const VkDAI::Entity* entity, const F
     runChecks(field, args, entity);
     if (!isWritten(field, args)) continue;
     const Arg* arg = argOf(field, args);
-    if (arg && field.role == Field::kValue && !checkAgainstSchema(field, *arg, entity, positions[i])) continue;
+    if (arg && field.role == Field::kValue && !checkAgainstSchema(field, *arg, entity, positions[i]))
+      continue;
     written.set(i);
   }
   if (!entity) return nullptr;
