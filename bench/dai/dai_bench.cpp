@@ -7,6 +7,7 @@
 //
 //   dai_bench                      all figures
 //   dai_bench --benchmark_filter=Write
+//   dai_bench --benchmark_filter=WriteFormat   the four formats, small and large
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -135,6 +136,36 @@ void BM_WriteRawBytes(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_WriteRawBytes)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// The four formats of one model, by the extension of the file: the archive
+// and the HDF5 file against the plain STEP text. Arguments: 0 .ifc,
+// 1 .ifczip, 2 .h5, 3 .ifcxml; the instances.
+const char* const kFormats[] = {"ifc", "ifczip", "h5", "ifcxml"};
+
+void BM_WriteFormat(benchmark::State& state) {
+  const char* extension = kFormats[state.range(0)];
+  const VkIfcFilePtr file = newFile();
+  buildWalls(*file->getModel(), static_cast<unsigned>(state.range(1)));
+  const std::string path = benchFile((std::string("format.") + extension).c_str());
+  for (auto _ : state) {
+    if (file->writeFile(VkString::fromUtf8(path)) != eOk) state.SkipWithError("write failed");
+  }
+  state.SetLabel(extension);
+  state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+  state.counters["instances"] = static_cast<double>(file->getModel()->instanceCount());
+  std::filesystem::remove(path);
+}
+// A small model shows what a format costs before its first instance.
+BENCHMARK(BM_WriteFormat)
+    ->ArgsProduct({{0, 1, 2, 3}, {20}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->UseRealTime();
+BENCHMARK(BM_WriteFormat)
+    ->ArgsProduct({{0, 1, 2, 3}, {200'000}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 void BM_ReadStep(benchmark::State& state) {
   const std::string path = benchFile("read.ifc");

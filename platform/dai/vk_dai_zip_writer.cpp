@@ -4,7 +4,6 @@
 #include <zip.h>
 
 #include <ctime>
-#include <exception>
 #include <thread>
 
 #include "dai/vk_dai_atomic_file.h"
@@ -57,7 +56,7 @@ class StepTextThread {
     try {
       TextOut out([this](const char* data, std::size_t size) { return m_pipe.push(data, size); });
       written = writeStep(request.model, request.header, defaults, out);
-    } catch (const std::exception&) {
+    } catch (...) {
       // Memory ran out: the archive's read fails and the export reports it.
     }
     m_pipe.close(!written);
