@@ -37,10 +37,6 @@ const ExplicitAttribute* attributeAt(const VkDAI::Entity* entity, int position) 
   return entity && position >= 0 ? &entity->attribute(static_cast<unsigned>(position)) : nullptr;
 }
 
-const ExplicitAttribute* attributeOf(const VkDAI::Entity* entity, VkIfc::AttributeId attribute) {
-  return attributeAt(entity, positionOf(entity, attribute));
-}
-
 const VkDAI::EnumerationType* enumerationOf(const ExplicitAttribute& attribute) {
   if (attribute.type()->form() != BaseType::kEnumerationForm) return nullptr;
   return static_cast<const VkDAI::ConstructedType*>(attribute.type()->finalType())->enumerationType();
@@ -224,10 +220,6 @@ void checkWritten(VkResult result, const VkIfcInstance& instance, const char* at
   if (position >= 0 && enumerationOf(entity.attribute(static_cast<unsigned>(position)))) return;
   throw VkError(result,
                 VkString::formatted(L"%s.%s refuses the value given", entity.name().c_str(), attributeName));
-}
-
-bool hasAttribute(const VkIfcInstance& instance, VkIfc::AttributeId attribute) {
-  return attributeOf(instance.getInstanceType(), attribute) != nullptr;
 }
 
 void put(VkIfcInstance& instance, std::string_view attribute, const VkRxValue& value) {
