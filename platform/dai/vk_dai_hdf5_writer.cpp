@@ -349,11 +349,8 @@ VkResult writeHdf5File(const WriteRequest& request, std::string& error) {
         if (!table) table = std::make_unique<EntityTable>(model, store.entityOf(r));
         table->addRow(handle, r.attributes);
       }
-      // A table written is dropped at once: its rows and the file image
-      // growing from them are not held side by side.
       for (std::size_t i = 0; ok && i < tables.size(); ++i) {
         if (tables[i] && !tables[i]->write(h5.get())) ok = false;
-        tables[i].reset();
       }
     }
     if (ok && H5Fflush(h5.get(), H5F_SCOPE_GLOBAL) < 0) ok = false;
