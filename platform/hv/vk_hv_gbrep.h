@@ -1,7 +1,8 @@
 #pragma once
 // B-rep nodes over a solid of the B-rep library. VkHvGeometry is the solid
 // node the geometry walk lists (a VkHvGBrep that can measure and mesh its
-// faces). Faces, loops and edges are small handle nodes made on request:
+// faces). Faces, loops and edges are small handle nodes made on request, each
+// keeping its B-rep alive (the handles themselves only borrow it):
 // a face's loops form a chain (getFirstLoop, getNextLoop); a loop's edges
 // form a ring that starts at getNext and ends where getNextInLoop gives the
 // loop itself (isLoop). An edge borders two faces, side 0 and side 1; it
@@ -31,7 +32,7 @@ class VkHvGEdge : public VkHvGEdgeBase {
   VK_RX_DECLARE_MEMBERS(VkHvGEdge);
 
  public:
-  explicit VkHvGEdge(const VkBrEdge& edge) : m_edge(edge) {}
+  explicit VkHvGEdge(const VkBrEdge& edge) : m_brep(edge.brep()), m_edge(edge) {}
   bool isLoop() const override { return false; }
   // 0 or 1 for the sides of the edge that the face is on; -1 when the edge
   // does not border the face.
@@ -53,6 +54,7 @@ class VkHvGEdge : public VkHvGEdgeBase {
   const VkBrEdge& brEdge() const { return m_edge; }
 
  private:
+  VkBrBrep m_brep;
   VkBrEdge m_edge;
 };
 
@@ -60,7 +62,7 @@ class VkHvGEdgeLoop : public VkHvGEdgeBase {
   VK_RX_DECLARE_MEMBERS(VkHvGEdgeLoop);
 
  public:
-  explicit VkHvGEdgeLoop(const VkBrLoop& loop) : m_loop(loop) {}
+  explicit VkHvGEdgeLoop(const VkBrLoop& loop) : m_brep(loop.brep()), m_loop(loop) {}
   bool isLoop() const override { return true; }
   VkSmartPtr<VkHvFace> getFace() const;
   // The loop's first edge (the loop itself for a loop without edges).
@@ -72,6 +74,7 @@ class VkHvGEdgeLoop : public VkHvGEdgeBase {
   const VkBrLoop& brLoop() const { return m_loop; }
 
  private:
+  VkBrBrep m_brep;
   VkBrLoop m_loop;
 };
 
@@ -80,7 +83,7 @@ class VkHvGFace : public VkHvGNode {
 
  public:
   explicit VkHvGFace(const VkBrFace& face, const VkHvObjectId& renderStyle = VkHvObjectId::kNull)
-      : m_face(face), m_renderStyle(renderStyle) {}
+      : m_brep(face.brep()), m_face(face), m_renderStyle(renderStyle) {}
   // The outer loop; null for a face without loops.
   VkSmartPtr<VkHvGEdgeLoop> getFirstLoop() const;
   // The material the face is drawn with; null when none was given.
@@ -88,6 +91,7 @@ class VkHvGFace : public VkHvGNode {
   const VkBrFace& brFace() const { return m_face; }
 
  protected:
+  VkBrBrep m_brep;
   VkBrFace m_face;
   VkHvObjectId m_renderStyle;
 };
