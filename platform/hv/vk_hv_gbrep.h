@@ -39,6 +39,8 @@ class VkHvGEdge : public VkHvGEdgeBase {
   int getFaceIndex(const VkHvFace* face) const;
   // The face on a side; null when the edge has none there.
   VkSmartPtr<VkHvFace> getFacesItem(int side) const;
+  // The edge has a face on that side (without making a node for it).
+  bool hasFace(int side) const { return (side == 0 || side == 1) && !m_edge.use(side).isNull(); }
   // The edge runs against its curve in the loop of side 0.
   bool isFlipped() const;
   // The start (last false) or end (last true) point of the edge.
