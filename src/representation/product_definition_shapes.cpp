@@ -28,16 +28,19 @@ namespace {
 
 using namespace VkIfc;
 
-// The node's solids that the graphics-style filter keeps; empty when the
-// node holds poly meshes (it is then built as a whole) or is no group.
-// filtered tells whether the filter decided.
-VkArray<PlacedNode> keptSolids(VkDAI::Model* model, const PlacedNode& geometry, bool& filtered) {
-  filtered = false;
+// The solids and meshes of the node that the graphics-style filter keeps,
+// each built on its own: built as a whole, a group would lose the solids
+// beside its meshes to the face lists and would skip the filter. Empty when
+// the node is no group. filtered tells whether the filter decided;
+// hasMeshes whether the group holds meshes.
+VkArray<PlacedNode> keptNodes(VkDAI::Model* model, const PlacedNode& geometry, bool& filtered,
+                              bool& hasMeshes) {
+  filtered = hasMeshes = false;
   if (exportContext()->isIfc2x2() || !geometry.node || !geometry.node->isKindOf(VkHvGElement::desc()))
     return {};
   SolidsAndMeshes split = collectSolidsAndMeshes(geometry.cast<VkHvGElement>());
-  if (!split.meshes().isEmpty()) return {};
   filtered = true;
+  hasMeshes = !split.meshes().isEmpty();
   return filterGeometryByStyleCategory(model, split.solids(), split.meshes());
 }
 
@@ -63,11 +66,19 @@ VkDAIObjectId createHostProductDefinitionShape(VkDAI::Model* model, const VkHvEl
                                                const VkArray<VkDAIObjectId>& extraRepresentations,
                                                const ExtrusionDataPtr& extrusionData,
                                                ElementExportRecord& record) {
-  bool filtered = false;
-  VkArray<PlacedNode> nodes = keptSolids(model, geometry, filtered);
-  if (filtered && nodes.isEmpty()) return VkDAIObjectId();
+  bool filtered = false, hasMeshes = false;
+  VkArray<PlacedNode> nodes = keptNodes(model, geometry, filtered, hasMeshes);
+  if (filtered && nodes.isEmpty()) {
+    // Nothing of the body is exported, so neither is a box around it; what
+    // the exporter made itself (an axis, a footprint) still belongs to the
+    // product.
+    record = ElementExportRecord();
+    if (extrusionData) extrusionData->clearOpenings();
+    return productShapeOf(model, extraRepresentations);
+  }
   if (filtered) {
-    options.setTryExtrusion(true);
+    // Meshes are no prisms: the caller's choice stands for them.
+    if (!hasMeshes) options.setTryExtrusion(true);
   } else {
     if (!geometry.node) throw VkError_NotThatKindOfClass(nullptr, VkHvGNode::desc());
     nodes.append(geometry);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "geometry/extrusion_creation_data.h"
+#include "hv/vk_hv_category_elem.h"
+#include "hv/vk_hv_gstyle.h"
 #include "ifc/creators_representation.h"
 #include "kernel/vk_error.h"
 #include "representation/body_representations.h"
@@ -11,6 +13,8 @@
 #include "representation/product_definition_shapes.h"
 #include "representation/shape_representation.h"
 #include "representation/swept_solid_body.h"
+#include "run/export_state.h"
+#include "selection/category_class_table.h"
 #include "src/geometry/extrusion_shapes.h"
 #include "src/representation/body_test_run.h"
 #include "src/representation/solid_shapes.h"
@@ -213,6 +217,86 @@ TEST(ProductDefinitionShape, ListsTheExtraRepresentationsWhenNoBodyIsMade) {
   EXPECT_EQ(run.ifc().refs(shape, VkIfc::kRepresentations), VkArray<VkDAIObjectId>{extra});
   EXPECT_TRUE(extrusion->getOpenings().isEmpty());
   EXPECT_FALSE(options.tryExtrusion());
+}
+
+// Draws nodes with a sub-category that the category mapping does not
+// export, for as long as it lives.
+class NotExportedStyle {
+ public:
+  explicit NotExportedStyle(BodyTestRun& run) {
+    auto category = run.hv().add<VkHvCategoryElem>(L"hidden lines");
+    m_style = run.hv().add<VkHvGStyleElem>(L"hidden lines style");
+    m_style->setStyle(category->objectId(), VkHvCmColor(), VkHvObjectId());
+    m_category = category->objectId().getHandle();
+    getCategoryClassTable()[m_category] = "Not Exported";
+  }
+  ~NotExportedStyle() {
+    getCategoryClassTable().erase(m_category);
+    getCategoryClassCache().clear();
+  }
+  void draw(VkHvGNode& node) const { node.info().setGStyleElemId(m_style->objectId()); }
+
+ private:
+  VkSmartPtr<VkHvGStyleElem> m_style;
+  VkHvHandle m_category;
+};
+
+// Solids drawn only in a sub-category the mapping does not export give no
+// body and no box, but the exporter's own representations (an axis, say)
+// still make the product shape; without them there is none.
+TEST(ProductDefinitionShape, KeepsTheExtraRepresentationsWhenTheFilterDropsEverySolid) {
+  BodyTestRun run(8);
+  run.setExportBoundBox(true);
+  const NotExportedStyle hiddenStyle(run);
+  const VkHvGeometryPtr hidden = boxSolid(VkGePoint3d(), 1, 1, 1);
+  hiddenStyle.draw(*hidden);
+  const auto geometry = group({hidden.get()});
+  const VkDAIObjectId axis = bodyOf(run, boxSolid(VkGePoint3d(), 2, 1, 1).get());
+  const ExtrusionDataPtr extrusion = makeExtrusionCreationData();
+  extrusion->addOpening(ExtrusionProfileData());
+  for (const bool withAxis : {true, false}) {
+    BodyExportOptions options(false, 0);
+    ElementExportRecord record;
+    const VkArray<VkDAIObjectId> extra = withAxis ? VkArray<VkDAIObjectId>{axis} : VkArray<VkDAIObjectId>{};
+    const VkDAIObjectId shape = createHostProductDefinitionShape(
+        run.model(), nullptr, {}, placed(geometry.get()), options, extra, extrusion, record);
+    EXPECT_TRUE(record.getRepresentationId().isNull());
+    if (!withAxis) {
+      EXPECT_TRUE(shape.isNull());
+      continue;
+    }
+    ASSERT_FALSE(shape.isNull()) << "the axis is lost with the body";
+    EXPECT_EQ(run.ifc().refs(shape, VkIfc::kRepresentations), extra);
+  }
+  EXPECT_TRUE(extrusion->getOpenings().isEmpty());
+}
+
+// A group of a solid and a mesh gives a body of both, in a schema whose
+// bodies are faces as in one whose bodies are face sets, and the mesh drawn
+// in a sub-category the mapping does not export is left out like a solid.
+TEST(ProductDefinitionShape, BuildsTheSolidsBesideTheMeshesOfAGroupAndFiltersBoth) {
+  struct Case {
+    int fileVersion;
+    bool meshHidden;
+    const char* entity;
+    std::size_t count;  // faces: 6 of the box, 1 of the triangle when kept; or one face set each
+  };
+  for (const Case& c : {Case{4, false, "IfcFace", 7}, Case{4, true, "IfcFace", 6},
+                        Case{8, false, "IfcPolygonalFaceSet", 2}, Case{8, true, "IfcPolygonalFaceSet", 1}}) {
+    BodyTestRun run(c.fileVersion);
+    const NotExportedStyle hiddenStyle(run);
+    const VkHvGeometryPtr box = boxSolid(VkGePoint3d(), 1, 1, 1);
+    const auto mesh = triangleMesh();
+    if (c.meshHidden) hiddenStyle.draw(*mesh);
+    const auto geometry = group({box.get(), mesh.get()});
+    BodyExportOptions options(false, 0);
+    ElementExportRecord record;
+    createHostProductDefinitionShape(run.model(), nullptr, {}, placed(geometry.get()), options, {}, nullptr,
+                                     record);
+    EXPECT_FALSE(options.tryExtrusion()) << c.fileVersion;
+    EXPECT_EQ(instancesOf(*run.model(), c.entity).size(), c.count)
+        << "FileVersion " << c.fileVersion << (c.meshHidden ? ", mesh hidden" : "");
+  }
 }
 
 // The solids of a group are built as the body, extrusions tried whatever
