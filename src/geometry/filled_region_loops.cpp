@@ -13,6 +13,8 @@ VkArray<CurveLoopArray> getFilledRegionLoopGroups(const CurveLoopArray& loops) {
 }
 
 LoopTree buildCurveLoopTree(const CurveLoopArray& loops) {
+  // No loop gives no plane to nest in, and no tree.
+  if (loops.isEmpty()) return {};
   VkSmartPtr<VkHvPlane> plane;
   if (loops.first()->getPlane(plane) != eOk) return {};
   const VkGePlane gePlane(plane->getOrigin(), plane->getNormal());

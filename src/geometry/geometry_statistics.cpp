@@ -65,6 +65,22 @@ void addNodes(const VkHvGGroup& group, GeometryStatistics& statistics) {
   }
 }
 
+// The symbol of the first instance node met the way the statistics count
+// (groups entered, filters not); null when there is none.
+VkHvObjectId onlyInstanceSymbol(const VkSmartPtr<VkHvGNode>& geometry) {
+  if (!geometry || geometry->isA() != VkHvGElement::desc()) return VkHvObjectId();
+  const auto& group = static_cast<const VkHvGGroup&>(*geometry);
+  for (auto it = group.newGNodeIterator(); !it->done(); it->step()) {
+    const VkHvGNodePtr node = it->current();
+    if (!node) continue;
+    if (node->isA() == VkHvGInstance::desc())
+      return static_cast<const VkHvGInstance&>(*node).getInstanceInfo()->getSymbolId();
+    const VkHvObjectId nested = onlyInstanceSymbol(VkSmartPtr<VkHvGNode>(node.get()));
+    if (!nested.isNull()) return nested;
+  }
+  return VkHvObjectId();
+}
+
 }  // namespace
 
 void GeometryStatistics::add(const GeometryStatistics& other) {
@@ -109,12 +125,14 @@ GeometryStatistics computeGeometryStatistics(const VkSmartPtr<VkHvGNode>& geomet
 }
 
 bool isGeometryDifferentFromType(const VkHvElement& instance) {
-  const GeometryStatistics own =
-      computeGeometryStatistics(VkSmartPtr<VkHvGNode>(instance.getGeometry(makeGeometryOptions()).get()));
-  if (own.isInstancesOnly()) return false;
+  const VkSmartPtr<VkHvGNode> geometry(instance.getGeometry(makeGeometryOptions()).get());
+  const GeometryStatistics own = computeGeometryStatistics(geometry);
   const auto* familyInstance = VkHvFamilyInstance::cast(&instance).get();
   const VkHvObjectId symbolId = familyInstance ? familyInstance->getFamilySymbolId() : instance.getTypeID();
+  // Instances count for nothing in the statistics, so geometry made of them
+  // alone is the type's only when it is one instance of the type itself.
   if (symbolId.isNull()) return false;
+  if (own.isInstancesOnly()) return own.instanceCount != 1 || onlyInstanceSymbol(geometry) != symbolId;
   VkRxObjectPtr object;
   const VkResult opened = symbolId.openObject(object);
   if (opened != eOk) throw VkError_WithId(opened, static_cast<std::uint64_t>(symbolId.getHandle()), L"");

@@ -40,7 +40,8 @@ struct GeometryStatistics {
 GeometryStatistics computeGeometryStatistics(const VkSmartPtr<VkHvGNode>& geometry);
 
 // Whether the family instance's geometry differs from its family symbol's.
-// False when it shows only instances or has no symbol. A symbol that cannot
+// False when it has no symbol or shows its symbol through one instance and
+// nothing else; true when it shows other instances alone. A symbol that cannot
 // be opened throws VkError_WithId, one of another class
 // VkError_NotThatKindOfClass.
 bool isGeometryDifferentFromType(const VkHvElement& instance);

@@ -6,6 +6,10 @@
 #include "ge/vk_ge_linear_ent3d.h"
 #include "geometry/filled_region_loops.h"
 #include "geometry/geometry_statistics.h"
+#include "hv/vk_hv_family.h"
+#include "hv/vk_hv_family_instance.h"
+#include "hv/vk_hv_geometry_source.h"
+#include "kernel/vk_rx_object_impl.h"
 #include "src/geometry/geometry_run.h"
 
 namespace WQ_IFCEXPORT::testing {
@@ -35,6 +39,8 @@ TEST(FilledRegionLoopsTest, OuterLoopsLeadTheirHolesAndIslandsStartGroups) {
   const VkArray<CurveLoopArray> single = getFilledRegionLoopGroups({outer});
   ASSERT_EQ(single.size(), 1u);
   EXPECT_EQ(single[0].size(), 1u);
+  EXPECT_TRUE(getFilledRegionLoopGroups({}).isEmpty()) << "a region without loops has no areas";
+  EXPECT_TRUE(buildCurveLoopTree({}).isEmpty());
 }
 
 TEST(GeometryStatisticsTest, SumsWithinTheToleranceAndFiltersUncounted) {
@@ -60,6 +66,31 @@ TEST(GeometryStatisticsTest, SumsWithinTheToleranceAndFiltersUncounted) {
   oneInstance.instanceCount = 1;
   EXPECT_TRUE(instances.equals(oneInstance)) << "instance counts are not compared";
   EXPECT_TRUE(computeGeometryStatistics(nullptr).equals(GeometryStatistics()));
+}
+
+// An instance that shows only its own symbol maps its type's body; one that
+// shows other symbols beside it (its own items being instances too) does
+// not, though both geometries hold instances only.
+TEST(GeometryStatisticsTest, AnInstanceShowingOtherSymbolsDiffersFromItsType) {
+  struct Case {
+    const char* name;
+    bool extraInstance;
+    bool different;
+  };
+  for (const Case& c : {Case{"its symbol alone", false, false}, Case{"another symbol beside", true, true}}) {
+    GeometryRun run;
+    auto symbol = run.hv().add<VkHvFamilySymbol>(L"chair");
+    symbol->addGeometry(VkRxObjectImpl<VkHvPlanarBrepSource>::createObject(
+        VkArray<VkGePoint3d>{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+        VkArray<VkArray<VkArray<std::int32_t>>>{{{0, 2, 1}}, {{0, 1, 3}}, {{1, 2, 3}}, {{0, 3, 2}}}));
+    auto other = run.hv().add<VkHvFamilySymbol>(L"cushion");
+    auto instance = run.hv().add<VkHvFamilyInstance>(L"chair 1");
+    instance->setTypeId(symbol->objectId());
+    if (c.extraInstance)
+      instance->addGeometry(
+          VkRxObjectImpl<VkHvInstanceSource>::createObject(other->objectId(), translation(0, 0, 1)));
+    EXPECT_EQ(isGeometryDifferentFromType(*instance), c.different) << c.name;
+  }
 }
 
 }  // namespace
