@@ -15,6 +15,7 @@
 #include "run/export_context.h"
 #include "run/export_state.h"
 #include "run/fatal_errors.h"
+#include "run/messages.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -129,7 +130,10 @@ VkDAIObjectId createTypeObjectForEntity(VkDAI::Model& model, const EntityTypeInf
   } catch (const VkError& e) {
     passOnOutOfMemory(e);
     // A type object is an addition to its occurrences: its failure must not
-    // cost the element its export.
+    // cost the element its export, but the user must learn the type is missing.
+    const VkHvElement* named = typeElement ? typeElement : element;
+    printMessage(L"\nWQ_IfcExport Error exporting the type object of element ID %lld: %ls\n",
+                 named ? static_cast<long long>(named->objectId().getHandle()) : -1LL, e.description());
   }
   return typeObject;
 }

@@ -15,6 +15,7 @@
 #include "selection/material_override.h"
 #include "selection/product_creation.h"
 #include "selection/type_object_guid.h"
+#include "src/module/message_capture.h"
 #include "src/selection/product_test_run.h"
 
 using namespace WQ_IFCEXPORT;
@@ -196,6 +197,24 @@ TEST(TypeObjectCreation, AFailureGivesNoTypeObjectInsteadOfAnError) {
   EXPECT_NO_THROW(made =
                       createTypeObjectForEntity(*run.model(), foreign, "", {}, {}, nullptr, nullptr, guid));
   EXPECT_TRUE(made.isNull());
+}
+
+// A refused type costs the element nothing, but it is said, naming the type.
+TEST(TypeObjectCreation, ARefusedTypeObjectIsReportedWithItsTypeElement) {
+  ProductTestRun run(9);
+  // A wall type's property sets cannot be the model's owner history.
+  const VkDAIObjectId notASet = getOwnerHistory();
+  ASSERT_FALSE(notASet.isNull());
+  auto type = run.add<VkHvFamilySymbol>();
+  VkDAI::CompressedGUID guid = generateGuid();
+  VkDAIObjectId made;
+  const MessageCapture messages;
+  EXPECT_NO_THROW(made = createTypeObjectForEntity(*run.model(), run.entityType("IfcWall", ""), "", {notASet},
+                                                   {}, nullptr, type.get(), guid));
+  EXPECT_TRUE(made.isNull());
+  const std::wstring id = std::to_wstring(type->objectId().getHandle());
+  EXPECT_NE(MessageCapture::text().find(L"type object of element ID " + id), std::wstring::npos)
+      << VkString(MessageCapture::text().c_str()).toUtf8();
 }
 
 // Two type objects of one type element for occurrences of different
