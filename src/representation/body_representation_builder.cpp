@@ -384,9 +384,10 @@ ElementExportRecord createBodyRepresentationByStyle(VkDAI::Model* model, const V
                                                     const ExtrusionDataPtr& extrusionData) {
   VkArray<PlacedNode> nodes;
   if (!exportContext()->isIfc2x2() && node.node && node.node->isKindOf(VkHvGElement::desc())) {
+    // Solids and meshes each on their own: the group as a whole would lose
+    // the solids beside its meshes to the face lists and skip the filter.
     SolidsAndMeshes split = collectSolidsAndMeshes(node.cast<VkHvGElement>());
-    if (split.meshes().isEmpty())
-      nodes = filterGeometryByStyleCategory(model, split.solids(), split.meshes());
+    nodes = filterGeometryByStyleCategory(model, split.solids(), split.meshes());
   }
   if (nodes.isEmpty()) nodes.append(node);
   return createBodyRepresentation(model, element, materialOverride, nodes, options, extrusionData, nullptr,

@@ -38,9 +38,8 @@ ElementExportRecord createBodyRepresentationForGeometry(VkDAI::Model* model, con
                                                         BodyExportOptions options,
                                                         const ExtrusionDataPtr& extrusionData);
 
-// The body of the node's solids that the graphics-style filter keeps (from
-// IFC2X3 on, when the node holds no poly mesh); of the node as a whole when
-// that gives nothing.
+// The body of the node's solids and meshes that the graphics-style filter
+// keeps (from IFC2X3 on); of the node as a whole when that gives nothing.
 ElementExportRecord createBodyRepresentationByStyle(VkDAI::Model* model, const VkHvElement* element,
                                                     const VkHvObjectId& materialOverride,
                                                     const PlacedNode& node, BodyExportOptions options,

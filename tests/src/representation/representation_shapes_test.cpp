@@ -299,6 +299,21 @@ TEST(ProductDefinitionShape, BuildsTheSolidsBesideTheMeshesOfAGroupAndFiltersBot
   }
 }
 
+// The body by style of a stair part or railing: the same group of a solid
+// and a hidden mesh gives the solid's faces alone, not the mesh's.
+TEST(BodyByStyle, BuildsTheSolidsBesideTheMeshesOfAGroupAndFiltersBoth) {
+  BodyTestRun run(4);
+  const NotExportedStyle hiddenStyle(run);
+  const VkHvGeometryPtr box = boxSolid(VkGePoint3d(), 1, 1, 1);
+  const auto mesh = triangleMesh();
+  hiddenStyle.draw(*mesh);
+  const auto geometry = group({box.get(), mesh.get()});
+  const ElementExportRecord record = createBodyRepresentationByStyle(
+      run.model(), nullptr, VkHvObjectId(), placed(geometry.get()), BodyExportOptions(false, 0), nullptr);
+  EXPECT_EQ(run.itemEntities(record.getRepresentationId()), Names{"IfcFacetedBrep"});
+  EXPECT_EQ(instancesOf(*run.model(), "IfcFace").size(), 6u);
+}
+
 // The solids of a group are built as the body, extrusions tried whatever
 // the caller chose; the bounding box follows the body.
 TEST(ProductDefinitionShape, BuildsTheBodyOfTheGroupsSolidsWithItsBox) {
