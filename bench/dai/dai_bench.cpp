@@ -1,15 +1,24 @@
 // Speed and memory of the IFC data-access library on a model of 1,000,000
 // instances: points, directions, placements and named walls, created through
-// the public API, written as STEP and read back.
+// the public API, written as STEP and read back. The yardstick of the STEP
+// writer is a raw write of the same bytes from memory, through the same
+// kind of file and with the same sync to the disk: the writer's share of the
+// time is what its bytes per second fall short of the raw write's.
 //
 //   dai_bench                      all figures
 //   dai_bench --benchmark_filter=Write
+//   dai_bench --benchmark_filter=WriteFormat   the four formats, small and large
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "dai/vk_dai_instance.h"
@@ -94,7 +103,69 @@ void BM_WriteStep(benchmark::State& state) {
   state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
   std::filesystem::remove(path);
 }
-BENCHMARK(BM_WriteStep)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WriteStep)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// The bytes BM_WriteStep writes, written as they are in pieces of the
+// writer's size, synced and closed like the writer's file.
+void BM_WriteRawBytes(benchmark::State& state) {
+  const std::string path = benchFile("raw.ifc");
+  std::string bytes;
+  {
+    const VkIfcFilePtr file = newFile();
+    buildWalls(*file->getModel(), kInstances);
+    file->writeFile(VkString::fromUtf8(path));
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  constexpr std::size_t kPiece = 1 << 20;
+  for (auto _ : state) {
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out) {
+      state.SkipWithError("open failed");
+      break;
+    }
+    for (std::size_t at = 0; at < bytes.size(); at += kPiece) {
+      std::fwrite(bytes.data() + at, 1, std::min(kPiece, bytes.size() - at), out);
+    }
+    std::fflush(out);
+    ::fsync(fileno(out));
+    std::fclose(out);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+  state.counters["file_MB"] = static_cast<double>(bytes.size()) / 1e6;
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_WriteRawBytes)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// The four formats of one model, by the extension of the file: the archive
+// and the HDF5 file against the plain STEP text. Arguments: 0 .ifc,
+// 1 .ifczip, 2 .h5, 3 .ifcxml; the instances.
+const char* const kFormats[] = {"ifc", "ifczip", "h5", "ifcxml"};
+
+void BM_WriteFormat(benchmark::State& state) {
+  const char* extension = kFormats[state.range(0)];
+  const VkIfcFilePtr file = newFile();
+  buildWalls(*file->getModel(), static_cast<unsigned>(state.range(1)));
+  const std::string path = benchFile((std::string("format.") + extension).c_str());
+  for (auto _ : state) {
+    if (file->writeFile(VkString::fromUtf8(path)) != eOk) state.SkipWithError("write failed");
+  }
+  state.SetLabel(extension);
+  state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+  state.counters["instances"] = static_cast<double>(file->getModel()->instanceCount());
+  std::filesystem::remove(path);
+}
+// A small model shows what a format costs before its first instance.
+BENCHMARK(BM_WriteFormat)
+    ->ArgsProduct({{0, 1, 2, 3}, {20}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->UseRealTime();
+BENCHMARK(BM_WriteFormat)
+    ->ArgsProduct({{0, 1, 2, 3}, {200'000}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 void BM_ReadStep(benchmark::State& state) {
   const std::string path = benchFile("read.ifc");

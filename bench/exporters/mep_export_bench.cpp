@@ -12,11 +12,8 @@
 
 #include "hv/vk_hv_model_reader.h"
 #include "kernel/vk_rx_object_impl.h"
-#include "kernel/vk_stream_buf.h"
 #include "module/vk_ifc_export_impl.h"
-#include "run/messages.h"
 #include "support/export_figures.h"
-#include "support/heap_count.h"
 #include "synthetic_mep.h"
 
 using namespace WQ_IFCEXPORT;
@@ -24,12 +21,6 @@ using namespace WQ_IFCEXPORT;
 namespace {
 
 constexpr int kSystems = 100;
-
-std::size_t countOf(const std::string& text, const std::string& what) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
-  return count;
-}
 
 void BM_ExportMepModelOf100Systems(benchmark::State& state) {
   const int pieces = static_cast<int>(state.range(0));
@@ -43,14 +34,8 @@ void BM_ExportMepModelOf100Systems(benchmark::State& state) {
   state.counters["pieces_per_s"] =
       benchmark::Counter(static_cast<double>(pieces), benchmark::Counter::kIsIterationInvariantRate);
   vkbench::reportExportFigures(state, figures);
-  // One more export, untimed, for the ports and joints it writes.
-  setMessageCallback(&vkbench::quiet);
-  const auto stream = VkMemoryStreamBuf::createObject();
-  exporter->exportToStream(stream, false);
-  setMessageCallback(nullptr);
-  const std::string& written = stream->data();
-  state.counters["ports"] = static_cast<double>(countOf(written, "IFCDISTRIBUTIONPORT("));
-  state.counters["joints"] = static_cast<double>(countOf(written, "IFCRELCONNECTSPORTS("));
+  state.counters["ports"] = static_cast<double>(vkbench::occurrences(figures.text, "IFCDISTRIBUTIONPORT("));
+  state.counters["joints"] = static_cast<double>(vkbench::occurrences(figures.text, "IFCRELCONNECTSPORTS("));
 }
 
 }  // namespace

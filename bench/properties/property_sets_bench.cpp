@@ -10,23 +10,17 @@
 //   farm-bench -- property_sets_bench --benchmark_filter='walls:100000/sets:1'
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <string>
 
 #include "hv/vk_hv_model_reader.h"
 #include "kernel/vk_rx_object_impl.h"
-#include "kernel/vk_stream_buf.h"
 #include "module/vk_ifc_export_impl.h"
-#include "run/messages.h"
+#include "support/export_figures.h"
 
 using namespace WQ_IFCEXPORT;
 
 namespace {
-
-int quiet(const wchar_t*, ...) {
-  return 0;
-}
 
 // Rows of 100 walls 5 m long; four fire ratings, five acoustic ratings,
 // three thermal transmittances and the booleans repeat, the reference is
@@ -66,19 +60,6 @@ std::string generateWalls(int walls) {
   return text + "]}";
 }
 
-std::size_t occurrences(const std::string& text, const std::string& what) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
-    ++count;
-  return count;
-}
-
-double peakResidentMB() {
-  struct rusage usage {};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
 void BM_CommonPropertySetsOfWalls(benchmark::State& state) {
   const int walls = static_cast<int>(state.range(0));
   const bool withSets = state.range(1) != 0;
@@ -88,26 +69,18 @@ void BM_CommonPropertySetsOfWalls(benchmark::State& state) {
   exporter->options().m_FileVersion = 9;
   exporter->options().m_IfcCommonPropSets = withSets;
   exporter->options().m_PSDFolder = VkString::fromUtf8(VK_SOURCE_DIR "/data/psdqto/IFC4/psd");
-  setMessageCallback(&quiet);
-  std::string written;
-  for (auto _ : state) {
-    const auto stream = VkMemoryStreamBuf::createObject();
-    if (exporter->exportToStream(stream, false) != 0) state.SkipWithError("the export failed");
-    state.PauseTiming();
-    written = stream->data();
-    state.ResumeTiming();
-  }
-  setMessageCallback(nullptr);
+  const vkbench::ExportFigures figures = vkbench::timeExports(state, *exporter);
   state.counters["walls"] = walls;
   // Seconds per wall.
   state.counters["time_per_wall"] =
       benchmark::Counter(walls, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["file_MB"] = static_cast<double>(written.size()) / 1e6;
   state.counters["sets_per_wall"] =
-      static_cast<double>(occurrences(written, "=IFCPROPERTYSET(")) / static_cast<double>(walls);
+      static_cast<double>(vkbench::occurrences(figures.text, "=IFCPROPERTYSET(")) /
+      static_cast<double>(walls);
   state.counters["properties_per_wall"] =
-      static_cast<double>(occurrences(written, "=IFCPROPERTYSINGLEVALUE(")) / static_cast<double>(walls);
-  state.counters["peak_rss_MB"] = peakResidentMB();
+      static_cast<double>(vkbench::occurrences(figures.text, "=IFCPROPERTYSINGLEVALUE(")) /
+      static_cast<double>(walls);
+  vkbench::reportExportFigures(state, figures);
 }
 
 }  // namespace

@@ -15,21 +15,12 @@
 #include "every_kind_building.h"
 #include "hv/vk_hv_model_reader.h"
 #include "kernel/vk_rx_object_impl.h"
-#include "kernel/vk_stream_buf.h"
 #include "module/vk_ifc_export_impl.h"
-#include "run/messages.h"
-#include "support/heap_count.h"
+#include "support/export_figures.h"
 
 using namespace WQ_IFCEXPORT;
 
 namespace {
-
-std::size_t occurrences(const std::string& text, const std::string& what) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
-    ++count;
-  return count;
-}
 
 void BM_BaseQuantities(benchmark::State& state) {
   const int elements = static_cast<int>(state.range(0));
@@ -40,27 +31,17 @@ void BM_BaseQuantities(benchmark::State& state) {
   exporter->options().m_Database = database;
   exporter->options().m_FileVersion = 9;
   exporter->options().m_BaseQuantities = quantities;
-  setMessageCallback(&vkbench::quiet);
-  std::string written;
-  for (auto _ : state) {
-    const auto stream = VkMemoryStreamBuf::createObject();
-    if (exporter->exportToStream(stream, false) != 0) state.SkipWithError("the export failed");
-    state.PauseTiming();
-    written = stream->data();
-    state.ResumeTiming();
-  }
-  setMessageCallback(nullptr);
+  const vkbench::ExportFigures figures = vkbench::timeExports(state, *exporter);
   const double count = static_cast<double>(elements);
   state.counters["elements"] = elements;
   // Seconds per element.
   state.counters["time_per_element"] =
       benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["sets_per_element"] =
-      static_cast<double>(occurrences(written, "=IFCELEMENTQUANTITY(")) / count;
+      static_cast<double>(vkbench::occurrences(figures.text, "=IFCELEMENTQUANTITY(")) / count;
   state.counters["quantities_per_element"] =
-      static_cast<double>(occurrences(written, "=IFCQUANTITY")) / count;
-  state.counters["file_MB"] = static_cast<double>(written.size()) / 1e6;
-  state.counters["peak_rss_MB"] = vkbench::peakResidentMB();
+      static_cast<double>(vkbench::occurrences(figures.text, "=IFCQUANTITY")) / count;
+  vkbench::reportExportFigures(state, figures);
 }
 
 }  // namespace

@@ -18,17 +18,17 @@ int VkBrBrep::numVertices() const {
 
 VkBrFace VkBrBrep::face(int i) const {
   if (i < 0 || i >= numFaces()) throw VkError_InvalidIndex();
-  return VkBrFace(m_solid, i);
+  return VkBrFace(m_solid.get(), i);
 }
 
 VkBrEdge VkBrBrep::edge(int i) const {
   if (i < 0 || i >= numEdges()) throw VkError_InvalidIndex();
-  return VkBrEdge(m_solid, i);
+  return VkBrEdge(m_solid.get(), i);
 }
 
 VkBrVertex VkBrBrep::vertex(int i) const {
   if (i < 0 || i >= numVertices()) throw VkError_InvalidIndex();
-  return VkBrVertex(m_solid, i);
+  return VkBrVertex(m_solid.get(), i);
 }
 
 VkArray<VkBrFace> VkBrBrep::getFaces() const {
@@ -72,7 +72,7 @@ VkBrBrep VkBrBrep::transformedBy(const VkGeMatrix3d& m) const {
   for (std::size_t i = 0; i < m_solid->faces.size(); ++i) {
     // The moved surface's own normal may point either way: compare it with
     // the old outward normal, carried along, at the face's first vertex.
-    const VkBrFace oldFace(m_solid, static_cast<std::int32_t>(i));
+    const VkBrFace oldFace(m_solid.get(), static_cast<std::int32_t>(i));
     const VkGePoint3d anchor = oldFace.loop(0).edgeAt(0).startVertex().point();
     const VkGeVector3d outward = carryNormal(oldFace.normalAt(oldFace.surface().paramOf(anchor)));
     std::unique_ptr<VkGeSurface> surface(oldFace.surface().copy());

@@ -2,8 +2,8 @@
 // The shared, immutable storage of one B-rep: vertex, edge, loop-edge, loop
 // and face records addressed by index. VkBrBrep and the topology handles
 // (vk_br_topology.h) read it; only VkBrBrepBuilder and VkBrBrep::transformedBy
-// fill one, and nothing changes it afterwards. A solid is reference counted so
-// that every handle into it keeps it alive.
+// fill one, and nothing changes it afterwards. A solid is reference counted:
+// every VkBrBrep of it keeps it alive, and the handles borrow it from them.
 //
 // Invariants the builder guarantees: the loops of a face are consecutive
 // (outer loop first) and their loop edges are consecutive in loop order; an

@@ -8,11 +8,11 @@
 // --- VkBrEntity ----------------------------------------------------------------
 
 VkBrBrep VkBrEntity::brep() const {
-  return VkBrBrep(m_solid);
+  return VkBrBrep(VkSmartPtr<VkBrSolid>(m_solid));
 }
 
 const VkBrSolid& VkBrEntity::solid() const {
-  if (m_solid.isNull()) throw VkError(eNullObjectPointer, L"a B-rep handle that names nothing was used");
+  if (!m_solid) throw VkError(eNullObjectPointer, L"a B-rep handle that names nothing was used");
   return *m_solid;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // Handles to the parts of a B-rep: faces bounded by loops, loops made of loop
 // edges (one use of an edge, with its direction in the loop), edges between
-// two vertices. A handle is a small value (the solid and an index) that keeps
-// its solid alive; a default handle is null. Handles compare equal when they
-// name the same part of the same solid.
+// two vertices. A handle is a small value (the solid and an index) that
+// borrows its solid: it is valid while a VkBrBrep of that solid lives, and
+// copying or walking handles costs no counting. Whoever keeps a handle past
+// the B-rep it came from keeps the B-rep too (brep() gives it). A default
+// handle is null. Handles compare equal when they name the same part of the
+// same solid.
 //
 // Orientation: a face's outward normal is its surface normal, or the opposite
 // when isReversed. Every loop runs counter-clockwise seen from the outward
@@ -29,28 +32,29 @@ class VkBrEdge;
 // The common part of every handle: the solid and the index of the record.
 class VkBrEntity {
  public:
-  bool isNull() const { return m_solid.isNull(); }
+  bool isNull() const { return m_solid == nullptr; }
   std::int32_t index() const { return m_index; }
-  // The B-rep the part belongs to.
+  // The B-rep the part belongs to (a counted reference that keeps it alive).
   VkBrBrep brep() const;
   bool operator==(const VkBrEntity& other) const {
-    return m_solid.get() == other.m_solid.get() && m_index == other.m_index;
+    return m_solid == other.m_solid && m_index == other.m_index;
   }
 
  protected:
   VkBrEntity() = default;
-  VkBrEntity(const VkSmartPtr<VkBrSolid>& solid, std::int32_t index) : m_solid(solid), m_index(index) {}
+  VkBrEntity(VkBrSolid* solid, std::int32_t index) : m_solid(solid), m_index(index) {}
   // Throws VkError(eNullObjectPointer) for a null handle.
   const VkBrSolid& solid() const;
 
-  VkSmartPtr<VkBrSolid> m_solid;
+  // Not const: brep() counts a new reference to it. Handles only read it.
+  VkBrSolid* m_solid = nullptr;
   std::int32_t m_index = -1;
 };
 
 class VkBrVertex : public VkBrEntity {
  public:
   VkBrVertex() = default;
-  VkBrVertex(const VkSmartPtr<VkBrSolid>& solid, std::int32_t index) : VkBrEntity(solid, index) {}
+  VkBrVertex(VkBrSolid* solid, std::int32_t index) : VkBrEntity(solid, index) {}
   VkGePoint3d point() const;
 };
 
@@ -58,7 +62,7 @@ class VkBrVertex : public VkBrEntity {
 class VkBrLoopEdge : public VkBrEntity {
  public:
   VkBrLoopEdge() = default;
-  VkBrLoopEdge(const VkSmartPtr<VkBrSolid>& solid, std::int32_t index) : VkBrEntity(solid, index) {}
+  VkBrLoopEdge(VkBrSolid* solid, std::int32_t index) : VkBrEntity(solid, index) {}
 
   VkBrEdge edge() const;
   VkBrLoop loop() const;
@@ -82,7 +86,7 @@ class VkBrLoopEdge : public VkBrEntity {
 class VkBrEdge : public VkBrEntity {
  public:
   VkBrEdge() = default;
-  VkBrEdge(const VkSmartPtr<VkBrSolid>& solid, std::int32_t index) : VkBrEntity(solid, index) {}
+  VkBrEdge(VkBrSolid* solid, std::int32_t index) : VkBrEntity(solid, index) {}
 
   // The ends along the edge's own curve.
   VkBrVertex startVertex() const;
@@ -105,7 +109,7 @@ class VkBrEdge : public VkBrEntity {
 class VkBrLoop : public VkBrEntity {
  public:
   VkBrLoop() = default;
-  VkBrLoop(const VkSmartPtr<VkBrSolid>& solid, std::int32_t index) : VkBrEntity(solid, index) {}
+  VkBrLoop(VkBrSolid* solid, std::int32_t index) : VkBrEntity(solid, index) {}
 
   VkBrFace face() const;
   bool isOuter() const;
@@ -120,7 +124,7 @@ class VkBrLoop : public VkBrEntity {
 class VkBrFace : public VkBrEntity {
  public:
   VkBrFace() = default;
-  VkBrFace(const VkSmartPtr<VkBrSolid>& solid, std::int32_t index) : VkBrEntity(solid, index) {}
+  VkBrFace(VkBrSolid* solid, std::int32_t index) : VkBrEntity(solid, index) {}
 
   const VkGeSurface& surface() const;
   // A copy of the surface that the caller may keep.

@@ -99,18 +99,6 @@ bool AtomicFile::write(const char* data, std::size_t size) {
   return true;
 }
 
-bool AtomicFile::flush(std::string& error) {
-  if (!m_writeError.empty()) {
-    error = m_writeError;
-    return false;
-  }
-  if (!m_file || std::fflush(m_file) != 0) {
-    m_writeError = error = systemReason(errno);
-    return false;
-  }
-  return true;
-}
-
 bool AtomicFile::fail(std::string& error, const std::string& reason) {
   error = reason;
   discard();

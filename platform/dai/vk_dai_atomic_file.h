@@ -34,9 +34,6 @@ class AtomicFile {
   const std::string& tempPath() const { return m_temp; }
   // Appends bytes; false once a write failed (the reason is kept for commit).
   bool write(const char* data, std::size_t size);
-  // Writes what is buffered to the file, for a reader of the file by name;
-  // false with the reason when that fails.
-  bool flush(std::string& error);
   // The reason of the first failed write, else "".
   const std::string& writeError() const { return m_writeError; }
   // Flushes, syncs to the disk, gives the file its mode and renames it onto

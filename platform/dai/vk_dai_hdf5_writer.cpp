@@ -9,6 +9,7 @@
 
 #include <hdf5.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -64,6 +65,9 @@ class QuietErrors {
 enum class Column { kRef, kReal, kInteger, kTruth, kText, kRefList, kRealList, kIntegerList };
 
 constexpr std::int64_t kUnsetInteger = std::numeric_limits<std::int64_t>::min();
+// The library's own size of its conversion buffers, kept for large tables.
+constexpr std::size_t kConversionBuffer = 1 << 20;
+constexpr std::size_t kLeastConversionBuffer = 64 << 10;
 
 // Selects of entities alone hold references only.
 bool isReferenceType(const BaseType* final) {
@@ -179,8 +183,16 @@ class EntityTable {
     H5Id data(H5Dcreate2(group.get(), "instances", memType.get(), space.get(), H5P_DEFAULT, H5P_DEFAULT,
                          H5P_DEFAULT),
               H5Dclose);
-    return data.valid() &&
-           H5Dwrite(data.get(), memType.get(), H5S_ALL, H5S_ALL, H5P_DEFAULT, m_rows.data()) >= 0;
+    // The library converts the rows (their texts and lists) through buffers
+    // of 1 MiB by default, zeroed for every dataset: far more than most
+    // tables hold, and for a small model the larger part of the time.
+    H5Id transfer(H5Pcreate(H5P_DATASET_XFER), H5Pclose);
+    // A row takes at most twice its memory size in the file (a text's
+    // pointer becomes a heap reference of 16 bytes).
+    const std::size_t buffer =
+        std::min(kConversionBuffer, std::max(2 * m_rows.size(), kLeastConversionBuffer));
+    return data.valid() && transfer.valid() && H5Pset_buffer(transfer.get(), buffer, nullptr, nullptr) >= 0 &&
+           H5Dwrite(data.get(), memType.get(), H5S_ALL, H5S_ALL, transfer.get(), m_rows.data()) >= 0;
   }
 
  private:
@@ -238,7 +250,7 @@ class EntityTable {
         } else if (v.isSet()) {
           TextOut out;
           appendStepValue(out, m_model, v);
-          text = keepText(out.text());
+          text = keepText(std::string(out.text()));
         }
         std::memcpy(cell, &text, sizeof text);
         break;

@@ -73,7 +73,11 @@ VkRxValue ApplicationInstance::getAttr(std::string_view name) const {
 
 bool ApplicationInstance::testAttr(std::string_view name) const {
   const int position = m_entity->findAttribute(name);
-  return position >= 0 && m_attributes[position].isSet();
+  return position >= 0 && testAttrAt(static_cast<unsigned>(position));
+}
+
+bool ApplicationInstance::testAttrAt(unsigned position) const {
+  return position < m_entity->attributeCount() && m_attributes[position].isSet();
 }
 
 }  // namespace VkDAI
@@ -82,47 +86,79 @@ namespace VkIfc {
 
 VK_RX_DEFINE_MEMBERS(VkIfcInstance, VkDAI::ApplicationInstance)
 
-template <class T>
-VkResult VkIfcInstance::putById(AttributeId attribute, const T& value) {
-  return putNative(m_entity->findAttribute(attribute), value);
+VkResult VkIfcInstance::putAttrAt(int p, const VkRxValue& v) {
+  return putNative(p, v);
+}
+VkResult VkIfcInstance::putAttrAt(int p, const VkDAIObjectId& v) {
+  return putNative(p, VkDAI::detail::Scalar::ofId(v));
+}
+VkResult VkIfcInstance::putAttrAt(int p, double v) {
+  return putNative(p, VkDAI::detail::Scalar::ofReal(v));
+}
+VkResult VkIfcInstance::putAttrAt(int p, int v) {
+  return putNative(p, VkDAI::detail::Scalar::ofInteger(v));
+}
+VkResult VkIfcInstance::putAttrAt(int p, bool v) {
+  return putNative(p, VkDAI::detail::Scalar::ofBoolean(v));
+}
+VkResult VkIfcInstance::putAttrAt(int p, const char* v) {
+  return putNative(p, VkDAI::detail::Scalar::ofText(v ? v : ""));
+}
+VkResult VkIfcInstance::putAttrAt(int p, const VkAnsiString& v) {
+  return putNative(p, VkDAI::detail::Scalar::ofText(v.view()));
+}
+VkResult VkIfcInstance::putAttrAt(int p, const VkString& v) {
+  const std::string utf8 = v.toUtf8();
+  return putNative(p, VkDAI::detail::Scalar::ofText(utf8));
+}
+VkResult VkIfcInstance::putAttrAt(int p, const VkDAI::Enum& v) {
+  return putNative(p, VkDAI::detail::Scalar::ofEnum(v));
+}
+VkResult VkIfcInstance::putAttrAt(int p, const VkDAI::CompressedGUID& v) {
+  return putNative(p, VkDAI::detail::Scalar::ofText(v.view()));
+}
+VkResult VkIfcInstance::putAttrAt(int p, const VkArray<double>& v) {
+  return putNative(p, v);
+}
+VkResult VkIfcInstance::putAttrAt(int p, const VkArray<VkDAIObjectId>& v) {
+  return putNative(p, v);
 }
 
 VkResult VkIfcInstance::putAttr(AttributeId a, const VkRxValue& v) {
-  return putById(a, v);
+  return putAttrAt(m_entity->findAttribute(a), v);
 }
 VkResult VkIfcInstance::putAttr(AttributeId a, const VkDAIObjectId& v) {
-  return putById(a, VkDAI::detail::Scalar::ofId(v));
+  return putAttrAt(m_entity->findAttribute(a), v);
 }
 VkResult VkIfcInstance::putAttr(AttributeId a, double v) {
-  return putById(a, VkDAI::detail::Scalar::ofReal(v));
+  return putAttrAt(m_entity->findAttribute(a), v);
 }
 VkResult VkIfcInstance::putAttr(AttributeId a, int v) {
-  return putById(a, VkDAI::detail::Scalar::ofInteger(v));
+  return putAttrAt(m_entity->findAttribute(a), v);
 }
 VkResult VkIfcInstance::putAttr(AttributeId a, bool v) {
-  return putById(a, VkDAI::detail::Scalar::ofBoolean(v));
+  return putAttrAt(m_entity->findAttribute(a), v);
 }
 VkResult VkIfcInstance::putAttr(AttributeId a, const char* v) {
-  return putById(a, VkDAI::detail::Scalar::ofText(v ? v : ""));
+  return putAttrAt(m_entity->findAttribute(a), v);
 }
 VkResult VkIfcInstance::putAttr(AttributeId a, const VkAnsiString& v) {
-  return putById(a, VkDAI::detail::Scalar::ofText(v.view()));
+  return putAttrAt(m_entity->findAttribute(a), v);
 }
 VkResult VkIfcInstance::putAttr(AttributeId a, const VkString& v) {
-  const std::string utf8 = v.toUtf8();
-  return putById(a, VkDAI::detail::Scalar::ofText(utf8));
+  return putAttrAt(m_entity->findAttribute(a), v);
 }
 VkResult VkIfcInstance::putAttr(AttributeId a, const VkDAI::Enum& v) {
-  return putById(a, VkDAI::detail::Scalar::ofEnum(v));
+  return putAttrAt(m_entity->findAttribute(a), v);
 }
 VkResult VkIfcInstance::putAttr(AttributeId a, const VkDAI::CompressedGUID& v) {
-  return putById(a, VkDAI::detail::Scalar::ofText(v.view()));
+  return putAttrAt(m_entity->findAttribute(a), v);
 }
 VkResult VkIfcInstance::putAttr(AttributeId a, const VkArray<double>& v) {
-  return putById(a, v);
+  return putAttrAt(m_entity->findAttribute(a), v);
 }
 VkResult VkIfcInstance::putAttr(AttributeId a, const VkArray<VkDAIObjectId>& v) {
-  return putById(a, v);
+  return putAttrAt(m_entity->findAttribute(a), v);
 }
 
 VkRxValue VkIfcInstance::getAttr(AttributeId attribute) const {
@@ -130,6 +166,11 @@ VkRxValue VkIfcInstance::getAttr(AttributeId attribute) const {
   if (position >= 0) return getAt(position);
   const VkDAI::InverseAttribute* inverse = m_entity->findInverse(attribute);
   return inverse ? getInverse(inverse) : VkRxValue();
+}
+
+bool VkIfcInstance::testAttr(AttributeId attribute) const {
+  const int position = m_entity->findAttribute(attribute);
+  return position >= 0 && testAttrAt(static_cast<unsigned>(position));
 }
 
 bool VkIfcInstance::isInstanceOf(EntityId entity) const {

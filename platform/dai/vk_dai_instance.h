@@ -50,6 +50,9 @@ class ApplicationInstance : public VkRxObject {
   VkRxValue getAttrCaseInsensitive(std::string_view name) const { return getAttr(name); }
   // True when the explicit attribute holds a value.
   bool testAttr(std::string_view name) const;
+  // The same by the attribute's position in the entity (Entity::findAttribute),
+  // for callers that resolve an attribute once rather than per value.
+  bool testAttrAt(unsigned position) const;
 
  protected:
   ApplicationInstance(VkSmartPtr<Model> model, const Entity* entity, detail::Value* attributes,
@@ -81,6 +84,7 @@ class VkIfcInstance : public VkDAI::ApplicationInstance {
   using ApplicationInstance::isInstanceKindOf;
   using ApplicationInstance::isInstanceOf;
   using ApplicationInstance::putAttr;
+  using ApplicationInstance::testAttr;
 
   VkResult putAttr(AttributeId attribute, const VkRxValue& value);
   // The common kinds without wrapping them into a VkRxValue first.
@@ -95,8 +99,24 @@ class VkIfcInstance : public VkDAI::ApplicationInstance {
   VkResult putAttr(AttributeId attribute, const VkDAI::CompressedGUID& value);
   VkResult putAttr(AttributeId attribute, const VkArray<double>& value);
   VkResult putAttr(AttributeId attribute, const VkArray<VkDAIObjectId>& value);
+  // The same writes by the attribute's position in the entity
+  // (Entity::findAttribute; -1 gives eKeyNotFound), for callers that resolve
+  // an attribute once rather than per value.
+  VkResult putAttrAt(int position, const VkRxValue& value);
+  VkResult putAttrAt(int position, const VkDAIObjectId& value);
+  VkResult putAttrAt(int position, double value);
+  VkResult putAttrAt(int position, int value);
+  VkResult putAttrAt(int position, bool value);
+  VkResult putAttrAt(int position, const char* value);
+  VkResult putAttrAt(int position, const VkAnsiString& value);
+  VkResult putAttrAt(int position, const VkString& value);
+  VkResult putAttrAt(int position, const VkDAI::Enum& value);
+  VkResult putAttrAt(int position, const VkDAI::CompressedGUID& value);
+  VkResult putAttrAt(int position, const VkArray<double>& value);
+  VkResult putAttrAt(int position, const VkArray<VkDAIObjectId>& value);
 
   VkRxValue getAttr(AttributeId attribute) const;
+  bool testAttr(AttributeId attribute) const;
   // The exact entity / the entity or one of its subtypes; false when the
   // model's schema has no entity of that identifier.
   bool isInstanceOf(EntityId entity) const;
@@ -104,10 +124,6 @@ class VkIfcInstance : public VkDAI::ApplicationInstance {
 
  protected:
   using ApplicationInstance::ApplicationInstance;
-
- private:
-  template <class T>
-  VkResult putById(AttributeId attribute, const T& value);
 };
 
 }  // namespace VkIfc

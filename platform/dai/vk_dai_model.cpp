@@ -56,6 +56,10 @@ VkResult Model::deleteInstance(const VkDAIObjectId& id) {
   return eOk;
 }
 
+unsigned Model::deleteUnreferenced(const std::function<bool(const Entity&)>& removable) {
+  return m_store->eraseUnreferenced(removable);
+}
+
 VkSmartPtr<Extent> Model::getEntityExtent_(std::string_view entityName, bool includeSubtypes) const {
   const Entity* entity = m_schema->findEntity(entityName);
   if (!entity) return nullptr;

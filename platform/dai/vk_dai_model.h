@@ -4,6 +4,7 @@
 // appended; an instance dropped before that leaves no trace. Appended
 // instances are numbered in the order of appending.
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -67,6 +68,10 @@ class Model : public VkRxObject {
   // left out of written files. Inverse attributes keep counting it until the
   // next recalcInverseAttributes. eInvalidObjectId when it is not live.
   VkResult deleteInstance(const VkDAIObjectId& id);
+  // Deletes the instances that no instance refers to and whose entity
+  // removable accepts, then those that only the deleted ones referred to,
+  // and so on. Returns how many it deleted.
+  unsigned deleteUnreferenced(const std::function<bool(const Entity&)>& removable);
 
   // The instances of the entity, and of its subtypes when asked, in model
   // order; null when the schema has no such entity.

@@ -6,6 +6,20 @@
 
 namespace VkDAI::detail {
 
+namespace {
+
+// Calls visit with the handle of each reference the value holds, at any depth.
+template <typename Visit>
+void forEachReference(const Value& value, const Visit& visit) {
+  if (value.kind == ValueKind::kRef) {
+    visit(value.ref);
+  } else if (value.kind == ValueKind::kAggregate) {
+    for (std::uint32_t i = 0; i < value.count; ++i) forEachReference(value.items[i], visit);
+  }
+}
+
+}  // namespace
+
 bool refersTo(const Value& value, std::uint32_t target) {
   if (value.kind == ValueKind::kRef) return value.ref == target;
   if (value.kind != ValueKind::kAggregate) return false;
@@ -95,6 +109,49 @@ void ModelStore::collectInverse(std::uint32_t target, const InverseAttribute& in
   }
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+std::uint32_t ModelStore::eraseUnreferenced(const std::function<bool(const Entity&)>& removable) {
+  const auto forEachTarget = [this](std::uint32_t handle, const auto& visit) {
+    const Record& r = m_records[handle - 1];
+    const unsigned count = entityOf(r).attributeCount();
+    for (unsigned i = 0; i < count; ++i) {
+      forEachReference(r.attributes[i], [&](std::uint32_t target) {
+        if (isLive(target)) visit(target);
+      });
+    }
+  };
+  // Uses per handle, counted over live instances only: what an erased
+  // instance refers to is not written.
+  std::vector<std::uint32_t> uses(m_records.size() + 1, 0);
+  for (std::uint32_t handle = 1; handle <= lastHandle(); ++handle) {
+    if (isLive(handle)) forEachTarget(handle, [&](std::uint32_t target) { ++uses[target]; });
+  }
+  // The answer per entity, asked once.
+  std::vector<std::int8_t> accepted(m_schema->entityCount(), -1);
+  const auto isRemovable = [&](std::uint32_t handle) {
+    const Record& r = m_records[handle - 1];
+    if (accepted[r.entity] < 0) accepted[r.entity] = removable(entityOf(r)) ? 1 : 0;
+    return accepted[r.entity] == 1;
+  };
+  std::vector<std::uint32_t> pending;
+  for (std::uint32_t handle = lastHandle(); handle >= 1; --handle) {
+    if (isLive(handle) && uses[handle] == 0 && isRemovable(handle)) pending.push_back(handle);
+  }
+  std::uint32_t erased = 0;
+  while (!pending.empty()) {
+    const std::uint32_t handle = pending.back();
+    pending.pop_back();
+    if (!isLive(handle)) continue;
+    // Erased before its targets are let go, so that a reference it holds
+    // twice counts down twice but cannot queue the instance itself again.
+    erase(handle);
+    ++erased;
+    forEachTarget(handle, [&](std::uint32_t target) {
+      if (--uses[target] == 0 && isRemovable(target)) pending.push_back(target);
+    });
+  }
+  return erased;
 }
 
 }  // namespace VkDAI::detail

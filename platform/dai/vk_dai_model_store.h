@@ -7,6 +7,7 @@
 // at is recorded when it is stored. Internal to the library.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "dai/vk_dai_arena.h"
@@ -65,6 +66,10 @@ class ModelStore {
   // The instances whose FOR attribute refers to the target, ascending.
   void collectInverse(std::uint32_t target, const InverseAttribute& inverse,
                       std::vector<std::uint32_t>& out) const;
+  // Erases the live instances that no live instance refers to and whose
+  // entity removable accepts, then those that only the erased ones referred
+  // to, until none is left. Returns how many it erased.
+  std::uint32_t eraseUnreferenced(const std::function<bool(const Entity&)>& removable);
 
  private:
   struct BackRef {

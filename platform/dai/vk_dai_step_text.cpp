@@ -1,6 +1,7 @@
 #include "dai/vk_dai_step_text.h"
 
 #include <charconv>
+#include <cstring>
 
 #include "kernel/vk_string.h"
 
@@ -38,26 +39,48 @@ bool readHex(std::string_view s, std::size_t at, int digits, char32_t& value) {
   return true;
 }
 
+// The length of the run of printable characters other than quote and
+// backslash that starts at i.
+std::size_t plainRun(std::string_view s, std::size_t i) {
+  std::size_t j = i;
+  while (j < s.size()) {
+    const auto c = static_cast<unsigned char>(s[j]);
+    if (c < 0x20 || c >= 0x7F || c == '\'' || c == '\\') break;
+    ++j;
+  }
+  return j - i;
+}
+
 }  // namespace
 
+// The shortest text that reads back as the value, in STEP form: a mantissa
+// that always has its point ("3." for 3) and an upper-case exponent.
 void appendReal(TextOut& out, double value) {
-  char buf[40];
-  const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
-  std::string_view text(buf, static_cast<std::size_t>(end - buf));
-  const std::size_t e = text.find('e');
-  const std::string_view mantissa = text.substr(0, e);
-  out.append(mantissa);
-  if (mantissa.find('.') == std::string_view::npos) out.put('.');
-  if (e != std::string_view::npos) {
-    out.put('E');
-    out.append(text.substr(e + 1));
+  constexpr std::size_t kMost = 40;
+  char* const begin = out.room(kMost);
+  char* end = std::to_chars(begin, begin + kMost - 1, value).ptr;
+  char* exponent = end;
+  bool point = false;
+  for (char* c = begin; c != end; ++c) {
+    if (*c == '.') point = true;
+    if (*c == 'e') {
+      exponent = c;
+      *c = 'E';
+      break;
+    }
   }
+  if (!point) {
+    std::memmove(exponent + 1, exponent, static_cast<std::size_t>(end - exponent));
+    *exponent = '.';
+    ++end;
+  }
+  out.advance(end);
 }
 
 void appendInteger(TextOut& out, long long value) {
-  char buf[24];
-  const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
-  out.append(std::string_view(buf, static_cast<std::size_t>(end - buf)));
+  constexpr std::size_t kMost = 24;
+  char* const begin = out.room(kMost);
+  out.advance(std::to_chars(begin, begin + kMost, value).ptr);
 }
 
 void appendStepString(TextOut& out, std::string_view s) {
@@ -76,12 +99,16 @@ void appendStepString(TextOut& out, std::string_view s) {
       switchTo(Mode::kPlain);
       if (c == '\'') {
         out.append("''");
+        ++i;
       } else if (c == '\\') {
         out.append("\\\\");
+        ++i;
       } else {
-        out.put(static_cast<char>(c));
+        // A run of characters that stand for themselves goes out in one piece.
+        const std::size_t run = plainRun(s, i);
+        out.append(s.substr(i, run));
+        i += run;
       }
-      ++i;
       continue;
     }
     const char32_t cp = vkNextCodePoint(s, i);

@@ -4,6 +4,10 @@
 // pieces without being held in memory. Without a flush function the text
 // stays in memory. A failed flush fails the sink: later output is dropped and
 // finish() answers false. Internal to the library.
+//
+// put() and append() are the writers' inner loop: while the text fits the
+// buffer they are a compare and a copy, inlined; everything else (a full
+// buffer, a growing memory text) is out of line.
 
 #include <cstddef>
 #include <cstring>
@@ -20,53 +24,50 @@ class TextOut {
   static constexpr std::size_t kChunk = 1 << 20;
 
   TextOut() = default;
-  explicit TextOut(Flush flush) : m_flush(std::move(flush)), m_buffer(new char[kChunk]) {}
+  explicit TextOut(Flush flush);
+  TextOut(const TextOut&) = delete;
+  TextOut& operator=(const TextOut&) = delete;
 
   void put(char c) {
-    if (!m_buffer) {
-      m_memory.push_back(c);
-      return;
-    }
-    if (m_used == kChunk) drain();
-    m_buffer[m_used++] = c;
+    if (m_cursor == m_end) makeRoom(1);
+    *m_cursor++ = c;
   }
   void append(std::string_view s) {
-    if (!m_buffer) {
-      m_memory.append(s);
+    if (s.empty()) return;
+    if (s.size() > static_cast<std::size_t>(m_end - m_cursor)) {
+      appendBeyondRoom(s);
       return;
     }
-    if (s.size() > kChunk - m_used) {
-      drain();
-      if (s.size() > kChunk) {
-        emit(s.data(), s.size());
-        return;
-      }
-    }
-    std::memcpy(m_buffer.get() + m_used, s.data(), s.size());
-    m_used += s.size();
+    std::memcpy(m_cursor, s.data(), s.size());
+    m_cursor += s.size();
   }
+  // Room for up to n bytes (n at most kChunk) that the caller writes at the
+  // returned place, then hands back with advance(end of what it wrote):
+  // numbers are formatted straight into the buffer.
+  char* room(std::size_t n) {
+    if (n > static_cast<std::size_t>(m_end - m_cursor)) makeRoom(n);
+    return m_cursor;
+  }
+  void advance(char* end) { m_cursor = end; }
   // Hands out what is left; false when any flush failed.
-  bool finish() {
-    drain();
-    return m_good;
-  }
+  bool finish();
   bool good() const { return m_good; }
   // The text of a sink without a flush function.
-  const std::string& text() const { return m_memory; }
+  std::string_view text() const;
 
  private:
-  void drain() {
-    emit(m_buffer.get(), m_used);
-    m_used = 0;
-  }
-  void emit(const char* data, std::size_t size) {
-    if (m_good && size && m_flush && !m_flush(data, size)) m_good = false;
-  }
+  // Room for n more bytes at the cursor: the buffer drained (streaming) or
+  // the memory text grown.
+  void makeRoom(std::size_t n);
+  void appendBeyondRoom(std::string_view s);
+  void drain();
+  void emit(const char* data, std::size_t size);
 
   Flush m_flush;
   std::unique_ptr<char[]> m_buffer;  // streaming sinks only
-  std::size_t m_used = 0;
-  std::string m_memory;  // sinks without a flush function
+  std::string m_memory;              // sinks without a flush function
+  char* m_cursor = nullptr;
+  char* m_end = nullptr;
   bool m_good = true;
 };
 

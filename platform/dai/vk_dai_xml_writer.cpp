@@ -60,13 +60,13 @@ std::string xmlText(std::string_view utf8) {
 std::string realText(double v) {
   TextOut out;
   appendReal(out, v);
-  return out.text();
+  return std::string(out.text());
 }
 
 std::string integerText(long long v) {
   TextOut out;
   appendInteger(out, v);
-  return out.text();
+  return std::string(out.text());
 }
 
 class XmlModelWriter {

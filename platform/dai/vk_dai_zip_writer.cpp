@@ -3,13 +3,21 @@
 
 #include <zip.h>
 
+#include <ctime>
+#include <thread>
+
 #include "dai/vk_dai_atomic_file.h"
 #include "dai/vk_dai_file_writers.h"
+#include "dai/vk_dai_text_pipe.h"
 #include "kernel/vk_string.h"
 
 namespace VkDAI::detail {
 
 namespace {
+
+// Deflate at the level of gzip's default: the library's own default packs
+// like gzip -9, about four times slower for a few per cent fewer bytes.
+constexpr zip_uint32_t kCompressionLevel = 6;
 
 // The entry's name is a text (UTF-8, as the archive says): a raw byte of the
 // archive's file name shows as U+FFFD there.
@@ -25,24 +33,81 @@ std::string zipMessage(zip_t* archive) {
   return message ? message : "zip archive error";
 }
 
+// The STEP text is written by a thread of its own while the archive
+// compresses what came so far: the two overlap, and the text is never held
+// whole nor put on the disk uncompressed.
+class StepTextThread {
+ public:
+  StepTextThread(const WriteRequest& request, const StepHeaderDefaults& defaults)
+      : m_thread([this, &request, defaults] { run(request, defaults); }) {}
+  StepTextThread(const StepTextThread&) = delete;
+  StepTextThread& operator=(const StepTextThread&) = delete;
+  // A writer the archive stopped reading is released before it is joined.
+  ~StepTextThread() {
+    m_pipe.cancel();
+    m_thread.join();
+  }
+
+  TextPipe& pipe() { return m_pipe; }
+
+ private:
+  void run(const WriteRequest& request, const StepHeaderDefaults& defaults) {
+    bool written = false;
+    try {
+      TextOut out([this](const char* data, std::size_t size) { return m_pipe.push(data, size); });
+      written = writeStep(request.model, request.header, defaults, out);
+    } catch (...) {
+      // Memory ran out: the archive's read fails and the export reports it.
+    }
+    m_pipe.close(!written);
+  }
+
+  TextPipe m_pipe;
+  std::thread m_thread;
+};
+
+// The entry's data as the archive reads it: the pipe's text, of a size known
+// only at its end, modified now.
+zip_int64_t readPipe(void* userdata, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+  auto& pipe = *static_cast<TextPipe*>(userdata);
+  switch (command) {
+    case ZIP_SOURCE_OPEN:
+    case ZIP_SOURCE_CLOSE:
+    case ZIP_SOURCE_FREE:
+      return 0;
+    case ZIP_SOURCE_READ:
+      return pipe.read(static_cast<char*>(data), static_cast<std::size_t>(length));
+    case ZIP_SOURCE_STAT: {
+      auto* stat = static_cast<zip_stat_t*>(data);
+      zip_stat_init(stat);
+      stat->mtime = std::time(nullptr);
+      stat->valid |= ZIP_STAT_MTIME;
+      return sizeof(*stat);
+    }
+    case ZIP_SOURCE_ERROR: {
+      auto* codes = static_cast<int*>(data);
+      codes[0] = ZIP_ER_READ;
+      codes[1] = 0;
+      return 2 * sizeof(int);
+    }
+    case ZIP_SOURCE_SUPPORTS:
+      return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                            ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default:
+      return -1;
+  }
+}
+
 }  // namespace
 
 VkResult writeZipFile(const WriteRequest& request, std::string& error) {
-  // The STEP text goes to a second temporary file next to the archive, so a
-  // large model is never held in memory as text; it is removed in every
-  // case. The archive is built in memory (compressed, a small part of the
-  // text) and written to its own temporary file, so that no file of the zip
+  // The archive is built in memory (compressed, a small part of the text)
+  // and written to its own temporary file, so that no file of the zip
   // library's making is left if the process is stopped.
-  AtomicFile archiveFile, stepFile;
-  if (!archiveFile.open(request.path, error) || !stepFile.open(request.path + ".ifc", error))
-    return eFileOpenError;
-  TextOut out([&stepFile](const char* data, std::size_t size) { return stepFile.write(data, size); });
+  AtomicFile archiveFile;
+  if (!archiveFile.open(request.path, error)) return eFileOpenError;
   StepHeaderDefaults defaults = request.defaults;
   if (!defaults.name.empty()) defaults.name = entryName(request.path);
-  if (!writeStep(request.model, request.header, defaults, out) || !stepFile.flush(error)) {
-    if (error.empty()) error = stepFile.writeError();
-    return eFileWriteError;
-  }
   zip_error_t zipError;
   zip_error_init(&zipError);
   zip_source_t* memory = zip_source_buffer_create(nullptr, 0, 0, &zipError);
@@ -60,17 +125,23 @@ VkResult writeZipFile(const WriteRequest& request, std::string& error) {
     zip_source_free(memory);
     return eFileWriteError;
   };
-  zip_source_t* source = zip_source_file(archive, stepFile.tempPath().c_str(), 0, -1);
-  if (!source || zip_file_add(archive, entryName(request.path).c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
-    const std::string reason = zipMessage(archive);
-    if (source) zip_source_free(source);
-    zip_discard(archive);
-    return failed(reason);
-  }
-  if (zip_close(archive) != 0) {
-    const std::string reason = zipMessage(archive);
-    zip_discard(archive);
-    return failed(reason);
+  {
+    StepTextThread text(request, defaults);
+    zip_source_t* source = zip_source_function(archive, readPipe, &text.pipe());
+    const zip_int64_t index =
+        source ? zip_file_add(archive, entryName(request.path).c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
+    if (index < 0 || zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
+                                              kCompressionLevel) < 0) {
+      const std::string reason = zipMessage(archive);
+      if (source && index < 0) zip_source_free(source);
+      zip_discard(archive);
+      return failed(reason);
+    }
+    if (zip_close(archive) != 0) {
+      const std::string reason = zipMessage(archive);
+      zip_discard(archive);
+      return failed(reason);
+    }
   }
   if (zip_source_open(memory) < 0) return failed(zip_error_strerror(zip_source_error(memory)));
   char buffer[1 << 16];

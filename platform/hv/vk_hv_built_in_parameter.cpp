@@ -162,6 +162,10 @@ std::vector<VkHvBuiltInParameterInfo> makeTable() {
        S::kInteger, G::kConstruction, none},
       {kStairsRunActualTreads, "STAIRS_RUN_ACTUAL_NUMBER_OF_TREADS", L"Actual Number of Treads", kInteger,
        S::kInteger, G::kConstruction, none},
+      {kYzJustification, "YZ_JUSTIFICATION", L"yz Justification", kInteger, S::kInteger, G::kConstraints,
+       none},
+      {kYJustification, "Y_JUSTIFICATION", L"y Justification", kInteger, S::kInteger, G::kConstraints, none},
+      {kZJustification, "Z_JUSTIFICATION", L"z Justification", kInteger, S::kInteger, G::kConstraints, none},
   };
   std::sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
   return t;

@@ -117,6 +117,13 @@ enum Enum : long long {
   kStairsTypeInnerTreadDepth = -1151205,
   kStairsRunActualRisers = -1151305,
   kStairsRunActualTreads = -1151306,
+  // How a framing member's profile sits on its axis: whether it is placed
+  // across and in depth independently (1) or as one (0), and where the axis
+  // lies across it (0 origin, 1 left, 2 centre, 3 right) and in depth
+  // (0 top, 1 centre, 2 origin, 3 bottom).
+  kYzJustification = -1152361,
+  kYJustification = -1152362,
+  kZJustification = -1152364,
 };
 }  // namespace BuiltInParameter
 }  // namespace VkHv

@@ -65,8 +65,8 @@ VkHvGEdgeBasePtr VkHvGEdge::getNextInLoop(int side) const {
 }
 
 VkResult VkHvGEdge::getGeCurve(VkSharedPtr<VkGeCurve3d>& curve, const VkGeTol&) const {
-  const VkSharedPtr<VkGeCurve3d> own = m_edge.getCurve();
-  curve = VkSharedPtr<VkGeCurve3d>(own ? own->copy() : nullptr);
+  // The edge's curve is a new object already: the caller may keep it.
+  curve = m_edge.getCurve();
   return curve ? eOk : eNullObjectPointer;
 }
 

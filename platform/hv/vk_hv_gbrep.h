@@ -1,7 +1,8 @@
 #pragma once
 // B-rep nodes over a solid of the B-rep library. VkHvGeometry is the solid
 // node the geometry walk lists (a VkHvGBrep that can measure and mesh its
-// faces). Faces, loops and edges are small handle nodes made on request:
+// faces). Faces, loops and edges are small handle nodes made on request, each
+// keeping its B-rep alive (the handles themselves only borrow it):
 // a face's loops form a chain (getFirstLoop, getNextLoop); a loop's edges
 // form a ring that starts at getNext and ends where getNextInLoop gives the
 // loop itself (isLoop). An edge borders two faces, side 0 and side 1; it
@@ -31,13 +32,15 @@ class VkHvGEdge : public VkHvGEdgeBase {
   VK_RX_DECLARE_MEMBERS(VkHvGEdge);
 
  public:
-  explicit VkHvGEdge(const VkBrEdge& edge) : m_edge(edge) {}
+  explicit VkHvGEdge(const VkBrEdge& edge) : m_brep(edge.brep()), m_edge(edge) {}
   bool isLoop() const override { return false; }
   // 0 or 1 for the sides of the edge that the face is on; -1 when the edge
   // does not border the face.
   int getFaceIndex(const VkHvFace* face) const;
   // The face on a side; null when the edge has none there.
   VkSmartPtr<VkHvFace> getFacesItem(int side) const;
+  // The edge has a face on that side (without making a node for it).
+  bool hasFace(int side) const { return (side == 0 || side == 1) && !m_edge.use(side).isNull(); }
   // The edge runs against its curve in the loop of side 0.
   bool isFlipped() const;
   // The start (last false) or end (last true) point of the edge.
@@ -53,6 +56,7 @@ class VkHvGEdge : public VkHvGEdgeBase {
   const VkBrEdge& brEdge() const { return m_edge; }
 
  private:
+  VkBrBrep m_brep;
   VkBrEdge m_edge;
 };
 
@@ -60,7 +64,7 @@ class VkHvGEdgeLoop : public VkHvGEdgeBase {
   VK_RX_DECLARE_MEMBERS(VkHvGEdgeLoop);
 
  public:
-  explicit VkHvGEdgeLoop(const VkBrLoop& loop) : m_loop(loop) {}
+  explicit VkHvGEdgeLoop(const VkBrLoop& loop) : m_brep(loop.brep()), m_loop(loop) {}
   bool isLoop() const override { return true; }
   VkSmartPtr<VkHvFace> getFace() const;
   // The loop's first edge (the loop itself for a loop without edges).
@@ -72,6 +76,7 @@ class VkHvGEdgeLoop : public VkHvGEdgeBase {
   const VkBrLoop& brLoop() const { return m_loop; }
 
  private:
+  VkBrBrep m_brep;
   VkBrLoop m_loop;
 };
 
@@ -80,7 +85,7 @@ class VkHvGFace : public VkHvGNode {
 
  public:
   explicit VkHvGFace(const VkBrFace& face, const VkHvObjectId& renderStyle = VkHvObjectId::kNull)
-      : m_face(face), m_renderStyle(renderStyle) {}
+      : m_brep(face.brep()), m_face(face), m_renderStyle(renderStyle) {}
   // The outer loop; null for a face without loops.
   VkSmartPtr<VkHvGEdgeLoop> getFirstLoop() const;
   // The material the face is drawn with; null when none was given.
@@ -88,6 +93,7 @@ class VkHvGFace : public VkHvGNode {
   const VkBrFace& brFace() const { return m_face; }
 
  protected:
+  VkBrBrep m_brep;
   VkBrFace m_face;
   VkHvObjectId m_renderStyle;
 };

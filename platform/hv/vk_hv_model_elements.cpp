@@ -11,6 +11,7 @@
 #include "hv/vk_hv_group.h"
 #include "hv/vk_hv_host_obj.h"
 #include "hv/vk_hv_hosted_sweeps.h"
+#include "hv/vk_hv_level.h"
 #include "hv/vk_hv_mep.h"
 #include "hv/vk_hv_model_annotations.h"
 #include "hv/vk_hv_model_circulation.h"
@@ -28,6 +29,7 @@ using Kind = VkHvModelReadContext::Kind;
 namespace C = VkHv::BuiltInCategory;
 constexpr int kMinInt = std::numeric_limits<int>::min();
 constexpr int kMaxInt = std::numeric_limits<int>::max();
+constexpr double kMetresPerFoot = 0.3048;
 using Fields = void (*)(VkHvModelReadContext&, const VkHvJsonCursor&, VkHvElement&,
                         const VkHvModelElementLookup&);
 
@@ -71,6 +73,29 @@ void instanceFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, 
   vkhvReadInstanceConnectors(context, entry, instance, lookup);
 }
 
+double levelElevation(const VkHvModelElementLookup& lookup, const VkHvObjectId& level) {
+  const VkHvElement* element = level.isNull() ? nullptr : lookup(level);
+  const auto* datum = element ? VkHvLevel::cast(element).get() : nullptr;
+  return datum ? datum->getElevation() : 0.0;
+}
+
+// The room's volume: from its level raised by ROOM_LOWER_OFFSET up to
+// ROOM_UPPER_LEVEL (its own level when not given) raised by
+// ROOM_UPPER_OFFSET. A room of no height has none.
+void addRoomVolume(const VkArray<VkBrProfileLoop>& loops, VkHvRoomElem& room,
+                   const VkHvModelElementLookup& lookup) {
+  namespace P = VkHv::BuiltInParameter;
+  VkHvObjectId upper;
+  if (room.getParam(P::kRoomUpperLevel, upper) != eOk || upper.isNull()) upper = room.getLevelId();
+  double upperOffset = 0.0, lowerOffset = 0.0;
+  if (room.getParam(P::kRoomUpperOffset, upperOffset) != eOk) upperOffset = 0.0;
+  if (room.getParam(P::kRoomLowerOffset, lowerOffset) != eOk) lowerOffset = 0.0;
+  const double base = levelElevation(lookup, room.getLevelId()) + lowerOffset;
+  const double height = levelElevation(lookup, upper) + upperOffset - base;
+  if (height * kMetresPerFoot < kVkHvMinPositiveLengthMetres) return;
+  if (const VkHvGeometrySourcePtr volume = vkhvBoundaryVolume(loops, base, height)) room.addGeometry(volume);
+}
+
 void roomFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHvElement& element,
                 const VkHvModelElementLookup& lookup) {
   auto& room = static_cast<VkHvRoomElem&>(element);
@@ -84,13 +109,22 @@ void roomFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, VkHv
     room.setAreaSpaceElemId(id);
   }
   if (const auto boundary = entry.optional("boundary")) {
+    VkArray<VkBrProfileLoop> loops;
     for (std::size_t i = 0; i < boundary->size(); ++i) {
       const VkHvJsonCursor loop = boundary->at(i);
       VkHvRoomElem::Boundary segments;
-      for (std::size_t j = 0; j < loop.size(); ++j)
-        segments.append(VkHvRoomBoundarySegment(vkhvReadCurve(context, loop.at(j))));
+      VkBrProfileLoop curves;
+      for (std::size_t j = 0; j < loop.size(); ++j) {
+        curves.append(vkhvReadCurve(context, loop.at(j)));
+        segments.append(VkHvRoomBoundarySegment(curves.last()));
+      }
       room.addBoundary(segments);
+      loops.append(curves);
     }
+    // A placed room drawn by its boundary alone is the volume it encloses, as
+    // a room of the database is; an area is flat.
+    if (room.geometrySources().isEmpty() && !room.getIsLocationless() && room.getAreaSchemeId().isNull())
+      addRoomVolume(loops, room, lookup);
   }
 }
 

@@ -261,6 +261,26 @@ VkSharedPtr<VkGeCurve3d> vkhvReadCurve(const VkHvModelReadContext& context, cons
   return CurvePtr(new VkGeLineSeg3d(start, end));
 }
 
+VkHvGeometrySourcePtr vkhvBoundaryVolume(const VkArray<VkBrProfileLoop>& loops, double base, double height) {
+  VkArray<VkBrProfileLoop> raised;
+  for (const VkBrProfileLoop& loop : loops) {
+    VkBrProfileLoop curves;
+    for (const CurvePtr& curve : loop) {
+      CurvePtr copy(curve->copy());
+      copy->translateBy(VkGeVector3d(0.0, 0.0, base));
+      curves.append(copy);
+    }
+    raised.append(curves);
+  }
+  try {
+    vkBrCheckExtrusion(raised, VkGeVector3d::kZAxis, height);
+  } catch (const VkError&) {
+    return VkHvGeometrySourcePtr();
+  }
+  return VkRxObjectImpl<VkHvExtrusionSource, VkHvGeometrySource>::createObject(std::move(raised),
+                                                                               VkGeVector3d::kZAxis, height);
+}
+
 VkHvGeometrySourcePtr vkhvReadGeometryItem(const VkHvModelReadContext& context, const VkHvJsonCursor& item) {
   const VkHvJsonCursor kindCursor = item["kind"];
   const std::string kind = kindCursor.text();
@@ -285,6 +305,7 @@ VkHvGeometrySourcePtr vkhvReadGeometryItem(const VkHvModelReadContext& context, 
   }
   if (const auto material = item.optional("material"))
     source->setMaterial(context.refer(*material, {Kind::kMaterial}));
+  if (const auto category = item.optional("category")) source->setSubcategory(context.category(*category));
   source->setVoid(item.boolean("void", false));
   return source;
 }

@@ -22,3 +22,7 @@ VkSharedPtr<VkGeCurve3d> vkhvReadCurve(const VkHvModelReadContext& context, cons
 VkArray<VkBrProfileLoop> vkhvReadProfileLoops(const VkHvModelReadContext& context,
                                               const VkHvJsonCursor& loops, const VkGeMatrix3d& plane,
                                               bool& hasCurves);
+// The volume a plan boundary encloses (a room's): the loops, given at height
+// 0, raised to base and moved up by height; null when they enclose no solid
+// (a boundary that does not close), which a room may have.
+VkHvGeometrySourcePtr vkhvBoundaryVolume(const VkArray<VkBrProfileLoop>& loops, double base, double height);

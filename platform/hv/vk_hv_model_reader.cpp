@@ -705,14 +705,16 @@ class ModelReader {
   }
 
   // One projection style for each category whose elements or types show
-  // geometry, with the category's material (a sub-category's, else its
-  // parent's).
+  // geometry, and for each sub-category a geometry item is drawn with, with
+  // the category's material (a sub-category's, else its parent's).
   void makeCategoryStyles() {
     std::set<VkHvHandle> categories;
     for (const auto& [handle, element] : m_order) {
       const VkHvObjectId& category = element->getHeaderCategoryId();
       const bool drawn = !element->geometrySources().isEmpty() || element->isKindOf(VkHvInstance::desc());
       if (drawn && !category.isNull()) categories.insert(category.getHandle());
+      for (const auto& source : element->geometrySources())
+        if (!source->subcategory().isNull()) categories.insert(source->subcategory().getHandle());
     }
     for (VkHvHandle category : categories) {
       const VkHvObjectId id = m_db->getObjectId(category, false);

@@ -21,13 +21,22 @@ VkSmartPtr<VkHvCurveLoop> VkHvCurveLoop::create() {
   return VkSmartPtr<VkHvCurveLoop>(desc()->create());
 }
 
-bool VkHvCurveLoop::append(const VkHvGCurve& curve) {
+bool VkHvCurveLoop::continuesWith(const VkGeCurve3d& curve) const {
   VkGePoint3d start, end, loopEnd;
+  if (!curve.hasStartPoint(start) || !curve.hasEndPoint(end)) return false;
+  return m_curves.isEmpty() || (m_curves.last()->hasEndPoint(loopEnd) && loopEnd.isEqualTo(start));
+}
+
+bool VkHvCurveLoop::append(const VkHvGCurve& curve) {
   const VkGeCurve3d* ge = curve.geCurve();
-  if (!ge || !ge->hasStartPoint(start) || !ge->hasEndPoint(end)) return false;
-  if (!m_curves.isEmpty() && !(m_curves.last()->hasEndPoint(loopEnd) && loopEnd.isEqualTo(start)))
-    return false;
+  if (!ge || !continuesWith(*ge)) return false;
   m_curves.append(VkSharedPtr<VkGeCurve3d>(ge->copy()));
+  return true;
+}
+
+bool VkHvCurveLoop::append(const VkSharedPtr<VkGeCurve3d>& curve) {
+  if (!curve || !continuesWith(*curve)) return false;
+  m_curves.append(curve);
   return true;
 }
 
@@ -43,15 +52,24 @@ bool VkHvCurveLoop::getIsOpen() const {
          !m_curves.last()->hasEndPoint(last) || !first.isEqualTo(last);
 }
 
-VkResult VkHvCurveLoop::getPlane(VkSmartPtr<VkHvPlane>& plane) const {
+namespace {
+// The samples of the curves in order, a point equal to the one before left out.
+std::vector<VkGePoint3d> samplePoints(const VkHvCurveLoop::Curves& curves) {
   std::vector<VkGePoint3d> points;
-  for (const auto& curve : m_curves) {
-    VkArray<VkGePoint3d> samples;
+  VkArray<VkGePoint3d> samples;
+  for (const auto& curve : curves) {
+    samples.clear();
     curve->appendSamplePoints(nullptr, 0.0, samples);
     for (const VkGePoint3d& p : samples) {
       if (points.empty() || !points.back().isEqualTo(p)) points.push_back(p);
     }
   }
+  return points;
+}
+}  // namespace
+
+VkResult VkHvCurveLoop::getPlane(VkSmartPtr<VkHvPlane>& plane) const {
+  const std::vector<VkGePoint3d> points = samplePoints(m_curves);
   const VkGeVector3d normal = vkBrNewellNormal(points).normal();
   if (points.size() < 3 || !normal.isUnitLength()) return eNotApplicable;
   const VkGePoint3d& origin = points.front();
@@ -73,14 +91,7 @@ void VkHvCurveLoop::getExtents(VkGeExtents3d& extents) const {
 namespace {
 // The loop as a polygon through the samples of its curves.
 std::vector<VkGePoint3d> loopPolygon(const VkHvCurveLoop::Curves& curves) {
-  std::vector<VkGePoint3d> points;
-  for (const auto& curve : curves) {
-    VkArray<VkGePoint3d> samples;
-    curve->appendSamplePoints(nullptr, 0.0, samples);
-    for (const VkGePoint3d& p : samples) {
-      if (points.empty() || !points.back().isEqualTo(p)) points.push_back(p);
-    }
-  }
+  std::vector<VkGePoint3d> points = samplePoints(curves);
   if (points.size() > 1 && points.front().isEqualTo(points.back())) points.pop_back();
   return points;
 }

@@ -31,6 +31,9 @@ class VkHvCurveLoop : public VkRxObject {
   // loop ends (any bounded curve for an empty loop); false, loop unchanged,
   // otherwise.
   bool append(const VkHvGCurve& curve);
+  // The same for a curve the loop shares instead of copying (nothing may
+  // change it afterwards).
+  bool append(const VkSharedPtr<VkGeCurve3d>& curve);
   // Curve nodes of copies of the loop's curves, in order.
   std::unique_ptr<CurveIterator> GetCurveLoopIterator() const;
   // True for an empty loop and for one whose last curve does not end where
@@ -64,6 +67,9 @@ class VkHvCurveLoop : public VkRxObject {
   bool isRectangular() const;
 
  private:
+  // The curve is bounded and starts where the loop ends.
+  bool continuesWith(const VkGeCurve3d& curve) const;
+
   Curves m_curves;
 };
 

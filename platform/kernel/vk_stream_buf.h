@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "kernel/vk_rx_object.h"
 
@@ -29,6 +30,8 @@ class VkMemoryStreamBuf : public VkStreamBuf {
   bool flush() override { return m_good; }
   bool good() const override { return m_good; }
   const std::string& data() const { return m_data; }
+  // Hands the bytes over without copying them; the stream is left empty.
+  std::string takeData() { return std::exchange(m_data, std::string()); }
 
  protected:
   explicit VkMemoryStreamBuf(std::size_t limit) : m_limit(limit) {}

@@ -129,6 +129,11 @@ void DoorWindowTypeInfo::computeOperationType(VkDAI::Model& model, const VkHvFam
   if (hostWallHasAxis && instance) computeWallSide(*instance, instanceTransform);
 }
 
+int DoorWindowTypeInfo::typeVariant() const {
+  if (!initialised) return 0;
+  return (facingAgainstSide ? 1 : 0) + (isDoor && flippedX != flippedY ? 2 : 0);
+}
+
 void DoorWindowTypeInfo::computeWallSide(const VkHvFamilyInstance& instance,
                                          const VkGeMatrix3d& instanceTransform) {
   const VkHvVWall* wall = asWall(hostElement);

@@ -57,6 +57,11 @@ struct DoorWindowTypeInfo {
                   const EntityTypeInfo& entityType);
   void computeOperationType(VkDAI::Model& model, const VkHvFamilyInstance* instance,
                             const VkGeMatrix3d& instanceTransform);
+  // Which of the family type's variants the instance needs, each a type
+  // object of its own: 0 as the family draws it, plus 1 when it faces
+  // against its side of the wall, plus 2 for a door mirrored to the other
+  // hand (its operation type is the other hand's).
+  int typeVariant() const;
 
  private:
   void computeWallSide(const VkHvFamilyInstance& instance, const VkGeMatrix3d& instanceTransform);

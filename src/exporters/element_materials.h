@@ -18,4 +18,14 @@ void exportElementMaterials(VkDAI::Model* model, const ElementExportRecord& reco
                             const PlacedNode& node, const VkDAIObjectId& related,
                             TypeObjectRecord& typeRecord);
 
+// The material links of an occurrence of a type. One that shows its type's
+// geometry shares the constituent set recorded for the type (a set of its
+// own would repeat the type's constituents without the shape aspects that
+// name them); one of its own geometry, or of a type without a set, takes
+// the materials of its body's items; every other one the type's materials.
+void associateOccurrenceMaterials(VkDAI::Model* model, const VkHvElement& occurrence,
+                                  const VkHvObjectId& typeElement, bool ownGeometry,
+                                  const VkDAIObjectId& product, const ElementExportRecord& body,
+                                  const VkArray<VkHvObjectId>& typeMaterials);
+
 }  // namespace WQ_IFCEXPORT

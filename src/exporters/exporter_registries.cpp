@@ -14,22 +14,22 @@ void setElementInstance(ElementInstanceSets& sets, const VkHvObjectId& element,
   sets.m_instances.insert_or_assign(element, instance);
 }
 
-FamilyTypeDataCache::Key FamilyTypeDataCache::makeKey(const VkHvObjectId& typeElement, bool flag,
+FamilyTypeDataCache::Key FamilyTypeDataCache::makeKey(const VkHvObjectId& typeElement, int variant,
                                                       const EntityTypeInfo& entityType) {
   const VkAnsiString predefinedType = entityType.getPredefinedType();
-  return {typeElement, flag, entityType.getTypeEntity(),
+  return {typeElement, variant, entityType.getTypeEntity(),
           std::string(predefinedType.c_str(), predefinedType.length())};
 }
 
-TypeObjectRecord FamilyTypeDataCache::find(const VkHvObjectId& typeElement, bool flag,
+TypeObjectRecord FamilyTypeDataCache::find(const VkHvObjectId& typeElement, int variant,
                                            const EntityTypeInfo& entityType) const {
-  const auto found = m_records.find(makeKey(typeElement, flag, entityType));
+  const auto found = m_records.find(makeKey(typeElement, variant, entityType));
   return found == m_records.end() ? TypeObjectRecord() : found->second;
 }
 
-void FamilyTypeDataCache::insert(const VkHvObjectId& typeElement, bool flag, const EntityTypeInfo& entityType,
-                                 const TypeObjectRecord& record) {
-  m_records.emplace(makeKey(typeElement, flag, entityType), record);
+void FamilyTypeDataCache::insert(const VkHvObjectId& typeElement, int variant,
+                                 const EntityTypeInfo& entityType, const TypeObjectRecord& record) {
+  m_records.emplace(makeKey(typeElement, variant, entityType), record);
 }
 
 FamilyTypeDataCache& getFamilyTypeDataCache() {

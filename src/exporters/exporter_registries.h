@@ -33,19 +33,19 @@ void setElementInstance(ElementInstanceSets& sets, const VkHvObjectId& element,
 
 // The type objects already exported, so that every occurrence of one type
 // shares its type object and representation maps. Keyed by the type element,
-// a caller's flag (a door's facing), the type entity and the predefined type
-// (byte-equal, case-sensitive).
+// the variant of a door or window type (DoorWindowTypeInfo::typeVariant), the
+// type entity and the predefined type (byte-equal, case-sensitive).
 class FamilyTypeDataCache {
  public:
   // A copy of the stored record; a default record (no ids) when absent.
-  TypeObjectRecord find(const VkHvObjectId& typeElement, bool flag, const EntityTypeInfo& entityType) const;
+  TypeObjectRecord find(const VkHvObjectId& typeElement, int variant, const EntityTypeInfo& entityType) const;
   // The first record stored under a key stays.
-  void insert(const VkHvObjectId& typeElement, bool flag, const EntityTypeInfo& entityType,
+  void insert(const VkHvObjectId& typeElement, int variant, const EntityTypeInfo& entityType,
               const TypeObjectRecord& record);
 
  private:
-  using Key = std::tuple<VkHvObjectId, bool, const VkDAI::Entity*, std::string>;
-  static Key makeKey(const VkHvObjectId& typeElement, bool flag, const EntityTypeInfo& entityType);
+  using Key = std::tuple<VkHvObjectId, int, const VkDAI::Entity*, std::string>;
+  static Key makeKey(const VkHvObjectId& typeElement, int variant, const EntityTypeInfo& entityType);
   std::map<Key, TypeObjectRecord> m_records;
 };
 

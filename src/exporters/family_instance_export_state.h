@@ -54,8 +54,9 @@ struct FamilyInstanceExportState {
   ElementExportRecord bodyRecord;
   TypeObjectRecord typeRecord;
   DoorWindowTypeInfo doorWindow;
-  // Part of the type key: doors facing the other side get types of their own.
-  bool typeExportFlag = false;
+  // Part of the type key: doors and windows facing the other side and
+  // mirrored doors get types of their own.
+  int typeVariant = 0;
   VkGeMatrix3d bodyTransform;
   // Empty when the type came from the cache.
   VkArray<PlacedNode> nodes;

@@ -5,6 +5,7 @@
 #include "exporters/deferred_opening_registry.h"
 #include "exporters/element_base_quantities.h"
 #include "exporters/element_connectors.h"
+#include "exporters/element_materials.h"
 #include "exporters/exporter_registries.h"
 #include "exporters/family_instance_export_state.h"
 #include "exporters/family_instance_product.h"
@@ -20,14 +21,13 @@
 #include "ifc/parameter_getters.h"
 #include "ifc/product_collector.h"
 #include "ifc/snapped_geometry.h"
+#include "ifc/transform_stack.h"
 #include "materials/material_association.h"
-#include "materials/material_caches.h"
 #include "materials/material_usages.h"
 #include "placement/container_override.h"
 #include "placement/element_placement.h"
 #include "placement/placement_matrices.h"
 #include "representation/bounding_box_representation.h"
-#include "representation/representation_materials.h"
 #include "run/connector_registries.h"
 #include "run/export_context.h"
 #include "run/export_state.h"
@@ -170,21 +170,13 @@ void registerPorts(FamilyInstanceExportState& state, const VkDAIObjectId& produc
     getPortRegistry().cableElements().insert(state.instance.objectId());
 }
 
-// An instance of its own geometry, or of a type without a recorded material
-// set, takes the materials of its body's items; every other one the
-// materials of its type.
-void associateOccurrenceMaterials(const FamilyInstanceExportState& state, const VkDAIObjectId& product) {
-  const bool typeHasSet =
-      getMaterialInstanceCache().findElementMaterialSet(state.instance.getTypeID()).isValid();
-  if ((state.geometryDiffers || !typeHasSet) && !state.bodyRecord.styledItems().empty())
-    associateRepresentationMaterials(&state.model, &state.instance, product, state.bodyRecord.styledItems());
-  else
-    associateDistinctMaterials(&state.model, product, state.typeRecord.getIds());
-}
-
 // The box of the instance's geometry in the product's coordinates; made only
-// when the run asks for bounding boxes.
+// when the run asks for bounding boxes. It is measured in the coordinates the
+// type's shapes were built in, not under the frame in force: a member placed
+// relative to its host (a curtain wall's panel or mullion) would otherwise
+// have its box moved by the host's frame a second time.
 VkDAIObjectId createBoundingBox(const FamilyInstanceExportState& state) {
+  const ModelCoordinatesGuard typeCoordinates;
   VkGeMatrix3d toProduct = undoBodyMove(state.bodyTransform);
   if (!state.nodes.isEmpty())
     return createBoundingBoxRepresentationForList(&state.model, state.nodes, toProduct);
@@ -201,7 +193,7 @@ void exportFamilyInstanceOccurrence(FamilyInstanceExportState& state) {
   const VkHvFamilyInstance& instance = state.instance;
   if (!state.typeRecord.hasIds()) return;
   if (!state.geometryDiffers && state.extrusionData->getOpenings().isEmpty())
-    getFamilyTypeDataCache().insert(state.familySymbol->objectId(), state.typeExportFlag, state.entityType,
+    getFamilyTypeDataCache().insert(state.familySymbol->objectId(), state.typeVariant, state.entityType,
                                     state.typeRecord);
   if (state.geometryDiffers) state.instanceTransform = VkGeMatrix3d();
   state.instanceTransform.postMultBy(state.typeRecord.getTransform());
@@ -236,7 +228,9 @@ void exportFamilyInstanceOccurrence(FamilyInstanceExportState& state) {
   if (product.isValid()) {
     registerPorts(state, product);
     getInstanceElementMap()[product] = instance.objectId();
-    if (!profileAssociated) associateOccurrenceMaterials(state, product);
+    if (!profileAssociated)
+      associateOccurrenceMaterials(&model, instance, instance.getTypeID(), state.geometryDiffers, product,
+                                   state.bodyRecord, state.typeRecord.getIds());
     if (state.isEntity("IfcBeam") || state.isEntity("IfcColumn") || state.isEntity("IfcMember"))
       exportFramingQuantities(model, product, &instance, *state.typeRecord.getExtrusionCreationData());
     if (state.typeRecord.getTypeId().isValid())

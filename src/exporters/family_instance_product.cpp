@@ -144,7 +144,7 @@ void buildWorkingState(FamilyInstanceExportState& state) {
   else if (state.isTypeEntity("IfcWindowType") || state.isEntity("IfcWindow"))
     state.doorWindow = DoorWindowTypeInfo(DoorWindowTypeInfo::Window{}, state.model, &instance, host,
                                           state.instanceTransform, state.entityType);
-  state.typeExportFlag = state.doorWindow.initialised && state.doorWindow.facingAgainstSide;
+  state.typeVariant = state.doorWindow.typeVariant();
 }
 
 // Builds the type's body and type object; false when the instance is not
@@ -276,10 +276,12 @@ void exportFamilyInstanceProduct(VkDAI::Model& model, const VkHvFamilyInstance& 
   if (!state.familySymbol) return;
 
   const TypeObjectRecord cached =
-      getFamilyTypeDataCache().find(state.familySymbol->objectId(), state.typeExportFlag, state.entityType);
+      getFamilyTypeDataCache().find(state.familySymbol->objectId(), state.typeVariant, state.entityType);
   const bool typeFound = cached.hasIds();
   if (!state.geometryDiffers && typeFound) {
     state.typeRecord = cached;
+    // Every member of the type takes a usage of the type's profile set.
+    state.profileSetId = getMaterialLayerSetCache().findProfileSet(state.masterSymbol->objectId());
   } else if (!buildType(state, typeFound, cached)) {
     return;
   }
@@ -290,12 +292,11 @@ int beamCardinalPoint(const VkHvFamilyInstance& instance) {
   // Rows: the justification across (Y), columns: the one in depth (Z) in
   // the order 3, 2, 0, 1.
   static constexpr int kPoints[4][4] = {{1, 4, 7, 5}, {1, 4, 1, 10}, {2, 5, 8, 5}, {3, 6, 9, 6}};
-  const auto read = [&](long long parameter, int& value) {
-    return instance.getParam(static_cast<VkHv::BuiltInParameter::Enum>(parameter), value) == eOk;
-  };
+  using namespace VkHv::BuiltInParameter;
+  const auto read = [&](Enum parameter, int& value) { return instance.getParam(parameter, value) == eOk; };
   int justified = 0, y = 0, z = 0;
-  if (!read(-1152361, justified) || justified == 1) return -1;
-  if (!read(-1152362, y) || !read(-1152364, z)) return -1;
+  if (!read(kYzJustification, justified) || justified == 1) return -1;
+  if (!read(kYJustification, y) || !read(kZJustification, z)) return -1;
   const int column = z == 3 ? 0 : z == 2 ? 1 : z == 0 ? 2 : z == 1 ? 3 : -1;
   if (y < 0 || y > 3 || column < 0) return -1;
   return kPoints[y][column];

@@ -23,6 +23,9 @@ namespace WQ_IFCEXPORT {
 
 namespace {
 
+// The first of the GlobalId indices of a door or window type's variants.
+constexpr std::int16_t kDoorWindowTypeGuidIndex = 21;
+
 bool isEntity(const VkDAI::Model& model, const VkDAI::Entity* entity, std::string_view name) {
   return entity && entity == model.getEntityDefinition(name);
 }
@@ -34,9 +37,10 @@ VkDAIObjectId mappingOrigin(VkDAI::Model& model, const VkGeMatrix3d& transform) 
   return createPlacement3D(&model, &origin, &zAxis, &xAxis);
 }
 
-// The schemas name an undefined beam, column or member type by its kind.
-VkAnsiString orDefault(const VkAnsiString& predefinedType, const char* fallback) {
-  return predefinedType.isEmpty() ? VkAnsiString(fallback) : predefinedType;
+// The schemas name an undefined beam, column or member type by its kind,
+// as its occurrences name themselves.
+VkAnsiString orDefault(const EntityTypeInfo& entityType, const char* fallback) {
+  return entityType.isPredefinedTypeUndefined() ? VkAnsiString(fallback) : entityType.getPredefinedType();
 }
 
 VkDAIObjectId createDoorTypeObject(VkDAI::Model& model, const DoorWindowTypeInfo& door,
@@ -101,21 +105,22 @@ VkDAIObjectId createFamilyType(VkDAI::Model& model, TypeObjectRecord& record,
 
   const VkDAI::Entity* entity = entityType.getEntity();
   const bool doorOrWindow = isEntity(model, entity, "IfcDoor") || isEntity(model, entity, "IfcWindow");
+  // Each variant of a door or window type has a GlobalId of its own.
+  const auto variantIndex = static_cast<std::int16_t>(kDoorWindowTypeGuidIndex + doorWindow.typeVariant());
   VkDAI::CompressedGUID guid = geometryDiffers ? getElementIndexedGuid(&instance, 2048)
-                               : doorOrWindow  ? getElementIndexedGuid(&familySymbol, 21)
+                               : doorOrWindow  ? getElementIndexedGuid(&familySymbol, variantIndex)
                                                : getElementGuid(&familySymbol);
 
   const VkAnsiString predefinedType = entityType.getPredefinedType();
   VkDAIObjectId typeObject;
   if (isEntity(model, entity, "IfcBeam"))
-    typeObject =
-        createIfcBeamType(&model, &masterSymbol, propertySets, maps, orDefault(predefinedType, "BEAM"));
+    typeObject = createIfcBeamType(&model, &masterSymbol, propertySets, maps, orDefault(entityType, "BEAM"));
   else if (isEntity(model, entity, "IfcColumn"))
     typeObject =
-        createIfcColumnType(&model, &masterSymbol, propertySets, maps, orDefault(predefinedType, "COLUMN"));
+        createIfcColumnType(&model, &masterSymbol, propertySets, maps, orDefault(entityType, "COLUMN"));
   else if (isEntity(model, entity, "IfcMember"))
     typeObject =
-        createIfcMemberType(&model, &masterSymbol, propertySets, maps, orDefault(predefinedType, "BRACE"));
+        createIfcMemberType(&model, &masterSymbol, propertySets, maps, orDefault(entityType, "BRACE"));
   else if (isEntity(model, entity, "IfcDoor"))
     typeObject = createDoorTypeObject(model, doorWindow, instance, masterSymbol, propertySets, maps);
   else if (isEntity(model, entity, "IfcSpace"))

@@ -128,12 +128,16 @@ void exportHostedOpeningElements(VkDAI::Model& model, const VkDAIObjectId& host,
     ++n;
     const VkSmartPtr<VkHvGElement> geometry = opening->getGeometry(openingGeometryOptions(*opening));
     const SolidsAndMeshes found = collectSolidsAndMeshes(PlacedGroup{geometry, VkGeMatrix3d()});
+    // An opening drawn as a mesh cuts as much as one drawn as a solid.
+    VkArray<PlacedNode> bodies;
+    for (const PlacedSolid& solid : found.solids()) bodies.append(solid.asNode());
+    for (const PlacedMesh& mesh : found.meshes()) bodies.append(mesh.asNode());
     int k = 0;
-    for (const PlacedSolid& solid : found.solids()) {
+    for (const PlacedNode& body : bodies) {
       ExtrusionDataPtr extrusion = makeExtrusionCreationData();
       extrusion->setLocalPlacement(createLocalPlacement(&model, hostPlacement, VkDAIObjectId()));
       createOpeningFromSolid(model, host, hostElement, *opening,
-                             makeOpeningSolidGuid(hostElement, *opening, n, k++), solid, hostDepth, false,
+                             makeOpeningSolidGuid(hostElement, *opening, n, k++), body, hostDepth, false,
                              extrusion, level, &collector);
     }
   }
@@ -169,7 +173,7 @@ void exportCuttingElementOpenings(VkDAI::Model& model, const VkDAIObjectId& host
       extrusion->setLocalPlacement(createLocalPlacement(&model, hostPlacement, VkDAIObjectId()));
       createOpeningFromSolid(
           model, host, hostElement, cutting, makeOpeningSolidGuid(hostElement, cutting, n, k++),
-          PlacedSolid{solid, VkGeMatrix3d()}, hostDepth, false, extrusion, level, &collector);
+          PlacedSolid{solid, VkGeMatrix3d()}.asNode(), hostDepth, false, extrusion, level, &collector);
     }
   }
 }
@@ -238,7 +242,7 @@ bool isDoorOrWindowHostedIn(const VkHvElement& cutting, const VkHvElement& host,
 
 VkDAIObjectId createOpeningFromSolid(VkDAI::Model& model, const VkDAIObjectId& host,
                                      const VkHvElement& hostElement, const VkHvElement& cuttingElement,
-                                     const VkDAI::CompressedGUID& globalId, const PlacedSolid& solid,
+                                     const VkDAI::CompressedGUID& globalId, const PlacedNode& body,
                                      double hostDepth, bool recess, const ExtrusionDataPtr& extrusion,
                                      const VkHvObjectId& level, ProductCollector* collector) {
   VkGeVector3d normal;
@@ -248,8 +252,8 @@ VkDAIObjectId createOpeningFromSolid(VkDAI::Model& model, const VkDAIObjectId& h
   }
   BodyExportOptions options(true, kCoarseOpeningDetail);
   options.setNoStyles(true);
-  const ElementExportRecord record =
-      createBodyRepresentationForGeometry(&model, &cuttingElement, VkHvObjectId(), solid, options, extrusion);
+  const ElementExportRecord record = createBodyRepresentation(&model, &cuttingElement, VkHvObjectId(), {body},
+                                                              options, extrusion, nullptr, VkString());
   if (record.getRepresentationId().isNull()) {
     extrusion->clearOpenings();
     return VkDAIObjectId();

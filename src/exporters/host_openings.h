@@ -28,18 +28,18 @@ void exportDoorWindowOpenings(VkDAI::Model& model, const VkArray<VkDAIObjectId>&
                               const VkHvObjectId& level, const VkDAIObjectId& hostPlacement,
                               ProductCollector& collector);
 
-// One opening of the host from the cutting solid, "Recess" when it is
-// shallower than the host, else "Opening"; null when its body cannot be
-// built. The extrusion record's local placement is where the body was
-// built. collector may be null.
+// One opening of the host from the cutting body (a solid or a mesh),
+// "Recess" when it is shallower than the host, else "Opening"; null when its
+// body cannot be built. The extrusion record's local placement is where the
+// body was built. collector may be null.
 VkDAIObjectId createOpeningFromSolid(VkDAI::Model& model, const VkDAIObjectId& host,
                                      const VkHvElement& hostElement, const VkHvElement& cuttingElement,
-                                     const VkDAI::CompressedGUID& globalId, const PlacedSolid& solid,
+                                     const VkDAI::CompressedGUID& globalId, const PlacedNode& body,
                                      double hostDepth, bool recess, const ExtrusionDataPtr& extrusion,
                                      const VkHvObjectId& level, ProductCollector* collector);
 
 // The opening elements the host hosts (an opening drawn into a wall or a
-// floor), one opening per solid counted from 0 under the running number n,
+// floor), one opening per solid, then per mesh, counted from 0 under the running number n,
 // which each opening element increments; an opening that also cuts the host
 // is left to the cutting elements. hostDepth is in export units.
 void exportHostedOpeningElements(VkDAI::Model& model, const VkDAIObjectId& host,

@@ -196,8 +196,8 @@ std::unique_ptr<OpeningResult> createSolidOpening(VkDAI::Model& model, const VkD
   const ExtrusionDataPtr extrusion = makeExtrusionCreationData();
   extrusion->setLocalPlacement(createLocalPlacement(&model, placement.placement, VkDAIObjectId()));
   const VkDAIObjectId opening =
-      createOpeningFromSolid(model, host, *hostElement, *cutting, guid, solid, hostDepth, isRecess, extrusion,
-                             VkHvObjectId(), nullptr);
+      createOpeningFromSolid(model, host, *hostElement, *cutting, guid, solid.asNode(), hostDepth, isRecess,
+                             extrusion, VkHvObjectId(), nullptr);
   const UnitRegistry& units = getUnitRegistry();
   return std::make_unique<OpeningResult>(
       opening, units.unscaleByUnit(VkHvSpecTypeId::kLength, extrusion->getScaledHeight()),

@@ -18,14 +18,12 @@
 #include "ifc/snapped_geometry.h"
 #include "kernel/vk_error.h"
 #include "materials/material_association.h"
-#include "materials/material_caches.h"
 #include "placement/container_override.h"
 #include "placement/element_placement.h"
 #include "placement/placement_matrices.h"
 #include "representation/body_representations.h"
 #include "representation/bounding_box_representation.h"
 #include "representation/product_definition_shapes.h"
-#include "representation/representation_materials.h"
 #include "run/connector_registries.h"
 #include "run/export_context.h"
 #include "run/export_state.h"
@@ -130,11 +128,7 @@ bool exportMappedSymbolInstance(VkDAI::Model& model, const VkHvElement& element,
   if (isDistributionElementEntity(entityType) || isProxyWithConnectors(element, entityType))
     registerElementConnectors(getPortRegistry(), element, product);
   getInstanceElementMap()[product] = element.objectId();
-  if (!getMaterialInstanceCache().findElementMaterialSet(symbol.objectId()).isValid() &&
-      !body.styledItems().empty())
-    associateRepresentationMaterials(&model, &element, product, body.styledItems());
-  else
-    associateDistinctMaterials(&model, product, record.getIds());
+  associateOccurrenceMaterials(&model, element, symbol.objectId(), false, product, body, record.getIds());
   if (record.getTypeId().isValid()) getTypeAssociations()[record.getTypeId()].insert(product);
   return true;
 }
@@ -155,8 +149,11 @@ VkDAIObjectId createProxyElement(VkDAI::Model& model, const VkHvElement& element
   const ExtrusionDataPtr extrusion = makeExtrusionCreationData();
   extrusion->setLocalPlacement(placement.placement);
   const PlacedNode node{VkSmartPtr<VkHvGNode>(geometry.geometry.get()), geometry.transform};
-  const VkDAIObjectId shape = createProductDefinitionShapeWithPlacementFlag(
-      &model, &element, element.getHeaderCategoryId(), node, BodyExportOptions(true, 1), {}, extrusion, true);
+  BodyExportOptions options(true, 1);
+  options.setAdjustPlacement(true);
+  ElementExportRecord body;
+  const VkDAIObjectId shape = createHostProductDefinitionShape(
+      &model, &element, element.getHeaderCategoryId(), node, options, {}, extrusion, body);
   if (!shape.isValid()) {
     extrusion->clearOpenings();
     return VkDAIObjectId();
@@ -164,7 +161,12 @@ VkDAIObjectId createProxyElement(VkDAI::Model& model, const VkHvElement& element
   const VkDAIObjectId product =
       createElementForEntity(entityType, model, element, collector, placement, extrusion,
                              getElementGuid(&element), getOwnerHistory(), shape, VkDAIObjectId());
-  if (!product.isValid() || !entityType.getTypeEntity()) return product;
+  if (!product.isValid()) return product;
+  // The product carries the materials of its body's items, else of its
+  // geometry and its element.
+  TypeObjectRecord noType;
+  exportElementMaterials(&model, body, &element, &element, node, product, noType);
+  if (!entityType.getTypeEntity()) return product;
 
   VkDAIObjectId typeObject;
   if (element.isKindOf(VkHvFamilyInstance::desc())) {

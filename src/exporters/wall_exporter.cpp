@@ -31,6 +31,7 @@
 #include "representation/shape_representation.h"
 #include "run/export_context.h"
 #include "run/export_state.h"
+#include "selection/graphics_style_filter.h"
 #include "selection/level_instance_registry.h"
 
 namespace WQ_IFCEXPORT {
@@ -156,6 +157,14 @@ VkDAIObjectId exportWallProduct(VkDAI::Model& model, const VkAnsiString& predefi
     collectInstanceSolidsAndMeshes(geometry, solids, meshes);
   } else {
     collectWallSolidsAndMeshes(geometry, solids, meshes);
+    if (solids.isEmpty() && meshes.isEmpty()) return VkDAIObjectId();
+  }
+
+  // Geometry drawn in a sub-category that the export view hides or the
+  // mapping does not export is no part of the wall, as for floors; a wall of
+  // nothing else is not exported.
+  if (!solids.isEmpty() || !meshes.isEmpty()) {
+    filterGeometryByStyleCategory(&model, solids, meshes);
     if (solids.isEmpty() && meshes.isEmpty()) return VkDAIObjectId();
   }
 

@@ -164,8 +164,9 @@ VkDAIObjectId buildWallLayerExtrusion(VkDAI::Model* model, const VkHvVWall& wall
   // The area is that of the wall as far as its body reaches: the trimmed
   // curve's, like its length.
   area = units.scaleByUnit(VkHvSpecTypeId::kArea, width * trimmedCurve->length());
-  const VkDAIObjectId solid =
-      buildExtrusionFromCurveLoops(model, VkString(), loops, frame, getWallExtrusionDirection(wall), height);
+  // The rectangle is named after the wall's type, as slab and column profiles are.
+  const VkDAIObjectId solid = buildExtrusionFromCurveLoops(model, wall.getTypeName(), loops, frame,
+                                                           getWallExtrusionDirection(wall), height);
   if (solid.isNull()) return VkDAIObjectId();
   assignStyledItem(model, false, solid, getHostObjectMaterialId(wall));
   return createBodySweptSolidRepresentation(model, &wall, category, findNamedInstance(L"Body"), {solid});

@@ -59,7 +59,8 @@ CurveLoopArray getWallFootprintLoops(const VkHvVWall& wall, bool include, const 
                                      double width);
 
 // The "Body"/"SweptSolid" representation of the footprint extruded upwards
-// by height (export units) in the frame; null when it cannot be built.
+// by height (export units) in the frame, its profile named after the wall's
+// type; null when it cannot be built.
 // length is the trimmed curve's length and area the layers' width times
 // that length, both in export units (0 when not measured).
 VkDAIObjectId buildWallLayerExtrusion(VkDAI::Model* model, const VkHvVWall& wall,

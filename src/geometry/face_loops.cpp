@@ -39,13 +39,22 @@ void walkLoopEdges(const VkHvGEdgeLoop& loop, const VkHvFace* face, Visit visit)
   }
 }
 
+using CurvePtr = VkSharedPtr<VkGeCurve3d>;
+
+CurvePtr reversedCopy(const VkGeCurve3d& curve) {
+  CurvePtr reversed(curve.copy());
+  reversed->reverseParam();
+  return reversed;
+}
+
 // Chains the curves into the loop: each pass takes the first curve that
-// continues it, as it is or reversed; curves that never continue it stay out.
-void chainCurves(VkArray<VkHvGCurvePtr> pending, VkHvCurveLoop& loop) {
+// continues it, as it is or reversed; curves that never continue it stay
+// out. The loop keeps the curves themselves: each is an edge's own copy.
+void chainCurves(VkArray<CurvePtr> pending, VkHvCurveLoop& loop) {
   const unsigned passes = pending.size();
   for (unsigned pass = 0; pass < passes; ++pass) {
     for (unsigned i = 0; i < pending.size(); ++i) {
-      if (loop.append(*pending[i]) || loop.append(*pending[i]->createReversed())) {
+      if (loop.append(pending[i]) || loop.append(reversedCopy(*pending[i]))) {
         pending.removeAt(i);
         break;
       }
@@ -54,10 +63,10 @@ void chainCurves(VkArray<VkHvGCurvePtr> pending, VkHvCurveLoop& loop) {
 }
 
 VkSmartPtr<VkHvCurveLoop> edgeLoopCurves(const VkHvGEdgeLoop& edgeLoop, const VkHvFace* face) {
-  VkArray<VkHvGCurvePtr> pending;
+  VkArray<CurvePtr> pending;
   walkLoopEdges(edgeLoop, face, [&](const LoopEdge& step) {
-    VkSharedPtr<VkGeCurve3d> curve;
-    if (step.edge->getGeCurve(curve) == eOk && curve) pending.append(VkHvGCurve::create(curve->copy()));
+    CurvePtr curve;
+    if (step.edge->getGeCurve(curve) == eOk && curve) pending.append(curve);
     return true;
   });
   VkSmartPtr<VkHvCurveLoop> loop = VkHvCurveLoop::create();

@@ -41,8 +41,14 @@ class TolerantPointMap {
   std::pair<const Value&, bool> tryEmplace(const VkGePoint3d& point, Value value) {
     const std::size_t index = indexNear(point);
     if (index != kNone) return {m_entries[index].second, false};
-    m_cells[cellOf(point)].append(m_entries.size());
     m_entries.append({point, std::move(value)});
+    if (m_entries.size() > kScanLimit) {
+      if (m_cells.empty()) {
+        for (std::size_t i = 0; i < m_entries.size(); ++i) m_cells[cellOf(m_entries[i].first)].append(i);
+      } else {
+        m_cells[cellOf(point)].append(m_entries.size() - 1);
+      }
+    }
     return {m_entries.last().second, true};
   }
 
@@ -59,10 +65,20 @@ class TolerantPointMap {
     std::size_t operator()(const Cell& c) const;
   };
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  // Up to this many points (the corners of most solids and curves) a scan
+  // in storing order is quicker than the 27 cells of a look-up; the cells
+  // are made when the map grows past it.
+  static constexpr std::size_t kScanLimit = 32;
 
   static Cell cellOf(const VkGePoint3d& point);
 
   std::size_t indexNear(const VkGePoint3d& point) const {
+    if (m_cells.empty()) {
+      for (std::size_t index = 0; index < m_entries.size(); ++index) {
+        if (arePointsWithinMergeTolerance(m_entries[index].first, point)) return index;
+      }
+      return kNone;
+    }
     const Cell centre = cellOf(point);
     std::size_t first = kNone;
     for (std::int64_t dx = -1; dx <= 1; ++dx) {

@@ -1,6 +1,7 @@
 #include "ifc/creator_table.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <string>
 
@@ -27,10 +28,13 @@ VkString attributeText(const VkDAI::Entity& entity, VkIfc::AttributeId attribute
   return VkString::formatted(L"%s.%s", entity.name().c_str(), VkIfc::attributeName(attribute));
 }
 
-const ExplicitAttribute* attributeOf(const VkDAI::Entity* entity, VkIfc::AttributeId attribute) {
-  if (!entity) return nullptr;
-  const int position = entity->findAttribute(attribute);
-  return position < 0 ? nullptr : &entity->attribute(static_cast<unsigned>(position));
+// Position of the attribute in the entity; -1 when it has none (or there is no entity).
+int positionOf(const VkDAI::Entity* entity, VkIfc::AttributeId attribute) {
+  return entity ? entity->findAttribute(attribute) : -1;
+}
+
+const ExplicitAttribute* attributeAt(const VkDAI::Entity* entity, int position) {
+  return entity && position >= 0 ? &entity->attribute(static_cast<unsigned>(position)) : nullptr;
 }
 
 const VkDAI::EnumerationType* enumerationOf(const ExplicitAttribute& attribute) {
@@ -143,8 +147,8 @@ void checkNumber(const Field& field, const Arg& arg, const VkDAI::Entity* entity
 
 // The rules of the schema: members of required aggregates, literals of
 // required enumerations. Returns false when the field is to stay unset.
-bool checkAgainstSchema(const Field& field, const Arg& arg, const VkDAI::Entity* entity) {
-  const ExplicitAttribute* attribute = attributeOf(entity, field.attribute);
+bool checkAgainstSchema(const Field& field, const Arg& arg, const VkDAI::Entity* entity, int position) {
+  const ExplicitAttribute* attribute = attributeAt(entity, position);
   if (!attribute) return true;
   if (isList(arg.kind())) {
     const unsigned members = membersWritten(arg);
@@ -171,8 +175,8 @@ bool checkAgainstSchema(const Field& field, const Arg& arg, const VkDAI::Entity*
 // schema tables say: a field of an attribute the schema lacks is left out,
 // its checks too. Fields that only check, and every field of an entity the
 // schema lacks (the creator makes nothing then), keep their checks.
-bool isInEntity(const Field& field, const VkDAI::Entity* entity) {
-  return !entity || field.when == Field::kNever || attributeOf(entity, field.attribute);
+bool isInEntity(const Field& field, const VkDAI::Entity* entity, int position) {
+  return !entity || field.when == Field::kNever || position >= 0;
 }
 
 void runChecks(const Field& field, Args args, const VkDAI::Entity* entity) {
@@ -218,10 +222,6 @@ void checkWritten(VkResult result, const VkIfcInstance& instance, const char* at
                 VkString::formatted(L"%s.%s refuses the value given", entity.name().c_str(), attributeName));
 }
 
-bool hasAttribute(const VkIfcInstance& instance, VkIfc::AttributeId attribute) {
-  return attributeOf(instance.getInstanceType(), attribute) != nullptr;
-}
-
 void put(VkIfcInstance& instance, std::string_view attribute, const VkRxValue& value) {
   if (instance.getInstanceType()->findAttribute(attribute) < 0) return;
   checkWritten(instance.putAttr(attribute, value), instance, std::string(attribute).c_str());
@@ -229,66 +229,77 @@ void put(VkIfcInstance& instance, std::string_view attribute, const VkRxValue& v
 
 namespace {
 
-void putValue(VkIfcInstance& instance, VkIfc::AttributeId a, const Arg& arg) {
+// put() for an attribute whose position the caller resolved (-1: none).
+template <class Value>
+void putAt(VkIfcInstance& instance, int position, const Value& value) {
+  if (position < 0) return;
+  const VkResult result = instance.putAttrAt(position, value);
+  if (result != eOk) {
+    checkWritten(result, instance,
+                 instance.getInstanceType()->attribute(static_cast<unsigned>(position)).name().c_str());
+  }
+}
+
+void putValue(VkIfcInstance& instance, int a, const Arg& arg) {
   switch (arg.kind()) {
     case Arg::kId:
-      put(instance, a, arg.id());
+      putAt(instance, a, arg.id());
       break;
     case Arg::kIdList:
-      put(instance, a, arg.ids());
+      putAt(instance, a, arg.ids());
       break;
     case Arg::kReal:
-      put(instance, a, arg.real());
+      putAt(instance, a, arg.real());
       break;
     case Arg::kOptReal:
-      put(instance, a, *arg.optional<double>());
+      putAt(instance, a, *arg.optional<double>());
       break;
     case Arg::kInt:
-      put(instance, a, arg.integer());
+      putAt(instance, a, arg.integer());
       break;
     case Arg::kOptInt:
-      put(instance, a, *arg.optional<int>());
+      putAt(instance, a, *arg.optional<int>());
       break;
     case Arg::kBool:
-      put(instance, a, arg.truth());
+      putAt(instance, a, arg.truth());
       break;
     case Arg::kOptBool:
-      put(instance, a, *arg.optional<bool>());
+      putAt(instance, a, *arg.optional<bool>());
       break;
     case Arg::kText:
     case Arg::kAnsiText:
     case Arg::kCText:
-      put(instance, a, arg.text());
+      putAt(instance, a, arg.text());
       break;
     case Arg::kTextList:
-      put(instance, a, VkRxValue(arg.get<VkArray<VkString>>()));
+      putAt(instance, a, VkRxValue(arg.get<VkArray<VkString>>()));
       break;
     case Arg::kRealList:
-      put(instance, a, arg.get<VkArray<double>>());
+      putAt(instance, a, arg.get<VkArray<double>>());
       break;
     case Arg::kRealListList:
-      put(instance, a, VkRxValue(arg.get<VkArray<VkArray<double>>>()));
+      putAt(instance, a, VkRxValue(arg.get<VkArray<VkArray<double>>>()));
       break;
     case Arg::kIntList:
-      put(instance, a, VkRxValue(arg.get<VkArray<int>>()));
+      putAt(instance, a, VkRxValue(arg.get<VkArray<int>>()));
       break;
     case Arg::kIntListList:
-      put(instance, a, VkRxValue(arg.get<VkArray<VkArray<int>>>()));
+      putAt(instance, a, VkRxValue(arg.get<VkArray<VkArray<int>>>()));
       break;
     case Arg::kEnum:
-      put(instance, a, arg.get<VkDAI::Enum>());
+      putAt(instance, a, arg.get<VkDAI::Enum>());
       break;
     case Arg::kOptEnum:
-      put(instance, a, *arg.optional<VkDAI::Enum>());
+      putAt(instance, a, *arg.optional<VkDAI::Enum>());
       break;
     case Arg::kValue:
-      put(instance, a, arg.get<VkRxValue>());
+      putAt(instance, a, arg.get<VkRxValue>());
       break;
     case Arg::kValueList:
-      put(instance, a, VkRxValue(arg.get<VkArray<VkRxValue>>()));
+      putAt(instance, a, VkRxValue(arg.get<VkArray<VkRxValue>>()));
       break;
     case Arg::kGuid:
-      put(instance, a, arg.get<VkDAI::CompressedGUID>());
+      putAt(instance, a, arg.get<VkDAI::CompressedGUID>());
       break;
     case Arg::kElement:
       throw VkError(eInvalidArgument, L"an element is no attribute value");
@@ -297,11 +308,11 @@ void putValue(VkIfcInstance& instance, VkIfc::AttributeId a, const Arg& arg) {
 
 // A required enumeration whose text the schema refused gets NOTDEFINED
 // (append refuses the instance when the enumeration has none).
-void settleEnumeration(VkIfcInstance& instance, const Field& field) {
-  const ExplicitAttribute* attribute = attributeOf(instance.getInstanceType(), field.attribute);
-  if (!attribute || attribute->isOptional() || instance.testAttr(attribute->name().view())) return;
+void settleEnumeration(VkIfcInstance& instance, int position) {
+  const ExplicitAttribute* attribute = attributeAt(instance.getInstanceType(), position);
+  if (!attribute || attribute->isOptional() || instance.testAttrAt(static_cast<unsigned>(position))) return;
   const VkDAI::EnumerationType* enumeration = enumerationOf(*attribute);
-  if (enumeration && hasNotDefined(*enumeration)) put(instance, field.attribute, "NOTDEFINED");
+  if (enumeration && hasNotDefined(*enumeration)) putAt(instance, position, "NOTDEFINED");
 }
 
 VkString textOf(const Field& field, Args args) {
@@ -309,26 +320,26 @@ VkString textOf(const Field& field, Args args) {
   return arg ? arg->text() : VkString();
 }
 
-void writeField(VkIfcInstance& instance, const Field& field, Args args) {
+void writeField(VkIfcInstance& instance, const Field& field, int position, Args args) {
   const VkHvElement* element = elementOf(field, args);
   switch (field.role) {
     case Field::kValue: {
       const Arg& arg = *argOf(field, args);
-      putValue(instance, field.attribute, arg);
-      if (isEnumerationArg(arg)) settleEnumeration(instance, field);
+      putValue(instance, position, arg);
+      if (isEnumerationArg(arg)) settleEnumeration(instance, position);
       return;
     }
     case Field::kFixed:
-      put(instance, field.attribute, field.fixedText);
+      putAt(instance, position, field.fixedText);
       return;
     case Field::kGlobalId:
-      put(instance, field.attribute,
-          getGlobalIdRegistry().claim(argOf(field, args)->get<VkDAI::CompressedGUID>()));
+      putAt(instance, position,
+            getGlobalIdRegistry().claim(argOf(field, args)->get<VkDAI::CompressedGUID>()));
       return;
     case Field::kName: {
       VkString name = textOf(field, args);
       if (name.isEmpty() && element) name = getElementDescriptiveName(element);
-      put(instance, field.attribute, name);
+      putAt(instance, position, name);
       return;
     }
     case Field::kObjectType: {
@@ -337,32 +348,32 @@ void writeField(VkIfcInstance& instance, const Field& field, Args args) {
         if (objectType.isEmpty()) objectType = getFamilyTypeName(element);
         objectType = resolveObjectType(instance, *element, objectType);
       }
-      put(instance, field.attribute, objectType);
+      putAt(instance, position, objectType);
       return;
     }
     case Field::kTag:
       if (!element) return;
       try {
-        put(instance, field.attribute, getElementHandleText(element));
+        putAt(instance, position, getElementHandleText(element));
       } catch (const VkError& e) {
         passOnOutOfMemory(e);
         // A Tag is a courtesy; the element is exported without one.
       }
       return;
     case Field::kTypeTag:
-      if (element) put(instance, field.attribute, VkAnsiString(getElementHandleText(element)));
+      if (element) putAt(instance, position, VkAnsiString(getElementHandleText(element)));
       return;
   }
 }
 
-// Calls visit(attribute) for every required explicit attribute that holds no value.
+// Calls visit(position, attribute) for every required explicit attribute that holds no value.
 template <class Visit>
 void forEachUnsetRequired(const VkIfcInstance& instance, Visit visit) {
   const VkDAI::Entity& entity = *instance.getInstanceType();
   for (unsigned i = 0; i < entity.attributeCount(); ++i) {
     const ExplicitAttribute& attribute = entity.attribute(i);
-    if (entity.isDerived(i) || attribute.isOptional() || instance.testAttr(attribute.name().view())) continue;
-    visit(attribute);
+    if (entity.isDerived(i) || attribute.isOptional() || instance.testAttrAt(i)) continue;
+    visit(static_cast<int>(i), attribute);
   }
 }
 
@@ -606,40 +617,45 @@ VkIfcInstancePtr build(VkDAI::Model* model, const VkDAI::Entity* entity, const F
   const Schemas schema = schemaOf(*model);
   // Which fields to write, decided while checking (no allocation per instance).
   std::bitset<kMaxFields> written;
+  // Each field's attribute is looked up once, here, and reached by its position after.
+  std::array<int, kMaxFields> positions;
   if (fields.size() > kMaxFields) throw VkError(eInvalidArgument, L"a creator table has too many fields");
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const Field& field = fields[i];
-    if (!(field.schemas & schema) || !isInEntity(field, entity)) continue;
+    if (!(field.schemas & schema)) continue;
+    positions[i] = positionOf(entity, field.attribute);
+    if (!isInEntity(field, entity, positions[i])) continue;
     runChecks(field, args, entity);
     if (!isWritten(field, args)) continue;
     const Arg* arg = argOf(field, args);
-    if (arg && field.role == Field::kValue && !checkAgainstSchema(field, *arg, entity)) continue;
+    if (arg && field.role == Field::kValue && !checkAgainstSchema(field, *arg, entity, positions[i]))
+      continue;
     written.set(i);
   }
   if (!entity) return nullptr;
   VkIfcInstancePtr instance(model->createEntityInstance(entity).get());
   if (!instance) return nullptr;
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (written.test(i)) writeField(*instance, fields[i], args);
+    if (written.test(i)) writeField(*instance, fields[i], positions[i], args);
   }
   return instance;
 }
 
 void completeRequiredAttributes(VkIfcInstance& instance) {
-  forEachUnsetRequired(instance, [&](const ExplicitAttribute& attribute) {
+  forEachUnsetRequired(instance, [&](int position, const ExplicitAttribute& attribute) {
     const VkDAI::BaseType* type = attribute.type()->finalType();
     if (const VkDAI::EnumerationType* enumeration = enumerationOf(attribute)) {
       for (const char* literal : {"NOTDEFINED", "ELEMENT"}) {
         if (enumeration->findLiteral(literal, true) >= 0) {
-          put(instance, attribute.name().view(), VkRxValue(VkAnsiString(literal)));
+          putAt(instance, position, VkRxValue(VkAnsiString(literal)));
           return;
         }
       }
     } else if (const auto* simple = dynamic_cast<const VkDAI::SimpleType*>(type)) {
       if (simple->primitive() == VkDAI::SimpleType::kBoolean) {
-        put(instance, attribute.name().view(), VkRxValue(false));
+        putAt(instance, position, VkRxValue(false));
       } else if (simple->primitive() == VkDAI::SimpleType::kLogical) {
-        put(instance, attribute.name().view(), VkRxValue(VkDAI::Logical::kUnknown));
+        putAt(instance, position, VkRxValue(VkDAI::Logical::kUnknown));
       }
     }
   });
@@ -647,7 +663,7 @@ void completeRequiredAttributes(VkIfcInstance& instance) {
 
 VkDAIObjectId append(VkDAI::Model* model, const VkIfcInstancePtr& instance) {
   if (!instance) return VkDAIObjectId();
-  forEachUnsetRequired(*instance, [&](const ExplicitAttribute& attribute) {
+  forEachUnsetRequired(*instance, [&](int, const ExplicitAttribute& attribute) {
     throw VkError(eInvalidInput,
                   VkString::formatted(L"%s.%s needs a value", instance->getInstanceType()->name().c_str(),
                                       attribute.name().c_str()));

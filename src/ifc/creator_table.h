@@ -191,13 +191,13 @@ void put(VkIfcInstance& instance, VkIfc::AttributeId attribute, const Value& val
 void put(VkIfcInstance& instance, std::string_view attribute, const VkRxValue& value);
 // Throws the error of a refused value (result other than eOk).
 void checkWritten(VkResult result, const VkIfcInstance& instance, const char* attributeName);
-bool hasAttribute(const VkIfcInstance& instance, VkIfc::AttributeId attribute);
 
 template <class Value>
 void put(VkIfcInstance& instance, VkIfc::AttributeId attribute, const Value& value) {
-  if (hasAttribute(instance, attribute)) {
-    checkWritten(instance.putAttr(attribute, value), instance, VkIfc::attributeName(attribute));
-  }
+  const int position = instance.getInstanceType()->findAttribute(attribute);
+  if (position < 0) return;
+  const VkResult result = instance.putAttrAt(position, value);
+  if (result != eOk) checkWritten(result, instance, VkIfc::attributeName(attribute));
 }
 
 struct Field {

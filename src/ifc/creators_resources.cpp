@@ -84,9 +84,10 @@ VkDAIObjectId createIfcPostalAddress(VkDAI::Model* model, const VkString& purpos
                                      const VkString& postalCode, const VkString& country) {
   static const EntitySpec spec{
       kIfcPostalAddress,
-      {val(3, kInternalLocation), val(4, kAddressLines).ifNotEmpty(), val(5, kPostalBox), val(6, kTown),
-       val(7, kRegion), val(8, kPostalCode), val(9, kCountry), val(0, kPurpose), val(1, kDescription),
-       val(2, kUserDefinedPurpose)}};
+      {val(3, kInternalLocation).ifNotEmpty(), val(4, kAddressLines).ifNotEmpty(),
+       val(5, kPostalBox).ifNotEmpty(), val(6, kTown).ifNotEmpty(), val(7, kRegion).ifNotEmpty(),
+       val(8, kPostalCode).ifNotEmpty(), val(9, kCountry).ifNotEmpty(), val(0, kPurpose).ifNotEmpty(),
+       val(1, kDescription).ifNotEmpty(), val(2, kUserDefinedPurpose).ifNotEmpty()}};
   return create(model, spec,
                 {purpose, description, userDefinedPurpose, internalLocation, addressLines, postalBox, town,
                  region, postalCode, country});

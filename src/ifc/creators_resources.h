@@ -37,6 +37,7 @@ VkDAIObjectId createIfcOwnerHistory(VkDAI::Model* model, const VkDAIObjectId& ow
                                     const VkString& changeAction, const int* lastModifiedDate,
                                     const VkDAIObjectId& lastModifyingUser,
                                     const VkDAIObjectId& lastModifyingApplication, int creationDate);
+// Empty texts and an empty list of lines are left unset.
 VkDAIObjectId createIfcPostalAddress(VkDAI::Model* model, const VkString& purpose,
                                      const VkString& description, const VkString& userDefinedPurpose,
                                      const VkString& internalLocation, const TextList& addressLines,

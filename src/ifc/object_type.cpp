@@ -7,7 +7,7 @@ namespace WQ_IFCEXPORT {
 
 VkString resolveObjectType(const VkIfcInstance& instance, const VkHvElement& element,
                            const VkString& defaultText) {
-  if (instance.testAttr("ObjectType")) return readTextAttribute(instance, VkIfc::kObjectType);
+  if (instance.testAttr(VkIfc::kObjectType)) return readTextAttribute(instance, VkIfc::kObjectType);
   return getIfcObjectType(&element, defaultText);
 }
 

@@ -40,11 +40,18 @@ VkDAIObjectId findOrMakeUsage(const VkString& key, Make make) {
   return usage;
 }
 
+// Sets of one name may hold different layers or profiles (types of one name
+// in two families), so a usage belongs to its set instance, not its name.
+VkString setKeyPart(const VkDAIObjectId& set, VkIfc::AttributeId name) {
+  return VkString::formatted(L"%ls#%llu", textOf(set, name),
+                             static_cast<unsigned long long>(set.getHandle()));
+}
+
 }  // namespace
 
 VkDAIObjectId getOrCreateMaterialLayerSetUsage(VkDAI::Model* model, const VkDAIObjectId& layerSet,
                                                int direction, int sense, double offset) {
-  const VkString key = VkString::formatted(L"%ls:%ls:%ls:%f", textOf(layerSet, VkIfc::kLayerSetName),
+  const VkString key = VkString::formatted(L"%ls:%ls:%ls:%f", setKeyPart(layerSet, VkIfc::kLayerSetName),
                                            axisText(direction), senseText(sense), offset);
   return findOrMakeUsage(
       key, [&] { return createIfcMaterialLayerSetUsage(model, layerSet, direction, sense, offset); });
@@ -52,7 +59,7 @@ VkDAIObjectId getOrCreateMaterialLayerSetUsage(VkDAI::Model* model, const VkDAIO
 
 VkDAIObjectId getOrCreateMaterialProfileSetUsage(VkDAI::Model* model, const VkDAIObjectId& profileSet,
                                                  const int* cardinalPoint) {
-  const VkString name = textOf(profileSet, VkIfc::kName);
+  const VkString name = setKeyPart(profileSet, VkIfc::kName);
   const VkString key = cardinalPoint ? VkString::formatted(L"%ls:%d", name, *cardinalPoint) : name + L":";
   return findOrMakeUsage(
       key, [&] { return createIfcMaterialProfileSetUsage(model, profileSet, cardinalPoint, nullptr); });

@@ -35,6 +35,9 @@ VkDAIObjectId exportSurfaceStyle(VkDAI::Model* model, const VkHvObjectId& materi
   if (!element) return VkDAIObjectId();
   const VkHvMaterial& appearance = *element->getMaterial();
   const VkHvCmColor& color = appearance.getColor();
+  // A material without colour has no appearance to carry: its none colour
+  // would be written as black. Without a style the viewer shows its own.
+  if (color.isNone()) return VkDAIObjectId();
   const VkDAIObjectId colour =
       createIfcColourRgb(model, VkString(), color.red() / 255.0, color.green() / 255.0, color.blue() / 255.0);
   const double transparency = ratioOfPercent(appearance.getTransparency());

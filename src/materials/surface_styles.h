@@ -14,7 +14,8 @@ namespace WQ_IFCEXPORT {
 
 // The material's IfcSurfaceStyle (named after the material, both sides), made
 // on the first call and handed out again while it is a live instance. Null
-// when the id opens to no object; an id that names no material element
+// when the id opens to no object or the material has no colour (its items
+// then carry no style); an id that names no material element
 // throws VkError_NotThatKindOfClass.
 VkDAIObjectId exportSurfaceStyle(VkDAI::Model* model, const VkHvObjectId& material);
 

@@ -1,8 +1,8 @@
 #include "module/finalize_model.h"
 
-#include "dai/vk_dai_instance.h"
+#include <array>
+
 #include "dai/vk_dai_model.h"
-#include "hv/vk_hv_database.h"
 #include "run/export_context.h"
 #include "run/export_state.h"
 #include "run/messages.h"
@@ -11,12 +11,37 @@ namespace WQ_IFCEXPORT {
 
 namespace {
 
-// The instances an inverse attribute lists; none when it holds no list.
-bool listsNothing(const VkDAI::ApplicationInstance& instance, const char* inverse) {
-  VkArray<VkDAIObjectId> ids;
-  instance.getAttr(inverse).getValue(ids);
-  return ids.isEmpty();
-}
+// The kinds that mean nothing unless something refers to them: geometry and
+// topology, placements, presentation styles, quantities, profiles, shape
+// representations and classifications. Left out are the roots and the
+// kinds that attach themselves by referring to what they describe (styled
+// items, material representations, shape aspects, colour maps,
+// representation contexts).
+class OrphanKinds {
+ public:
+  explicit OrphanKinds(const VkDAI::Model& model) {
+    for (unsigned i = 0; i < kKinds.size(); ++i) m_kinds[i] = model.getEntityDefinition(kKinds[i]);
+    m_styledItem = model.getEntityDefinition("IfcStyledItem");
+  }
+
+  bool isOrphanKind(const VkDAI::Entity& entity) const {
+    if (m_styledItem && m_styledItem->isSupertypeOf(&entity)) return false;
+    for (const VkDAI::Entity* kind : m_kinds) {
+      if (kind && kind->isSupertypeOf(&entity)) return true;
+    }
+    return false;
+  }
+
+ private:
+  static constexpr std::array<const char*, 13> kKinds = {
+      "IfcRepresentationItem",     "IfcObjectPlacement",     "IfcShapeModel",
+      "IfcProductDefinitionShape", "IfcRepresentationMap",   "IfcProfileDef",
+      "IfcPhysicalQuantity",       "IfcPresentationStyle",   "IfcPresentationStyleAssignment",
+      "IfcSurfaceStyleShading",    "IfcColourSpecification", "IfcClassification",
+      "IfcClassificationReference"};
+  std::array<const VkDAI::Entity*, kKinds.size()> m_kinds{};
+  const VkDAI::Entity* m_styledItem = nullptr;
+};
 
 }  // namespace
 
@@ -25,15 +50,13 @@ void finalizeModel() {
   printMessage(L"Calculating inverse attributes.\n");
   model.recalcInverseAttributes();
   printMessage(L"Validating and clearing model.\n");
-  // The ids are taken before anything is deleted.
-  const VkArray<VkDAIObjectId> placements = model.getEntityExtent_("IfcLocalPlacement")->getInstanceSet();
-  for (const VkDAIObjectId& id : placements) {
-    const auto placement = VkSmartPtr<VkDAI::ApplicationInstance>(id.openObject(0, false).get());
-    if (placement && listsNothing(*placement, "PlacesObject") &&
-        listsNothing(*placement, "ReferencedByPlacements")) {
-      model.deleteInstance(id);
-    }
-  }
+  // What the run made and then replaced or left unused (a filling's
+  // placement before it moved into its opening, the parts of a failed
+  // element, shared points and directions no element needed) goes, and with
+  // it whatever only it referred to.
+  const OrphanKinds kinds(model);
+  if (model.deleteUnreferenced([&](const VkDAI::Entity& entity) { return kinds.isOrphanKind(entity); }) != 0)
+    model.recalcInverseAttributes();
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -1,8 +1,10 @@
 #pragma once
 // The last phase of a run: the inverse attributes of the finished model are
-// computed, and every local placement that places no product and that no
-// other placement refers to is deleted (in one pass: a placement referred to
-// only by such an orphan stays).
+// computed, and every instance of a kind that means nothing alone
+// (placements, geometry, styles, quantities...) that nothing refers to is
+// deleted, then what only the deleted ones referred to, until the file holds
+// no such orphan. Roots and the instances that attach themselves to what
+// they describe are never deleted.
 
 namespace WQ_IFCEXPORT {
 

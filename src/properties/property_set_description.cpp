@@ -20,11 +20,21 @@ VkString withoutBlanksAndUnderscores(VkString text) {
   return text;
 }
 
-bool filterContains(const VkString& filter, const VkString& name) {
-  return !name.isEmpty() && lowerCased(filter).find(lowerCased(name).view()) != VkString::kNotFound;
+bool filterContains(const VkString& lowerFilter, const VkString& name) {
+  return !name.isEmpty() && lowerFilter.find(lowerCased(name).view()) != VkString::kNotFound;
+}
+
+// Most sets have no filter: they are told apart before a name is made.
+bool filterContains(const VkString& lowerFilter, const VkDAI::Entity* entity) {
+  return entity && !lowerFilter.isEmpty() && filterContains(lowerFilter, VkString(entity->name()));
 }
 
 }  // namespace
+
+void PropertySetDescription::setEntityNameFilter(const VkString& filter) {
+  m_entityNameFilter = filter;
+  m_lowerEntityNameFilter = lowerCased(filter);
+}
 
 bool PropertySetDescription::coversEntity(const VkDAI::Entity* entity) const {
   if (!entity) return false;
@@ -33,7 +43,7 @@ bool PropertySetDescription::coversEntity(const VkDAI::Entity* entity) const {
 }
 
 bool PropertySetDescription::matchesEntityNameFilter(const VkDAI::Entity* entity) const {
-  return entity && filterContains(m_entityNameFilter, VkString(entity->name()));
+  return filterContains(m_lowerEntityNameFilter, entity);
 }
 
 bool PropertySetDescription::coversInstance(const VkDAIObjectId& instance) const {
@@ -54,8 +64,9 @@ bool PropertySetDescription::appliesToInstance(const VkDAIObjectId& instance) co
 bool PropertySetDescription::matchesInstanceName(const VkDAIObjectId& instance) const {
   if (instance.isNull()) return false;
   const VkDAI::Entity* entity = getInstanceEntity(instance);
-  if (entity && filterContains(m_entityNameFilter, VkString(entity->name()))) return true;
-  return filterContains(m_entityNameFilter, getObjectTypeText(instance));
+  if (filterContains(m_lowerEntityNameFilter, entity)) return true;
+  return !m_lowerEntityNameFilter.isEmpty() &&
+         filterContains(m_lowerEntityNameFilter, getObjectTypeText(instance));
 }
 
 }  // namespace WQ_IFCEXPORT

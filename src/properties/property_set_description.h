@@ -36,7 +36,7 @@ class PropertySetDescription {
   EntityDefinitionSet& getEntityDefinitions() { return m_entities; }
   const EntityDefinitionSet& getEntityDefinitions() const { return m_entities; }
   VkString getEntityNameFilter() const { return m_entityNameFilter; }
-  void setEntityNameFilter(const VkString& filter) { m_entityNameFilter = filter; }
+  void setEntityNameFilter(const VkString& filter);
   const DescriptionCalculator* getDescriptionCalculator() const { return m_descriptionCalculator; }
   void setDescriptionCalculator(const DescriptionCalculator* calculator) {
     m_descriptionCalculator = calculator;
@@ -73,6 +73,8 @@ class PropertySetDescription {
   VkHvObjectId m_sourceSchedule;
   EntityDefinitionSet m_entities;
   VkString m_entityNameFilter;
+  // Lower-cased once: the filters are matched against every element's entities.
+  VkString m_lowerEntityNameFilter;
   const DescriptionCalculator* m_descriptionCalculator = nullptr;
   VkArray<PropertySetEntry> m_entries;
 };

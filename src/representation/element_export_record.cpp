@@ -10,13 +10,17 @@ namespace WQ_IFCEXPORT {
 
 namespace {
 
-// The category of the node's graphics style, else the material, else none.
+// The subcategory of the node's graphics style, else the material, else
+// none. The items' names become the names of the material constituents and
+// of the shape aspects that show them, which readers match by name: a
+// top-level category is the style of every item of the element whatever its
+// material, so it would give every constituent the same name.
 VkString itemName(const PlacedNode& node, const VkHvObjectId& material) {
   if (node.node && !node.node->getGStyleId().isNull()) {
     const VkSmartPtr<VkHvGStyleElem> style = node.node->getGStyleId().openAs<VkHvGStyleElem>();
     if (style && !style->getGStyleCategoryId().isNull()) {
       const VkSmartPtr<VkHvCategoryElem> category = style->getGStyleCategoryId().openAs<VkHvCategoryElem>();
-      if (category) return category->getElementName();
+      if (category && !category->getParentCategoryId().isNull()) return category->getElementName();
     }
   }
   const VkRxObjectPtr object = material.openObject();

@@ -52,7 +52,7 @@ bool loopNumbers(const VkHvFace& face, const VkHvGEdgeLoop& loop, PointTable& ta
   for (VkHvGEdgeBasePtr item = loop.getNext(); item && !item->isLoop();) {
     const VkSmartPtr<VkHvGEdge> edge(item.get());
     if (!isStraight(edge->getCurveType())) return false;
-    if (!edge->getFacesItem(0) || !edge->getFacesItem(1)) out.closed = false;
+    if (!edge->hasFace(0) || !edge->hasFace(1)) out.closed = false;
     const int side = edge->getFaceIndex(&face) != 0 ? 1 : 0;
     VkGePoint3d ends[2];
     ends[side] = edge->getFirstAndLastEdgeGePnt(false);

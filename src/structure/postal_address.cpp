@@ -55,8 +55,7 @@ void appendLines(VkArray<VkString>& lines, const VkString& text) {
 }  // namespace
 
 bool PostalAddressFields::isEmpty() const {
-  for (const VkString* text : {&purpose, &description, &userDefinedPurpose, &internalLocation, &postalBox,
-                               &town, &region, &postalCode, &country}) {
+  for (const VkString* text : {&internalLocation, &postalBox, &town, &region, &postalCode, &country}) {
     if (!text->isEmpty()) return false;
   }
   for (const VkString& line : addressLines) {
@@ -116,9 +115,11 @@ VkDAIObjectId createPostalAddress(VkDAI::Model* model, const PostalAddressFields
   for (const VkString& line : fields.addressLines) {
     if (!line.isEmpty()) lines.append(line);
   }
-  return createIfcPostalAddress(model, fields.purpose, fields.description, fields.userDefinedPurpose,
-                                fields.internalLocation, lines, fields.postalBox, fields.town, fields.region,
-                                fields.postalCode, fields.country);
+  const bool purposeUnsaid =
+      fields.purpose == purposeText(kUserDefinedPurpose) && fields.userDefinedPurpose.isEmpty();
+  return createIfcPostalAddress(model, purposeUnsaid ? VkString() : fields.purpose, fields.description,
+                                fields.userDefinedPurpose, fields.internalLocation, lines, fields.postalBox,
+                                fields.town, fields.region, fields.postalCode, fields.country);
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -27,7 +27,8 @@ struct PostalAddressFields {
   bool toBuilding = false;
   bool toSite = false;
 
-  // True when no field holds a text.
+  // True when no field that locates the address holds a text: the schema
+  // wants an address to have at least one, so such fields give no address.
   bool isEmpty() const;
 };
 
@@ -38,7 +39,8 @@ PostalAddressFields addressFromOptions();
 // and the site's place name ("line, ..., town, region postcode, country");
 // the latter goes to the building. info may be null.
 PostalAddressFields readPostalAddress(const VkHvDatabase& database, const VkHvElement* info);
-// An IfcPostalAddress of the fields; empty address lines are left out.
+// An IfcPostalAddress of the fields; empty texts and address lines are
+// left out, and a user-defined purpose without its text is no purpose.
 VkDAIObjectId createPostalAddress(VkDAI::Model* model, const PostalAddressFields& fields);
 
 }  // namespace WQ_IFCEXPORT

@@ -93,6 +93,11 @@ VkArray<VkSmartPtr<VkHvCurveLoop>> getRoomBoundaryLoops(const VkHvRoomElem& room
 
 double computeSpaceHeight(const VkHvRoomElem& room, const VkHvObjectId& levelId,
                           const VkLevelInfoPtr& levelInfo) {
+  // A room's own body gives its height: the levels know nothing of a room on
+  // the top level, or of one lower than its storey.
+  const VkGeExtents3d body = room.getBBox();
+  if (body.isValidExtents() && body.maxPoint().z - body.minPoint().z > kZeroHeight)
+    return scaled(VkHvSpecTypeId::kLength, body.maxPoint().z - body.minPoint().z);
   const bool isArea = !room.getAreaSchemeId().isNull();
   VkHvObjectId upperId;
   double limitOffset = 0.0;

@@ -20,9 +20,10 @@ class ProductCollector;
 bool createSpace(VkDAI::Model* model, const VkHvRoomElem& room, const ElementGeometry& geometry,
                  ProductCollector& collector, const ElementPlacement& placement);
 
-// The height of the space in export length units: from its level up to its
-// upper limit (with the offsets); failing that the level's height; an area
-// of a scheme without any height gets 1.
+// The height of the space in export length units: the height of its body;
+// without one, from its level up to its upper limit (with the offsets),
+// failing that the level's height; an area of a scheme without any height
+// gets 1.
 double computeSpaceHeight(const VkHvRoomElem& room, const VkHvObjectId& levelId,
                           const VkLevelInfoPtr& levelInfo);
 

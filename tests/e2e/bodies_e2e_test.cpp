@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <map>
 #include <regex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -118,11 +117,12 @@ TEST(BodiesE2e, EachBodyTakesItsSchemasFormAndAgreesAcrossSchemas) {
       EXPECT_TRUE(hasDirection(instances, std::cos(a), std::sin(a)))
           << what << ": no direction of a turn of " << degrees << " degrees";
     }
-    // The origins and the axes exist once.
+    // The origins and the axes exist once at most (none where no element
+    // uses them: the clean-up removes them then).
     EXPECT_EQ(instances.withAttributes("IFCCARTESIANPOINT", "(0.,0.,0.)").size(), 1u) << what;
-    EXPECT_EQ(instances.withAttributes("IFCCARTESIANPOINT", "(0.,0.)").size(), 1u) << what;
+    EXPECT_LE(instances.withAttributes("IFCCARTESIANPOINT", "(0.,0.)").size(), 1u) << what;
     for (const char* axis : {"(1.,0.,0.)", "(0.,1.,0.)", "(0.,0.,1.)", "(-1.,0.,0.)", "(0.,0.,-1.)"})
-      EXPECT_EQ(instances.withAttributes("IFCDIRECTION", axis).size(), 1u) << what << axis;
+      EXPECT_LE(instances.withAttributes("IFCDIRECTION", axis).size(), 1u) << what << axis;
     // No body or face set nothing refers to.
     for (const char* entity : {"IFCFACE", "IFCPOLYGONALFACESET", "IFCTRIANGULATEDFACESET", "IFCFACETEDBREP",
                                "IFCEXTRUDEDAREASOLID", "IFCSHAPEREPRESENTATION", "IFCADVANCEDBREP"})
@@ -149,12 +149,6 @@ TEST(BodiesE2e, EachBodyTakesItsSchemasFormAndAgreesAcrossSchemas) {
   }
 }
 
-// The classes whose geometry in the house is still to be mended by their
-// exporter: the curtain wall's panels and mullions, whose boxes are still
-// measured under the curtain wall's frame. Every other product must already
-// agree.
-const std::set<std::string> kClassesLeftToTheirExporters = {"IfcPlate", "IfcMember"};
-
 TEST(BodiesE2e, TheHousesBodiesStandWhereTheyBelongAndAgreeAcrossSchemas) {
   const E2eFolder folder;
   std::map<std::string, std::string> files;
@@ -168,14 +162,11 @@ TEST(BodiesE2e, TheHousesBodiesStandWhereTheyBelongAndAgreeAcrossSchemas) {
          {"IFCFACE", "IFCPOLYGONALFACESET", "IFCTRIANGULATEDFACESET", "IFCEXTRUDEDAREASOLID"})
       EXPECT_TRUE(instances.unreferenced(entity).empty())
           << what << ": " << entity << " that nothing refers to";
-    EXPECT_EQ(instances.withAttributes("IFCCARTESIANPOINT", "(0.,0.)").size(), 1u) << what;
+    EXPECT_LE(instances.withAttributes("IFCCARTESIANPOINT", "(0.,0.)").size(), 1u) << what;
     nlohmann::json report;
     std::string why;
     if (!readIfcGeometry(file, report, why)) GTEST_SKIP() << why;
-    for (const auto& problem : report["problems"]) {
-      EXPECT_TRUE(kClassesLeftToTheirExporters.count(problem["class"].get<std::string>()))
-          << what << ": " << problem.dump();
-    }
+    EXPECT_TRUE(report["problems"].empty()) << what << ": " << report["problems"].dump(1);
   }
   for (const char* a : kFileVersions) {
     for (const char* b : kFileVersions) {
@@ -183,11 +174,9 @@ TEST(BodiesE2e, TheHousesBodiesStandWhereTheyBelongAndAgreeAcrossSchemas) {
       nlohmann::json report;
       std::string why;
       if (!compareIfcGeometry(files[a], files[b], report, why)) GTEST_SKIP() << why;
-      for (const auto& difference : report["differences"]) {
-        if (difference["kind"] != "bbox-differs") continue;
-        EXPECT_TRUE(kClassesLeftToTheirExporters.count(difference["class"].get<std::string>()))
+      for (const auto& difference : report["differences"])
+        EXPECT_NE(difference["kind"], "bbox-differs")
             << "FileVersion " << a << " and " << b << ": " << difference.dump();
-      }
     }
   }
 }

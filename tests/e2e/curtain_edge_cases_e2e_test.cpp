@@ -13,6 +13,7 @@
 
 #include "e2e/e2e_folder.h"
 #include "e2e/ifc_checkers.h"
+#include "e2e/orphan_instances.h"
 #include "support/run_process.h"
 
 namespace {
@@ -116,6 +117,8 @@ TEST(CurtainEdgeCasesE2e, EachGivesAValidFile) {
       if (std::string(c.name) == "sloped glazing") {
         EXPECT_EQ(countOf(file, "IFCROOFTYPE"), std::string(fileVersion) == "4" ? 0u : 1u) << what;
       }
+      // A member that fails leaves none of what it had made.
+      expectNoOrphans(target + ".ifc", what);
       expectCheckersFindNothing(target + ".ifc");
       expectGeometryFindsNothing(target + ".ifc");
     }

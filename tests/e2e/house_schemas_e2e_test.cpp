@@ -179,9 +179,11 @@ TEST(HouseSchemasE2e, EverySlabAndRoofBodyIsColouredInEverySchema) {
 
 // A product whose placement moves to its body measures its box where the
 // body is: the "Box" representation, placed like the product, holds the
-// body that ifc-geometry meshes (it was placed kilometres away). A wall
-// rebuilt from its axis reaches its joins, a little beyond the geometry its
-// box measures: hence the quarter metre.
+// body that ifc-geometry meshes (it was placed kilometres away); so do the
+// curtain wall's panels and mullions, placed relative to the curtain wall
+// but built in their types' own coordinates (their boxes lay a storey below
+// them). A wall rebuilt from its axis reaches its joins, a little beyond the
+// geometry its box measures: hence the quarter metre.
 TEST(HouseSchemasE2e, BoundingBoxesHoldTheirBodies) {
   const E2eFolder folder;
   for (const char* fileVersion : {"4", "9"}) {
@@ -201,19 +203,10 @@ TEST(HouseSchemasE2e, BoundingBoxesHoldTheirBodies) {
     static const std::regex rooted(R"(#(\d+)=IFC[A-Z]+\('([0-9A-Za-z_$]{22})',#)");
     for (auto m = std::sregex_iterator(text.begin(), text.end(), rooted); m != std::sregex_iterator(); ++m)
       products[(*m)[2]] = std::stoi((*m)[1]);
-    // The curtain wall's panels and mullions are left out: their boxes are
-    // still measured under the curtain wall's frame.
-    std::set<int> curtainParts;
-    for (const int relation : file.idsOf("IFCRELAGGREGATES")) {
-      const std::vector<int> refs = file.referencesOf(relation);
-      if (refs.size() > 2 && file.find(refs[1])->entity == "IFCCURTAINWALL")
-        curtainParts.insert(refs.begin() + 2, refs.end());
-    }
     std::size_t checked = 0;
     for (const nlohmann::json& product : report["products"]) {
       if (!product.contains("bbox") || !products.contains(product["globalId"])) continue;
       const int id = products[product["globalId"]];
-      if (curtainParts.contains(id)) continue;
       int placement = 0, box = 0;
       for (const int ref : file.referencesOf(id)) {
         if (file.find(ref)->entity == "IFCLOCALPLACEMENT") placement = ref;

@@ -68,9 +68,7 @@ TEST(NormativeRulesE2e, TypedOccurrencesLeaveTheKindTheirTypeGivesToIt) {
   for (const Export& e : kExports) {
     const std::string path = exportSample(folder, e);
     expectCheckersFindNothing(path);
-    // The house's curtain wall parts stand a storey below the curtain
-    // wall's, which is their exporter's to mend.
-    if (std::string(e.sample) != "house.json") expectGeometryFindsNothing(path);
+    expectGeometryFindsNothing(path);
     const WrittenModel model(path);
     std::map<VkDAIObjectId, VkDAIObjectId> typeOf;
     for (const VkDAIObjectId& relation : model.all("IfcRelDefinesByType")) {

@@ -27,7 +27,8 @@ class StepInstances {
       const int id = std::stoi(m[1]);
       m_instances[id] = {m[2], m[3]};
       const std::string body = withoutStrings(m[3]);
-      for (auto r = std::sregex_iterator(body.begin(), body.end(), reference); r != std::sregex_iterator(); ++r)
+      for (auto r = std::sregex_iterator(body.begin(), body.end(), reference); r != std::sregex_iterator();
+           ++r)
         m_referenced.insert(std::stoi((*r)[1]));
     }
   }
@@ -37,6 +38,15 @@ class StepInstances {
     std::set<int> ids;
     for (const auto& [id, instance] : m_instances) {
       if (instance.entity == entity && !m_referenced.count(id)) ids.insert(id);
+    }
+    return ids;
+  }
+
+  // The ids of the instances that no instance refers to, whatever their entity.
+  std::set<int> unreferenced() const {
+    std::set<int> ids;
+    for (const auto& [id, instance] : m_instances) {
+      if (!m_referenced.count(id)) ids.insert(id);
     }
     return ids;
   }

@@ -229,7 +229,8 @@ TEST(VkBrFace, CurvedFaceMeshStaysWithinTheDeflectionAndFacesOutwards) {
 }
 
 TEST(VkBrFace, TriangulationParametersBoundTheNormalTurnOfInnerEdges) {
-  const VkBrFace face = spherePatch().face(0);
+  const VkBrBrep patch = spherePatch();
+  const VkBrFace face = patch.face(0);
   wrTriangulationParams params;
   params.surfaceTolerance = 0.05;
   params.normalTolerance = 5.0;

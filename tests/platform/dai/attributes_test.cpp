@@ -165,6 +165,33 @@ TEST_F(Attributes, ARefusedValueLeavesTheAttributeAsItWas) {
   EXPECT_FALSE(wall->testAttr("PredefinedType"));
 }
 
+// Callers that resolve an attribute's position once write and test through
+// it: the same checks and records as by identifier, and no position that
+// the entity lacks is reached.
+TEST_F(Attributes, ByPositionAsByIdentifier) {
+  VkSmartPtr<VkIfcInstance> byId = m->createEntityInstance("IfcWall");
+  VkSmartPtr<VkIfcInstance> byPosition = m->createEntityInstance("IfcWall");
+  const Entity& wall = *byId->getInstanceType();
+  const auto at = [&](VkIfc::AttributeId a) { return wall.findAttribute(a); };
+  EXPECT_EQ(byId->putAttr(VkIfc::kName, VkString(L"W\u00e4nd")), eOk);
+  EXPECT_EQ(byPosition->putAttrAt(at(VkIfc::kName), VkString(L"W\u00e4nd")), eOk);
+  EXPECT_EQ(byId->putAttr(VkIfc::kObjectPlacement, point), eWrongEntityType);
+  EXPECT_EQ(byPosition->putAttrAt(at(VkIfc::kObjectPlacement), point), eWrongEntityType);
+  EXPECT_EQ(byId->putAttr(VkIfc::kPredefinedType, "SHEAR"), eOk);
+  EXPECT_EQ(byPosition->putAttrAt(at(VkIfc::kPredefinedType), "SHEAR"), eOk);
+  EXPECT_EQ(byPosition->putAttrAt(-1, 1.0), eKeyNotFound);
+  EXPECT_EQ(test::recordOf(*file, m->appendEntityInstance(byPosition)),
+            test::recordOf(*file, m->appendEntityInstance(byId)));
+
+  for (const VkIfc::AttributeId a : {VkIfc::kName, VkIfc::kDescription, VkIfc::kPredefinedType}) {
+    const bool set = byId->testAttr(VkIfc::attributeName(a));
+    EXPECT_EQ(byId->testAttr(a), set) << VkIfc::attributeName(a);
+    EXPECT_EQ(byId->testAttrAt(static_cast<unsigned>(at(a))), set) << VkIfc::attributeName(a);
+  }
+  EXPECT_FALSE(byId->testAttr(VkIfc::kCoordinates));  // not an attribute of a wall
+  EXPECT_FALSE(byId->testAttrAt(wall.attributeCount()));
+}
+
 TEST_F(Attributes, ReadBackInTheirForms) {
   VkSmartPtr<VkIfcInstance> wall = m->createEntityInstance("IfcWall");
   wall->putAttr(VkIfc::kName, VkString(L"W\u00e4nd"));

@@ -91,6 +91,31 @@ TEST(Model, DeletedInstancesAreErasedAndLeftOutOfFiles) {
   EXPECT_EQ(add(m, "IfcDirection", {{"DirectionRatios", VkArray<double>{1., 0.}}}).getHandle(), 5u);
 }
 
+TEST(Model, DeletesUnreferencedInstancesOfTheKindsAskedForAndWhatOnlyTheyReferTo) {
+  const VkIfcFilePtr file = newFile(kIfc4);
+  Model& m = *file->getModel();
+  auto point = [&](double x) {
+    return add(m, "IfcCartesianPoint", {{"Coordinates", VkArray<double>{x, 0.}}});
+  };
+  const VkDAIObjectId twice = point(0.), shared = point(1.), underDeleted = point(2.),
+                      direction = add(m, "IfcDirection", {{"DirectionRatios", VkArray<double>{1., 0.}}});
+  // A list that holds one point twice, and a point shared with a kept instance.
+  const VkDAIObjectId polyline =
+      add(m, "IfcPolyline", {{"Points", VkArray<VkDAIObjectId>{twice, shared, twice}}});
+  const VkDAIObjectId kept = add(m, "IfcAxis2Placement2D", {{"Location", shared}});
+  // What only a deleted instance refers to counts as unreferenced.
+  const VkDAIObjectId deleted = add(m, "IfcAxis2Placement2D", {{"Location", underDeleted}});
+  ASSERT_EQ(m.deleteInstance(deleted), eOk);
+  const Entity* placement = m.getEntityDefinition("IfcAxis2Placement2D");
+  EXPECT_EQ(m.deleteUnreferenced([&](const Entity& e) { return &e != placement; }), 4u);
+  for (const VkDAIObjectId& gone : {polyline, twice, underDeleted, direction}) EXPECT_TRUE(gone.isErased());
+  EXPECT_TRUE(shared.isValid());
+  // The kinds not asked for stay, and so does what they refer to.
+  EXPECT_TRUE(kept.isValid());
+  EXPECT_EQ(m.deleteUnreferenced([](const Entity&) { return false; }), 0u);
+  EXPECT_EQ(m.instanceCount(), 2u);
+}
+
 TEST(Model, ExtentsWithAndWithoutSubtypes) {
   const VkIfcFilePtr file = newFile(kIfc2x3);
   Model& m = *file->getModel();

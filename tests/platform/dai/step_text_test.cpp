@@ -14,13 +14,13 @@ namespace {
 std::string real(double v) {
   TextOut out;
   appendReal(out, v);
-  return out.text();
+  return std::string(out.text());
 }
 
 std::string encoded(std::string_view utf8) {
   TextOut out;
   appendStepString(out, utf8);
-  return out.text();
+  return std::string(out.text());
 }
 
 std::string decoded(std::string_view raw) {

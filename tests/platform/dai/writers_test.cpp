@@ -192,12 +192,14 @@ TEST_P(Writers, AFolderThatCannotBeWrittenGetsNothing) {
   EXPECT_EQ(test::folderContents(locked), std::vector<std::string>{"model.ifc"});
 }
 
-// A write that fails half way (here: the file size limit) keeps the old file,
-// leaves no temporary one and says why. Run in a child so the limit stays
-// there.
+// A write that fails half way (here: the file size limit at half the size
+// of the whole file in its format) keeps the old file, leaves no temporary
+// one and says why. Run in a child so the limit stays there.
 TEST_P(Writers, AWriteFailingHalfWayKeepsTheOldFile) {
   for (const char* name : {"model.ifc", "model.ifcxml", "model.ifczip", "model.h5"}) {
     const std::string target = path(name);
+    ASSERT_EQ(file->writeFile(VkString::fromUtf8(target)), eOk) << name;
+    const auto half = static_cast<rlim_t>(fs::file_size(target) / 2);
     {
       std::FILE* f = std::fopen(target.c_str(), "w");
       std::fputs("old content", f);
@@ -207,7 +209,7 @@ TEST_P(Writers, AWriteFailingHalfWayKeepsTheOldFile) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       signal(SIGXFSZ, SIG_IGN);
-      const rlimit limit{2000, 2000};
+      const rlimit limit{half, half};
       setrlimit(RLIMIT_FSIZE, &limit);
       _exit(failsWithTheSystemsReason(target) ? 0 : 1);
     }

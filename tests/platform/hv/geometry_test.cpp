@@ -127,6 +127,26 @@ TEST(HvGeometry, EdgeRingsCloseOnTheirLoopAndEdgesBorderTwoFaces) {
   }
 }
 
+// The B-rep handles only borrow their solid: the face, loop and edge nodes
+// must keep it alive once the solid node and the geometry are gone (the
+// sanitizer run catches a node that reads freed storage).
+TEST(HvGeometry, FaceLoopAndEdgeNodesOutliveTheirSolidNode) {
+  const auto db = hvtest::readSample("one-wall.json");
+  VkArray<VkHvFacePtr> faces = solidsOf(*hvtest::first<VkHvVWall>(*db))[0]->getFaces();
+  VkSmartPtr<VkHvGEdgeLoop> loop = faces[0]->getFirstLoop();
+  faces = VkArray<VkHvFacePtr>();
+  VkHvGEdgeBasePtr first = loop->getNext();
+  loop = nullptr;
+  const auto edge = VkHvGEdge::cast(first.get());
+  ASSERT_TRUE(edge);
+  first = nullptr;
+  const VkHvFacePtr face = edge->getFacesItem(0);
+  ASSERT_TRUE(face);
+  EXPECT_EQ(edge->getFaceIndex(face.get()), 0);
+  EXPECT_TRUE(face->isPlanar());
+  EXPECT_FALSE(edge->getFirstAndLastEdgeGePnt(false).isEqualTo(edge->getFirstAndLastEdgeGePnt(true)));
+}
+
 TEST(HvGeometry, InstancePlacesItsSymbolAndTheBoxFollows) {
   const auto db = hvtest::readText(kHeader + R"(
     "families": [{"id": 5, "name": "Table", "category": "FURNITURE", "types": [{"id": 6, "name": "1m",

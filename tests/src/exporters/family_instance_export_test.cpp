@@ -155,7 +155,11 @@ TEST(FamilyInstanceExportTest, RoutedByTheMappedClass) {
     const VkArray<VkDAIObjectId> routed = run.instances(c.entity);
     ASSERT_EQ(routed.size(), c.count);
     if (std::string(c.entity) == "IfcBeam") {
-      EXPECT_EQ(run.text(routed[0], "PredefinedType"), "BEAM");
+      // The beam's kind is its type's, which the beam then leaves unset.
+      const VkArray<VkDAIObjectId> types = run.instances("IfcBeamType");
+      ASSERT_EQ(types.size(), 1u);
+      EXPECT_EQ(run.text(types[0], "PredefinedType"), "BEAM");
+      EXPECT_EQ(run.text(routed[0], "PredefinedType"), "");
     }
   }
 

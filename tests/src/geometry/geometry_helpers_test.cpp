@@ -28,6 +28,16 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
+// A small map is scanned, a large one looked up by cells: every case runs on
+// an empty map and on one that already holds many points far away.
+constexpr int kFarPointCounts[] = {0, 200};
+
+TolerantPointMap<int> mapWithFarPoints(int count) {
+  TolerantPointMap<int> map;
+  for (int i = 0; i < count; ++i) map.tryEmplace(VkGePoint3d(1000.0 + i, -1000.0, 1000.0), -1);
+  return map;
+}
+
 TEST(TolerantPointMapTest, PointsWithinTheToleranceOnEveryAxisAreOnePoint) {
   struct Case {
     VkGePoint3d a, b;
@@ -42,33 +52,52 @@ TEST(TolerantPointMapTest, PointsWithinTheToleranceOnEveryAxisAreOnePoint) {
       {{-0.0001, 0, 0}, {0.0001, 0, 0}, true},  // on either side of a cell's edge
       {{5, -3, 0}, {5, -3, -1}, false},
   };
-  for (const Case& c : cases) {
-    TolerantPointMap<int> map;
-    map.tryEmplace(c.a, 1);
-    const int* found = map.find(c.b);
-    EXPECT_EQ(found != nullptr, c.onePoint) << c.a.x << " " << c.a.y << " " << c.a.z;
-    EXPECT_EQ(map.tryEmplace(c.b, 2).second, !c.onePoint);
+  for (const int far : kFarPointCounts) {
+    for (const Case& c : cases) {
+      TolerantPointMap<int> map = mapWithFarPoints(far);
+      map.tryEmplace(c.a, 1);
+      const int* found = map.find(c.b);
+      EXPECT_EQ(found != nullptr, c.onePoint) << c.a.x << " " << c.a.y << " " << c.a.z << ", far " << far;
+      EXPECT_EQ(map.tryEmplace(c.b, 2).second, !c.onePoint) << far;
+    }
   }
 }
 
 TEST(TolerantPointMapTest, AStoredPointIsFoundWhateverElseIsStored) {
-  // Under a lexicographic order that lets X decide only beyond the
-  // tolerance, (0.0004, 5, 0) sorts after (0.0008, 3, 0) yet is one point
-  // with (0, 5, 0), which sorts before it: an ordered map stores it twice.
-  TolerantPointMap<int> vertices;
-  vertices.tryEmplace(VkGePoint3d(0, 5, 0), 0);
-  vertices.tryEmplace(VkGePoint3d(0.0008, 3, 0), 1);
-  vertices.tryEmplace(VkGePoint3d(0.0018, 3, 0), 2);
-  const auto [value, isNew] = vertices.tryEmplace(VkGePoint3d(0.0004, 5, 0), 3);
-  EXPECT_FALSE(isNew);
-  EXPECT_EQ(value, 0);
-  // Of two stored points both within the tolerance, the first stored.
-  vertices.tryEmplace(VkGePoint3d(0.0009, 5, 0), 4);
-  ASSERT_NE(vertices.find(VkGePoint3d(0.0005, 5, 0)), nullptr);
-  EXPECT_EQ(*vertices.find(VkGePoint3d(0.0005, 5, 0)), 0);
-  EXPECT_EQ(*vertices.find(VkGePoint3d(0.0013, 5, 0)), 4);
-  EXPECT_EQ(vertices.find(VkGePoint3d(0.5, 0, 0)), nullptr);
-  EXPECT_EQ(vertices.size(), 4u);
+  for (const int far : kFarPointCounts) {
+    SCOPED_TRACE(far);
+    // Under a lexicographic order that lets X decide only beyond the
+    // tolerance, (0.0004, 5, 0) sorts after (0.0008, 3, 0) yet is one point
+    // with (0, 5, 0), which sorts before it: an ordered map stores it twice.
+    TolerantPointMap<int> vertices = mapWithFarPoints(far);
+    vertices.tryEmplace(VkGePoint3d(0, 5, 0), 0);
+    vertices.tryEmplace(VkGePoint3d(0.0008, 3, 0), 1);
+    vertices.tryEmplace(VkGePoint3d(0.0018, 3, 0), 2);
+    const auto [value, isNew] = vertices.tryEmplace(VkGePoint3d(0.0004, 5, 0), 3);
+    EXPECT_FALSE(isNew);
+    EXPECT_EQ(value, 0);
+    // Of two stored points both within the tolerance, the first stored.
+    vertices.tryEmplace(VkGePoint3d(0.0009, 5, 0), 4);
+    ASSERT_NE(vertices.find(VkGePoint3d(0.0005, 5, 0)), nullptr);
+    EXPECT_EQ(*vertices.find(VkGePoint3d(0.0005, 5, 0)), 0);
+    EXPECT_EQ(*vertices.find(VkGePoint3d(0.0013, 5, 0)), 4);
+    EXPECT_EQ(vertices.find(VkGePoint3d(0.5, 0, 0)), nullptr);
+    EXPECT_EQ(vertices.size(), 4u + far);
+  }
+}
+
+// The map changes from scanning to cells as it grows: points stored before
+// and after the change are all still found, each as the first stored.
+TEST(TolerantPointMapTest, PointsStoredBeforeTheMapGrowsAreStillFound) {
+  TolerantPointMap<int> map;
+  for (int i = 0; i < 100; ++i) {
+    EXPECT_TRUE(map.tryEmplace(VkGePoint3d(0.001 * i, 0, 0), i).second) << i;
+    for (int j = 0; j <= i; ++j) {
+      const int* found = map.find(VkGePoint3d(0.001 * j + 0.0002, 0.0001, 0));
+      ASSERT_NE(found, nullptr) << i << " " << j;
+      EXPECT_EQ(*found, j);
+    }
+  }
 }
 
 TEST(ExportLengthTest, ScaleAndOffsetOfTheLengthUnitOrUnchanged) {

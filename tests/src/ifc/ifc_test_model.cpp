@@ -8,12 +8,16 @@
 #include "ifc/global_id.h"
 #include "ifc/global_id_registry.h"
 #include "ifc/instance_readers.h"
+#include "run/export_context.h"
 #include "run/export_state.h"
 
 namespace WQ_IFCEXPORT::testing {
 namespace {
 
+// Each model starts from the default context: a test run of another suite in
+// the same process may have left the context of its own options behind.
 void resetRun() {
+  setExportContext(ExportContext());
   resetExportState();
   getGlobalIdRegistry().clear();
 }

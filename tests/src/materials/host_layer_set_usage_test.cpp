@@ -97,7 +97,9 @@ TEST(HostLayerSetUsage, DirectionSenseAndOffsetByElementKind) {
     EXPECT_EQ(run.text(usage, "DirectionSense"), c.sense) << c.element;
     EXPECT_NEAR(run.real(usage, "OffsetFromReferenceLine"), c.offset, kMillimetre) << c.element;
     EXPECT_NE(run.text(run.ref(usage, "ForLayerSet"), "LayerSetName"), "");
-    const std::string name = run.text(run.ref(usage, "ForLayerSet"), "LayerSetName");
+    // The key names the layer set by its name and instance.
+    const VkDAIObjectId layerSet = run.ref(usage, "ForLayerSet");
+    const std::string name = run.text(layerSet, "LayerSetName") + "#" + std::to_string(layerSet.getHandle());
     const char* axis = c.direction == kLayerAxis2 ? "Axis2" : "Axis3";
     const std::string sense = std::string(c.sense) == "POSITIVE" ? "Positive" : "Negative";
     EXPECT_EQ(getMaterialUsageKeyCache().findByKey(

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ifc/creators_geometry.h"
+#include "ifc/creators_materials.h"
 #include "ifc/creators_profiles.h"
 #include "ifc/entity_factory.h"
 #include "materials/material_caches.h"
@@ -33,7 +34,7 @@ class UsageRun : public MaterialsRun {
 
 }  // namespace
 
-TEST(MaterialLayerSetUsages, SharedByLayerSetNameDirectionSenseAndOffsetToSixDecimals) {
+TEST(MaterialLayerSetUsages, SharedByLayerSetDirectionSenseAndOffsetToSixDecimals) {
   UsageRun run(10);
   const VkDAIObjectId set = run.layerSet(kWall);
   const VkDAIObjectId usage = getOrCreateMaterialLayerSetUsage(run.model(), set, 1, 1, 0.0);
@@ -55,7 +56,12 @@ TEST(MaterialLayerSetUsages, SharedByLayerSetNameDirectionSenseAndOffsetToSixDec
   EXPECT_EQ(run.ref(usage, "ForLayerSet"), set);
   EXPECT_EQ(run.text(usage, "LayerSetDirection"), "AXIS2");
   EXPECT_EQ(run.text(usage, "DirectionSense"), "NEGATIVE");
-  EXPECT_EQ(getMaterialUsageKeyCache().findByKey(L"Wall:Axis2:Negative:0.000000"), usage);
+  // A set of the same name with other layers has a usage of its own.
+  const VkArray<VkDAIObjectId> layers = run.refs(set, "MaterialLayers");
+  const VkDAIObjectId namesake = createIfcMaterialLayerSet(run.model(), {layers[0]}, L"Wall", L"");
+  const VkDAIObjectId namesakeUsage = getOrCreateMaterialLayerSetUsage(run.model(), namesake, 1, 1, 0.0);
+  EXPECT_NE(namesakeUsage, usage);
+  EXPECT_EQ(run.ref(namesakeUsage, "ForLayerSet"), namesake);
   EXPECT_THROW(getOrCreateMaterialLayerSetUsage(run.model(), VkDAIObjectId(), 1, 1, 0.0), VkError);
 }
 
@@ -88,7 +94,7 @@ TEST(MaterialProfileSets, OnePerSymbolFromIfc4OnWithItsMaterialsInEverySchema) {
   }
 }
 
-TEST(MaterialProfileSetUsages, SharedByProfileSetNameAndCardinalPoint) {
+TEST(MaterialProfileSetUsages, SharedByProfileSetAndCardinalPoint) {
   UsageRun run(10);
   MaterialProfileInfo profiles;
   profiles.addProfile(run.id(kBrick), run.profile());
@@ -100,6 +106,11 @@ TEST(MaterialProfileSetUsages, SharedByProfileSetNameAndCardinalPoint) {
   const VkDAIObjectId without = getOrCreateMaterialProfileSetUsage(run.model(), set, nullptr);
   EXPECT_NE(without, atFive);
   EXPECT_FALSE(run.isSet(without, "CardinalPoint"));
-  EXPECT_EQ(getMaterialUsageKeyCache().findByKey(L"Desk 1600:"), without);
-  EXPECT_EQ(getMaterialUsageKeyCache().findByKey(L"Desk 1600:5"), atFive);
+  EXPECT_EQ(getOrCreateMaterialProfileSetUsage(run.model(), set, nullptr), without);
+  // A set of the same name with other profiles has usages of its own.
+  const VkDAIObjectId namesake = createIfcMaterialProfileSet(run.model(), run.refs(set, "MaterialProfiles"),
+                                                             L"Desk 1600", L"", VkDAIObjectId());
+  const VkDAIObjectId namesakeAtFive = getOrCreateMaterialProfileSetUsage(run.model(), namesake, &five);
+  EXPECT_NE(namesakeAtFive, atFive);
+  EXPECT_EQ(run.ref(namesakeAtFive, "ForProfileSet"), namesake);
 }

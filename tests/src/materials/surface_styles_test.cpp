@@ -61,9 +61,12 @@ TEST(SurfaceStyles, AStyleDeletedFromTheModelIsMadeAgain) {
   EXPECT_NE(second, first);
 }
 
-TEST(SurfaceStyles, ANoObjectIdHasNoStyleAndAnotherElementIsRefused) {
+TEST(SurfaceStyles, ANoObjectIdOrAMaterialWithoutColourHasNoStyleAndAnotherElementIsRefused) {
   MaterialsRun run(10);
   EXPECT_TRUE(exportSurfaceStyle(run.model(), VkHvObjectId()).isNull());
+  // No colour is no appearance: nothing to write, least of all black.
+  EXPECT_TRUE(exportSurfaceStyle(run.model(), run.id(kNamedA)).isNull());
+  EXPECT_TRUE(run.instances("IfcColourRgb").isEmpty());
   EXPECT_THROW(exportSurfaceStyle(run.model(), run.id(kWall)), VkError_NotThatKindOfClass);
 }
 

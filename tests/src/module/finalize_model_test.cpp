@@ -21,23 +21,41 @@ VkDAIObjectId add(VkDAI::Model& model, const char* entity, const Attributes& att
   return model.appendEntityInstance(instance);
 }
 
-TEST(FinalizeModel, OrphanPlacementsGoInOnePass) {
+TEST(FinalizeModel, OrphansGoWithWhatOnlyTheyReferTo) {
   const VkIfcFilePtr file = VkIfcFile::createObject(VkDAI::Schema::get(VkDAI::kIfc4));
   VkDAI::Model& model = *file->getModel();
-  const VkDAIObjectId axes =
-      add(model, "IfcAxis2Placement3D",
-          {{"Location", add(model, "IfcCartesianPoint", {{"Coordinates", VkArray<double>{0, 0, 0}}})}});
-  auto placement = [&](const VkDAIObjectId& relTo) {
+  auto point = [&](double x) {
+    return add(model, "IfcCartesianPoint", {{"Coordinates", VkArray<double>{x, 0, 0}}});
+  };
+  const VkDAIObjectId shared = point(0);
+  const VkDAIObjectId sharedAxes = add(model, "IfcAxis2Placement3D", {{"Location", shared}});
+  auto placement = [&](const VkDAIObjectId& axes, const VkDAIObjectId& relTo) {
     Attributes attributes = {{"RelativePlacement", axes}};
     if (!relTo.isNull()) attributes.emplace_back("PlacementRelTo", relTo);
     return add(model, "IfcLocalPlacement", attributes);
   };
-  const VkDAIObjectId placesProduct = placement({});
-  const VkDAIObjectId underOrphan = placement({});
-  const VkDAIObjectId orphanAbove = placement(underOrphan);
-  const VkDAIObjectId alone = placement({});
-  const VkDAIObjectId host = placement({});
-  const VkDAIObjectId hosted = placement(host);
+  const VkDAIObjectId placesProduct = placement(sharedAxes, {});
+  // A chain of orphans: a placement only an orphan refers to, its own axes
+  // and their point go too; the shared point stays.
+  const VkDAIObjectId ownPoint = point(1);
+  const VkDAIObjectId ownAxes = add(model, "IfcAxis2Placement3D", {{"Location", ownPoint}});
+  const VkDAIObjectId underOrphan = placement(ownAxes, {});
+  const VkDAIObjectId orphanAbove = placement(sharedAxes, underOrphan);
+  const VkDAIObjectId host = placement(sharedAxes, {});
+  const VkDAIObjectId hosted = placement(sharedAxes, host);
+  // A layer quantity that reaches no quantity set, with its part.
+  const VkDAIObjectId width =
+      add(model, "IfcQuantityLength", {{"Name", VkString(L"Width")}, {"LengthValue", 300.0}});
+  const VkDAIObjectId layer = add(model, "IfcPhysicalComplexQuantity",
+                                  {{"Name", VkString(L"Brick")},
+                                   {"HasQuantities", VkArray<VkDAIObjectId>{width}},
+                                   {"Discrimination", VkString(L"Layer")}});
+  // A root stays even when nothing refers to it, and so does what a styled
+  // item (which nothing refers to by design) refers to.
+  const VkDAIObjectId styled = point(2);
+  const VkDAIObjectId styledItem = add(model, "IfcStyledItem", {{"Item", styled}});
+  const VkDAIObjectId lone =
+      add(model, "IfcBuildingElementProxy", {{"GlobalId", VkAnsiString("3vB2YO$MX4xv5uCqZZG07x")}});
   add(model, "IfcBuildingElementProxy",
       {{"GlobalId", VkAnsiString("3vB2YO$MX4xv5uCqZZG05x")}, {"ObjectPlacement", placesProduct}});
   add(model, "IfcBuildingElementProxy",
@@ -49,11 +67,12 @@ TEST(FinalizeModel, OrphanPlacementsGoInOnePass) {
   const MessageCapture capture;
   finalizeModel();
   EXPECT_EQ(MessageCapture::text(), L"Calculating inverse attributes.\nValidating and clearing model.\n");
-  // A placement that only an orphan refers to stays: the inverses were computed before the deletions.
   EXPECT_EQ(model.getEntityExtent_("IfcLocalPlacement")->getInstanceSet().asVector(),
-            (std::vector<VkDAIObjectId>{placesProduct, underOrphan, host, hosted}));
-  EXPECT_TRUE(orphanAbove.isErased());
-  EXPECT_TRUE(alone.isErased());
+            (std::vector<VkDAIObjectId>{placesProduct, host, hosted}));
+  for (const VkDAIObjectId& gone : {orphanAbove, underOrphan, ownAxes, ownPoint, layer, width})
+    EXPECT_TRUE(gone.isErased()) << gone.getHandle();
+  for (const VkDAIObjectId& kept : {shared, sharedAxes, styled, styledItem, lone})
+    EXPECT_TRUE(kept.isValid()) << kept.getHandle();
   resetExportState();
 }
 

@@ -143,9 +143,13 @@ TEST(ElementQuantities, WallsDoorsAndSlabsCarryWhatTheirGeometryMeasures) {
                                                                           {"OuterSurfaceArea", 2.4},
                                                                           {"GrossSurfaceArea", 2.44},
                                                                           {"GrossVolume", 0.08}});
-  expectQuantities(
-      quantitiesOf(run, run.product(70), "BaseQuantities"),
-      {{"Height", 2.5}, {"NetFloorArea", 20.0}, {"GrossFloorArea", 20.0}, {"GrossVolume", 50.0}});
+  // The room is the volume its boundary encloses: its body measures its
+  // perimeter too, 18 around.
+  expectQuantities(quantitiesOf(run, run.product(70), "BaseQuantities"), {{"Height", 2.5},
+                                                                          {"NetFloorArea", 20.0},
+                                                                          {"GrossFloorArea", 20.0},
+                                                                          {"GrossPerimeter", 18.0},
+                                                                          {"GrossVolume", 50.0}});
   // Each opening carries what it cuts into its own host: the door's 1 by 2
   // through the wall's 0.2, the slab's 1 by 2 through the slab's 0.25.
   const VkDAIObjectId wall = run.product(40);

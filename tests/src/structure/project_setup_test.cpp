@@ -239,6 +239,45 @@ TEST(PostalAddress, AnAddressOfTheOptionsIsWrittenOnlyWhereItIsAttached) {
   }
 }
 
+TEST(PostalAddress, EmptyTextsAreLeftUnsetAndAnAddressThatLocatesNothingIsNone) {
+  {
+    // From the project: only the lines and the country are given.
+    AddressRun run(R"(, "project": {"address": "Rheinweg 12", "location": {"placeName": "Switzerland"}})");
+    run.setUp();
+    const VkDAIObjectId address = run.buildingAddress();
+    EXPECT_EQ(run.texts(address, "AddressLines"), VkArray<std::string>({"Rheinweg 12"}));
+    EXPECT_EQ(run.text(address, "Country"), "Switzerland");
+    for (const char* attribute : {"Purpose", "Description", "UserDefinedPurpose", "InternalLocation",
+                                  "PostalBox", "Town", "Region", "PostalCode"})
+      EXPECT_FALSE(run.isSet(address, attribute)) << attribute;
+  }
+  {
+    // A user-defined purpose needs its text: without one, no purpose.
+    AddressRun run("");
+    run.options().m_PaOverrideAddress = true;
+    run.options().m_PaPurpose = 6;
+    run.options().m_PaCity = L"Basel";
+    run.setUp();
+    const VkDAIObjectId address = run.buildingAddress();
+    EXPECT_EQ(run.text(address, "Town"), "Basel");
+    EXPECT_FALSE(run.isSet(address, "Purpose"));
+    EXPECT_FALSE(run.isSet(address, "UserDefinedPurpose"));
+  }
+  {
+    // A purpose and a description locate nothing: no address, on the
+    // building nor on the site.
+    AddressRun run("");
+    run.options().m_PaOverrideAddress = true;
+    run.options().m_PaAddrToSite = true;
+    run.options().m_PaPurpose = 2;
+    run.options().m_PaProjDesc = L"Head office";
+    run.setUp();
+    run.exportSpatialElements();
+    EXPECT_TRUE(run.buildingAddress().isNull());
+    EXPECT_TRUE(run.instances("IfcPostalAddress").isEmpty());
+  }
+}
+
 TEST(PostalAddress, AProjectWithoutAddressWritesNone) {
   AddressRun run("");
   run.setUp();
