@@ -125,6 +125,16 @@ void DoorWindowTypeInfo::computeOperationType(VkDAI::Model& model, const VkHvFam
   } else if (isWindow && !isBeforeIfc4() && instance && !instance->getFamilySymbolId().isNull()) {
     const VkSmartPtr<VkHvFamilySymbol> symbol = instance->getFamilySymbolId().openAs<VkHvFamilySymbol>();
     partitioningType = getWindowPartitioningType(model, symbol.get()).getTextValue();
+    // A user-defined partitioning says nothing without its name; as for the
+    // door operation, one without a name is written as not defined.
+    if (equalsNoCase(partitioningType, "USERDEFINED")) {
+      VkString userDefined;
+      if (symbol) getParameterStringOrType(symbol.get(), L"UserDefinedPartitioningType", userDefined);
+      if (userDefined.isEmpty())
+        partitioningType = "NOTDEFINED";
+      else
+        userDefinedPartitioningType = VkAnsiString(userDefined);
+    }
   }
   if (hostWallHasAxis && instance) computeWallSide(*instance, instanceTransform);
 }

@@ -28,8 +28,9 @@ const SchemaCase kSchemas[] = {
 
 class FamilyRun : public StructureRun {
  public:
-  explicit FamilyRun(int fileVersion, const std::string& doorTypeParameters = "")
-      : StructureRun(familyModelText(doorTypeParameters)) {
+  explicit FamilyRun(int fileVersion, const std::string& doorTypeParameters = "",
+                     const std::string& extraElements = "")
+      : StructureRun(familyModelText(doorTypeParameters, extraElements)) {
     options().m_FileVersion = fileVersion;
     run();
   }
@@ -126,6 +127,25 @@ TEST(FamilyInstanceExportTest, DoorsAndWindowsFillTheOpeningsTheyCutInTheirWall)
     // From the cut, in millimetres.
     EXPECT_NEAR(run.real(door, "OverallHeight"), 2100.0, 1e-6);
     EXPECT_NEAR(run.real(door, "OverallWidth"), 900.0, 1e-6);
+  }
+}
+
+// A door that cuts no opening takes its size from its parameters alone;
+// without them it has none, never a size of 0.
+TEST(FamilyInstanceExportTest, AFreeDoorWithoutSizeParametersHasNoOverallSize) {
+  const char* freeDoor =
+      R"(, {"class": "familyInstance", "id": 1010, "name": "Free Door", "type": 141, "level": 3,
+            "origin": [2, 4, 0]})";
+  for (const SchemaCase& schema : kSchemas) {
+    SCOPED_TRACE(schema.fileVersion);
+    FamilyRun run(schema.fileVersion, "", freeDoor);
+    const VkArray<VkDAIObjectId> doors = run.instances("IfcDoor");
+    ASSERT_EQ(doors.size(), 2u);
+    for (const VkDAIObjectId& door : doors) {
+      if (run.text(door, "Name") != "Free Door") continue;
+      EXPECT_FALSE(run.isSet(door, "OverallHeight"));
+      EXPECT_FALSE(run.isSet(door, "OverallWidth"));
+    }
   }
 }
 
