@@ -52,7 +52,9 @@ VkDAIObjectId exportMaterial(VkDAI::Model* model, const VkHvObjectId& material) 
   VkString category;
   if (!material.isNull()) {
     const VkSmartPtr<VkHvMaterialElem> element = openMaterialElement(material);
-    name = element->getName();
+    // A material of no name is still the element's material: it is written
+    // as unnamed, since a material must have a name.
+    if (!element->getName().isEmpty()) name = element->getName();
     if (exportContext()->isIfc4()) category = element->getMaterial()->getCategory();
   }
   const VkDAIObjectId instance = createIfcMaterial(model, name, VkString(), category);

@@ -52,6 +52,15 @@ TEST(ExportMaterial, NullIdsShareOneUnnamedMaterialWithoutRepresentation) {
   EXPECT_TRUE(run.instances("IfcMaterialDefinitionRepresentation").isEmpty());
 }
 
+TEST(ExportMaterial, AMaterialOfNoNameIsWrittenUnnamedWithItsRepresentation) {
+  MaterialsRun run(10);
+  run.element(kBrick)->setElementName(VkString());
+  const VkDAIObjectId brick = exportMaterial(run.model(), run.id(kBrick));
+  ASSERT_TRUE(brick.isValid());
+  EXPECT_EQ(run.materialName(brick), " <Unnamed>");
+  EXPECT_EQ(run.instances("IfcMaterialDefinitionRepresentation").size(), 1u);
+}
+
 TEST(ExportMaterial, AMaterialDeletedFromTheModelIsMadeAgainAndOtherElementsAreRefused) {
   MaterialsRun run(10);
   const VkDAIObjectId first = exportMaterial(run.model(), run.id(kBrick));
