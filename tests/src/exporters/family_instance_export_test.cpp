@@ -7,6 +7,8 @@
 #include <set>
 
 #include "hv/vk_hv_family_instance.h"
+#include "ifc/creators_geometry.h"
+#include "module/export_run.h"
 #include "src/exporters/family_model.h"
 #include "src/structure/structure_run.h"
 
@@ -147,6 +149,24 @@ TEST(FamilyInstanceExportTest, AFreeDoorWithoutSizeParametersHasNoOverallSize) {
       EXPECT_FALSE(run.isSet(door, "OverallWidth"));
     }
   }
+}
+
+// A door moved into its opening leaves its old placement to whatever is
+// still placed relative to it; the final clean-up removes it when nothing is.
+TEST(FamilyInstanceExportTest, ADoorMovedIntoItsOpeningKeepsThePlacementOthersStandOn) {
+  StructureRun run(familyModelText());
+  run.options().m_FileVersion = 10;
+  run.setUp();
+  run.exportSpatialElements();
+  exportNonSpatialElements();
+  const VkDAIObjectId door = run.only("IfcDoor");
+  const VkDAIObjectId before = run.ref(door, "ObjectPlacement");
+  const VkDAIObjectId standing =
+      createIfcLocalPlacement(run.model(), before, run.ref(before, "RelativePlacement"));
+  run.createFinalRelations();
+  EXPECT_NE(run.ref(door, "ObjectPlacement"), before);
+  EXPECT_TRUE(before.isValid());
+  EXPECT_EQ(run.ref(standing, "PlacementRelTo"), before);
 }
 
 struct RouteCase {
