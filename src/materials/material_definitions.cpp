@@ -66,8 +66,12 @@ VkDAIObjectId exportMaterial(VkDAI::Model* model, const VkHvObjectId& material) 
 }
 
 VkDAIObjectId getOrCreateMaterialList(VkDAI::Model* model, const VkArray<VkDAIObjectId>& materials) {
+  // Two materials may share a name, so the list belongs to its material
+  // instances, not to their names.
   VkString key;
-  for (const VkDAIObjectId& material : materials) key += L"Material:" + nameOf(material) + L",";
+  for (const VkDAIObjectId& material : materials)
+    key += VkString::formatted(L"Material:%ls#%llu,", nameOf(material),
+                               static_cast<unsigned long long>(material.getHandle()));
   MaterialUsageKeyCache& cache = getMaterialUsageKeyCache();
   const VkDAIObjectId found = cache.findByKey(key);
   if (!found.isNull()) return found;
