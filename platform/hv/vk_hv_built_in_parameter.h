@@ -31,6 +31,10 @@ enum Enum : long long {
   kInstanceScheduleOnlyLevel = -1001365,
   kFamilyBaseLevel = -1001383,
   kInstanceLength = -1001375,
+  kBeamStartElevation = -1001571,
+  kBeamEndElevation = -1001572,
+  kCurveElementLength = -1001812,
+  kLoadBearing = -1001954,
   kRoofBaseLevel = -1001651,
   kRoofSlope = -1008301,
   kElemFamilyParam = -1002051,
@@ -110,6 +114,7 @@ enum Enum : long long {
   kAssetSource = -1152340,
   kAssetSourceUrl = -1152341,
   kPropertySetKeywords = -1152342,
+  kStairsTypeInnerTreadDepth = -1151205,
   kStairsRunActualRisers = -1151305,
   kStairsRunActualTreads = -1151306,
   // How a framing member's profile sits on its axis: whether it is placed

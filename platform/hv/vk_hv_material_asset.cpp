@@ -37,3 +37,7 @@ VkResult VkHvThermalAssetHelper::getIsTransmitsLight(bool& value) const {
   value = flag != 0;
   return result;
 }
+
+VkResult VkHvThermalAssetHelper::getThermalConductivity(double& value) const {
+  return m_asset.getParam(VkHv::BuiltInParameter::kThermalConductivityX, value);
+}

@@ -100,6 +100,7 @@ class VkHvStructuralAssetHelper : public VkHvPhysicalAssetHelper {
   VkResult getPoissonModulus(VkGeVector3d& value) const { return m_asset.vector("poissonRatio", value); }
   VkResult getShearModulus(VkGeVector3d& value) const { return m_asset.vector("shearModulus", value); }
   VkResult getMinimumTensileStrength(double& value) const { return m_asset.number("tensileStrength", value); }
+  VkResult getMinimumYieldStress(double& value) const { return m_asset.number("yieldStress", value); }
   VkResult getBending(double& value) const { return m_asset.number("bending", value); }
   VkResult getCompressionParallel(double& value) const {
     return m_asset.number("compressionParallel", value);
@@ -124,6 +125,10 @@ class VkHvThermalAssetHelper : public VkHvPhysicalAssetHelper {
   VkResult getThermalMaterialType(int& value) const { return m_asset.integer("type", value); }
   VkResult getIsTransmitsLight(bool& value) const;
   VkResult getEmissivity(double& value) const { return m_asset.number("emissivity", value); }
+  VkResult getPorosity(double& value) const { return m_asset.number("porosity", value); }
+  VkResult getSpecificHeat(double& value) const { return m_asset.number("specificHeat", value); }
+  // The conductivity along x, which the asset holds as a built-in parameter.
+  VkResult getThermalConductivity(double& value) const;
   VkResult getCompressibility(double& value) const { return m_asset.number("compressibility", value); }
   VkResult getPermeability(double& value) const { return m_asset.number("permeability", value); }
   VkResult getReflectivity(double& value) const { return m_asset.number("reflectivity", value); }

@@ -133,6 +133,7 @@ void readStructuralAsset(AssetReader& reader) {
                       {"compressionPerpendicular", &S::kStress},
                       {"shearParallel", &S::kStress},
                       {"concreteCompression", &S::kStress},
+                      {"yieldStress", &S::kStress},
                       {"shearStrengthReduction", &S::kNumber}});
   reader.readFlag("lightWeight");
   reader.readNumberParameters({{"tensionParallel", P::kTensionParallel},
@@ -151,6 +152,8 @@ void readThermalAsset(AssetReader& reader) {
   VkHvPropertySetElement& asset = reader.asset();
   asset.setInteger("type", lookUpName(reader.entry()["type"], kThermalTypes));
   reader.readNumbers({{"emissivity", &S::kNumber},
+                      {"porosity", &S::kNumber},
+                      {"specificHeat", &S::kSpecificHeat},
                       {"compressibility", &S::kNumber},
                       {"permeability", &S::kPermeability},
                       {"reflectivity", &S::kNumber},

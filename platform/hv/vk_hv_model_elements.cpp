@@ -18,6 +18,7 @@
 #include "hv/vk_hv_model_element_links.h"
 #include "hv/vk_hv_model_geometry.h"
 #include "hv/vk_hv_model_mep.h"
+#include "hv/vk_hv_model_names.h"
 #include "hv/vk_hv_sketch.h"
 #include "hv/vk_hv_spatial.h"
 #include "hv/vk_hv_stairs.h"
@@ -175,8 +176,12 @@ void memberFields(VkHvModelReadContext& context, const VkHvJsonCursor& entry, Vk
 
 void areaSchemeFields(VkHvModelReadContext&, const VkHvJsonCursor& entry, VkHvElement& element,
                       const VkHvModelElementLookup&) {
-  static_cast<VkHvAreaMeasureElem&>(element).setAreaElemDescription(
-      entry.wideText("description", VkString()));
+  auto& scheme = static_cast<VkHvAreaMeasureElem&>(element);
+  scheme.setAreaElemDescription(entry.wideText("description", VkString()));
+  const VkHvNamed<int> spaceTypes[] = {{"grossBuilding", VkHv::AreaSpaceType::kGrossBuilding},
+                                       {"rentable", VkHv::AreaSpaceType::kRentable}};
+  scheme.setAreaSpaceType(vkhvValueNamed(entry, "areaSpaceType", spaceTypes,
+                                         static_cast<int>(VkHv::AreaSpaceType::kGrossBuilding)));
 }
 
 struct ElementClass {

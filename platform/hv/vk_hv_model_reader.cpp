@@ -1,4 +1,5 @@
 #include "hv/vk_hv_model_reader.h"
+#include "hv/vk_hv_stairs.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -505,9 +506,10 @@ class ModelReader {
   }
 
   VkSmartPtr<VkHvSymbol> makeType(const VkHvJsonCursor& entry, bool loadable, const VkHvObjectId& category) {
-    const Named<int> classes[] = {{"familySymbol", 0}, {"symbol", 1},   {"wallType", 2},
-                                  {"floorType", 3},    {"roofType", 4}, {"systemType", 5},
-                                  {"gridType", 6},     {"textType", 7}, {"filledRegionType", 8}};
+    const Named<int> classes[] = {{"familySymbol", 0}, {"symbol", 1},        {"wallType", 2},
+                                  {"floorType", 3},    {"roofType", 4},      {"systemType", 5},
+                                  {"gridType", 6},     {"textType", 7},      {"filledRegionType", 8},
+                                  {"stairsType", 9},   {"stairsRunType", 10}};
     const C::Enum cat = static_cast<C::Enum>(category.getHandle());
     const int fallback = loadable                                           ? 0
                          : cat == C::kWalls                                 ? 2
@@ -517,6 +519,8 @@ class ModelReader {
                          : cat == C::kGrids                                 ? 6
                          : cat == C::kTextNotes                             ? 7
                          : cat == C::kDetailItems                           ? 8
+                         : cat == C::kStairs                                ? 9
+                         : cat == C::kStairsRuns                            ? 10
                                                                             : 1;
     const VkHvHandle handle = handleOf(entry);
     switch (vkhvValueNamed(entry, "class", classes, fallback)) {
@@ -536,6 +540,10 @@ class ModelReader {
         return make<VkHvTextElementAttributes>(handle);
       case 8:
         return make<VkHvFilledRegionAttributes>(handle);
+      case 9:
+        return make<VkHvStairsType>(handle);
+      case 10:
+        return make<VkHvStairsRunType>(handle);
       default:
         return make<VkHvSymbol>(handle);
     }
@@ -561,6 +569,11 @@ class ModelReader {
       if (!wallType) function->fail("only wall types have a function");
       wallType->setFunction(vkhvValueNamed(*function, kWallFunctions));
       wallType->setParam(P::kFunctionParam, wallType->getFunction());
+    }
+    if (const auto nosing = entry.optional("nosingLength")) {
+      auto* runType = VkHvStairsRunType::cast(&type).get();
+      if (!runType) nosing->fail("only stair run types have a nosing length");
+      runType->setNosingLength(m_context->length(*nosing));
     }
     vkhvReadMepTypeFields(entry, type);
   }

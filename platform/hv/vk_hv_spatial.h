@@ -108,6 +108,13 @@ class VkHvRoomElem : public VkHvElement {
   VkArray<Boundary> m_boundaries;
 };
 
+namespace VkHv {
+// What the areas of an area scheme measure.
+namespace AreaSpaceType {
+enum Enum : int { kGrossBuilding = 0, kRentable = 1 };
+}  // namespace AreaSpaceType
+}  // namespace VkHv
+
 // An area scheme (gross building area, rentable area).
 class VkHvAreaMeasureElem : public VkHvElement {
   VK_RX_DECLARE_MEMBERS(VkHvAreaMeasureElem);
@@ -116,9 +123,13 @@ class VkHvAreaMeasureElem : public VkHvElement {
   const VkString& getAreaElemName() const { return getElementName(); }
   const VkString& getAreaElemDescription() const { return m_description; }
   void setAreaElemDescription(const VkString& text) { m_description = text; }
+  // VkHv::AreaSpaceType.
+  int getAreaSpaceType() const { return m_spaceType; }
+  void setAreaSpaceType(int type) { m_spaceType = type; }
 
  private:
   VkString m_description;
+  int m_spaceType = VkHv::AreaSpaceType::kGrossBuilding;
 };
 
 // A zone: a group of rooms served together.

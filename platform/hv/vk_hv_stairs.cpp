@@ -7,6 +7,8 @@ VK_RX_DEFINE_MEMBERS(VkHvStairsElement, VkHvElement);
 VK_RX_DEFINE_MEMBERS(VkHvStairs, VkHvElement);
 VK_RX_DEFINE_MEMBERS(VkHvStairsRunAndLanding, VkHvElement);
 VK_RX_DEFINE_MEMBERS(VkHvStairsRun, VkHvStairsRunAndLanding);
+VK_RX_DEFINE_MEMBERS(VkHvStairsType, VkHvSymbol);
+VK_RX_DEFINE_MEMBERS(VkHvStairsRunType, VkHvSymbol);
 VK_RX_DEFINE_MEMBERS(VkHvStairsLanding, VkHvStairsRunAndLanding);
 VK_RX_DEFINE_MEMBERS(VkHvStairsSupport, VkHvElement);
 VK_RX_DEFINE_MEMBERS(VkHvMultistoryStairs, VkHvElement);

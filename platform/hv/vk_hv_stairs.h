@@ -8,6 +8,7 @@
 #include <map>
 
 #include "hv/vk_hv_element.h"
+#include "hv/vk_hv_family.h"
 #include "hv/vk_hv_stairs_cells.h"
 #include "kernel/vk_array.h"
 
@@ -109,6 +110,21 @@ class VkHvStairsRun : public VkHvStairsRunAndLanding {
  private:
   double m_width = 0.0;
   int m_topRiser = 0;
+};
+
+// The type of a component stair; its sizes are built-in parameters.
+VK_HV_DECLARE_ELEMENT_CLASS(VkHvStairsType, VkHvSymbol);
+
+// The type of a stair run: how far each tread reaches over the riser below.
+class VkHvStairsRunType : public VkHvSymbol {
+  VK_RX_DECLARE_MEMBERS(VkHvStairsRunType);
+
+ public:
+  double getNosingLength() const { return m_nosing; }
+  void setNosingLength(double length) { m_nosing = length; }
+
+ private:
+  double m_nosing = 0.0;
 };
 
 VK_HV_DECLARE_ELEMENT_CLASS(VkHvStairsLanding, VkHvStairsRunAndLanding);

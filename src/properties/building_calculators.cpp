@@ -1,7 +1,10 @@
 // The calculators of storeys, spaces and references: the storey count of the
-// run, space temperatures, the specific zones a space names and the
-// reference text of any element.
+// run, the floor area of a gross-building area, space temperatures, the
+// specific zones a space names, the reference text of any element and the
+// storey a room's sets belong to.
+#include "geometry/extrusion_creation_data.h"
 #include "hv/vk_hv_family.h"
+#include "hv/vk_hv_spatial.h"
 #include "hv/vk_hv_spec_units.h"
 #include "ifc/level_registry.h"
 #include "ifc/parameter_getters.h"
@@ -25,6 +28,19 @@ bool readFirst(const VkHvElement& element, const VkString& first, const VkString
 
 Result NumberOfStoreysCalculator::calculate(const CalculationRequest&) const {
   return getLevelRegistry().getStoreyCount();
+}
+
+Result SpaceLevelAreaCalculator::calculate(const CalculationRequest& request) const {
+  double value = 0.0;
+  if (readPositiveOverride(request, nullptr, VkHvSpecTypeId::kArea, value)) return value;
+  if (!request.extrusion || !request.element || !request.element->isKindOf(VkHvRoomElem::desc()))
+    return std::nullopt;
+  const auto& room = static_cast<const VkHvRoomElem&>(*request.element);
+  const VkSmartPtr<VkHvAreaMeasureElem> scheme = room.getAreaSpaceElemId().openAs<VkHvAreaMeasureElem>();
+  // Only a gross building area covers the floor of its level; rentable and
+  // other areas leave parts of it out.
+  if (!scheme || scheme->getAreaSpaceType() != VkHv::AreaSpaceType::kGrossBuilding) return std::nullopt;
+  return positiveValue(request.extrusion->getScaledArea());
 }
 
 Result SpaceTemperatureCalculator::calculate(const CalculationRequest& request) const {
@@ -71,6 +87,19 @@ Result ReferenceCalculator::calculate(const CalculationRequest& request) const {
   if (!exportContext()->getNamingOptions().useFamTypeRef() && !typeName.isEmpty()) return typeName;
   if (typeName.isEmpty()) return type->getFamilyName();
   return type->getFamilyName() + L":" + typeName;
+}
+
+const SpaceLevelDescriptionCalculator* SpaceLevelDescriptionCalculator::getInstance() {
+  static const SpaceLevelDescriptionCalculator instance;
+  return &instance;
+}
+
+VkDAIObjectId SpaceLevelDescriptionCalculator::findRelatedObject(VkDAI::Model&,
+                                                                 const VkHvElement& element) const {
+  if (!element.isKindOf(VkHvRoomElem::desc())) return VkDAIObjectId();
+  const VkLevelInfoPtr level =
+      getLevelRegistry().findLevelInfo(static_cast<const VkHvRoomElem&>(element).getLevelId());
+  return level ? level->getStoreyId() : VkDAIObjectId();
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -1,10 +1,11 @@
 // The calculators of yes/no and text properties: concealment, extension to
-// the structure above, fire rating, whether an element is external and
-// whether it is load bearing. None converts units.
+// the structure above, finish, fire rating, whether an element is external
+// and whether it is load bearing. None converts units.
 #include "hv/vk_hv_family.h"
 #include "hv/vk_hv_host_obj.h"
 #include "ifc/parameter_getters.h"
 #include "properties/calculator_inputs.h"
+#include "properties/calculator_sources.h"
 #include "properties/external_element.h"
 #include "properties/property_calculators.h"
 
@@ -18,9 +19,6 @@ namespace BuiltIn = VkHv::BuiltInParameter;
 // The structural categories whose elements always bear loads: columns, the
 // framing category, beam systems and trusses.
 constexpr long long kLoadBearingCategories[] = {-2001330, -2001320, -2001327, -2001336};
-// An element's own flag that it bears loads.
-constexpr auto kLoadBearingParameter = static_cast<BuiltIn::Enum>(-1001954);
-
 // The integer of the override name, else of the property name; none when
 // neither exists.
 Result overrideFlag(const CalculationRequest& request) {
@@ -43,6 +41,29 @@ Result ExtendToStructureCalculator::calculate(const CalculationRequest& request)
   int value = 0;
   if (request.element->getParam(BuiltIn::kWallStructuralSignificant, value) != eOk) return std::nullopt;
   return value != 0;
+}
+
+Result FinishCalculator::calculate(const CalculationRequest& request) const {
+  if (!request.element) return std::nullopt;
+  const VkHvElement& element = *request.element;
+  for (const VkString& name : {request.overrideParameterName, request.propertyName}) {
+    VkString text;
+    if (!getParameterStringOrType(&element, name, text)) continue;
+    if (!text.isEmpty()) return text;
+    break;
+  }
+  // Only floors and ceilings are finished by the layers of their type.
+  const auto finishLayerMaterialIds = getCalculatorSources().finishLayerMaterialIds;
+  if (!finishLayerMaterialIds || !element.isKindOf(VkHvCeilingAndFloor::desc()) ||
+      element.getTypeID().isNull())
+    return std::nullopt;
+  // Every name is followed by ";", the last one too: readers split on it.
+  VkString finish;
+  for (const VkHvObjectId& id : finishLayerMaterialIds(element)) {
+    const VkHvElementPtr material = id.openAs<VkHvElement>();
+    if (material && !material->getElementName().isEmpty()) finish += material->getElementName() + L";";
+  }
+  return finish.isEmpty() ? Result() : Result(finish);
 }
 
 Result FireRatingCalculator::calculate(const CalculationRequest& request) const {
@@ -69,7 +90,7 @@ Result LoadBearingCalculator::calculate(const CalculationRequest& request) const
   for (long long structural : kLoadBearingCategories)
     if (category == structural) return true;
   int value = 0;
-  if (element.getParam(kLoadBearingParameter, value) == eOk) return value != 0;
+  if (element.getParam(BuiltIn::kLoadBearing, value) == eOk) return value != 0;
   return overrideFlag(request);
 }
 

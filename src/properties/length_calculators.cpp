@@ -1,14 +1,17 @@
-// The calculators of lengths: a parameter that overrides the value first,
-// then the door and window sizes, the extents of curtain walls and the
-// extrusion record, whose height, length and width mean different sides of
+// The calculators of lengths: a parameter that overrides the value first
+// (for a stair run, its base lines first), then the door and window sizes,
+// the extents of curtain walls, the element's own length and the extrusion
+// record, whose height, length and width mean different sides of
 // a slab and of other elements. Values in export units.
 #include "ge/vk_ge_extents3d.h"
 #include "geometry/extrusion_creation_data.h"
 #include "hv/vk_hv_element.h"
 #include "hv/vk_hv_host_obj.h"
 #include "hv/vk_hv_spec_units.h"
+#include "hv/vk_hv_stairs.h"
 #include "ifc/instance_checks.h"
 #include "properties/calculator_inputs.h"
+#include "properties/calculator_sources.h"
 #include "properties/property_calculators.h"
 
 namespace WQ_IFCEXPORT {
@@ -70,8 +73,24 @@ Result HeightCalculator::calculate(const CalculationRequest& request) const {
 
 Result LengthCalculator::calculate(const CalculationRequest& request) const {
   double value = 0.0;
-  if (readPositiveOverride(request, L"IfcQtyLength", S::kLength, value)) return value;
-  if (!request.extrusion || !request.element) return std::nullopt;
+  const bool overridden = readPositiveOverride(request, L"IfcQtyLength", S::kLength, value);
+  // A stair run is as long as its base lines, whatever a parameter says;
+  // the parameter stands in only for a run without them.
+  const auto baseLineLength = getCalculatorSources().runBaseLineLength;
+  if (request.element && request.element->isA() == VkHvStairsRun::desc()) {
+    if (baseLineLength) {
+      if (const Result length = positiveValue(toExport(S::kLength, baseLineLength(*request.element))))
+        return length;
+    }
+    return overridden ? Result(value) : std::nullopt;
+  }
+  if (overridden) return value;
+  if (!request.element) return std::nullopt;
+  if (!request.extrusion) {
+    double own = 0.0;
+    if (request.element->getParam(BuiltIn::kCurveElementLength, own) != eOk) return std::nullopt;
+    return positiveValue(toExport(S::kLength, own));
+  }
   const VkDAIObjectId instance = exportedInstanceOf(*request.element);
   if (instance.isNull()) return std::nullopt;
   // A slab's and a stair's length lies across their extrusion.

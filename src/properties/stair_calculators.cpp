@@ -73,7 +73,29 @@ Result treadDepth(const CalculationRequest& request) {
   return std::nullopt;
 }
 
+// The nosing length of the run's type; none for a run without a type.
+Result nosingOfRun(const VkHvStairsRun& run) {
+  if (run.getTypeID().isNull()) return std::nullopt;
+  const VkSmartPtr<VkHvStairsRunType> type = run.getTypeID().openAs<VkHvStairsRunType>();
+  if (!type) return std::nullopt;
+  return toExport(S::kLength, type->getNosingLength());
+}
+
 }  // namespace
+
+Result NosingLengthCalculator::calculate(const CalculationRequest& request) const {
+  if (!request.element) return std::nullopt;
+  if (const VkHvStairsRun* run = asRun(*request.element)) return nosingOfRun(*run);
+  const VkHvStairsElement* stair = asStair(*request.element);
+  if (!stair) return std::nullopt;
+  // The first run that has a type decides for the whole stair.
+  Result nosing;
+  forEachRun(*stair, [&](const VkHvStairsRun& run) {
+    nosing = nosingOfRun(run);
+    return nosing.has_value();
+  });
+  return nosing;
+}
 
 Result NumberOfRiserCalculator::calculate(const CalculationRequest& request) const {
   if (!request.element) return std::nullopt;
@@ -121,6 +143,25 @@ Result TreadLengthCalculator::calculate(const CalculationRequest& request) const
 
 Result TreadLengthAtOffsetCalculator::calculate(const CalculationRequest& request) const {
   return treadDepth(request);
+}
+
+Result TreadLengthAtInnerSideCalculator::calculate(const CalculationRequest& request) const {
+  if (const Result value = overrideLength(request)) return value;
+  if (!request.element) return std::nullopt;
+  const VkHvStairsElement* stair = asStair(*request.element);
+  VkSmartPtr<VkHvStairsElement> stairOfThisRun;
+  if (const VkHvStairsRun* run = asRun(*request.element)) stair = (stairOfThisRun = stairOfRun(*run)).get();
+  if (!stair) return std::nullopt;
+  // The stair type's depth at the inner side where it sets one; the tread
+  // depth of the stair everywhere else.
+  if (!stair->getTypeID().isNull()) {
+    const VkSmartPtr<VkHvStairsType> type = stair->getTypeID().openAs<VkHvStairsType>();
+    double inner = 0.0;
+    if (type && type->getParam(BuiltIn::kStairsTypeInnerTreadDepth, inner) == eOk) {
+      if (const Result length = positiveLength(inner)) return length;
+    }
+  }
+  return toExport(S::kLength, stair->getActualTreadDepth());
 }
 
 Result WaistThicknessCalculator::calculate(const CalculationRequest& request) const {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -53,6 +55,16 @@ std::optional<CalculatedValue> PropertyExport::calculate(const PropertyCalculato
   request.propertyName = property;
   request.overrideParameterName = VkString(L"Pset_Test.") + property;
   return calculator.calculate(request);
+}
+
+void PropertyExport::expectReal(const PropertyCalculator& calculator, long long elementId,
+                                const wchar_t* property, std::optional<double> expected, double tolerance,
+                                const std::string& what) {
+  const std::optional<CalculatedValue> value = calculate(calculator, elementId, property);
+  ASSERT_EQ(value.has_value(), expected.has_value()) << what;
+  if (expected) {
+    EXPECT_NEAR(value->getDoubleValue(), *expected, tolerance * std::max(1.0, std::fabs(*expected))) << what;
+  }
 }
 
 std::string PropertyExport::record(const VkDAIObjectId& id) {

@@ -38,6 +38,10 @@ class PropertyExport {
   // the property of a set named "Pset_Test".
   std::optional<CalculatedValue> calculate(const PropertyCalculator& calculator, long long elementId,
                                            const wchar_t* property);
+  // Fails the test unless the calculator's real for the element is the one
+  // expected (within the tolerance, relative above 1), or none when none is.
+  void expectReal(const PropertyCalculator& calculator, long long elementId, const wchar_t* property,
+                  std::optional<double> expected, double tolerance, const std::string& what);
   // Property name to its STEP record.
   std::map<std::string, std::string> propertiesOf(const VkDAIObjectId& set);
   // The properties of the object's set of that name; empty without the set.

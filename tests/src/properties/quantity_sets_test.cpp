@@ -11,6 +11,10 @@
 #include <string>
 
 #include "dai/vk_dai_model.h"
+#include "hv/vk_hv_database.h"
+#include "hv/vk_hv_element.h"
+#include "hv/vk_hv_spec_units.h"
+#include "ifc/unit_registry.h"
 #include "kernel/vk_error.h"
 #include "properties/calculated_quantities.h"
 #include "properties/property_calculators.h"
@@ -315,6 +319,48 @@ TEST(ElementQuantities, NetVolumeAndSurfaceOfAMeshCountEveryCornerOfItsFacets) {
   EXPECT_FALSE(calculated(run, *NetVolumeCalculator::getInstance(), 81, L"NetVolume"));
   EXPECT_NEAR(calculated(run, *NetSurfaceAreaCalculator::getInstance(), 81, L"NetSurfaceArea").value_or(0),
               6.0, 1e-9);
+}
+
+// A run whose mass unit is the tonne and whose time unit is the minute, in
+// place of the set-up's kilogram and second (which equal the internal units
+// and so would hide a value left unconverted).
+void exportInTonnesAndMinutes() {
+  UnitRegistry& units = getUnitRegistry();
+  units.clear();
+  units.addUnit(VkHvSpecTypeId::kMass, VkDAIObjectId(), 1e-3, 0.0);
+  units.addUnit(VkHvSpecTypeId::kTime, VkDAIObjectId(), 1.0 / 60.0, 0.0);
+}
+
+TEST(ElementQuantities, WeightsAndTimesAreWrittenInTheExportsMassAndTimeUnits) {
+  PropertyExport run(kElements, baseQuantities(9));
+  exportInTonnesAndMinutes();
+  const VkHvElementPtr door = run.run().database().getObjectId(41, false).openAs<VkHvElement>();
+  ASSERT_TRUE(door);
+  struct Case {
+    int kind;
+    const char* entity;
+    const char* attribute;
+    double value;  // of the door's "Mass" of 42.5 (kg, or s)
+  };
+  const Case cases[] = {
+      {QuantityKinds::kWeight, "IfcQuantityWeight", "WeightValue", 0.0425},
+      {QuantityKinds::kTime, "IfcQuantityTime", "TimeValue", 42.5 / 60.0},
+  };
+  for (const Case& c : cases) {
+    QuantityRequest request;
+    request.element = door.get();
+    request.kind = c.kind;
+    request.name = L"Q";
+    const VkDAIObjectId made = createQuantityFromParameter(run.model(), request, VkHvObjectId(), L"Mass");
+    ASSERT_FALSE(made.isNull()) << c.entity;
+    EXPECT_EQ(run.run().entityName(made), c.entity);
+    EXPECT_NEAR(run.run().real(made, c.attribute), c.value, 1e-12) << c.entity;
+  }
+  // The weight calculators read the same parameter under the property's name.
+  for (const PropertyCalculator* calculator :
+       {static_cast<const PropertyCalculator*>(GrossWeightCalculator::getInstance()),
+        static_cast<const PropertyCalculator*>(NetWeightCalculator::getInstance())})
+    EXPECT_NEAR(calculated(run, *calculator, 41, L"Mass").value_or(0), 0.0425, 1e-12);
 }
 
 }  // namespace
