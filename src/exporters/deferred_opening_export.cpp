@@ -35,7 +35,9 @@ VkIfcInstancePtr openFilling(const VkDAIObjectId& filling) {
   return instance;
 }
 
-// The filling keeps its position, now relative to its opening.
+// The filling keeps its position, now relative to its opening. Its old
+// placement stays: others may still be placed relative to it, and the final
+// clean-up removes it when nothing is.
 void placeInOpening(VkDAI::Model& model, VkIfcInstance& filling, const VkDAIObjectId& opening) {
   const VkDAIObjectId openingPlacement = getObjectPlacement(opening);
   if (!openingPlacement.isValid()) return;
@@ -45,7 +47,6 @@ void placeInOpening(VkDAI::Model& model, VkIfcInstance& filling, const VkDAIObje
   const VkGeVector3d zAxis = relative.getCsZAxis(), xAxis = relative.getCsXAxis();
   creator::put(filling, VkIfc::kObjectPlacement,
                createLocalPlacementAt(&model, openingPlacement, &origin, &zAxis, &xAxis));
-  if (oldPlacement.isValid()) model.deleteInstance(oldPlacement);
 }
 
 void fillOpenings(VkDAI::Model& model, const DeferredOpening& record,

@@ -38,6 +38,15 @@ Length positiveLength(const VkHvElement& element, const VkArray<VkString>& names
   return toExportLength(value);
 }
 
+// A ratio of the lining (an offset as a share of the window's size): no
+// length, so not converted, and none outside 0 to 1.
+std::optional<double> normalisedRatio(const VkHvElement& element, const VkArray<VkString>& names) {
+  double value = 0.0;
+  if (!getParameterAsDoubleFromNames(&element, names, value) || value < 0.0 || value > 1.0)
+    return std::nullopt;
+  return value;
+}
+
 // Two dimensions written together or not at all; the second is read only
 // when the first was found.
 using LengthReader = Length (*)(const VkHvElement&, const VkArray<VkString>&);
@@ -89,17 +98,26 @@ constexpr std::pair<const char*, const char*> kDoorPanelOperations[] = {
 
 constexpr std::pair<const char*, const char*> kDoorConstructions[] = {
     {"Aluminum", "ALUMINIUM"},
+    {"Aluminium", "ALUMINIUM"},
     {"HighGradeSteel", "HIGH_GRADE_STEEL"},
     {"Steel", "STEEL"},
     {"Wood", "WOOD"},
     {"AluminumWood", "ALUMINIUM_WOOD"},
+    {"AluminiumWood", "ALUMINIUM_WOOD"},
     {"AluminumPlastic", "ALUMINIUM_PLASTIC"},
+    {"AluminiumPlastic", "ALUMINIUM_PLASTIC"},
     {"Plastic", "PLASTIC"},
 };
 
 constexpr std::pair<const char*, const char*> kWindowConstructions[] = {
-    {"Aluminum", "ALUMINIUM"}, {"HighGradeSteel", "HIGH_GRADE_STEEL"}, {"Steel", "STEEL"},
-    {"Wood", "WOOD"},          {"AluminumWood", "ALUMINIUM_WOOD"},     {"Plastic", "PLASTIC"},
+    {"Aluminum", "ALUMINIUM"},
+    {"Aluminium", "ALUMINIUM"},
+    {"HighGradeSteel", "HIGH_GRADE_STEEL"},
+    {"Steel", "STEEL"},
+    {"Wood", "WOOD"},
+    {"AluminumWood", "ALUMINIUM_WOOD"},
+    {"AluminiumWood", "ALUMINIUM_WOOD"},
+    {"Plastic", "PLASTIC"},
 };
 
 constexpr std::pair<const char*, const char*> kWindowPanelOperations[] = {
@@ -124,7 +142,8 @@ constexpr std::pair<const char*, const char*> kWindowPanelPositions[] = {
 
 struct DoorPanel {
   Length depth;
-  double width = 0.0;
+  // A share of the door's width; none when the panel has no width parameter.
+  std::optional<double> width;
   VkDAI::Enum operation;
   VkDAI::Enum position;
 };
@@ -189,7 +208,7 @@ VkArray<VkDAIObjectId> createDoorPanelProperties(VkDAI::Model& model, const Door
     if (!widthFound && i > 1) break;
     DoorPanel panel;
     if (depthFound) panel.depth = toExportLength(depth);
-    panel.width = widthFound ? std::clamp(width, 0.0, 1.0) : width;
+    if (widthFound) panel.width = std::clamp(width, 0.0, 1.0);
     panel.operation = getDoorPanelOperation(model, door.operationType);
     panel.position = getDoorPanelPosition(model, element, i, door.flippedX != door.flippedY);
     panels.append(panel);
@@ -204,8 +223,8 @@ VkArray<VkDAIObjectId> createDoorPanelProperties(VkDAI::Model& model, const Door
     name.format(L"%ls:%d", nameBase.c_str(), static_cast<int>(k));
     result.append(createIfcDoorPanelProperties(
         &model, getElementIndexedGuid(&element, static_cast<std::int16_t>(k + 1)), getOwnerHistory(), name,
-        VkString(), withSize ? &*panel.depth : nullptr, panel.operation, withSize ? &panel.width : nullptr,
-        panel.position, VkDAIObjectId()));
+        VkString(), withSize ? &*panel.depth : nullptr, panel.operation,
+        withSize ? valueOf(panel.width) : nullptr, panel.position, VkDAIObjectId()));
   }
   return result;
 }
@@ -218,14 +237,20 @@ VkDAI::Enum getDoorStyleConstructionType(VkDAI::Model& model, const VkHvElement*
 VkDAIObjectId createWindowLiningProperties(VkDAI::Model& model, const VkHvElement& element,
                                            const VkString& description) {
   Length liningDepth, liningThickness;
-  readPair(anyLength, element, windowNames("LiningDepth"), windowNames("LiningThickness"), liningDepth,
+  // Depths and thicknesses are sizes, so only positive ones are written; the
+  // offsets are ratios.
+  readPair(positiveLength, element, windowNames("LiningDepth"), windowNames("LiningThickness"), liningDepth,
            liningThickness);
-  const Length transomThickness = anyLength(element, windowNames("TransomThickness"));
-  const Length firstTransomOffset = anyLength(element, windowNames("FirstTransomOffset"));
-  const Length secondTransomOffset = anyLength(element, windowNames("SecondTransomOffset"));
-  const Length mullionThickness = anyLength(element, windowNames("MullionThickness"));
-  const Length firstMullionOffset = anyLength(element, windowNames("FirstMullionOffset"));
-  const Length secondMullionOffset = anyLength(element, windowNames("SecondMullionOffset"));
+  const Length transomThickness = positiveLength(element, windowNames("TransomThickness"));
+  const std::optional<double> firstTransomOffset =
+      normalisedRatio(element, windowNames("FirstTransomOffset"));
+  const std::optional<double> secondTransomOffset =
+      normalisedRatio(element, windowNames("SecondTransomOffset"));
+  const Length mullionThickness = positiveLength(element, windowNames("MullionThickness"));
+  const std::optional<double> firstMullionOffset =
+      normalisedRatio(element, windowNames("FirstMullionOffset"));
+  const std::optional<double> secondMullionOffset =
+      normalisedRatio(element, windowNames("SecondMullionOffset"));
   return createIfcWindowLiningProperties(
       &model, getElementIndexedGuid(&element, 1), getOwnerHistory(), getElementDescriptiveName(&element),
       description, valueOf(liningDepth), valueOf(liningThickness), valueOf(transomThickness),
@@ -256,11 +281,11 @@ VkArray<VkDAIObjectId> createWindowPanelProperties(VkDAI::Model& model, const Vk
     if (operation.getTextValue() == "NOTDEFINED" && position.getTextValue() == "NOTDEFINED") break;
     Length depth, thickness;
     if (i == 1) {
-      readPair(anyLength, element, {L"FrameDepth1", L"FrameDepth"}, {L"FrameThickness1", L"FrameThickness"},
-               depth, thickness);
+      readPair(positiveLength, element, {L"FrameDepth1", L"FrameDepth"},
+               {L"FrameThickness1", L"FrameThickness"}, depth, thickness);
     } else {
-      readPair(anyLength, element, {indexedName("FrameDepth%d", i)}, {indexedName("FrameThickness%d", i)},
-               depth, thickness);
+      readPair(positiveLength, element, {indexedName("FrameDepth%d", i)},
+               {indexedName("FrameThickness%d", i)}, depth, thickness);
     }
     result.append(createIfcWindowPanelProperties(
         &model, getElementIndexedGuid(&element, static_cast<std::int16_t>(i + 2)), getOwnerHistory(),

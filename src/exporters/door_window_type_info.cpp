@@ -59,6 +59,19 @@ VkAnsiString matchEnumerationLiteral(VkDAI::Model& model, const char* enumName, 
   return match;
 }
 
+// A user-defined literal says nothing without its name: the name comes from
+// the type's parameter, and a literal without one is written as not defined.
+void takeUserDefinedName(const VkHvElement* type, const wchar_t* parameter, VkAnsiString& literal,
+                         VkAnsiString& userDefined) {
+  if (!equalsNoCase(literal, "USERDEFINED")) return;
+  VkString name;
+  if (type) getParameterStringOrType(type, parameter, name);
+  if (name.isEmpty())
+    literal = "NOTDEFINED";
+  else
+    userDefined = VkAnsiString(name);
+}
+
 }  // namespace
 
 DoorWindowTypeInfo::DoorWindowTypeInfo(Door, VkDAI::Model& model, const VkHvFamilyInstance* instance,
@@ -114,17 +127,12 @@ void DoorWindowTypeInfo::computeOperationType(VkDAI::Model& model, const VkHvFam
       operationType = determineOperationType(instance);
     else if (flippedX != flippedY)
       operationType = mirrorOperationType(operationType);
-    if (equalsNoCase(operationType, "USERDEFINED")) {
-      VkString userDefined;
-      if (type) getParameterStringOrType(type.get(), L"UserDefinedOperationType", userDefined);
-      if (userDefined.isEmpty())
-        operationType = "NOTDEFINED";
-      else
-        userDefinedOperationType = VkAnsiString(userDefined);
-    }
+    takeUserDefinedName(type.get(), L"UserDefinedOperationType", operationType, userDefinedOperationType);
   } else if (isWindow && !isBeforeIfc4() && instance && !instance->getFamilySymbolId().isNull()) {
     const VkSmartPtr<VkHvFamilySymbol> symbol = instance->getFamilySymbolId().openAs<VkHvFamilySymbol>();
     partitioningType = getWindowPartitioningType(model, symbol.get()).getTextValue();
+    takeUserDefinedName(symbol.get(), L"UserDefinedPartitioningType", partitioningType,
+                        userDefinedPartitioningType);
   }
   if (hostWallHasAxis && instance) computeWallSide(*instance, instanceTransform);
 }

@@ -2,6 +2,8 @@
 // its placement, the product of its class, its type relation, ports and,
 // for doors and windows, the opening it leaves for its host.
 
+#include <optional>
+
 #include "exporters/deferred_opening_registry.h"
 #include "exporters/element_base_quantities.h"
 #include "exporters/element_connectors.h"
@@ -39,24 +41,31 @@ namespace WQ_IFCEXPORT {
 
 namespace {
 
-double exportedParameter(const VkHvElement& element, const wchar_t* name) {
+// A positive length parameter in export units; none when the element has no
+// such parameter or it is not positive (an overall size of 0 is no size, and
+// the opening the element cuts may still give one).
+std::optional<double> exportedPositiveLength(const VkHvElement& element, const wchar_t* name) {
   double value = 0.0;
-  getParameterAsDoubleOrType(&element, name, value);
+  if (!getParameterAsDoubleOrType(&element, name, value) || value <= 1e-10) return std::nullopt;
   return toExportLength(value);
+}
+
+const double* valueOrNull(const std::optional<double>& value) {
+  return value ? &*value : nullptr;
 }
 
 VkDAIObjectId createDoorOrWindow(FamilyInstanceExportState& state, const VkDAI::CompressedGUID& guid,
                                  const VkDAIObjectId& placement, const VkDAIObjectId& shape) {
-  const double height = exportedParameter(state.instance, L"Height");
-  const double width = exportedParameter(state.instance, L"Width");
+  const std::optional<double> height = exportedPositiveLength(state.instance, L"Height");
+  const std::optional<double> width = exportedPositiveLength(state.instance, L"Width");
   const DoorWindowTypeInfo& info = state.doorWindow;
   if (state.isTypeEntity("IfcDoorType") || state.isEntity("IfcDoor"))
-    return createIfcDoor(&state.model, &state.instance, guid, getOwnerHistory(), placement, shape, &height,
-                         &width, VkString(info.predefinedType), VkString(info.operationType),
-                         VkString(info.userDefinedOperationType));
-  return createIfcWindow(&state.model, &state.instance, guid, getOwnerHistory(), placement, shape, &height,
-                         &width, VkString(info.predefinedType), info.partitioningType,
-                         VkString(info.userDefinedPartitioningType));
+    return createIfcDoor(&state.model, &state.instance, guid, getOwnerHistory(), placement, shape,
+                         valueOrNull(height), valueOrNull(width), VkString(info.predefinedType),
+                         VkString(info.operationType), VkString(info.userDefinedOperationType));
+  return createIfcWindow(&state.model, &state.instance, guid, getOwnerHistory(), placement, shape,
+                         valueOrNull(height), valueOrNull(width), VkString(info.predefinedType),
+                         info.partitioningType, VkString(info.userDefinedPartitioningType));
 }
 
 // The profile set's usage (its set itself in the IFC4 Reference View) as the

@@ -70,7 +70,7 @@ VkDAIObjectId createWindowTypeObject(VkDAI::Model& model, const DoorWindowTypeIn
     return createIfcWindowStyle(&model, &familySymbol, properties, maps, construction, operation, false,
                                 false);
   return createIfcWindowType(&model, &familySymbol, properties, maps, window.predefinedType,
-                             window.partitioningType, false, VkAnsiString());
+                             window.partitioningType, false, window.userDefinedPartitioningType);
 }
 
 }  // namespace

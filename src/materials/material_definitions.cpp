@@ -52,7 +52,9 @@ VkDAIObjectId exportMaterial(VkDAI::Model* model, const VkHvObjectId& material) 
   VkString category;
   if (!material.isNull()) {
     const VkSmartPtr<VkHvMaterialElem> element = openMaterialElement(material);
-    name = element->getName();
+    // A material of no name is still the element's material: it is written
+    // as unnamed, since a material must have a name.
+    if (!element->getName().isEmpty()) name = element->getName();
     if (exportContext()->isIfc4()) category = element->getMaterial()->getCategory();
   }
   const VkDAIObjectId instance = createIfcMaterial(model, name, VkString(), category);
@@ -64,8 +66,12 @@ VkDAIObjectId exportMaterial(VkDAI::Model* model, const VkHvObjectId& material) 
 }
 
 VkDAIObjectId getOrCreateMaterialList(VkDAI::Model* model, const VkArray<VkDAIObjectId>& materials) {
+  // Two materials may share a name, so the list belongs to its material
+  // instances, not to their names.
   VkString key;
-  for (const VkDAIObjectId& material : materials) key += L"Material:" + nameOf(material) + L",";
+  for (const VkDAIObjectId& material : materials)
+    key += VkString::formatted(L"Material:%ls#%llu,", nameOf(material),
+                               static_cast<unsigned long long>(material.getHandle()));
   MaterialUsageKeyCache& cache = getMaterialUsageKeyCache();
   const VkDAIObjectId found = cache.findByKey(key);
   if (!found.isNull()) return found;

@@ -122,9 +122,11 @@ void MaterialLayerSetBuilder::collectFamilyLayers() {
       m_layers.append(LayerRecord(categoryMaterial, category->getName(), symbolThickness(*symbol, false), 0));
     return;
   }
+  // The symbol's materials together make up its thickness: each one taking
+  // the whole would make the set several times thicker than the element.
+  const double thickness = symbolThickness(*symbol, true) / static_cast<double>(materials.size());
+  if (std::fabs(thickness) <= kZeroLength) return;
   for (const VkHvObjectId& material : materials) {
-    const double thickness = symbolThickness(*symbol, true);
-    if (std::fabs(thickness) <= kZeroLength) continue;
     if (material.isNull() || !category) {
       m_layers.append(LayerRecord(categoryMaterial, VkString(), thickness, 0));
     } else {

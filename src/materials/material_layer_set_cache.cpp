@@ -1,7 +1,4 @@
-#include "ifc/instance_checks.h"
-
 #include "materials/material_layer_sets.h"
-#include "run/export_context.h"
 #include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
@@ -11,14 +8,6 @@ namespace {
 VkDAIObjectId findIn(const std::map<VkHvObjectId, VkDAIObjectId>& map, const VkHvObjectId& key) {
   const auto found = map.find(key);
   return found == map.end() ? VkDAIObjectId() : found->second;
-}
-
-// Later elements of a type read the layers of its builder only where the
-// layer set alone does not tell them what they need.
-bool keepsBuilder(const VkDAIObjectId& layerSet) {
-  const ExportContext& context = *exportContext();
-  return (!context.isBeforeIfc4() && isInstanceKindOf(layerSet, VkIfc::kIfcMaterialConstituentSet)) ||
-         (context.isIfc2x3() && isInstanceKindOf(layerSet, VkIfc::kIfcMaterialLayerSet));
 }
 
 }  // namespace
@@ -43,7 +32,10 @@ VkDAIObjectId MaterialLayerSetCache::findProfileSet(const VkHvObjectId& symbol) 
 void MaterialLayerSetCache::recordLayerSet(const VkHvObjectId& type, const VkDAIObjectId& layerSet,
                                            const MaterialLayerSetBuilder* builder) {
   if (!m_layerSets.try_emplace(type, layerSet).second) return;
-  if (!builder || m_builders.contains(type) || !keepsBuilder(layerSet)) return;
+  // Later elements of the type read their layers from the builder that made
+  // the set, in every schema: without them they would lose their layer
+  // materials and finish materials.
+  if (!builder || m_builders.contains(type)) return;
   // The collector belongs to the element being exported and ends with it.
   MaterialLayerSetBuilder kept(*builder);
   kept.m_collector = nullptr;

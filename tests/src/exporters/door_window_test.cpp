@@ -77,6 +77,38 @@ TEST(DoorWindowTypeInfoTest, OperationTypeFromTheTypeParameterTurnedForMirroredI
   }
 }
 
+struct PartitioningCase {
+  const char* windowTypeParameters;
+  const char* partitioningType;
+  const char* userDefinedPartitioningType;
+};
+
+// A user-defined partitioning carries its name to the window and its type;
+// without a name it is not defined.
+TEST(DoorWindowTypeInfoTest, PartitioningTypeOfTheWindowWithItsUserDefinedName) {
+  const PartitioningCase cases[] = {
+      {R"("WINDOW_PARTITIONING_TYPE": "Double Panel Vertical")", "DOUBLE_PANEL_VERTICAL", ""},
+      {R"("WINDOW_PARTITIONING_TYPE": "User Defined", "UserDefinedPartitioningType": "Tilt and turn")",
+       "USERDEFINED", "Tilt and turn"},
+      {R"("WINDOW_PARTITIONING_TYPE": "UserDefined")", "NOTDEFINED", ""},
+  };
+  for (const PartitioningCase& c : cases) {
+    SCOPED_TRACE(c.windowTypeParameters);
+    StructureRun run(familyModelText("", "", c.windowTypeParameters));
+    run.options().m_FileVersion = 10;
+    run.setUp();
+    const VkSmartPtr<VkHvFamilyInstance> window =
+        run.database().getObjectId(kWindowId, false).openAs<VkHvFamilyInstance>();
+    const VkSmartPtr<VkHvElement> wall = run.database().getObjectId(kWallId, false).openAs<VkHvElement>();
+    EntityTypeInfo entityType;
+    entityType.setFromClassName(run.model(), "IfcWindow", "NOTDEFINED");
+    const DoorWindowTypeInfo info(DoorWindowTypeInfo::Window{}, *run.model(), window.get(), wall.get(),
+                                  window->getTransform(), entityType);
+    EXPECT_EQ(info.partitioningType, c.partitioningType);
+    EXPECT_EQ(info.userDefinedPartitioningType, c.userDefinedPartitioningType);
+  }
+}
+
 TEST(DoorWindowTypeInfoTest, WallSideAndFacingOfTheInstance) {
   // The second door stands turned round: its Y axis points away from the
   // side its body lies on.
@@ -158,12 +190,46 @@ TEST(DoorPropertiesTest, LiningWrittenInPairsAndOnePanelSetPerPanel) {
   EXPECT_EQ(name.substr(name.size() - 2), ":1");
   EXPECT_NE(run.text(panels[0], "GlobalId"), run.text(panels[1], "GlobalId"));
 
+  // A panel with a depth but no width parameter has no width, not one of 0.
+  DoorRun narrow(10, R"("PanelDepth1": 0.04)");
+  const VkArray<VkDAIObjectId> unsized = createDoorPanelProperties(
+      *narrow.model(), narrow.doorInfo(), *narrow.element<VkHvFamilyInstance>(kDoorId));
+  ASSERT_EQ(unsized.size(), 1u);
+  EXPECT_NEAR(narrow.real(unsized[0], "PanelDepth"), 40.0, 1e-6);
+  EXPECT_FALSE(narrow.isSet(unsized[0], "PanelWidth"));
+
   DoorRun bare(10, "");
   const VkSmartPtr<VkHvFamilyInstance> plain = bare.element<VkHvFamilyInstance>(kDoorId);
   const VkArray<VkDAIObjectId> single = createDoorPanelProperties(*bare.model(), bare.doorInfo(), *plain);
   ASSERT_EQ(single.size(), 1u);
   EXPECT_FALSE(bare.isSet(single[0], "PanelDepth"));
   EXPECT_FALSE(bare.isSet(single[0], "PanelWidth"));
+}
+
+// Sizes of a window lining are positive lengths in export units, its offsets
+// ratios of the window's size, left as they are; a construction spelt
+// "Aluminium" is the aluminium construction.
+TEST(WindowPropertiesTest, LiningSizesArePositiveLengthsAndOffsetsRatios) {
+  StructureRun run(familyModelText("", "",
+                                   R"("LiningDepth": 0.1, "LiningThickness": 0, "TransomThickness": -0.02,
+                                      "FirstTransomOffset": 0.25, "SecondTransomOffset": 1.5,
+                                      "MullionThickness": 0.05, "FirstMullionOffset": 0,
+                                      "ConstructionType": "Aluminium")"));
+  run.options().m_FileVersion = 4;
+  run.setUp();
+  const VkSmartPtr<VkHvElement> type = run.database().getObjectId(151, false).openAs<VkHvElement>();
+  const VkDAIObjectId lining = createWindowLiningProperties(*run.model(), *type, VkString());
+  // A lining thickness of 0 is no size, and depth and thickness go together.
+  EXPECT_FALSE(run.isSet(lining, "LiningDepth"));
+  EXPECT_FALSE(run.isSet(lining, "LiningThickness"));
+  EXPECT_FALSE(run.isSet(lining, "TransomThickness"));
+  EXPECT_NEAR(run.real(lining, "MullionThickness"), 50.0, 1e-6);
+  EXPECT_NEAR(run.real(lining, "FirstTransomOffset"), 0.25, 1e-12);
+  EXPECT_FALSE(run.isSet(lining, "SecondTransomOffset"));
+  EXPECT_TRUE(run.isSet(lining, "FirstMullionOffset"));
+  EXPECT_NEAR(run.real(lining, "FirstMullionOffset"), 0.0, 1e-12);
+  EXPECT_EQ(getWindowStyleConstructionType(*run.model(), type.get()).getTextValue(), "ALUMINIUM");
+  EXPECT_EQ(getDoorStyleConstructionType(*run.model(), type.get()).getTextValue(), "ALUMINIUM");
 }
 
 DeferredOpening openingRecord(const VkHvObjectId& door, const VkHvObjectId& level, bool filling,

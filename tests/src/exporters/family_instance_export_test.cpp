@@ -7,6 +7,8 @@
 #include <set>
 
 #include "hv/vk_hv_family_instance.h"
+#include "ifc/creators_geometry.h"
+#include "module/export_run.h"
 #include "src/exporters/family_model.h"
 #include "src/structure/structure_run.h"
 
@@ -28,8 +30,9 @@ const SchemaCase kSchemas[] = {
 
 class FamilyRun : public StructureRun {
  public:
-  explicit FamilyRun(int fileVersion, const std::string& doorTypeParameters = "")
-      : StructureRun(familyModelText(doorTypeParameters)) {
+  explicit FamilyRun(int fileVersion, const std::string& doorTypeParameters = "",
+                     const std::string& extraElements = "")
+      : StructureRun(familyModelText(doorTypeParameters, extraElements)) {
     options().m_FileVersion = fileVersion;
     run();
   }
@@ -127,6 +130,43 @@ TEST(FamilyInstanceExportTest, DoorsAndWindowsFillTheOpeningsTheyCutInTheirWall)
     EXPECT_NEAR(run.real(door, "OverallHeight"), 2100.0, 1e-6);
     EXPECT_NEAR(run.real(door, "OverallWidth"), 900.0, 1e-6);
   }
+}
+
+// A door that cuts no opening takes its size from its parameters alone;
+// without them it has none, never a size of 0.
+TEST(FamilyInstanceExportTest, AFreeDoorWithoutSizeParametersHasNoOverallSize) {
+  const char* freeDoor =
+      R"(, {"class": "familyInstance", "id": 1010, "name": "Free Door", "type": 141, "level": 3,
+            "origin": [2, 4, 0]})";
+  for (const SchemaCase& schema : kSchemas) {
+    SCOPED_TRACE(schema.fileVersion);
+    FamilyRun run(schema.fileVersion, "", freeDoor);
+    const VkArray<VkDAIObjectId> doors = run.instances("IfcDoor");
+    ASSERT_EQ(doors.size(), 2u);
+    for (const VkDAIObjectId& door : doors) {
+      if (run.text(door, "Name") != "Free Door") continue;
+      EXPECT_FALSE(run.isSet(door, "OverallHeight"));
+      EXPECT_FALSE(run.isSet(door, "OverallWidth"));
+    }
+  }
+}
+
+// A door moved into its opening leaves its old placement to whatever is
+// still placed relative to it; the final clean-up removes it when nothing is.
+TEST(FamilyInstanceExportTest, ADoorMovedIntoItsOpeningKeepsThePlacementOthersStandOn) {
+  StructureRun run(familyModelText());
+  run.options().m_FileVersion = 10;
+  run.setUp();
+  run.exportSpatialElements();
+  exportNonSpatialElements();
+  const VkDAIObjectId door = run.only("IfcDoor");
+  const VkDAIObjectId before = run.ref(door, "ObjectPlacement");
+  const VkDAIObjectId standing =
+      createIfcLocalPlacement(run.model(), before, run.ref(before, "RelativePlacement"));
+  run.createFinalRelations();
+  EXPECT_NE(run.ref(door, "ObjectPlacement"), before);
+  EXPECT_TRUE(before.isValid());
+  EXPECT_EQ(run.ref(standing, "PlacementRelTo"), before);
 }
 
 struct RouteCase {

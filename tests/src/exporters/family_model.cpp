@@ -4,7 +4,8 @@
 
 namespace WQ_IFCEXPORT::testing {
 
-std::string familyModelText(const std::string& doorTypeParameters, const std::string& extraElements) {
+std::string familyModelText(const std::string& doorTypeParameters, const std::string& extraElements,
+                            const std::string& windowTypeParameters) {
   return modelText(R"(,
   "parameters": [
     {"id": 20, "name": "Operation", "storage": "text"},
@@ -19,7 +20,15 @@ std::string familyModelText(const std::string& doorTypeParameters, const std::st
     {"id": 29, "name": "PanelWidth2", "storage": "double", "spec": "number"},
     {"id": 30, "name": "PanelDepth3", "storage": "double", "spec": "length"},
     {"id": 31, "name": "PanelPosition1", "storage": "text"},
-    {"id": 32, "name": "PanelPosition", "storage": "text"}
+    {"id": 32, "name": "PanelPosition", "storage": "text"},
+    {"id": 33, "name": "WINDOW_PARTITIONING_TYPE", "storage": "text"},
+    {"id": 34, "name": "UserDefinedPartitioningType", "storage": "text"},
+    {"id": 35, "name": "TransomThickness", "storage": "double", "spec": "length"},
+    {"id": 36, "name": "FirstTransomOffset", "storage": "double", "spec": "number"},
+    {"id": 37, "name": "SecondTransomOffset", "storage": "double", "spec": "number"},
+    {"id": 38, "name": "MullionThickness", "storage": "double", "spec": "length"},
+    {"id": 39, "name": "FirstMullionOffset", "storage": "double", "spec": "number"},
+    {"id": 40, "name": "ConstructionType", "storage": "text"}
   ],
   "materials": [{"id": 1, "name": "Brick", "color": [170, 74, 68]}, {"id": 8, "name": "Oak", "color": [160, 120, 70]}],
   "levels": [{"id": 3, "name": "Ground Floor", "elevation": 0.0}],
@@ -33,7 +42,9 @@ std::string familyModelText(const std::string& doorTypeParameters, const std::st
                    (doorTypeParameters.empty() ? "" : ", " + doorTypeParameters) + R"(}}]},
     {"id": 150, "name": "Casement Window", "category": "WINDOWS", "types": [
       {"id": 151, "name": "1200 x 1200", "material": 8,
-       "geometry": [{"kind": "extrusion", "origin": [0, -0.05, 0], "loops": [[[0, 0], [1.2, 0], [1.2, 0.1], [0, 0.1], [0, 0]]], "depth": 1.2}]}]},
+       "geometry": [{"kind": "extrusion", "origin": [0, -0.05, 0], "loops": [[[0, 0], [1.2, 0], [1.2, 0.1], [0, 0.1], [0, 0]]], "depth": 1.2}])" +
+                   (windowTypeParameters.empty() ? "" : R"(, "parameters": {)" + windowTypeParameters + "}") +
+                   R"(}]},
     {"id": 162, "name": "Chair", "category": "FURNITURE", "types": [
       {"id": 163, "name": "Dining Chair", "material": 8,
        "geometry": [{"kind": "extrusion", "origin": [0, 0, 0], "loops": [[[0, 0], [0.45, 0], [0.45, 0.45], [0, 0.45], [0, 0]]], "depth": 0.45}]}]}

@@ -9,9 +9,10 @@ namespace WQ_IFCEXPORT::testing {
 
 // doorTypeParameters: the members of the door type's "parameters" object
 // (may be empty); extraElements: further element entries, each with a
-// leading comma.
-std::string familyModelText(const std::string& doorTypeParameters = "",
-                            const std::string& extraElements = "");
+// leading comma; windowTypeParameters: the members of the window type's
+// "parameters" object (may be empty).
+std::string familyModelText(const std::string& doorTypeParameters = "", const std::string& extraElements = "",
+                            const std::string& windowTypeParameters = "");
 
 // Handles of the model's elements.
 constexpr int kWallId = 1000;

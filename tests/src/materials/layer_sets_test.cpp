@@ -132,17 +132,13 @@ TEST(MaterialLayerSets, VentilationAndPriorityOfTheLayerMaterial) {
   }
 }
 
-TEST(MaterialLayerSets, LaterElementsOfATypeSeeItsLayersWhereTheBuilderIsKept) {
-  struct Case {
-    int fileVersion;
-    unsigned layersSeen;
-  } const cases[] = {{3, 3}, {10, 0}, {11, 0}, {9, 3}};
-  for (const Case& c : cases) {
-    LayerRun run(c.fileVersion);
+TEST(MaterialLayerSets, LaterElementsOfATypeSeeItsLayersInEverySchema) {
+  for (const int fileVersion : {3, 4, 9, 10, 11}) {
+    LayerRun run(fileVersion);
     MaterialLayerSetBuilder first(run.model(), run.element(kWall).get(), nullptr, nullptr);
     const VkDAIObjectId set = first.getLayerSet();
     MaterialLayerSetBuilder second(run.model(), run.element(kSecondWall).get(), nullptr, nullptr);
-    EXPECT_EQ(second.getLayers().size(), c.layersSeen) << c.fileVersion;
+    EXPECT_EQ(second.getLayers().size(), 3u) << fileVersion;
     EXPECT_EQ(second.getLayerSet(), set);
     EXPECT_EQ(second.getThickestLayerMaterial(), run.material(kBrick));
     // Only one set of layers for the type.
@@ -184,14 +180,17 @@ TEST(MaterialLayerSets, TheCollectorGetsTheFinishMaterials) {
   collector.close();
 }
 
-TEST(MaterialLayerSets, FamilyInstancesTakeTheirSymbolsMaterialsAtItsThickness) {
+TEST(MaterialLayerSets, FamilyInstancesShareTheirSymbolsThicknessAmongItsMaterials) {
   LayerRun run(10);
+  double thickness = 0.0;
+  ASSERT_EQ(run.element(kDeskType)->getParam(VkHv::BuiltInParameter::kFamilyThickness, thickness), eOk);
   MaterialLayerSetBuilder desk(run.model(), run.element(kDesk).get(), nullptr, nullptr);
   const VkArray<LayerRecord> layers = desk.getLayers();
   ASSERT_EQ(layers.size(), 2u);
-  const double thickness = layers[0].getWidth();
+  // The layers together are as thick as the symbol, not each of them.
   EXPECT_GT(thickness, 0.0);
-  EXPECT_EQ(layers[1].getWidth(), thickness);
+  EXPECT_DOUBLE_EQ(layers[0].getWidth(), thickness / 2);
+  EXPECT_DOUBLE_EQ(layers[1].getWidth(), thickness / 2);
   // No category material: the layers carry none.
   EXPECT_TRUE(layers[0].getMaterialId().isNull());
   // A thickness of zero drops every listed material.

@@ -52,6 +52,15 @@ TEST(ExportMaterial, NullIdsShareOneUnnamedMaterialWithoutRepresentation) {
   EXPECT_TRUE(run.instances("IfcMaterialDefinitionRepresentation").isEmpty());
 }
 
+TEST(ExportMaterial, AMaterialOfNoNameIsWrittenUnnamedWithItsRepresentation) {
+  MaterialsRun run(10);
+  run.element(kBrick)->setElementName(VkString());
+  const VkDAIObjectId brick = exportMaterial(run.model(), run.id(kBrick));
+  ASSERT_TRUE(brick.isValid());
+  EXPECT_EQ(run.materialName(brick), " <Unnamed>");
+  EXPECT_EQ(run.instances("IfcMaterialDefinitionRepresentation").size(), 1u);
+}
+
 TEST(ExportMaterial, AMaterialDeletedFromTheModelIsMadeAgainAndOtherElementsAreRefused) {
   MaterialsRun run(10);
   const VkDAIObjectId first = exportMaterial(run.model(), run.id(kBrick));
@@ -62,15 +71,17 @@ TEST(ExportMaterial, AMaterialDeletedFromTheModelIsMadeAgainAndOtherElementsAreR
   EXPECT_THROW(exportMaterial(run.model(), run.id(kWall)), VkError_NotThatKindOfClass);
 }
 
-TEST(MaterialLists, OneListPerSequenceOfNames) {
+TEST(MaterialLists, OneListPerSequenceOfMaterialsNotOfTheirNames) {
   MaterialsRun run(3);
   const auto material = [&](VkHvHandle handle) { return exportMaterial(run.model(), run.id(handle)); };
   const VkDAIObjectId ab = getOrCreateMaterialList(run.model(), {material(kNamedA), material(kNamedB)});
   const VkDAIObjectId ba = getOrCreateMaterialList(run.model(), {material(kNamedB), material(kNamedA)});
-  const VkDAIObjectId others = getOrCreateMaterialList(run.model(), {material(kOtherA), material(kOtherB)});
   EXPECT_NE(ab, ba);
-  EXPECT_EQ(others, ab);
-  EXPECT_EQ(getMaterialUsageKeyCache().findByKey(L"Material:A,Material:B,"), ab);
+  EXPECT_EQ(getOrCreateMaterialList(run.model(), {material(kNamedA), material(kNamedB)}), ab);
+  // Other materials of the same names get a list of their own.
+  const VkDAIObjectId others = getOrCreateMaterialList(run.model(), {material(kOtherA), material(kOtherB)});
+  EXPECT_NE(others, ab);
+  EXPECT_EQ(run.refs(others, "Materials"), (VkArray<VkDAIObjectId>{material(kOtherA), material(kOtherB)}));
   EXPECT_EQ(run.refs(ab, "Materials").size(), 2u);
 }
 
