@@ -4,8 +4,7 @@
 #include <deque>
 #include <limits>
 
-#include <nlohmann/json.hpp>
-
+#include "hv/vk_hv_json_parser.h"
 #include "kernel/vk_error.h"
 
 // Texts in blocks of their own kind: short ones one after the other in
@@ -138,47 +137,49 @@ std::string vkhvShortenJsonPath(std::string path) {
 
 // Turns the parser's events into nodes. Containers are open on a stack that
 // also tells where in the document the parser is, for its error messages.
-class VkHvJsonDocument::Builder {
+class VkHvJsonDocument::Builder final : public VkHvJsonEvents {
  public:
-  Builder(VkHvJsonDocument& document, VkHvJsonInput& input) : m_document(document), m_input(input) {}
+  explicit Builder(VkHvJsonDocument& document) : m_document(document) {}
 
-  bool null() { return scalar(Kind::kNull, 0); }
-  bool boolean(bool value) { return scalar(Kind::kBoolean, value ? 1 : 0); }
-  bool number_integer(nlohmann::json::number_integer_t value) {
-    return scalar(Kind::kInteger, static_cast<std::uint64_t>(value));
-  }
-  bool number_unsigned(nlohmann::json::number_unsigned_t value) { return scalar(Kind::kUnsigned, value); }
-  bool number_float(nlohmann::json::number_float_t value, const std::string&) {
+  void null() override { scalar(Kind::kNull, 0); }
+  void boolean(bool value) override { scalar(Kind::kBoolean, value ? 1 : 0); }
+  void integer(std::int64_t value) override { scalar(Kind::kInteger, static_cast<std::uint64_t>(value)); }
+  void unsignedInteger(std::uint64_t value) override { scalar(Kind::kUnsigned, value); }
+  void number(double value) override {
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
-    return scalar(Kind::kNumber, bits);
+    scalar(Kind::kNumber, bits);
   }
-  bool string(std::string& value) {
-    return scalar(Kind::kText, reinterpret_cast<std::uintptr_t>(m_document.m_texts->add(value)));
+  void text(std::string& value) override {
+    scalar(Kind::kText, reinterpret_cast<std::uintptr_t>(m_document.m_texts->add(value)));
   }
-  bool binary(nlohmann::json::binary_t&) { return false; }  // JSON texts have none
-  bool start_object(std::size_t) { return open(Kind::kObject); }
-  bool key(std::string& name) {
-    m_open.back().name = intern(name);
-    return true;
+  void key(std::string& name) override { m_open.back().name = intern(name); }
+  void openObject() override { open(Kind::kObject); }
+  void openArray() override { open(Kind::kArray); }
+  void close() override {
+    const Open done = m_open.back();
+    m_open.pop_back();
+    m_document.word(done.node, 1) = done.count;
+    m_document.word(done.node, 2) = m_document.m_size;
+    memberDone();
   }
-  bool end_object() { return close(); }
-  bool start_array(std::size_t) { return open(Kind::kArray); }
-  bool end_array() { return close(); }
 
-  template <class Exception>
-  bool parse_error(std::size_t position, const std::string& token, const Exception& e) {
-    const std::string where = path();
-    if (e.id == 406) {
-      const std::string reason = "a number that is not finite (" + vkhvPrintableBytes(token) + ")";
-      throw VkError(eInvalidInput, VkString::fromUtf8(where.empty() ? reason : where + ": " + reason));
+  // Where the parser is: the members and elements of the open containers.
+  // The innermost open container is reading its next value; the others
+  // are inside the container they hold last.
+  std::string path() const override {
+    std::string out;
+    for (std::size_t i = 0; i < m_open.size(); ++i) {
+      const Open& o = m_open[i];
+      if (!o.isObject) {
+        const std::uint32_t index = i + 1 < m_open.size() ? o.count - 1 : o.count;
+        out += '[' + std::to_string(index) + ']';
+      } else if (o.name != 0) {
+        if (!out.empty()) out += '.';
+        out += m_document.name(o.name);
+      }
     }
-    const Fault fault = describe(position, rawToken(token));
-    const VkHvJsonInput::Place place = m_input.placeOf(fault.offset);
-    std::string message = "line " + std::to_string(place.line) + ", column " + std::to_string(place.column) +
-                          ": " + fault.reason;
-    if (!where.empty()) message += " (in " + where + ")";
-    throw VkError(eInvalidInput, VkString::fromUtf8(message));
+    return vkhvShortenJsonPath(std::move(out));
   }
 
  private:
@@ -207,27 +208,17 @@ class VkHvJsonDocument::Builder {
     m_document.word(node, 2) = static_cast<std::uint32_t>(payload >> 32);
     return node;
   }
-  bool scalar(Kind kind, std::uint64_t payload) {
+  void scalar(Kind kind, std::uint64_t payload) {
     add(kind, payload);
     memberDone();
-    return true;
   }
   // A member's value is complete: until the next name, the parser is in the object itself.
   void memberDone() {
     if (!m_open.empty() && m_open.back().isObject) m_open.back().name = 0;
   }
-  bool open(Kind kind) {
+  void open(Kind kind) {
     const Node node = add(kind, 0);
     m_open.push_back({node, 0, 0, kind == Kind::kObject});
-    return true;
-  }
-  bool close() {
-    const Open done = m_open.back();
-    m_open.pop_back();
-    m_document.word(done.node, 1) = done.count;
-    m_document.word(done.node, 2) = m_document.m_size;
-    memberDone();
-    return true;
   }
 
   Name intern(std::string& text) {
@@ -245,133 +236,13 @@ class VkHvJsonDocument::Builder {
     throw VkError(eInvalidInput, VkString::fromUtf8(where.empty() ? reason : where + ": " + reason));
   }
 
-  // Where the parser is: the members and elements of the open containers.
-  // The innermost open container is reading its next value; the others
-  // are inside the container they hold last.
-  std::string path() const {
-    std::string out;
-    for (std::size_t i = 0; i < m_open.size(); ++i) {
-      const Open& o = m_open[i];
-      if (!o.isObject) {
-        const std::uint32_t index = i + 1 < m_open.size() ? o.count - 1 : o.count;
-        out += '[' + std::to_string(index) + ']';
-      } else if (o.name != 0) {
-        if (!out.empty()) out += '.';
-        out += m_document.name(o.name);
-      }
-    }
-    return vkhvShortenJsonPath(std::move(out));
-  }
-
-  struct Fault {
-    std::uint64_t offset;  // where the message points
-    std::string reason;
-  };
-  // What is wrong, in words of our own rather than the parser's. position
-  // counts the bytes the parser read, the one it failed on (or the end)
-  // included; token holds what it read since it last began a value.
-  Fault describe(std::uint64_t position, const std::string& token) const {
-    const std::uint64_t last = position == 0 ? 0 : position - 1;
-    if (m_document.m_size == 0 && m_input.exhausted()) {
-      return {last, last == 0 ? "the file is empty" : "the file holds nothing but white space"};
-    }
-    // The token holds what the parser read since it began its last text or
-    // number: a text still open is the fault, else what follows the last
-    // separator.
-    std::string_view fault(token);
-    bool wholeText = false;
-    if (token.starts_with("\"")) {
-      const std::size_t textEnd = closingQuote(token);
-      if (textEnd == std::string::npos && m_input.exhausted()) {
-        return {last, "a text that is not closed before the end of the file"};
-      }
-      // A text the parser refused; it may end in the quote that came after the fault.
-      const std::size_t badByte = firstBadUtf8(token);
-      if (textEnd == std::string::npos || badByte != std::string::npos) {
-        if (badByte == std::string::npos) return {last, badTextReason(token)};
-        return {position - token.size() + badByte, "bytes inside a text that are not UTF-8"};
-      }
-      fault.remove_prefix(textEnd + 1);
-      wholeText = fault.empty();
-      if (wholeText) fault = token;
-    }
-    if (m_input.exhausted()) return {last, "the file ends before the document does"};
-    if (!wholeText && fault.size() >= 2) {
-      const std::size_t separator = fault.find_last_of(" \t\r\n,:[]{}", fault.size() - 2);
-      if (separator != std::string_view::npos) fault.remove_prefix(separator + 1);
-    }
-    const std::uint64_t start = position >= fault.size() ? position - fault.size() : 0;
-    if (m_document.m_size > 0 && m_open.empty()) return {start, "more text after the end of the document"};
-    if (wholeText) {
-      return {start, "not valid JSON: unexpected text " + vkhvPrintableBytes(fault) +
-                         " (a comma or colon missing?)"};
-    }
-    return {start, "not valid JSON: unexpected \"" + vkhvPrintableBytes(fault) + "\""};
-  }
-
-  // The parser shows a control character of its token as <U+00XX>: back to
-  // the byte, so that the token's bytes are the text's.
-  static std::string rawToken(const std::string& token) {
-    const auto hex = [](char c) {
-      return c >= '0' && c <= '9'   ? c - '0'
-             : c >= 'A' && c <= 'F' ? c - 'A' + 10
-             : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                                    : -1;
-    };
-    std::string raw;
-    for (std::size_t i = 0; i < token.size(); ++i) {
-      // The text itself may hold "<U+00..>" that is no escape of the parser's.
-      if (token.compare(i, 5, "<U+00") == 0 && i + 8 <= token.size() && token[i + 7] == '>' &&
-          hex(token[i + 5]) >= 0 && hex(token[i + 6]) >= 0) {
-        raw += static_cast<char>(hex(token[i + 5]) * 16 + hex(token[i + 6]));
-        i += 7;
-      } else {
-        raw += token[i];
-      }
-    }
-    return raw;
-  }
-
-  // The index of the first byte that is no part of valid UTF-8; npos for none.
-  static std::size_t firstBadUtf8(std::string_view token) {
-    for (std::size_t i = 0; i < token.size();) {
-      const std::size_t start = i;
-      if (vkNextCodePoint(token, i) == 0xFFFD && token.substr(start, 3) != "\xEF\xBF\xBD") return start;
-    }
-    return std::string_view::npos;
-  }
-
-  // The index of the quote that closes the text the token begins with; npos
-  // when the text is not closed.
-  static std::size_t closingQuote(std::string_view token) {
-    for (std::size_t i = 1; i < token.size(); ++i) {
-      if (token[i] == '\\') {
-        ++i;
-      } else if (token[i] == '"') {
-        return i;
-      }
-    }
-    return std::string_view::npos;
-  }
-
-  // Why the text the parser stopped in is no JSON text, told by its last bytes.
-  static std::string badTextReason(const std::string& token) {
-    const std::size_t escape = token.rfind('\\');
-    if (static_cast<unsigned char>(token.back()) < 0x20) {
-      return "a control character inside a text (write it as an escape such as \\n or \\u0009)";
-    }
-    if (escape != std::string::npos && escape + 6 >= token.size()) return "a bad escape inside a text";
-    return "a text that is not valid JSON";
-  }
-
   VkHvJsonDocument& m_document;
-  VkHvJsonInput& m_input;
   std::vector<Open> m_open;
 };
 
 VkHvJsonDocument VkHvJsonDocument::parse(VkHvJsonInput& input) {
   VkHvJsonDocument document;
-  Builder builder(document, input);
-  nlohmann::json::sax_parse(input.begin(), input.end(), &builder);
+  Builder builder(document);
+  vkhvParseJson(input, builder);
   return document;
 }

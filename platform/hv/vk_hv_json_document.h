@@ -1,12 +1,12 @@
 #pragma once
 // A JSON document held compactly, for the model reader. The text is read in
-// one pass through nlohmann's SAX parser (from memory, or from a file in
-// chunks) and every value becomes one node of 12 bytes in document order: a
-// container is followed by its children and knows where they end, texts
-// live in an arena and member names are kept once each. A model file so
-// costs about one and a half times its size while it is read, not the many
-// times a tree of the parser's own values would, and nothing of it is left
-// once the document is gone.
+// one pass by the streaming parser of vk_hv_json_parser.h (from memory, or
+// from a file in chunks) and every value becomes one node of 12 bytes in
+// document order: a container is followed by its children and knows where
+// they end, texts live in an arena and member names are kept once each. A
+// model file so costs about one and a half times its size while it is read,
+// not the many times a tree of values would, and nothing of it is left once
+// the document is gone.
 //
 // A text that is not JSON throws VkError(eInvalidInput) "line L, column C:
 // <why>", followed by " (in <path>)" where the parser had got inside the

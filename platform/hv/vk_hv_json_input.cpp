@@ -8,18 +8,41 @@
 
 #include "kernel/vk_error.h"
 
-VkHvJsonInput::VkHvJsonInput(std::string_view text)
-    : m_next(text.data()), m_last(text.data() + text.size()), m_head(text.substr(0, kHeadBytes)) {}
+namespace {
+// Goes on counting lines over bytes that begin at offset start of the text.
+void countLines(std::string_view bytes, std::uint64_t start, std::uint64_t& lines, std::uint64_t& lineStart) {
+  for (std::size_t at = bytes.find('\n'); at != std::string_view::npos; at = bytes.find('\n', at + 1)) {
+    ++lines;
+    lineStart = start + at + 1;
+  }
+}
+}  // namespace
+
+VkHvJsonInput::VkHvJsonInput(std::string_view text) : m_text(text), m_head(text.substr(0, kHeadBytes)) {}
 
 VkHvJsonInput::VkHvJsonInput(int fd, std::uint64_t maxBytes) : m_fd(fd), m_maxBytes(maxBytes) {}
 
 std::string_view VkHvJsonInput::head() {
-  if (m_fd >= 0 && m_offset == 0 && m_next == m_last) refill();
+  if (m_fd >= 0 && m_readBytes == 0) refill();
   return m_head;
 }
 
+std::string_view VkHvJsonInput::next() {
+  // The bytes given before are read through: their lines are counted before they go.
+  countLines(m_bytes, m_firstOffset, m_linesBefore, m_lineStartBefore);
+  m_firstOffset += m_bytes.size();
+  m_bytes = {};
+  if (m_fd < 0) {
+    m_bytes = m_text;
+    m_text = {};
+  } else if (m_readBytes > m_firstOffset || refill()) {
+    // The chunk head() read ahead, or a new one.
+    m_bytes = std::string_view(m_chunk.data(), m_readBytes - m_firstOffset);
+  }
+  return m_bytes;
+}
+
 bool VkHvJsonInput::refill() {
-  if (m_fd < 0) return false;
   m_chunk.resize(kChunkBytes);
   ssize_t got;
   do {
@@ -37,14 +60,13 @@ bool VkHvJsonInput::refill() {
     throw VkError(eInvalidInput, VkString::formatted(L"the file is larger than the limit of %llu bytes",
                                                      static_cast<unsigned long long>(m_maxBytes)));
   }
-  m_next = m_chunk.data();
-  m_last = m_next + got;
   return true;
 }
 
 VkHvJsonInput::Place VkHvJsonInput::placeOf(std::uint64_t offset) const {
-  if (offset >= m_lineStart) return {m_line, offset - m_lineStart + 1};
-  // The byte is the line end just read past.
-  const std::uint64_t start = std::min(m_previousLineStart, offset);
-  return {m_line - 1, offset - start + 1};
+  std::uint64_t lines = m_linesBefore, lineStart = m_lineStartBefore;
+  if (offset > m_firstOffset)
+    countLines(m_bytes.substr(0, std::min<std::uint64_t>(offset - m_firstOffset, m_bytes.size())), m_firstOffset,
+               lines, lineStart);
+  return {lines, offset >= lineStart ? offset - lineStart + 1 : 1};
 }

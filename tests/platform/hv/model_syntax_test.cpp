@@ -4,6 +4,10 @@
 // The messages are the reader's own words, not the parser's.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 
 #include "hv_test_support.h"
 #include "kernel/vk_error.h"
@@ -64,6 +68,34 @@ TEST(HvModelSyntax, FaultsNameLineColumnAndPath) {
     EXPECT_EQ(e->code(), eInvalidInput) << f.what;
     EXPECT_EQ(e->description().toUtf8(), "test.json: " + f.message) << f.what;
   }
+}
+
+// A file is read in chunks of 256 KiB and its lines are counted only for a
+// message: a fault that lies across the end of a chunk, or just after it,
+// is told at the same place as in a text read whole. The faults here follow
+// lines of nothing that end right before the end of a chunk.
+TEST(HvModelSyntax, FaultsAcrossTheChunksOfAFileNameTheirPlace) {
+  constexpr std::size_t kChunk = 1 << 18;
+  const std::string path = ::testing::TempDir() + "/hv-syntax-" + std::to_string(getpid()) + ".json";
+  for (const SyntaxFault& f : kFaults) {
+    // What the file does not reach the parser with: a message about the file's first bytes or no line.
+    if (f.text.empty() || !f.message.starts_with("line ")) continue;
+    for (std::size_t before : {1, 2, 3, 5, 9, 14, 20, 27}) {
+      const std::size_t blankLines = kChunk - before;
+      std::ofstream(path, std::ios::binary) << std::string(blankLines, '\n') << f.text;
+      const std::size_t lineEnd = f.message.find(',');
+      const std::string expected = path + ": line " +
+                                   std::to_string(std::stoul(f.message.substr(5, lineEnd - 5)) + blankLines) +
+                                   f.message.substr(lineEnd);
+      try {
+        vkhvReadModelFile(VkString::fromFileName(path));
+        ADD_FAILURE() << f.what << " (" << before << " bytes before the chunk's end): the file was read";
+      } catch (const VkError& e) {
+        EXPECT_EQ(e.description().toUtf8(), expected) << f.what << " (" << before << " bytes before)";
+      }
+    }
+  }
+  std::remove(path.c_str());
 }
 
 TEST(HvModelSyntax, AByteOrderMarkAndWhiteSpaceBeforeTheDocumentAreRead) {

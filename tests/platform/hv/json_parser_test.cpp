@@ -1,0 +1,125 @@
+// The streaming parser behind the compact document: texts come out with
+// their escapes decoded and their UTF-8 as it is, integers keep their kind
+// while they fit 64 bits, and a file read in chunks makes the same document
+// as the same text in memory, whatever lies across the ends of the chunks.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <limits>
+
+#include "hv/vk_hv_json_document.h"
+
+namespace {
+
+using Kind = VkHvJsonDocument::Kind;
+
+VkHvJsonDocument parseText(const std::string& text) {
+  VkHvJsonInput input(text);
+  return VkHvJsonDocument::parse(input);
+}
+
+TEST(HvJsonParser, TextsAreDecoded) {
+  const struct {
+    const char* json;
+    std::string text;
+  } cases[] = {
+      {R"(["plain"])", "plain"},
+      {R"(["a\"b\\c\/d"])", "a\"b\\c/d"},
+      {R"(["\b\f\n\r\t"])", "\b\f\n\r\t"},
+      {R"(["\u00e9\u20AC"])", "\xC3\xA9\xE2\x82\xAC"},
+      {R"(["\ud83d\ude00 after a pair"])", "\xF0\x9F\x98\x80 after a pair"},
+      {"[\"caf\xC3\xA9 kept\"]", "caf\xC3\xA9 kept"},
+      {R"(["\u0000"])", std::string(1, '\0')},
+      {R"([""])", ""},
+  };
+  for (const auto& c : cases) {
+    const VkHvJsonDocument document = parseText(c.json);
+    ASSERT_EQ(document.kind(1), Kind::kText) << c.json;
+    EXPECT_EQ(document.text(1), c.text) << c.json;
+  }
+  // Member names are decoded the same way.
+  const VkHvJsonDocument named = parseText(R"({"a\"b\u00e9": 1})");
+  EXPECT_EQ(named.name(named.nameOf(1)), "a\"b\xC3\xA9");
+}
+
+TEST(HvJsonParser, IntegersKeepTheirKindWhileTheyFit) {
+  constexpr auto kMaxUnsigned = std::numeric_limits<std::uint64_t>::max();
+  constexpr auto kMinInteger = std::numeric_limits<std::int64_t>::min();
+  const struct {
+    const char* json;
+    Kind kind;
+    double value;  // for numbers
+    std::uint64_t bits;  // for integers, as stored
+  } cases[] = {
+      {"[0]", Kind::kUnsigned, 0, 0},
+      {"[-0]", Kind::kInteger, 0, 0},
+      {"[18446744073709551615]", Kind::kUnsigned, 0, kMaxUnsigned},
+      {"[18446744073709551616]", Kind::kNumber, 18446744073709551616.0, 0},
+      {"[-9223372036854775808]", Kind::kInteger, 0, static_cast<std::uint64_t>(kMinInteger)},
+      {"[-9223372036854775809]", Kind::kNumber, -9223372036854775809.0, 0},
+      {"[1.5]", Kind::kNumber, 1.5, 0},
+      {"[-2.5e-3]", Kind::kNumber, -2.5e-3, 0},
+      {"[1E2]", Kind::kNumber, 100.0, 0},
+      {"[0.1]", Kind::kNumber, 0.1, 0},
+      {"[1e-400]", Kind::kNumber, 0.0, 0},
+  };
+  for (const auto& c : cases) {
+    const VkHvJsonDocument document = parseText(c.json);
+    ASSERT_EQ(document.kind(1), c.kind) << c.json;
+    if (c.kind == Kind::kNumber) {
+      EXPECT_EQ(document.number(1), c.value) << c.json;
+    } else {
+      EXPECT_EQ(document.unsignedInteger(1), c.bits) << c.json;
+    }
+  }
+}
+
+void expectSameDocument(const VkHvJsonDocument& a, const VkHvJsonDocument& b) {
+  ASSERT_EQ(a.next(0), b.next(0)) << "the documents hold different numbers of values";
+  for (VkHvJsonDocument::Node node = 0; node < a.next(0); ++node) {
+    ASSERT_EQ(a.kind(node), b.kind(node)) << "node " << node;
+    ASSERT_EQ(a.nameOf(node) == 0, b.nameOf(node) == 0) << "node " << node;
+    if (a.nameOf(node) != 0) {
+      ASSERT_EQ(a.name(a.nameOf(node)), b.name(b.nameOf(node))) << "node " << node;
+    }
+    switch (a.kind(node)) {
+      case Kind::kText:
+        ASSERT_EQ(a.text(node), b.text(node)) << "node " << node;
+        break;
+      case Kind::kArray:
+      case Kind::kObject:
+        ASSERT_EQ(a.childCount(node), b.childCount(node)) << "node " << node;
+        ASSERT_EQ(a.next(node), b.next(node)) << "node " << node;
+        break;
+      default:
+        ASSERT_EQ(a.unsignedInteger(node), b.unsignedInteger(node)) << "node " << node;
+    }
+  }
+}
+
+TEST(HvJsonParser, AFileReadInChunksMakesTheSameDocument) {
+  // Values of every kind, again and again, shifted by a byte each time so
+  // that every kind of token and escape lies across the end of a chunk.
+  std::string text = "{\"values\": [";
+  for (int i = 0; text.size() < 3u * (1 << 18); ++i) {
+    text += std::string(i % 7, ' ') + R"({"name\u00e9": "a\"b\\c\ud83d\ude00)" + std::string(i % 13, 'x') +
+            "\", \"n\": -12.5e-1, \"i\": " + std::to_string(i) + ", \"u\": 18446744073709551615, " +
+            "\"on\": true, \"off\": false, \"none\": null, \"list\": [[], {}]},\n";
+  }
+  text += "\"" + std::string(100000, 'y') + "\"]}";  // a text longer than the arena's blocks
+  const std::string path = ::testing::TempDir() + "/hv-json-" + std::to_string(getpid()) + ".json";
+  std::ofstream(path, std::ios::binary) << text;
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  VkHvJsonInput fileInput(fd, 1ull << 30);
+  const VkHvJsonDocument fromFile = VkHvJsonDocument::parse(fileInput);
+  ::close(fd);
+  std::remove(path.c_str());
+  expectSameDocument(parseText(text), fromFile);
+}
+
+}  // namespace
