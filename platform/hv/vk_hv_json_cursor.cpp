@@ -59,12 +59,8 @@ std::optional<VkHvJsonDocument::Node> VkHvJsonCursor::member(const char* key) co
   object();
   const VkHvJsonDocument::Name name = m_document->findName(key);
   if (name == 0) return std::nullopt;
-  std::optional<VkHvJsonDocument::Node> found;
-  VkHvJsonDocument::Node child = m_document->firstChild(m_node);
-  for (std::uint32_t i = 0; i < m_document->childCount(m_node); ++i, child = m_document->next(child)) {
-    if (m_document->nameOf(child) == name) found = child;
-  }
-  if (found && m_document->kind(*found) == Kind::kNull) return std::nullopt;
+  const VkHvJsonDocument::Node found = m_document->member(m_node, name);
+  if (found == 0 || m_document->kind(found) == Kind::kNull) return std::nullopt;
   return found;
 }
 

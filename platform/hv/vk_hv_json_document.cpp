@@ -1,5 +1,6 @@
 #include "hv/vk_hv_json_document.h"
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <limits>
@@ -77,8 +78,52 @@ VkHvJsonDocument::Name VkHvJsonDocument::findName(const char* name) const {
   constexpr std::size_t kSlots = 512;
   if (m_nameCache.empty()) m_nameCache.resize(kSlots);
   CachedName& slot = m_nameCache[(reinterpret_cast<std::uintptr_t>(name) >> 3) % kSlots];
-  if (slot.address != name || slot.text != name) slot = {name, name, findName(std::string_view(name))};
+  if (slot.address != name || std::strcmp(slot.text.c_str(), name) != 0)
+    slot = {name, name, findName(std::string_view(name))};
   return slot.name;
+}
+
+VkHvJsonDocument::Node VkHvJsonDocument::member(Node object, Name name) const {
+  // An object of a few members is quicker to look through than to index.
+  constexpr std::uint32_t kIndexedFrom = 4;
+  if (childCount(object) < kIndexedFrom) {
+    Node found = 0;
+    Node child = firstChild(object);
+    for (std::uint32_t i = 0; i < childCount(object); ++i, child = next(child)) {
+      if (nameOf(child) == name) found = child;
+    }
+    return found;
+  }
+  std::size_t slot = 0;
+  while (slot < kIndexedObjects && (m_indexed[slot].object != object || m_indexed[slot].stamp == 0)) ++slot;
+  if (slot == kIndexedObjects) {
+    slot = m_nextIndexSlot;
+    m_nextIndexSlot = (m_nextIndexSlot + 1) % kIndexedObjects;
+    indexMembers(slot, object);
+  }
+  const std::size_t at = slot * (m_names.size() + 1) + name;
+  return m_memberStamps[at] == m_indexed[slot].stamp ? m_memberNodes[at] : 0;
+}
+
+void VkHvJsonDocument::indexMembers(std::size_t slot, Node object) const {
+  const std::size_t row = m_names.size() + 1;
+  if (m_memberNodes.empty()) {
+    m_memberNodes.resize(kIndexedObjects * row);
+    m_memberStamps.resize(kIndexedObjects * row);
+  }
+  if (++m_lastStamp == 0) {
+    // The stamps came round: none of the old ones may pass for a new one.
+    std::fill(m_memberStamps.begin(), m_memberStamps.end(), 0);
+    for (IndexedObject& indexed : m_indexed) indexed.stamp = 0;
+    m_lastStamp = 1;
+  }
+  m_indexed[slot] = {object, m_lastStamp};
+  Node child = firstChild(object);
+  for (std::uint32_t i = 0; i < childCount(object); ++i, child = next(child)) {
+    const std::size_t at = slot * row + nameOf(child);
+    m_memberNodes[at] = child;
+    m_memberStamps[at] = m_lastStamp;
+  }
 }
 
 double VkHvJsonDocument::number(Node node) const {

@@ -56,6 +56,10 @@ class VkHvJsonDocument {
   Node firstChild(Node node) const { return node + 1; }
   // The node after this one and everything inside it.
   Node next(Node node) const;
+  // The member of an object with the name (the last when it is given
+  // twice); 0 for none. The members of the few objects asked last are
+  // indexed by name: readers ask one object for many members in turn.
+  Node member(Node object, Name name) const;
 
   // The memory the document holds, for the benchmarks.
   std::size_t memoryBytes() const;
@@ -93,6 +97,19 @@ class VkHvJsonDocument {
     Name name = 0;
   };
   mutable std::vector<CachedName> m_nameCache;
+  // The member index: for each of a few objects, by name, the member and
+  // the stamp of the object's indexing when it has one.
+  struct IndexedObject {
+    Node object = 0;
+    std::uint32_t stamp = 0;
+  };
+  static constexpr std::size_t kIndexedObjects = 4;
+  void indexMembers(std::size_t slot, Node object) const;
+  mutable IndexedObject m_indexed[kIndexedObjects];
+  mutable std::size_t m_nextIndexSlot = 0;
+  mutable std::uint32_t m_lastStamp = 0;
+  mutable std::vector<Node> m_memberNodes;        // kIndexedObjects rows of a node per name
+  mutable std::vector<std::uint32_t> m_memberStamps;  // the same, the stamp each was set under
 };
 
 // Bytes as a message shows them: printable ASCII as it is, any other byte
