@@ -84,6 +84,11 @@ VkHvObjectIdEntry* VkHvDatabase::entry(VkHvHandle handle, bool create) const {
   return &e;
 }
 
+void VkHvDatabase::expectObjects(std::size_t count) {
+  m_byHandle.reserve(m_byHandle.size() + count);
+  m_table.reserve(m_table.size() + count);
+}
+
 VkHvObjectId VkHvDatabase::getObjectId(VkHvHandle handle, bool create) const {
   return VkHvObjectId(entry(handle, create));
 }

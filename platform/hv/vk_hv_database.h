@@ -53,6 +53,8 @@ class VkHvDatabase : public VkRxObject {
   // element table, and the element is tracked under its header category
   // (which must be set before).
   VkHvObjectId addElement(VkHvHandle handle, VkHvElement* element);
+  // Room for about count more objects, when their number is known.
+  void expectObjects(std::size_t count);
   // A positive handle no object uses yet.
   VkHvHandle newHandle() const { return m_maxHandle + 1; }
 

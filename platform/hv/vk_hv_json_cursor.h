@@ -22,6 +22,9 @@ class VkHvJsonCursor {
 
   // The path from the root, "$" for the root itself.
   std::string path() const;
+  // The value's node, by which the document tells its path again later.
+  VkHvJsonDocument::Node node() const { return m_node; }
+  const VkHvJsonDocument& document() const { return *m_document; }
   // Throws VkError(eInvalidInput) "<path>: <reason>".
   [[noreturn]] void fail(const std::string& reason) const;
 

@@ -142,6 +142,27 @@ VkHvJsonDocument::Node VkHvJsonDocument::next(Node node) const {
   return k == Kind::kArray || k == Kind::kObject ? word(node, 2) : node + 1;
 }
 
+std::string VkHvJsonDocument::pathOf(Node node) const {
+  std::string out;
+  // Down from the root, into the child whose nodes hold the node.
+  for (Node at = 0; at != node;) {
+    Node child = firstChild(at);
+    std::uint32_t index = 0;
+    while (next(child) <= node) {
+      child = next(child);
+      ++index;
+    }
+    if (kind(at) == Kind::kArray) {
+      out += '[' + std::to_string(index) + ']';
+    } else {
+      if (!out.empty()) out += '.';
+      out += name(nameOf(child));
+    }
+    at = child;
+  }
+  return vkhvShortenJsonPath(std::move(out));
+}
+
 std::size_t VkHvJsonDocument::memoryBytes() const {
   std::size_t names = 0;
   for (const std::string_view name : m_names) names += name.size() + 64;

@@ -181,9 +181,11 @@ VkHvHandle VkHvModelReadContext::declare(const VkHvJsonCursor& id, Kind kind) {
   if (handle <= 0 || handle > kVkHvMaxModelId) {
     id.fail("ids are positive integers up to " + std::to_string(kVkHvMaxModelId));
   }
-  const auto [it, added] = m_ids.emplace(handle, Declared{kind, id.path()});
-  if (!added)
-    id.fail("duplicate id " + std::to_string(handle) + " (first declared at " + it->second.path + ")");
+  const auto [it, added] = m_ids.emplace(handle, Declared{kind, id.node()});
+  if (!added) {
+    id.fail("duplicate id " + std::to_string(handle) + " (first declared at " +
+            id.document().pathOf(it->second.node) + ")");
+  }
   if (handle > m_lastHandle) m_lastHandle = handle;
   return handle;
 }

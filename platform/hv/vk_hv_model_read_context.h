@@ -74,6 +74,8 @@ class VkHvModelReadContext {
   // Records an id the file declares; fails on the id's path when it is not
   // a positive integer up to kVkHvMaxModelId or was declared before.
   VkHvHandle declare(const VkHvJsonCursor& id, Kind kind);
+  // Room for the ids the file declares, when their number is known.
+  void expectIds(std::size_t count) { m_ids.reserve(count); }
   // The id of an object of one of the kinds, given as an integer.
   VkHvObjectId refer(const VkHvJsonCursor& value, std::initializer_list<Kind> kinds) const;
   // A category: a built-in key ("WALLS"), a built-in number, or a declared id.
@@ -97,7 +99,7 @@ class VkHvModelReadContext {
  private:
   struct Declared {
     Kind kind;
-    std::string path;
+    VkHvJsonDocument::Node node;  // of the id, for its path in a message
   };
   struct NamedParameter {
     VkHvHandle handle;

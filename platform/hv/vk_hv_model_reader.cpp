@@ -227,6 +227,16 @@ class ModelReader {
                                                      {"elements", Kind::kElement},
                                                      {"structuralAssets", Kind::kStructuralAsset},
                                                      {"thermalAssets", Kind::kThermalAsset}};
+    std::size_t count = 0;
+    for (const auto& entry : sections) {
+      const auto list = m_root.optional(entry.first);
+      if (list && list->isArray()) count += list->size();
+    }
+    // Room for them all at once, rather than growing by rehashing.
+    m_context->expectIds(count);
+    m_objects.reserve(count);
+    m_order.reserve(count);
+    m_db->expectObjects(count);
     for (const auto& entry : sections) {
       // A plain variable: clang before 16 cannot capture a structured binding in a lambda.
       const Kind kind = entry.second;
