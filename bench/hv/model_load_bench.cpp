@@ -1,7 +1,8 @@
 // Loading a large synthetic building: elements per second, and the heap the
 // loaded database keeps per element (the parsed JSON text is gone by then);
-// the memory the compact document takes while it is read, against the
-// file's size; and reading and summarising types that nest each other twice
+// freeing the loaded database, as at the end of an export; the memory the
+// compact document takes while it is read, against the file's size; and
+// reading and summarising types that nest each other twice
 // per level, which must grow with the levels, not with the 2^levels paths.
 
 #include <benchmark/benchmark.h>
@@ -40,6 +41,16 @@ void BM_LoadSyntheticBuilding(benchmark::State& state) {
   state.counters["file_MB"] = static_cast<double>(text.size()) / 1e6;
 }
 
+void BM_FreeSyntheticBuilding(benchmark::State& state) {
+  const std::string text = vkhvGenerateSyntheticBuilding(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    VkHvDatabasePtr db = vkhvReadModelText(text, L"synthetic.json");
+    state.ResumeTiming();
+    db = nullptr;
+  }
+}
+
 void BM_ParseSyntheticBuilding(benchmark::State& state) {
   const std::string text = vkhvGenerateSyntheticBuilding(static_cast<int>(state.range(0)));
   std::size_t documentBytes = 0;
@@ -64,5 +75,6 @@ void BM_ReadAndSummarizeNestedSymbols(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_LoadSyntheticBuilding)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FreeSyntheticBuilding)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ParseSyntheticBuilding)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReadAndSummarizeNestedSymbols)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);

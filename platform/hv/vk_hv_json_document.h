@@ -111,7 +111,7 @@ class VkHvJsonDocument {
   mutable IndexedObject m_indexed[kIndexedObjects];
   mutable std::size_t m_nextIndexSlot = 0;
   mutable std::uint32_t m_lastStamp = 0;
-  mutable std::vector<Node> m_memberNodes;        // kIndexedObjects rows of a node per name
+  mutable std::vector<Node> m_memberNodes;            // kIndexedObjects rows of a node per name
   mutable std::vector<std::uint32_t> m_memberStamps;  // the same, the stamp each was set under
 };
 

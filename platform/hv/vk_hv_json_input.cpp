@@ -66,7 +66,7 @@ bool VkHvJsonInput::refill() {
 VkHvJsonInput::Place VkHvJsonInput::placeOf(std::uint64_t offset) const {
   std::uint64_t lines = m_linesBefore, lineStart = m_lineStartBefore;
   if (offset > m_firstOffset)
-    countLines(m_bytes.substr(0, std::min<std::uint64_t>(offset - m_firstOffset, m_bytes.size())), m_firstOffset,
-               lines, lineStart);
+    countLines(m_bytes.substr(0, std::min<std::uint64_t>(offset - m_firstOffset, m_bytes.size())),
+               m_firstOffset, lines, lineStart);
   return {lines, offset >= lineStart ? offset - lineStart + 1 : 1};
 }

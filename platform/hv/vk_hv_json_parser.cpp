@@ -261,7 +261,8 @@ class Parser {
     }
     // Beyond the range of a double, the C library's value: infinite (refused
     // as a value) or, below the smallest, zero or a subnormal.
-    if (std::from_chars(first, last, m_number).ec != std::errc()) m_number = std::strtod(m_raw.c_str(), nullptr);
+    if (std::from_chars(first, last, m_number).ec != std::errc())
+      m_number = std::strtod(m_raw.c_str(), nullptr);
     return Token::kNumber;
   }
   bool takeDigits() {
@@ -416,7 +417,8 @@ class Parser {
     }
     for (int i = 1; i < length; ++i) {
       const unsigned char c = nextInText();
-      if (c < (i == 1 ? low : 0x80) || c > (i == 1 ? high : 0xBF)) fail(lead, "bytes inside a text that are not UTF-8");
+      if (c < (i == 1 ? low : 0x80) || c > (i == 1 ? high : 0xBF))
+        fail(lead, "bytes inside a text that are not UTF-8");
     }
   }
 
@@ -451,7 +453,9 @@ class Parser {
     fail(m_tokenStart, "not valid JSON: unexpected \"" + vkhvPrintableBytes(m_raw) + "\"");
   }
 
-  static bool isNumber(Token t) { return t == Token::kInteger || t == Token::kUnsigned || t == Token::kNumber; }
+  static bool isNumber(Token t) {
+    return t == Token::kInteger || t == Token::kUnsigned || t == Token::kNumber;
+  }
 
   [[noreturn]] void fail(std::uint64_t at, const std::string& reason) const {
     const VkHvJsonInput::Place place = m_input.placeOf(at);

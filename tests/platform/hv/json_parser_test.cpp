@@ -52,7 +52,7 @@ TEST(HvJsonParser, IntegersKeepTheirKindWhileTheyFit) {
   const struct {
     const char* json;
     Kind kind;
-    double value;  // for numbers
+    double value;        // for numbers
     std::uint64_t bits;  // for integers, as stored
   } cases[] = {
       {"[0]", Kind::kUnsigned, 0, 0},
