@@ -314,8 +314,10 @@ TEST(ProductDefinitionShape, BuildsTheSolidsBesideTheMeshesOfAGroupAndFiltersBot
     const char* entity;
     std::size_t count;  // faces: 6 of the box, 1 of the triangle when kept; or one face set each
   };
-  for (const Case& c : {Case{4, false, "IfcFace", 7}, Case{4, true, "IfcFace", 6},
-                        Case{8, false, "IfcPolygonalFaceSet", 2}, Case{8, true, "IfcPolygonalFaceSet", 1}}) {
+  // IFC2X2 has no filter: the group is built as a whole, its solids too.
+  for (const Case& c :
+       {Case{2, false, "IfcFace", 7}, Case{4, false, "IfcFace", 7}, Case{4, true, "IfcFace", 6},
+        Case{8, false, "IfcPolygonalFaceSet", 2}, Case{8, true, "IfcPolygonalFaceSet", 1}}) {
     BodyTestRun run(c.fileVersion);
     const NotExportedStyle hiddenStyle(run);
     const VkHvGeometryPtr box = boxSolid(VkGePoint3d(), 1, 1, 1);
