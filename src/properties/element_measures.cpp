@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "ge/vk_ge_vector3d.h"
+#include "geometry/geometry_options.h"
 #include "geometry/geometry_walk.h"
 #include "geometry/poly_mesh_points.h"
 #include "hv/vk_hv_element.h"
@@ -15,9 +16,12 @@ namespace WQ_IFCEXPORT {
 
 namespace {
 
-// Element id to its measures (export-wide state).
+// Element id to its measures, and the geometry lent for the next element to
+// measure (export-wide state).
 struct MeasuredElements {
   std::unordered_map<VkHvObjectId, ElementMeasures> byElement;
+  VkHvObjectId lentFor;
+  VkHvGElementPtr lent;
 };
 
 // The facet's point of the index; a facet naming a point the mesh lacks is
@@ -41,9 +45,8 @@ void forEachMeshTriangle(const VkArray<VkGePoint3d>& points, const MeshFacets& f
 
 // Each sum runs in the walk's order of solids, then meshes, so the values do
 // not depend on which measure was asked for first.
-ElementMeasures measure(const VkHvElement& element) {
-  const SolidsAndMeshes geometry =
-      getElementSolidsAndMeshes(VkSmartPtr<VkHvElement>(const_cast<VkHvElement*>(&element)));
+ElementMeasures measure(const VkHvGElementPtr& root) {
+  const SolidsAndMeshes geometry = collectSolidsAndMeshes({root, VkGeMatrix3d()});
   ElementMeasures measures;
   for (const PlacedSolid& solid : geometry.solids()) {
     if (!solid.node) continue;
@@ -72,11 +75,21 @@ ElementMeasures measure(const VkHvElement& element) {
 }  // namespace
 
 ElementMeasures getElementMeasures(const VkHvElement& element) {
-  if (element.objectId().isNull()) return measure(element);
-  auto& byElement = exportStateItem<MeasuredElements>().byElement;
-  const auto found = byElement.find(element.objectId());
-  if (found != byElement.end()) return found->second;
-  return byElement.emplace(element.objectId(), measure(element)).first->second;
+  const VkHvObjectId& id = element.objectId();
+  if (id.isNull()) return measure(element.getGeometry(makeGeometryOptions()));
+  MeasuredElements& measured = exportStateItem<MeasuredElements>();
+  const auto found = measured.byElement.find(id);
+  if (found != measured.byElement.end()) return found->second;
+  const bool lent = measured.lentFor == id && measured.lent;
+  const ElementMeasures measures = measure(lent ? measured.lent : element.getGeometry(makeGeometryOptions()));
+  if (lent) measured.lent = nullptr;
+  return measured.byElement.emplace(id, measures).first->second;
+}
+
+void lendElementGeometry(const VkHvElement& element, const VkHvGElementPtr& geometry) {
+  MeasuredElements& measured = exportStateItem<MeasuredElements>();
+  measured.lentFor = element.objectId();
+  measured.lent = geometry;
 }
 
 }  // namespace WQ_IFCEXPORT

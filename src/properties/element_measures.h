@@ -3,9 +3,13 @@
 // derived from. Building an element's geometry sweeps every extrusion again,
 // and the net area and net volume of one element are asked for by several
 // sets (the built-in quantity sets and the definition sets of each of its
-// instances, property sets too): the geometry is built and measured once per
-// element and run, and every later request reads the measures kept. Kept in
-// the export-wide state, so the reset of a run forgets them.
+// instances, property sets too): the geometry is measured once per element
+// and run, and every later request reads the measures kept. The element's
+// exporter has just built the same geometry: it lends it, so the measures
+// need not build it a third time. Kept in the export-wide state, so the
+// reset of a run forgets them.
+
+#include "hv/vk_hv_gnode.h"
 
 class VkHvElement;
 
@@ -24,5 +28,10 @@ struct ElementMeasures {
 // for an element with an id. An element whose geometry cannot be built or
 // read throws, on every request, what the geometry throws.
 ElementMeasures getElementMeasures(const VkHvElement& element);
+
+// Lends the measures the element's geometry, built under the run's geometry
+// options, for its first measure; kept until that measure, until the next
+// element's geometry is lent or until the run ends.
+void lendElementGeometry(const VkHvElement& element, const VkHvGElementPtr& geometry);
 
 }  // namespace WQ_IFCEXPORT
