@@ -25,12 +25,6 @@ namespace WQ_IFCEXPORT {
 
 namespace {
 
-using Instance = VkSmartPtr<VkDAI::ApplicationInstance>;
-
-Instance open(const VkDAIObjectId& id) {
-  return id.isNull() ? Instance() : Instance(id.openObject());
-}
-
 // The element an instance was exported from, with its type (else the
 // collector element's type).
 struct InstanceSource {
@@ -101,7 +95,7 @@ class InstanceQuantitySetWriter {
   }
 
   void writeDefinitionSets(const VkDAIObjectId& instance) {
-    const Instance opened = open(instance);
+    const VkSmartPtr<VkDAI::ApplicationInstance> opened(instance.openObject());
     if (!opened) return;
     VkArray<VkDAIObjectId> definitions;
     exportContext()->getPropertyDefinitions()->getApplicableQTO(*opened, definitions);

@@ -4,9 +4,9 @@
 #include <optional>
 #include <unordered_map>
 
-#include "dai/vk_dai_instance.h"
 #include "kernel/vk_error.h"
 #include "properties/calculator_registry.h"
+#include "properties/definition_store_reading.h"
 #include "properties/parameter_overrides.h"
 #include "properties/value_type_names.h"
 #include "run/export_state.h"
@@ -16,18 +16,6 @@ namespace WQ_IFCEXPORT {
 
 namespace {
 
-using Instance = VkSmartPtr<VkDAI::ApplicationInstance>;
-
-Instance open(const VkDAIObjectId& id) {
-  return id.isNull() ? Instance() : Instance(id.openObject());
-}
-
-VkString text(const Instance& instance, const char* attribute) {
-  VkAnsiString value;
-  if (instance) instance->getAttr(attribute).getValue(value);
-  return VkString(value);
-}
-
 // Definition to its record; a definition that does not open is kept as null
 // (export-wide state).
 struct QuantitySetDefinitions {
@@ -35,12 +23,12 @@ struct QuantitySetDefinitions {
 };
 
 std::optional<DefinedQuantity> readQuantity(const VkDAIObjectId& id, const VkString& setName) {
-  const Instance definition = open(id);
+  const DefinitionInstance definition = openDefinition(id);
   if (!definition) return std::nullopt;
   DefinedQuantity quantity;
-  quantity.name = text(definition, "name");
-  quantity.description = text(definition, "definition");
-  quantity.kind = qtoQuantityKindFromName(VkAnsiString(text(definition, "qtotype")).view());
+  quantity.name = definitionText(definition, "name");
+  quantity.description = definitionText(definition, "definition");
+  quantity.kind = qtoQuantityKindFromName(VkAnsiString(definitionText(definition, "qtotype")).view());
   quantity.overrideParameterName = setName + L"." + quantity.name;
   quantity.builtInParameter = resolveQuantityParameterOverride(setName, quantity.name);
   const PropertyCalculatorRegistry& calculators = getPropertyCalculatorRegistry();
@@ -52,15 +40,15 @@ std::optional<DefinedQuantity> readQuantity(const VkDAIObjectId& id, const VkStr
 }  // namespace
 
 QuantitySetDefinition::QuantitySetDefinition(const VkDAIObjectId& definition) : m_definition(definition) {
-  const Instance opened = open(definition);
-  m_name = text(opened, "name");
-  m_description = text(opened, "definition");
+  const DefinitionInstance opened = openDefinition(definition);
+  m_name = definitionText(opened, "name");
+  m_description = definitionText(opened, "definition");
 }
 
 const std::vector<DefinedQuantity>& QuantitySetDefinition::quantities() const {
   if (m_quantitiesRead) return m_quantities;
   VkArray<VkDAIObjectId> ids;
-  open(m_definition)->getAttr("qtodefs").getValue(ids);
+  openDefinition(m_definition)->getAttr("qtodefs").getValue(ids);
   std::vector<DefinedQuantity> read;
   for (const VkDAIObjectId& id : ids) {
     try {
@@ -80,7 +68,7 @@ const QuantitySetDefinition* findQuantitySetDefinition(const VkDAIObjectId& defi
   const auto found = byId.find(definition);
   if (found != byId.end()) return found->second.get();
   std::unique_ptr<QuantitySetDefinition> record;
-  if (open(definition)) record = std::make_unique<QuantitySetDefinition>(definition);
+  if (openDefinition(definition)) record = std::make_unique<QuantitySetDefinition>(definition);
   return byId.emplace(definition, std::move(record)).first->second.get();
 }
 
