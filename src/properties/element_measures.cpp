@@ -62,11 +62,12 @@ ElementMeasures measure(const VkHvGElementPtr& root) {
     MeshFacets facets;
     if (!mesh.node || !getPolyMeshPointsAndFacets(*mesh.node, points, facets)) continue;
     double meshVolume = 0.0;
-    forEachMeshTriangle(points, facets, [&](const VkGePoint3d& a, const VkGePoint3d& b, const VkGePoint3d& c) {
-      measures.surfaceArea += 0.5 * (b - a).cross(c - a).length();
-      const VkGePoint3d& reference = points[0];
-      meshVolume += (a - reference).dot((b - reference).cross(c - reference)) / 6.0;
-    });
+    forEachMeshTriangle(points, facets,
+                        [&](const VkGePoint3d& a, const VkGePoint3d& b, const VkGePoint3d& c) {
+                          measures.surfaceArea += 0.5 * (b - a).cross(c - a).length();
+                          const VkGePoint3d& reference = points[0];
+                          meshVolume += (a - reference).dot((b - reference).cross(c - reference)) / 6.0;
+                        });
     measures.volume += meshVolume;
   }
   return measures;

@@ -104,7 +104,9 @@ class InstanceQuantitySetWriter {
     if (!source.element) return;
     const ExtrusionDataPtr extrusion = m_collector.findExtrusionData(instance);
     for (const VkDAIObjectId& definition : definitions)
-      guarded([&] { writeDefinitionSet(findQuantitySetDefinition(definition), instance, source, extrusion.get()); });
+      guarded([&] {
+        writeDefinitionSet(findQuantitySetDefinition(definition), instance, source, extrusion.get());
+      });
   }
 
   void writeDefinitionSet(const QuantitySetDefinition* definition, const VkDAIObjectId& instance,

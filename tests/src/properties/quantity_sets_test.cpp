@@ -235,27 +235,10 @@ TEST(ElementQuantities, DefinitionSetsAddOnlyNamesTheObjectLacksAndKeepTheFirstQ
   EXPECT_EQ(quantitySetsOf(run, run.product(41)).size(), 2u);
 }
 
-// Two walls, 5 long with a door hole of 1 by 2 and 4 long without, and a
-// definition that applies to both.
-const std::string kTwoWalls = R"(,
-  "project": {"displayUnits": {"length": "meters"}},
-  "levels": [{"id": 20, "name": "L0", "elevation": 0}],
-  "families": [
-    {"id": 30, "name": "Basic Wall", "kind": "system", "category": "WALLS",
-     "types": [{"id": 31, "name": "W200", "layers": [{"function": "structure", "width": 0.2}]}]}],
-  "elements": [
-    {"id": 40, "class": "wall", "type": 31, "level": 20,
-     "locationLine": {"start": [0, 0, 0], "end": [5, 0, 0]},
-     "geometry": [{"kind": "extrusion", "origin": [0, -0.1, 0], "xAxis": [1, 0, 0], "yAxis": [0, 0, 1],
-                   "loops": [[[0, 0], [5, 0], [5, 3], [0, 3], [0, 0]], [[1, 0], [1, 2], [2, 2], [2, 0], [1, 0]]],
-                   "depth": 0.2}]},
-    {"id": 42, "class": "wall", "type": 31, "level": 20,
-     "locationLine": {"start": [0, 2, 0], "end": [4, 2, 0]},
-     "geometry": [{"kind": "extrusion", "origin": [0, 1.9, 0], "xAxis": [1, 0, 0], "yAxis": [0, 0, 1],
-                   "loops": [[[0, 0], [4, 0], [4, 3], [0, 3], [0, 0]]], "depth": 0.2}]}])";
-const char* kWallDefinition = R"(<?xml version="1.0"?>
-<QtoSetDef><Name>Qto_WallChecks</Name><Definition>Measured.</Definition>
-  <ApplicableClasses><ClassName>IfcWall</ClassName></ApplicableClasses>
+// A definition for walls and slabs alike.
+const char* kMeasuredDefinition = R"(<?xml version="1.0"?>
+<QtoSetDef><Name>Qto_Checks</Name><Definition>Measured.</Definition>
+  <ApplicableClasses><ClassName>IfcWall</ClassName><ClassName>IfcSlab</ClassName></ApplicableClasses>
   <QtoDefs>
     <QtoDef><Name>NetVolume</Name><QtoType>Q_VOLUME</QtoType></QtoDef>
     <QtoDef><Name>NetSurfaceArea</Name><QtoType>Q_AREA</QtoType></QtoDef>
@@ -263,14 +246,14 @@ const char* kWallDefinition = R"(<?xml version="1.0"?>
   </QtoDefs></QtoSetDef>)";
 
 TEST(ElementQuantities, ADefinitionReadOnceStillMeasuresEveryElementItAppliesTo) {
-  PropertyExport run(kTwoWalls, baseQuantities(11), {{"Qto_WallChecks.xml", kWallDefinition}});
-  // The faces of the holed wall: two sides of 13, the ends, top and bottom
-  // of 0.2 by 3, 3, 5 and 5, and the hole's four sides of 0.2 by 2, 2, 1
-  // and 1; the unmeasured quantity has no source and is left out.
-  expectQuantities(quantitiesOf(run, run.product(40), "Qto_WallChecks"),
+  PropertyExport run(kElements, baseQuantities(11), {{"Qto_Checks.xml", kMeasuredDefinition}});
+  // The faces of the wall: two sides of 13, the ends, top and bottom of 0.2
+  // by 3, 3, 5 and 5, and the hole's four sides of 0.2 by 2, 2, 1 and 1; the
+  // unmeasured quantity has no source and is left out.
+  expectQuantities(quantitiesOf(run, run.product(40), "Qto_Checks"),
                    {{"NetVolume", 2.6}, {"NetSurfaceArea", 2 * 13 + 0.2 * (3 + 3 + 5 + 5 + 2 + 2 + 1 + 1)}});
-  expectQuantities(quantitiesOf(run, run.product(42), "Qto_WallChecks"),
-                   {{"NetVolume", 2.4}, {"NetSurfaceArea", 2 * 12 + 0.2 * (3 + 3 + 4 + 4)}});
+  expectQuantities(quantitiesOf(run, run.product(50), "Qto_Checks"),
+                   {{"NetVolume", 5.0}, {"NetSurfaceArea", 44.5}});
 }
 
 TEST(ElementQuantities, OnlyPositiveFiniteValuesOfAKnownKindMakeAQuantity) {
