@@ -118,7 +118,8 @@ const ElementParameterIndex* indexOf(const VkHvObjectId& elementId, bool build) 
   if (entry == caches.byElement.end()) {
     if (!build) return nullptr;
     entry = caches.byElement.try_emplace(elementId).first;
-    if (const auto element = elementId.openAs<VkHvElement>()) fillIndex(entry->second, collectCandidates(*element));
+    if (const auto element = elementId.openAs<VkHvElement>())
+      fillIndex(entry->second, collectCandidates(*element));
   }
   caches.lastElementId = elementId;
   caches.lastIndex = &entry->second;

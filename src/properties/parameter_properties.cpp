@@ -1,6 +1,7 @@
 #include "properties/parameter_properties.h"
 
 #include <string_view>
+#include <utility>
 
 #include "hv/vk_hv_family.h"
 #include "hv/vk_hv_project_info.h"
@@ -78,11 +79,13 @@ VkDAIObjectId createPropertyByValueType(VkDAI::Model& model, const VkHvElement& 
   return readPropertyOrLabel(model, element, valueType, parameterName, builtInParameter, propertyName, kind);
 }
 
-VkDAIObjectId createPropertyFromParameter(VkDAI::Model& model, const VkString& setName,
-                                          const VkHvElement& element, const VkHvElement* typeElement,
-                                          PropertyValueType valueType, PropertyValueType secondValueType,
-                                          PropertyKind kind, const VkString& propertyName,
-                                          const VkString& parameterName,
+ParameterNames::ParameterNames(const VkString& setName, VkString parameterName)
+    : name(std::move(parameterName)), typeVariant(name + L"[Type]"), inSet(setName + L"." + name) {}
+
+VkDAIObjectId createPropertyFromParameter(VkDAI::Model& model, const VkHvElement& element,
+                                          const VkHvElement* typeElement, PropertyValueType valueType,
+                                          PropertyValueType secondValueType, PropertyKind kind,
+                                          const VkString& propertyName, const ParameterNames& names,
                                           const VkHvObjectId& builtInParameter) {
   const auto fromName = [&](const VkHvElement& on, const VkString& name, const VkHvObjectId& builtIn) {
     return createPropertyByValueType(model, on, valueType, secondValueType, kind, propertyName, builtIn,
@@ -90,11 +93,10 @@ VkDAIObjectId createPropertyFromParameter(VkDAI::Model& model, const VkString& s
   };
   for (const VkHvElement* on : {&element, typeElement}) {
     if (!on) continue;
-    VkDAIObjectId made = fromName(*on, parameterName, builtInParameter);
-    if (made.isNull() && isExactlyTypeElement(*on))
-      made = fromName(*on, parameterName + L"[Type]", VkHvObjectId());
+    VkDAIObjectId made = fromName(*on, names.name, builtInParameter);
+    if (made.isNull() && isExactlyTypeElement(*on)) made = fromName(*on, names.typeVariant, VkHvObjectId());
     if (made.isNull() && on->isA() == VkHvProjectInfo::desc()) {
-      made = fromName(*on, setName + L"." + parameterName, VkHvObjectId());
+      made = fromName(*on, names.inSet, VkHvObjectId());
     }
     if (!made.isNull()) return made;
   }

@@ -20,13 +20,22 @@ VkDAIObjectId createPropertyByValueType(VkDAI::Model& model, const VkHvElement& 
                                         PropertyValueType valueType, PropertyValueType secondValueType,
                                         PropertyKind kind, const VkString& propertyName,
                                         const VkHvObjectId& builtInParameter, const VkString& parameterName);
+// The names a property's parameter is looked for under: as given, with
+// "[Type]" on a type element, and "<set name>.<name>" on the project
+// information. Made once per set entry, not once per element.
+struct ParameterNames {
+  ParameterNames() = default;
+  ParameterNames(const VkString& setName, VkString parameterName);
+  VkString name;
+  VkString typeVariant;
+  VkString inSet;
+};
 // createPropertyByValueType on the element, then its further names, then the
 // same on the type element (which may be null).
-VkDAIObjectId createPropertyFromParameter(VkDAI::Model& model, const VkString& setName,
-                                          const VkHvElement& element, const VkHvElement* typeElement,
-                                          PropertyValueType valueType, PropertyValueType secondValueType,
-                                          PropertyKind kind, const VkString& propertyName,
-                                          const VkString& parameterName,
+VkDAIObjectId createPropertyFromParameter(VkDAI::Model& model, const VkHvElement& element,
+                                          const VkHvElement* typeElement, PropertyValueType valueType,
+                                          PropertyValueType secondValueType, PropertyKind kind,
+                                          const VkString& propertyName, const ParameterNames& names,
                                           const VkHvObjectId& builtInParameter);
 
 }  // namespace WQ_IFCEXPORT
