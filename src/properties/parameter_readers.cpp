@@ -1,5 +1,6 @@
 #include "properties/parameter_readers.h"
 
+#include <array>
 #include <cmath>
 #include <initializer_list>
 
@@ -77,11 +78,18 @@ const MeasureReading kMeasureReadings[] = {
     {kVolumetricFlowRateMeasure, &S::kAirFlow},
 };
 
-const MeasureReading* findMeasureReading(PropertyValueType type) {
-  for (const MeasureReading& reading : kMeasureReadings) {
-    if (reading.type == type) return &reading;
+// The reading of each value type code, found by index: this is asked for
+// every property of every element.
+struct MeasureReadingTable {
+  std::array<const MeasureReading*, PropertyValueTypes::kElectricalEfficacy + 1> byType{};
+  MeasureReadingTable() {
+    for (const MeasureReading& reading : kMeasureReadings) byType[reading.type] = &reading;
   }
-  return nullptr;
+};
+
+const MeasureReading* findMeasureReading(PropertyValueType type) {
+  static const MeasureReadingTable table;
+  return type < table.byType.size() ? table.byType[type] : nullptr;
 }
 
 // The value types read by rules of their own below.
@@ -166,8 +174,14 @@ class ParameterReader {
   VkHvParamElemPtr namedNumber(double& value) const {
     return readParameterAsDouble(m_element, named(), value);
   }
+  // The parameter named like the property; null when that is the lookup
+  // named() made already.
+  VkHvParamElemPtr propertyNamed() const {
+    const bool sameLookup = m_parameterId.isNull() && m_propertyName == m_parameterName;
+    return sameLookup ? nullptr : findParameter(&m_element, m_propertyName);
+  }
   VkHvParamElemPtr propertyNamedNumber(double& value) const {
-    return readParameterAsDouble(m_element, findParameter(&m_element, m_propertyName), value);
+    return readParameterAsDouble(m_element, propertyNamed(), value);
   }
 
   template <class Make>
@@ -185,18 +199,18 @@ class ParameterReader {
   }
 
   VkDAIObjectId readMeasure(const MeasureReading& reading) {
-    VkString name = m_parameterName;
+    const VkString* name = &m_parameterName;
     double value = 0.0;
     VkHvParamElemPtr parameter = namedNumber(value);
     if (!parameter && reading.fallsBackToPropertyName) {
-      name = m_propertyName;
+      name = &m_propertyName;
       parameter = propertyNamedNumber(value);
     }
     if (!parameter) return VkDAIObjectId();
     if (reading.conversion && (reading.alwaysConverts || !isPlainNumber(parameter.get())))
       value = scaled(*reading.conversion, value);
     if (m_kind == PropertyKinds::kBoundedValue && reading.readsBounds) {
-      return bounded(reading.boundsFollowFallback ? name : m_parameterName, value,
+      return bounded(reading.boundsFollowFallback ? *name : m_parameterName, value,
                      reading.conversion ? *reading.conversion : S::kNumber, ifcValueTypeName(reading.type),
                      "");
     }
@@ -220,23 +234,22 @@ class ParameterReader {
 
   // A real takes the measure type of its parameter's spec type.
   VkDAIObjectId readReal() {
-    VkString name = m_parameterName;
+    const VkString* name = &m_parameterName;
     double value = 0.0;
     VkHvParamElemPtr parameter = namedNumber(value);
     if (!parameter) {
-      name = m_propertyName;
+      name = &m_propertyName;
       parameter = propertyNamedNumber(value);
     }
     if (!parameter) return VkDAIObjectId();
-    if (m_kind == PropertyKinds::kBoundedValue) return bounded(name, value, S::kNumber, "IfcReal", "");
+    if (m_kind == PropertyKinds::kBoundedValue) return bounded(*name, value, S::kNumber, "IfcReal", "");
     return createPropertyFromParameterElement(m_model, parameter.get(), m_propertyName, value, m_kind);
   }
 
   VkDAIObjectId readBoolean() {
     int value = 0;
     VkHvParamElemPtr parameter = readParameterAsInt(m_element, named(), value);
-    if (!parameter)
-      parameter = readParameterAsInt(m_element, findParameter(&m_element, m_propertyName), value);
+    if (!parameter) parameter = readParameterAsInt(m_element, propertyNamed(), value);
     if (!parameter) return VkDAIObjectId();
     return createCachedBooleanProperty(m_model, m_propertyName, value != 0, m_kind);
   }
@@ -295,11 +308,13 @@ bool isPlainNumber(const VkHvParamElem* parameter) {
 }
 
 bool isParameterValueType(PropertyValueType type) {
-  if (findMeasureReading(type)) return true;
-  for (PropertyValueType own : kOwnReadings) {
-    if (own == type) return true;
-  }
-  return false;
+  static const std::array<bool, kElectricalEfficacy + 1> readable = [] {
+    std::array<bool, kElectricalEfficacy + 1> types{};
+    for (const MeasureReading& reading : kMeasureReadings) types[reading.type] = true;
+    for (PropertyValueType own : kOwnReadings) types[own] = true;
+    return types;
+  }();
+  return type < readable.size() && readable[type];
 }
 
 VkString builtInParameterLabel(const VkHvObjectId& builtInParameter) {
