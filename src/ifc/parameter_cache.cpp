@@ -14,17 +14,22 @@
 namespace WQ_IFCEXPORT {
 namespace {
 
+std::size_t captionHash(std::wstring_view caption) {
+  return std::hash<std::wstring_view>()(caption);
+}
+
 // Captions compared as views, so that a lookup by a name without spaces
-// needs no copy of it.
+// needs no copy of it, and a made key is not hashed again.
 struct CaptionHash {
   using is_transparent = void;
-  std::size_t operator()(std::wstring_view caption) const noexcept {
-    return std::hash<std::wstring_view>()(caption);
-  }
+  std::size_t operator()(std::wstring_view caption) const noexcept { return captionHash(caption); }
+  std::size_t operator()(const ParameterKey& key) const noexcept { return key.hash(); }
 };
 struct CaptionEqual {
   using is_transparent = void;
   bool operator()(std::wstring_view a, std::wstring_view b) const noexcept { return a == b; }
+  bool operator()(const ParameterKey& a, std::wstring_view b) const noexcept { return a.text() == b; }
+  bool operator()(std::wstring_view a, const ParameterKey& b) const noexcept { return a == b.text(); }
 };
 
 // The index of one element: the parameter that wins each caption key, so a
@@ -126,15 +131,16 @@ const ElementParameterIndex* indexOf(const VkHvObjectId& elementId, bool build) 
   return caches.lastIndex;
 }
 
-VkHvParamElemPtr findByKey(const ElementParameterIndex& index, const VkString& name) {
-  std::wstring_view key = name.view();
-  VkString withoutSpaces;
-  if (key.find(L' ') != std::wstring_view::npos) {
-    withoutSpaces = name;
-    key = removeSpaces(withoutSpaces).view();
-  }
+template <class Key>
+VkHvParamElemPtr findByKey(const ElementParameterIndex& index, const Key& key) {
   const auto found = index.find(key);
   return found == index.end() ? nullptr : found->second;
+}
+
+VkHvParamElemPtr findByName(const ElementParameterIndex& index, const VkString& name) {
+  if (name.view().find(L' ') == std::wstring_view::npos) return findByKey(index, name.view());
+  VkString withoutSpaces = name;
+  return findByKey(index, removeSpaces(withoutSpaces).view());
 }
 
 }  // namespace
@@ -144,22 +150,30 @@ VkString& removeSpaces(VkString& text) {
   return text;
 }
 
+ParameterKey::ParameterKey(VkString name)
+    : m_text(std::move(removeSpaces(name))), m_hash(captionHash(m_text)) {}
+
 void buildParameterIndex(const VkHvObjectId& elementId) {
   if (!elementId.isNull()) indexOf(elementId, true);
 }
 
 VkHvParamElemPtr findParameterInAnyGroup(const VkHvObjectId& elementId, const VkString& name) {
   const ElementParameterIndex* index = indexOf(elementId, false);
-  return index ? findByKey(*index, name) : nullptr;
+  return index ? findByName(*index, name) : nullptr;
 }
 
 VkHvParamElemPtr lookupParameter(const VkHvObjectId& elementId, const VkString& name) {
   if (elementId.isNull()) return nullptr;
-  return findByKey(*indexOf(elementId, true), name);
+  return findByName(*indexOf(elementId, true), name);
 }
 
 VkHvParamElemPtr findParameter(const VkHvElement* element, const VkString& name) {
   return element ? lookupParameter(element->objectId(), name) : nullptr;
+}
+
+VkHvParamElemPtr findParameter(const VkHvElement* element, const ParameterKey& key) {
+  if (!element || element->objectId().isNull()) return nullptr;
+  return findByKey(*indexOf(element->objectId(), true), key);
 }
 
 void dropElementParameterCache(const VkHvElement* element) {

@@ -12,6 +12,9 @@
 // clearParameterCaches; values are always read from the element, only the
 // choice of the parameter element comes from the index.
 
+#include <cstddef>
+#include <string_view>
+
 #include "hv/vk_hv_object_id.h"
 #include "hv/vk_hv_param.h"
 #include "kernel/vk_string.h"
@@ -22,6 +25,20 @@ using VkHvParamElemPtr = VkSmartPtr<VkHvParamElem>;
 
 // Removes every U+0020 in place; returns the same text.
 VkString& removeSpaces(VkString& text);
+
+// The caption key of a name, made once for a name that is asked of many
+// elements: a lookup by it hashes nothing and copies nothing.
+class ParameterKey {
+ public:
+  ParameterKey() : ParameterKey(VkString()) {}
+  explicit ParameterKey(VkString name);
+  std::wstring_view text() const { return m_text.view(); }
+  std::size_t hash() const { return m_hash; }
+
+ private:
+  VkString m_text;
+  std::size_t m_hash;
+};
 
 // Indexes the element's parameters unless they are indexed already. An id
 // that opens to nothing gets an empty index (every lookup on it fails until
@@ -34,6 +51,8 @@ VkHvParamElemPtr findParameterInAnyGroup(const VkHvObjectId& elementId, const Vk
 VkHvParamElemPtr lookupParameter(const VkHvObjectId& elementId, const VkString& name);
 // lookupParameter on the element's id; null for a null element.
 VkHvParamElemPtr findParameter(const VkHvElement* element, const VkString& name);
+// The same by a key made already.
+VkHvParamElemPtr findParameter(const VkHvElement* element, const ParameterKey& key);
 
 // Forgets the index of one element (nothing for a null element).
 void dropElementParameterCache(const VkHvElement* element);

@@ -1,7 +1,6 @@
 #include "properties/parameter_properties.h"
 
 #include <string_view>
-#include <utility>
 
 #include "hv/vk_hv_family.h"
 #include "hv/vk_hv_project_info.h"
@@ -71,32 +70,33 @@ bool isExactlyTypeElement(const VkHvElement& element) {
 VkDAIObjectId createPropertyByValueType(VkDAI::Model& model, const VkHvElement& element,
                                         PropertyValueType valueType, PropertyValueType secondValueType,
                                         PropertyKind kind, const VkString& propertyName,
-                                        const VkHvObjectId& builtInParameter, const VkString& parameterName) {
+                                        const VkHvObjectId& builtInParameter, const VkString& parameterName,
+                                        const ParameterKey* parameterKey) {
   if (kind == PropertyKinds::kTableValue) {
     return createTableProperty(model, element, valueType, secondValueType, propertyName, builtInParameter,
                                parameterName);
   }
-  return readPropertyOrLabel(model, element, valueType, parameterName, builtInParameter, propertyName, kind);
+  return readPropertyOrLabel(model, element, valueType, parameterName, builtInParameter, propertyName, kind,
+                             parameterKey);
 }
-
-ParameterNames::ParameterNames(const VkString& setName, VkString parameterName)
-    : name(std::move(parameterName)), typeVariant(name + L"[Type]"), inSet(setName + L"." + name) {}
 
 VkDAIObjectId createPropertyFromParameter(VkDAI::Model& model, const VkHvElement& element,
                                           const VkHvElement* typeElement, PropertyValueType valueType,
                                           PropertyValueType secondValueType, PropertyKind kind,
                                           const VkString& propertyName, const ParameterNames& names,
                                           const VkHvObjectId& builtInParameter) {
-  const auto fromName = [&](const VkHvElement& on, const VkString& name, const VkHvObjectId& builtIn) {
-    return createPropertyByValueType(model, on, valueType, secondValueType, kind, propertyName, builtIn,
-                                     name);
+  const auto fromName = [&](const VkHvElement& on, const VkString& name, const ParameterKey& key,
+                            const VkHvObjectId& builtIn) {
+    return createPropertyByValueType(model, on, valueType, secondValueType, kind, propertyName, builtIn, name,
+                                     &key);
   };
   for (const VkHvElement* on : {&element, typeElement}) {
     if (!on) continue;
-    VkDAIObjectId made = fromName(*on, names.name, builtInParameter);
-    if (made.isNull() && isExactlyTypeElement(*on)) made = fromName(*on, names.typeVariant, VkHvObjectId());
+    VkDAIObjectId made = fromName(*on, names.name, names.nameKey, builtInParameter);
+    if (made.isNull() && isExactlyTypeElement(*on))
+      made = fromName(*on, names.typeVariant, names.typeVariantKey, VkHvObjectId());
     if (made.isNull() && on->isA() == VkHvProjectInfo::desc()) {
-      made = fromName(*on, names.inSet, VkHvObjectId());
+      made = fromName(*on, names.inSet, names.inSetKey, VkHvObjectId());
     }
     if (!made.isNull()) return made;
   }

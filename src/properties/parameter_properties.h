@@ -6,6 +6,8 @@
 
 #include "dai/vk_dai_model.h"
 #include "hv/vk_hv_element.h"
+#include "ifc/parameter_cache.h"
+#include "properties/parameter_names.h"
 #include "properties/property_value_type.h"
 
 namespace WQ_IFCEXPORT {
@@ -19,17 +21,8 @@ namespace WQ_IFCEXPORT {
 VkDAIObjectId createPropertyByValueType(VkDAI::Model& model, const VkHvElement& element,
                                         PropertyValueType valueType, PropertyValueType secondValueType,
                                         PropertyKind kind, const VkString& propertyName,
-                                        const VkHvObjectId& builtInParameter, const VkString& parameterName);
-// The names a property's parameter is looked for under: as given, with
-// "[Type]" on a type element, and "<set name>.<name>" on the project
-// information. Made once per set entry, not once per element.
-struct ParameterNames {
-  ParameterNames() = default;
-  ParameterNames(const VkString& setName, VkString parameterName);
-  VkString name;
-  VkString typeVariant;
-  VkString inSet;
-};
+                                        const VkHvObjectId& builtInParameter, const VkString& parameterName,
+                                        const ParameterKey* parameterKey = nullptr);
 // createPropertyByValueType on the element, then its further names, then the
 // same on the type element (which may be null).
 VkDAIObjectId createPropertyFromParameter(VkDAI::Model& model, const VkHvElement& element,

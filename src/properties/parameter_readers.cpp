@@ -116,10 +116,12 @@ double scaled(const VkHvTypeId& spec, double value) {
 class ParameterReader {
  public:
   ParameterReader(VkDAI::Model& model, const VkHvElement& element, const VkString& parameterName,
-                  const VkHvObjectId& parameterId, const VkString& propertyName, PropertyKind kind)
+                  const ParameterKey* parameterKey, const VkHvObjectId& parameterId,
+                  const VkString& propertyName, PropertyKind kind)
       : m_model(model),
         m_element(element),
         m_parameterName(parameterName),
+        m_parameterKey(parameterKey),
         m_parameterId(parameterId),
         m_propertyName(propertyName),
         m_kind(kind) {}
@@ -168,8 +170,9 @@ class ParameterReader {
 
  private:
   VkHvParamElemPtr named() const {
-    return m_parameterId.isNull() ? findParameter(&m_element, m_parameterName)
-                                  : findParameterElementById(m_element, m_parameterId);
+    if (!m_parameterId.isNull()) return findParameterElementById(m_element, m_parameterId);
+    return m_parameterKey ? findParameter(&m_element, *m_parameterKey)
+                          : findParameter(&m_element, m_parameterName);
   }
   VkHvParamElemPtr namedNumber(double& value) const {
     return readParameterAsDouble(m_element, named(), value);
@@ -295,6 +298,7 @@ class ParameterReader {
   VkDAI::Model& m_model;
   const VkHvElement& m_element;
   const VkString& m_parameterName;
+  const ParameterKey* m_parameterKey;
   const VkHvObjectId& m_parameterId;
   const VkString& m_propertyName;
   PropertyKind m_kind;
@@ -325,27 +329,30 @@ VkString builtInParameterLabel(const VkHvObjectId& builtInParameter) {
 
 VkDAIObjectId readPropertyOrLabel(VkDAI::Model& model, const VkHvElement& element, PropertyValueType type,
                                   const VkString& parameterName, const VkHvObjectId& builtInParameter,
-                                  const VkString& propertyName, PropertyKind kind) {
+                                  const VkString& propertyName, PropertyKind kind,
+                                  const ParameterKey* parameterKey) {
   if (!isParameterValueType(type)) return VkDAIObjectId();
   const bool carriesParameter =
       !builtInParameter.isNull() && findParameterElementById(element, builtInParameter);
   // A user parameter given by id (a schedule's column) is read by that id.
   if (carriesParameter && builtInParameter.getHandle() > 0) {
-    return ParameterReader(model, element, parameterName, builtInParameter, propertyName, kind).read(type);
+    return ParameterReader(model, element, parameterName, parameterKey, builtInParameter, propertyName, kind)
+        .read(type);
   }
   const VkHvObjectId byCaption;
   const VkDAIObjectId byName =
-      ParameterReader(model, element, parameterName, byCaption, propertyName, kind).read(type);
+      ParameterReader(model, element, parameterName, parameterKey, byCaption, propertyName, kind).read(type);
   if (!byName.isNull() || builtInParameter.isNull()) return byName;
   // The built-in parameter itself, else a parameter named by its label.
   if (carriesParameter) {
     const VkDAIObjectId byId =
-        ParameterReader(model, element, parameterName, builtInParameter, propertyName, kind).read(type);
+        ParameterReader(model, element, parameterName, parameterKey, builtInParameter, propertyName, kind)
+            .read(type);
     if (!byId.isNull()) return byId;
   }
   const VkString label = builtInParameterLabel(builtInParameter);
   if (label.isEmpty()) return VkDAIObjectId();
-  return ParameterReader(model, element, label, byCaption, propertyName, kind).read(type);
+  return ParameterReader(model, element, label, nullptr, byCaption, propertyName, kind).read(type);
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -53,6 +53,8 @@ TEST_F(ParameterLookupTest, CaptionKeyIgnoresSpacesButNotCaseOrOtherCharacters) 
     if (c.found) {
       EXPECT_EQ(value, VkString(L"EI60"));
     }
+    // A key made once finds what the name finds.
+    EXPECT_EQ(bool(findParameter(wall.get(), ParameterKey(c.name))), c.found) << VkString(c.name).toUtf8();
   }
 }
 
