@@ -1,6 +1,7 @@
 #include "ifc/parameter_cache.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string_view>
@@ -38,14 +39,31 @@ using ElementParameterIndex = std::unordered_map<VkString, VkHvParamElemPtr, Cap
 
 struct ParameterCaches {
   std::unordered_map<VkHvObjectId, ElementParameterIndex> byElement;
-  // The element looked up last: the property sets of one element ask for
-  // many names in a row. Entries of an unordered_map stay where they are
-  // when it grows, so only dropping an index forgets this.
-  VkHvObjectId lastElementId;
-  const ElementParameterIndex* lastIndex = nullptr;
+  // The two elements looked up last: the property sets of one element ask
+  // for many names in a row, of the element and of its type in turn.
+  // Entries of an unordered_map stay where they are when it grows, so only
+  // dropping an index forgets one of these.
+  struct Recent {
+    VkHvObjectId elementId;
+    const ElementParameterIndex* index = nullptr;
+  };
+  std::array<Recent, 2> recent;
 
+  const ElementParameterIndex* findRecent(const VkHvObjectId& elementId) {
+    if (recent[0].index && recent[0].elementId == elementId) return recent[0].index;
+    if (!recent[1].index || recent[1].elementId != elementId) return nullptr;
+    std::swap(recent[0], recent[1]);
+    return recent[0].index;
+  }
+  void noteRecent(const VkHvObjectId& elementId, const ElementParameterIndex& index) {
+    recent[1] = recent[0];
+    recent[0] = Recent{elementId, &index};
+  }
   void forget(const VkHvObjectId& elementId) {
-    if (byElement.erase(elementId) && elementId == lastElementId) lastIndex = nullptr;
+    if (!byElement.erase(elementId)) return;
+    for (Recent& entry : recent) {
+      if (entry.elementId == elementId) entry.index = nullptr;
+    }
   }
 };
 
@@ -118,7 +136,7 @@ void fillIndex(ElementParameterIndex& index, const CandidatesByHandle& candidate
 // The element's index, made on first use; null for a null id.
 const ElementParameterIndex* indexOf(const VkHvObjectId& elementId, bool build) {
   ParameterCaches& caches = parameterCaches();
-  if (caches.lastIndex && caches.lastElementId == elementId) return caches.lastIndex;
+  if (const ElementParameterIndex* known = caches.findRecent(elementId)) return known;
   auto entry = caches.byElement.find(elementId);
   if (entry == caches.byElement.end()) {
     if (!build) return nullptr;
@@ -126,9 +144,8 @@ const ElementParameterIndex* indexOf(const VkHvObjectId& elementId, bool build) 
     if (const auto element = elementId.openAs<VkHvElement>())
       fillIndex(entry->second, collectCandidates(*element));
   }
-  caches.lastElementId = elementId;
-  caches.lastIndex = &entry->second;
-  return caches.lastIndex;
+  caches.noteRecent(elementId, entry->second);
+  return &entry->second;
 }
 
 template <class Key>
