@@ -1,16 +1,19 @@
 #pragma once
 // Finding an element's parameter by its caption. The first lookup on an
 // element indexes all of its user-visible parameters by caption key (the
-// caption with its spaces removed), one map per parameter group; later
-// lookups on the element are hash lookups. The IFC group is searched first,
-// then the other groups in ascending group type id order; within one group
-// the parameter with the lowest unsigned handle wins (user parameters before
-// built-in ones). Keys compare exactly: letter case and every character but
-// the space count.
+// caption with its spaces removed), keeping for each key the parameter that
+// wins it; later lookups on the element are one hash lookup. The IFC group
+// wins over the other groups, which win in ascending group type id order;
+// within one group the parameter with the lowest unsigned handle wins (user
+// parameters before built-in ones). Keys compare exactly: letter case and
+// every character but the space count.
 //
 // The index of an element stays until dropElementParameterCache or
 // clearParameterCaches; values are always read from the element, only the
 // choice of the parameter element comes from the index.
+
+#include <cstddef>
+#include <string_view>
 
 #include "hv/vk_hv_object_id.h"
 #include "hv/vk_hv_param.h"
@@ -23,6 +26,20 @@ using VkHvParamElemPtr = VkSmartPtr<VkHvParamElem>;
 // Removes every U+0020 in place; returns the same text.
 VkString& removeSpaces(VkString& text);
 
+// The caption key of a name, made once for a name that is asked of many
+// elements: a lookup by it hashes nothing and copies nothing.
+class ParameterKey {
+ public:
+  ParameterKey() : ParameterKey(VkString()) {}
+  explicit ParameterKey(VkString name);
+  std::wstring_view text() const { return m_text.view(); }
+  std::size_t hash() const { return m_hash; }
+
+ private:
+  VkString m_text;
+  std::size_t m_hash;
+};
+
 // Indexes the element's parameters unless they are indexed already. An id
 // that opens to nothing gets an empty index (every lookup on it fails until
 // the index is dropped); an object that is not an element throws
@@ -34,6 +51,8 @@ VkHvParamElemPtr findParameterInAnyGroup(const VkHvObjectId& elementId, const Vk
 VkHvParamElemPtr lookupParameter(const VkHvObjectId& elementId, const VkString& name);
 // lookupParameter on the element's id; null for a null element.
 VkHvParamElemPtr findParameter(const VkHvElement* element, const VkString& name);
+// The same by a key made already.
+VkHvParamElemPtr findParameter(const VkHvElement* element, const ParameterKey& key);
 
 // Forgets the index of one element (nothing for a null element).
 void dropElementParameterCache(const VkHvElement* element);

@@ -70,31 +70,33 @@ bool isExactlyTypeElement(const VkHvElement& element) {
 VkDAIObjectId createPropertyByValueType(VkDAI::Model& model, const VkHvElement& element,
                                         PropertyValueType valueType, PropertyValueType secondValueType,
                                         PropertyKind kind, const VkString& propertyName,
-                                        const VkHvObjectId& builtInParameter, const VkString& parameterName) {
+                                        const VkHvObjectId& builtInParameter, const VkString& parameterName,
+                                        const ParameterKey* parameterKey) {
   if (kind == PropertyKinds::kTableValue) {
     return createTableProperty(model, element, valueType, secondValueType, propertyName, builtInParameter,
                                parameterName);
   }
-  return readPropertyOrLabel(model, element, valueType, parameterName, builtInParameter, propertyName, kind);
+  return readPropertyOrLabel(model, element, valueType, parameterName, builtInParameter, propertyName, kind,
+                             parameterKey);
 }
 
-VkDAIObjectId createPropertyFromParameter(VkDAI::Model& model, const VkString& setName,
-                                          const VkHvElement& element, const VkHvElement* typeElement,
-                                          PropertyValueType valueType, PropertyValueType secondValueType,
-                                          PropertyKind kind, const VkString& propertyName,
-                                          const VkString& parameterName,
+VkDAIObjectId createPropertyFromParameter(VkDAI::Model& model, const VkHvElement& element,
+                                          const VkHvElement* typeElement, PropertyValueType valueType,
+                                          PropertyValueType secondValueType, PropertyKind kind,
+                                          const VkString& propertyName, const ParameterNames& names,
                                           const VkHvObjectId& builtInParameter) {
-  const auto fromName = [&](const VkHvElement& on, const VkString& name, const VkHvObjectId& builtIn) {
-    return createPropertyByValueType(model, on, valueType, secondValueType, kind, propertyName, builtIn,
-                                     name);
+  const auto fromName = [&](const VkHvElement& on, const VkString& name, const ParameterKey& key,
+                            const VkHvObjectId& builtIn) {
+    return createPropertyByValueType(model, on, valueType, secondValueType, kind, propertyName, builtIn, name,
+                                     &key);
   };
   for (const VkHvElement* on : {&element, typeElement}) {
     if (!on) continue;
-    VkDAIObjectId made = fromName(*on, parameterName, builtInParameter);
+    VkDAIObjectId made = fromName(*on, names.name, names.nameKey, builtInParameter);
     if (made.isNull() && isExactlyTypeElement(*on))
-      made = fromName(*on, parameterName + L"[Type]", VkHvObjectId());
+      made = fromName(*on, names.typeVariant, names.typeVariantKey, VkHvObjectId());
     if (made.isNull() && on->isA() == VkHvProjectInfo::desc()) {
-      made = fromName(*on, setName + L"." + parameterName, VkHvObjectId());
+      made = fromName(*on, names.inSet, names.inSetKey, VkHvObjectId());
     }
     if (!made.isNull()) return made;
   }

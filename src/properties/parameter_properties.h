@@ -6,6 +6,8 @@
 
 #include "dai/vk_dai_model.h"
 #include "hv/vk_hv_element.h"
+#include "ifc/parameter_cache.h"
+#include "properties/parameter_names.h"
 #include "properties/property_value_type.h"
 
 namespace WQ_IFCEXPORT {
@@ -19,14 +21,14 @@ namespace WQ_IFCEXPORT {
 VkDAIObjectId createPropertyByValueType(VkDAI::Model& model, const VkHvElement& element,
                                         PropertyValueType valueType, PropertyValueType secondValueType,
                                         PropertyKind kind, const VkString& propertyName,
-                                        const VkHvObjectId& builtInParameter, const VkString& parameterName);
+                                        const VkHvObjectId& builtInParameter, const VkString& parameterName,
+                                        const ParameterKey* parameterKey = nullptr);
 // createPropertyByValueType on the element, then its further names, then the
 // same on the type element (which may be null).
-VkDAIObjectId createPropertyFromParameter(VkDAI::Model& model, const VkString& setName,
-                                          const VkHvElement& element, const VkHvElement* typeElement,
-                                          PropertyValueType valueType, PropertyValueType secondValueType,
-                                          PropertyKind kind, const VkString& propertyName,
-                                          const VkString& parameterName,
+VkDAIObjectId createPropertyFromParameter(VkDAI::Model& model, const VkHvElement& element,
+                                          const VkHvElement* typeElement, PropertyValueType valueType,
+                                          PropertyValueType secondValueType, PropertyKind kind,
+                                          const VkString& propertyName, const ParameterNames& names,
                                           const VkHvObjectId& builtInParameter);
 
 }  // namespace WQ_IFCEXPORT

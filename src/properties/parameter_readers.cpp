@@ -1,5 +1,6 @@
 #include "properties/parameter_readers.h"
 
+#include <array>
 #include <cmath>
 #include <initializer_list>
 
@@ -77,11 +78,18 @@ const MeasureReading kMeasureReadings[] = {
     {kVolumetricFlowRateMeasure, &S::kAirFlow},
 };
 
-const MeasureReading* findMeasureReading(PropertyValueType type) {
-  for (const MeasureReading& reading : kMeasureReadings) {
-    if (reading.type == type) return &reading;
+// The reading of each value type code, found by index: this is asked for
+// every property of every element.
+struct MeasureReadingTable {
+  std::array<const MeasureReading*, PropertyValueTypes::kElectricalEfficacy + 1> byType{};
+  MeasureReadingTable() {
+    for (const MeasureReading& reading : kMeasureReadings) byType[reading.type] = &reading;
   }
-  return nullptr;
+};
+
+const MeasureReading* findMeasureReading(PropertyValueType type) {
+  static const MeasureReadingTable table;
+  return type < table.byType.size() ? table.byType[type] : nullptr;
 }
 
 // The value types read by rules of their own below.
@@ -108,10 +116,12 @@ double scaled(const VkHvTypeId& spec, double value) {
 class ParameterReader {
  public:
   ParameterReader(VkDAI::Model& model, const VkHvElement& element, const VkString& parameterName,
-                  const VkHvObjectId& parameterId, const VkString& propertyName, PropertyKind kind)
+                  const ParameterKey* parameterKey, const VkHvObjectId& parameterId,
+                  const VkString& propertyName, PropertyKind kind)
       : m_model(model),
         m_element(element),
         m_parameterName(parameterName),
+        m_parameterKey(parameterKey),
         m_parameterId(parameterId),
         m_propertyName(propertyName),
         m_kind(kind) {}
@@ -160,14 +170,21 @@ class ParameterReader {
 
  private:
   VkHvParamElemPtr named() const {
-    return m_parameterId.isNull() ? findParameter(&m_element, m_parameterName)
-                                  : findParameterElementById(m_element, m_parameterId);
+    if (!m_parameterId.isNull()) return findParameterElementById(m_element, m_parameterId);
+    return m_parameterKey ? findParameter(&m_element, *m_parameterKey)
+                          : findParameter(&m_element, m_parameterName);
   }
   VkHvParamElemPtr namedNumber(double& value) const {
     return readParameterAsDouble(m_element, named(), value);
   }
+  // The parameter named like the property; null when that is the lookup
+  // named() made already.
+  VkHvParamElemPtr propertyNamed() const {
+    const bool sameLookup = m_parameterId.isNull() && m_propertyName == m_parameterName;
+    return sameLookup ? nullptr : findParameter(&m_element, m_propertyName);
+  }
   VkHvParamElemPtr propertyNamedNumber(double& value) const {
-    return readParameterAsDouble(m_element, findParameter(&m_element, m_propertyName), value);
+    return readParameterAsDouble(m_element, propertyNamed(), value);
   }
 
   template <class Make>
@@ -185,18 +202,18 @@ class ParameterReader {
   }
 
   VkDAIObjectId readMeasure(const MeasureReading& reading) {
-    VkString name = m_parameterName;
+    const VkString* name = &m_parameterName;
     double value = 0.0;
     VkHvParamElemPtr parameter = namedNumber(value);
     if (!parameter && reading.fallsBackToPropertyName) {
-      name = m_propertyName;
+      name = &m_propertyName;
       parameter = propertyNamedNumber(value);
     }
     if (!parameter) return VkDAIObjectId();
     if (reading.conversion && (reading.alwaysConverts || !isPlainNumber(parameter.get())))
       value = scaled(*reading.conversion, value);
     if (m_kind == PropertyKinds::kBoundedValue && reading.readsBounds) {
-      return bounded(reading.boundsFollowFallback ? name : m_parameterName, value,
+      return bounded(reading.boundsFollowFallback ? *name : m_parameterName, value,
                      reading.conversion ? *reading.conversion : S::kNumber, ifcValueTypeName(reading.type),
                      "");
     }
@@ -220,23 +237,22 @@ class ParameterReader {
 
   // A real takes the measure type of its parameter's spec type.
   VkDAIObjectId readReal() {
-    VkString name = m_parameterName;
+    const VkString* name = &m_parameterName;
     double value = 0.0;
     VkHvParamElemPtr parameter = namedNumber(value);
     if (!parameter) {
-      name = m_propertyName;
+      name = &m_propertyName;
       parameter = propertyNamedNumber(value);
     }
     if (!parameter) return VkDAIObjectId();
-    if (m_kind == PropertyKinds::kBoundedValue) return bounded(name, value, S::kNumber, "IfcReal", "");
+    if (m_kind == PropertyKinds::kBoundedValue) return bounded(*name, value, S::kNumber, "IfcReal", "");
     return createPropertyFromParameterElement(m_model, parameter.get(), m_propertyName, value, m_kind);
   }
 
   VkDAIObjectId readBoolean() {
     int value = 0;
     VkHvParamElemPtr parameter = readParameterAsInt(m_element, named(), value);
-    if (!parameter)
-      parameter = readParameterAsInt(m_element, findParameter(&m_element, m_propertyName), value);
+    if (!parameter) parameter = readParameterAsInt(m_element, propertyNamed(), value);
     if (!parameter) return VkDAIObjectId();
     return createCachedBooleanProperty(m_model, m_propertyName, value != 0, m_kind);
   }
@@ -282,6 +298,7 @@ class ParameterReader {
   VkDAI::Model& m_model;
   const VkHvElement& m_element;
   const VkString& m_parameterName;
+  const ParameterKey* m_parameterKey;
   const VkHvObjectId& m_parameterId;
   const VkString& m_propertyName;
   PropertyKind m_kind;
@@ -295,11 +312,13 @@ bool isPlainNumber(const VkHvParamElem* parameter) {
 }
 
 bool isParameterValueType(PropertyValueType type) {
-  if (findMeasureReading(type)) return true;
-  for (PropertyValueType own : kOwnReadings) {
-    if (own == type) return true;
-  }
-  return false;
+  static const std::array<bool, kElectricalEfficacy + 1> readable = [] {
+    std::array<bool, kElectricalEfficacy + 1> types{};
+    for (const MeasureReading& reading : kMeasureReadings) types[reading.type] = true;
+    for (PropertyValueType own : kOwnReadings) types[own] = true;
+    return types;
+  }();
+  return type < readable.size() && readable[type];
 }
 
 VkString builtInParameterLabel(const VkHvObjectId& builtInParameter) {
@@ -310,27 +329,30 @@ VkString builtInParameterLabel(const VkHvObjectId& builtInParameter) {
 
 VkDAIObjectId readPropertyOrLabel(VkDAI::Model& model, const VkHvElement& element, PropertyValueType type,
                                   const VkString& parameterName, const VkHvObjectId& builtInParameter,
-                                  const VkString& propertyName, PropertyKind kind) {
+                                  const VkString& propertyName, PropertyKind kind,
+                                  const ParameterKey* parameterKey) {
   if (!isParameterValueType(type)) return VkDAIObjectId();
   const bool carriesParameter =
       !builtInParameter.isNull() && findParameterElementById(element, builtInParameter);
   // A user parameter given by id (a schedule's column) is read by that id.
   if (carriesParameter && builtInParameter.getHandle() > 0) {
-    return ParameterReader(model, element, parameterName, builtInParameter, propertyName, kind).read(type);
+    return ParameterReader(model, element, parameterName, parameterKey, builtInParameter, propertyName, kind)
+        .read(type);
   }
   const VkHvObjectId byCaption;
   const VkDAIObjectId byName =
-      ParameterReader(model, element, parameterName, byCaption, propertyName, kind).read(type);
+      ParameterReader(model, element, parameterName, parameterKey, byCaption, propertyName, kind).read(type);
   if (!byName.isNull() || builtInParameter.isNull()) return byName;
   // The built-in parameter itself, else a parameter named by its label.
   if (carriesParameter) {
     const VkDAIObjectId byId =
-        ParameterReader(model, element, parameterName, builtInParameter, propertyName, kind).read(type);
+        ParameterReader(model, element, parameterName, parameterKey, builtInParameter, propertyName, kind)
+            .read(type);
     if (!byId.isNull()) return byId;
   }
   const VkString label = builtInParameterLabel(builtInParameter);
   if (label.isEmpty()) return VkDAIObjectId();
-  return ParameterReader(model, element, label, byCaption, propertyName, kind).read(type);
+  return ParameterReader(model, element, label, nullptr, byCaption, propertyName, kind).read(type);
 }
 
 }  // namespace WQ_IFCEXPORT

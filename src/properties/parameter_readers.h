@@ -12,6 +12,7 @@
 #include "dai/vk_dai_model.h"
 #include "hv/vk_hv_element.h"
 #include "hv/vk_hv_param.h"
+#include "ifc/parameter_cache.h"
 #include "properties/property_value_type.h"
 
 namespace WQ_IFCEXPORT {
@@ -22,10 +23,12 @@ bool isPlainNumber(const VkHvParamElem* parameter);
 // True for the value types a parameter can be read as.
 bool isParameterValueType(PropertyValueType type);
 // The property named propertyName of the value type; null when no parameter
-// gives it or the type is not one a parameter can be read as.
+// gives it or the type is not one a parameter can be read as. The caption
+// key of parameterName may be given when it is made already.
 VkDAIObjectId readPropertyOrLabel(VkDAI::Model& model, const VkHvElement& element, PropertyValueType type,
                                   const VkString& parameterName, const VkHvObjectId& builtInParameter,
-                                  const VkString& propertyName, PropertyKind kind);
+                                  const VkString& propertyName, PropertyKind kind,
+                                  const ParameterKey* parameterKey = nullptr);
 // The display label of a built-in parameter from the label utilities; empty
 // when none are registered or the id names no built-in parameter.
 // VkError_NotThatKindOfClass when the object registered is no label utility.

@@ -29,10 +29,10 @@ VkDAIObjectId createPropertyFromSource(const PropertySource& source, const Prope
                                        const IFCExtrusionCreationData* extrusion, const VkHvElement* element,
                                        const VkHvElement* fallbackElement) {
   if (source.isUsable() && element) {
-    const VkDAIObjectId made =
-        createPropertyFromParameter(file, description.getName(), *element, fallbackElement,
-                                    entry.getValueType(), entry.getSecondValueType(), entry.getKind(),
-                                    entry.getName(), source.getParameterName(), source.getBuiltInParameter());
+    const VkDAIObjectId made = createPropertyFromParameter(
+        file, *element, fallbackElement, entry.getValueType(), entry.getSecondValueType(), entry.getKind(),
+        entry.getName(), ParameterNames(description.getName(), source.getParameterName()),
+        source.getBuiltInParameter());
     if (!made.isNull()) return made;
   }
   const PropertyCalculator* calculator = source.getCalculator();

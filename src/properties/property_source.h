@@ -4,8 +4,11 @@
 // flag caches whether the source can be looked up as a parameter; it is
 // recomputed only by updateUsable, never by a setter.
 
+#include <optional>
+
 #include "hv/vk_hv_object_id.h"
 #include "kernel/vk_string.h"
+#include "properties/parameter_names.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -21,7 +24,20 @@ class PropertySource {
   explicit PropertySource(const PropertyCalculator* calculator) : m_calculator(calculator) {}
 
   VkString getParameterName() const { return m_parameterName; }
-  void setParameterName(const VkString& name) { m_parameterName = name; }
+  void setParameterName(const VkString& name) {
+    m_parameterName = name;
+    m_names.reset();
+  }
+  // The parameter name's further names in the set of that name, made on the
+  // first call and again only when the set name or the parameter name
+  // changes: a source is read for every element its set applies to.
+  const ParameterNames& getParameterNames(const VkString& setName) const {
+    if (!m_names || m_namesSet != setName) {
+      m_names.emplace(setName, m_parameterName);
+      m_namesSet = setName;
+    }
+    return *m_names;
+  }
   VkHvObjectId getBuiltInParameter() const { return m_builtInParameter; }
   void setBuiltInParameter(const VkHvObjectId& id) { m_builtInParameter = id; }
   const PropertyCalculator* getCalculator() const { return m_calculator; }
@@ -41,6 +57,8 @@ class PropertySource {
   const PropertyCalculator* m_calculator = nullptr;
   bool m_disabled = false;
   bool m_usable = false;
+  mutable std::optional<ParameterNames> m_names;
+  mutable VkString m_namesSet;
 };
 
 }  // namespace WQ_IFCEXPORT

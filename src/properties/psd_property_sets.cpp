@@ -1,6 +1,7 @@
 #include "properties/psd_property_sets.h"
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "dai/vk_dai_instance.h"
@@ -23,12 +24,18 @@ namespace {
 using Instance = VkSmartPtr<VkDAI::ApplicationInstance>;
 
 // One property of a definition as the writer needs it.
+// Everything that depends on the definition alone is resolved when it is
+// read, not again for every element.
 struct PsdProperty {
   VkString name;
   PropertyKind kind = PropertyKinds::kSingleValue;
   PropertyValueType valueType = PropertyValueTypes::kLabel;
   PropertyValueType secondValueType = PropertyValueTypes::kText;
   VkHvObjectId builtInOverride;
+  // The set-qualified name is also the parameter that overrides a
+  // calculated value.
+  ParameterNames parameterNames;
+  const PropertyCalculator* calculator = nullptr;
 };
 
 struct PsdSet {
@@ -86,6 +93,12 @@ bool readPropertyType(const Instance& type, PsdProperty& property) {
   }
 }
 
+const PropertyCalculator* registeredCalculator(const VkString& propertyName) {
+  const PropertyCalculatorRegistry& calculators = getPropertyCalculatorRegistry();
+  const auto found = calculators.find(VkAnsiString(propertyName));
+  return found == calculators.end() ? nullptr : found->second;
+}
+
 const PsdSet& readDefinition(const VkDAIObjectId& id) {
   std::map<VkDAIObjectId, PsdSet>& sets = exportStateItem<PsdSetCache>().sets;
   const auto found = sets.find(id);
@@ -104,27 +117,26 @@ const PsdSet& readDefinition(const VkDAIObjectId& id) {
     read.name = text(property, "name");
     if (read.name.isEmpty() || !readPropertyType(type, read)) continue;
     read.builtInOverride = resolveBuiltInParameterOverride(set.name, read.name);
-    set.properties.push_back(read);
+    read.parameterNames = ParameterNames(set.name, read.name);
+    read.calculator = registeredCalculator(read.name);
+    set.properties.push_back(std::move(read));
   }
   return sets.emplace(id, std::move(set)).first->second;
 }
 
-VkDAIObjectId calculatedProperty(VkDAI::Model& model, const PsdSet& set, const PsdProperty& property,
-                                 const VkHvElement& element, const VkHvElement* typeElement,
-                                 const IFCExtrusionCreationData* extrusion) {
-  const PropertyCalculatorRegistry& calculators = getPropertyCalculatorRegistry();
-  const auto found = calculators.find(VkAnsiString(property.name));
-  if (found == calculators.end()) return VkDAIObjectId();
+VkDAIObjectId calculatedProperty(VkDAI::Model& model, const PsdProperty& property, const VkHvElement& element,
+                                 const VkHvElement* typeElement, const IFCExtrusionCreationData* extrusion) {
+  if (!property.calculator) return VkDAIObjectId();
   CalculationRequest request;
   request.file = &model;
   request.extrusion = extrusion;
   request.element = &element;
   request.fallbackElement = typeElement;
   request.propertyName = property.name;
-  request.overrideParameterName = set.name + L"." + property.name;
+  request.overrideParameterName = property.parameterNames.inSet;
   request.valueType = property.valueType;
   request.kind = property.kind;
-  return found->second->calculateProperty(request);
+  return property.calculator->calculateProperty(request);
 }
 
 VkArray<VkDAIObjectId> makeProperties(VkDAI::Model& model, const PsdSet& set, const VkHvElement& element,
@@ -133,10 +145,10 @@ VkArray<VkDAIObjectId> makeProperties(VkDAI::Model& model, const PsdSet& set, co
   VkArray<VkDAIObjectId> made;
   for (const PsdProperty& property : set.properties) {
     try {
-      VkDAIObjectId id = createPropertyFromParameter(
-          model, set.name, element, typeElement, property.valueType, property.secondValueType, property.kind,
-          property.name, property.name, property.builtInOverride);
-      if (id.isNull()) id = calculatedProperty(model, set, property, element, typeElement, extrusion);
+      VkDAIObjectId id = createPropertyFromParameter(model, element, typeElement, property.valueType,
+                                                     property.secondValueType, property.kind, property.name,
+                                                     property.parameterNames, property.builtInOverride);
+      if (id.isNull()) id = calculatedProperty(model, property, element, typeElement, extrusion);
       if (!id.isNull()) made.append(id);
     } catch (const VkError& e) {
       passOnOutOfMemory(e);

@@ -53,6 +53,8 @@ TEST_F(ParameterLookupTest, CaptionKeyIgnoresSpacesButNotCaseOrOtherCharacters) 
     if (c.found) {
       EXPECT_EQ(value, VkString(L"EI60"));
     }
+    // A key made once finds what the name finds.
+    EXPECT_EQ(bool(findParameter(wall.get(), ParameterKey(c.name))), c.found) << VkString(c.name).toUtf8();
   }
 }
 
@@ -225,6 +227,44 @@ TEST_F(TypeFallbackTest, ListsOfNamesTakeTheFirstNameFound) {
   VkString text;
   EXPECT_TRUE(getParameterStringFromNames(wall.get(), {L"Label", L"Tag"}, text));
   EXPECT_EQ(text, VkString(L"T1"));
+}
+
+// Lookups that move between elements, with indexes dropped on the way: each
+// element answers from its own index, a dropped one is indexed afresh, and
+// dropping one element leaves the others' indexes as they were.
+TEST_F(ParameterLookupTest, EachElementAnswersFromItsOwnIndexAcrossDrops) {
+  auto first = model.add(L"First");
+  auto second = model.add(L"Second");
+  addText(*first, L"Mark", L"F");
+  addText(*second, L"Mark", L"S");
+  const auto mark = [](const VkSmartPtr<VkHvElement>& element) {
+    VkString value;
+    return getParameterString(element.get(), L"Mark", value) ? value : VkString(L"(none)");
+  };
+  EXPECT_EQ(mark(first), VkString(L"F"));
+  EXPECT_EQ(mark(second), VkString(L"S"));
+  EXPECT_EQ(mark(first), VkString(L"F"));
+
+  // Parameters added after indexing stay unseen until the element is dropped.
+  addText(*first, L"Tag", L"new on first");
+  addText(*second, L"Tag", L"new on second");
+  VkString tag;
+  EXPECT_FALSE(getParameterString(first.get(), L"Tag", tag));
+  dropElementParameterCache(second.get());
+  EXPECT_FALSE(getParameterString(first.get(), L"Tag", tag));  // asked last, not dropped
+  EXPECT_TRUE(getParameterString(second.get(), L"Tag", tag));
+  EXPECT_EQ(tag, VkString(L"new on second"));
+  EXPECT_FALSE(getParameterString(first.get(), L"Tag", tag));
+  dropElementParameterCache(first.get());  // the element asked last
+  EXPECT_TRUE(getParameterString(first.get(), L"Tag", tag));
+  EXPECT_EQ(tag, VkString(L"new on first"));
+
+  addText(*second, L"Note", L"n");
+  VkString note;
+  EXPECT_FALSE(getParameterString(second.get(), L"Note", note));
+  clearParameterCaches();
+  EXPECT_TRUE(getParameterString(second.get(), L"Note", note));
+  EXPECT_EQ(mark(first), VkString(L"F"));
 }
 
 TEST_F(ParameterLookupTest, AnIdThatOpensToNothingFindsNothingUntilDropped) {

@@ -60,8 +60,8 @@ class ParameterProperties : public ::testing::Test {
                    PropertyValueType second = kLabel) {
     const VkHvElementPtr wall = element(40);
     const VkHvElementPtr type31 = element(31);
-    return run.record(createPropertyFromParameter(run.model(), L"Pset_Test", *wall, type31.get(), type,
-                                                  second, kind, L"P", VkString::fromUtf8(parameter),
+    return run.record(createPropertyFromParameter(run.model(), *wall, type31.get(), type, second, kind, L"P",
+                                                  ParameterNames(L"Pset_Test", VkString::fromUtf8(parameter)),
                                                   VkHvObjectId()));
   }
 
@@ -107,8 +107,8 @@ TEST_F(ParameterProperties, AFamilyTypeIsAlsoReadUnderItsTypeName) {
   const VkHvElementPtr door = element(41);
   const VkHvElementPtr doorType = element(33);
   const auto mark = [&](const VkHvElement& on, const VkHvElement* type) {
-    return run.record(createPropertyFromParameter(run.model(), L"Pset_Test", on, type, kLabel, kLabel,
-                                                  kSingleValue, L"P", L"Mark", VkHvObjectId()));
+    return run.record(createPropertyFromParameter(run.model(), on, type, kLabel, kLabel, kSingleValue, L"P",
+                                                  ParameterNames(L"Pset_Test", L"Mark"), VkHvObjectId()));
   };
   EXPECT_EQ(mark(*door, doorType.get()), "IFCPROPERTYSINGLEVALUE('P','',IFCLABEL('T-1'),$)");
   EXPECT_EQ(mark(*doorType, nullptr), "IFCPROPERTYSINGLEVALUE('P','',IFCLABEL('T-1'),$)");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "properties/property_calculator.h"
 #include "properties/property_set_description.h"
 #include "run/export_state.h"
@@ -102,6 +104,24 @@ TEST(PropertySource, IsUsableByNameOrBuiltInParameterButNotByCalculatorAlone) {
   EXPECT_FALSE(calculated.isUsable());
   EXPECT_EQ(calculated.getCalculator(), &calculator);
   EXPECT_FALSE(disabled.isUsable());
+}
+
+// The further names are kept between reads but follow a new set name or a
+// new parameter name.
+TEST(PropertySource, ParameterNamesFollowTheSetAndTheParameterName) {
+  PropertySource source(VkString(L"Fire Rating"));
+  const auto names = [&](const wchar_t* set) {
+    const ParameterNames& made = source.getParameterNames(set);
+    return std::vector<VkString>{made.name, made.typeVariant, made.inSet, VkString(made.inSetKey.text())};
+  };
+  using Names = std::vector<VkString>;
+  EXPECT_EQ(names(L"Pset_A"),
+            (Names{L"Fire Rating", L"Fire Rating[Type]", L"Pset_A.Fire Rating", L"Pset_A.FireRating"}));
+  EXPECT_EQ(names(L"Pset_A"),
+            (Names{L"Fire Rating", L"Fire Rating[Type]", L"Pset_A.Fire Rating", L"Pset_A.FireRating"}));
+  EXPECT_EQ(names(L"Pset_B")[2], VkString(L"Pset_B.Fire Rating"));
+  source.setParameterName(L"Mark");
+  EXPECT_EQ(names(L"Pset_B"), (Names{L"Mark", L"Mark[Type]", L"Pset_B.Mark", L"Pset_B.Mark"}));
 }
 
 TEST(PropertySetEntry, SettersChangeTheFirstSourceAndAppendOnlyWhereTheyMay) {
