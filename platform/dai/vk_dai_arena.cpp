@@ -1,5 +1,6 @@
 #include "dai/vk_dai_arena.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -9,14 +10,23 @@
 namespace VkDAI::detail {
 
 namespace {
-constexpr std::size_t kChunkSize = 256 * 1024;
-}
+// A model of a few instances takes one small chunk; a big one doubles its
+// chunks up to the largest, so that a model of millions of values asks the
+// heap a few dozen times. Each request of a chunk below the heap's mapping
+// threshold makes glibc sweep its small free lists first, which at one
+// chunk per 256 KB of values cost more than the values themselves.
+constexpr std::size_t kFirstChunkSize = 256 * 1024;
+constexpr std::size_t kLargestChunkSize = 64 * 1024 * 1024;
+}  // namespace
 
 void* Arena::allocate(std::size_t bytes, std::size_t align) {
   const std::size_t pad = (align - reinterpret_cast<std::uintptr_t>(m_next) % align) % align;
   if (!m_next || pad + bytes > m_left) {
+    const std::size_t chunkSize =
+        m_chunkSize == 0 ? kFirstChunkSize : std::min(2 * m_chunkSize, kLargestChunkSize);
     // Large blocks get a chunk of their own so the current one keeps its room.
-    const std::size_t size = bytes + align > kChunkSize / 4 ? bytes + align : kChunkSize;
+    const bool ownChunk = bytes + align > chunkSize / 4;
+    const std::size_t size = ownChunk ? bytes + align : chunkSize;
     try {
       m_chunks.emplace_back(new std::byte[size]);
     } catch (const std::bad_alloc&) {
@@ -24,7 +34,8 @@ void* Arena::allocate(std::size_t bytes, std::size_t align) {
     }
     std::byte* chunk = m_chunks.back().get();
     const std::size_t chunkPad = (align - reinterpret_cast<std::uintptr_t>(chunk) % align) % align;
-    if (size != kChunkSize) return chunk + chunkPad;
+    if (ownChunk) return chunk + chunkPad;
+    m_chunkSize = chunkSize;
     m_next = chunk + chunkPad;
     m_left = size - chunkPad;
     return allocate(bytes, align);

@@ -29,6 +29,7 @@ class Arena {
   std::vector<std::unique_ptr<std::byte[]>> m_chunks;
   std::byte* m_next = nullptr;
   std::size_t m_left = 0;
+  std::size_t m_chunkSize = 0;  // of the chunk m_next points into
 };
 
 }  // namespace VkDAI::detail
