@@ -1,30 +1,56 @@
 #include "dai/vk_dai_arena.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <new>
+
+#include <sys/mman.h>
 
 #include "kernel/vk_error.h"
 
 namespace VkDAI::detail {
 
 namespace {
-constexpr std::size_t kChunkSize = 256 * 1024;
+// A model of a few instances takes one small chunk; a big one doubles its
+// chunks up to the largest, so that a model of millions of values maps
+// memory a few dozen times.
+constexpr std::size_t kFirstChunkSize = 256 * 1024;
+constexpr std::size_t kLargestChunkSize = 64 * 1024 * 1024;
+
+// Chunks are mapped from the system rather than taken from the heap: a
+// block this large taken from or given back to the heap makes glibc sweep
+// its lists of small free blocks each time, which cost more than the values
+// stored in the chunk. Mapped memory also goes back to the system at once.
+std::byte* mapChunk(std::size_t size) {
+  void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) throw VkError(eOutOfMemory);
+  return static_cast<std::byte*>(p);
+}
+}  // namespace
+
+Arena::~Arena() {
+  for (const Chunk& chunk : m_chunks) ::munmap(chunk.bytes, chunk.size);
 }
 
 void* Arena::allocate(std::size_t bytes, std::size_t align) {
   const std::size_t pad = (align - reinterpret_cast<std::uintptr_t>(m_next) % align) % align;
   if (!m_next || pad + bytes > m_left) {
+    const std::size_t chunkSize =
+        m_chunkSize == 0 ? kFirstChunkSize : std::min(2 * m_chunkSize, kLargestChunkSize);
     // Large blocks get a chunk of their own so the current one keeps its room.
-    const std::size_t size = bytes + align > kChunkSize / 4 ? bytes + align : kChunkSize;
+    const bool ownChunk = bytes + align > chunkSize / 4;
+    const std::size_t size = ownChunk ? bytes + align : chunkSize;
+    std::byte* chunk = mapChunk(size);
     try {
-      m_chunks.emplace_back(new std::byte[size]);
+      m_chunks.push_back(Chunk{chunk, size});
     } catch (const std::bad_alloc&) {
+      ::munmap(chunk, size);
       throw VkError(eOutOfMemory);
     }
-    std::byte* chunk = m_chunks.back().get();
     const std::size_t chunkPad = (align - reinterpret_cast<std::uintptr_t>(chunk) % align) % align;
-    if (size != kChunkSize) return chunk + chunkPad;
+    if (ownChunk) return chunk + chunkPad;
+    m_chunkSize = chunkSize;
     m_next = chunk + chunkPad;
     m_left = size - chunkPad;
     return allocate(bytes, align);

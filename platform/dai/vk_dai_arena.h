@@ -4,7 +4,6 @@
 // Nothing is freed one by one, which is what keeps a stored point small.
 
 #include <cstddef>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +14,7 @@ namespace VkDAI::detail {
 class Arena {
  public:
   Arena() = default;
+  ~Arena();
   Arena(const Arena&) = delete;
   Arena& operator=(const Arena&) = delete;
 
@@ -26,9 +26,14 @@ class Arena {
  private:
   void* allocate(std::size_t bytes, std::size_t align);
 
-  std::vector<std::unique_ptr<std::byte[]>> m_chunks;
+  struct Chunk {
+    std::byte* bytes;
+    std::size_t size;
+  };
+  std::vector<Chunk> m_chunks;
   std::byte* m_next = nullptr;
   std::size_t m_left = 0;
+  std::size_t m_chunkSize = 0;  // of the chunk m_next points into
 };
 
 }  // namespace VkDAI::detail

@@ -173,6 +173,13 @@ bool VkIfcInstance::testAttr(AttributeId attribute) const {
   return position >= 0 && testAttrAt(static_cast<unsigned>(position));
 }
 
+unsigned VkIfcInstance::memberCount(AttributeId attribute) const {
+  const int position = m_entity->findAttribute(attribute);
+  if (position < 0) return 0;
+  const VkDAI::detail::Value& value = m_attributes[position];
+  return value.kind == VkDAI::detail::ValueKind::kAggregate ? value.count : 0;
+}
+
 bool VkIfcInstance::isInstanceOf(EntityId entity) const {
   return m_entity == m_model->underlyingSchema()->entity(entity);
 }

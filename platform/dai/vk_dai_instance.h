@@ -117,6 +117,9 @@ class VkIfcInstance : public VkDAI::ApplicationInstance {
 
   VkRxValue getAttr(AttributeId attribute) const;
   bool testAttr(AttributeId attribute) const;
+  // The members of an explicit aggregate attribute, counted where they are
+  // stored rather than read out; 0 when it is unset or no aggregate.
+  unsigned memberCount(AttributeId attribute) const;
   // The exact entity / the entity or one of its subtypes; false when the
   // model's schema has no entity of that identifier.
   bool isInstanceOf(EntityId entity) const;

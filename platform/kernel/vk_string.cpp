@@ -1,6 +1,7 @@
 #include "kernel/vk_string.h"
 
 #include <algorithm>
+#include <cstdint>
 
 const VkString VkString::kEmpty;
 const VkAnsiString VkAnsiString::kEmpty;
@@ -209,9 +210,14 @@ constexpr char32_t kRawByteBase = 0xDC00;
 constexpr char32_t kFirstRawByte = kRawByteBase + 0x80, kLastRawByte = kRawByteBase + 0xFF;
 
 std::string utf8FromWide(std::wstring_view s, bool rawBytes) {
-  std::string out;
+  // The ASCII start of the text, most often all of it, one byte a character.
+  std::size_t ascii = 0;
+  while (ascii < s.size() && static_cast<std::uint32_t>(s[ascii]) < 0x80) ++ascii;
+  std::string out(ascii, '\0');
+  for (std::size_t i = 0; i < ascii; ++i) out[i] = static_cast<char>(s[i]);
+  if (ascii == s.size()) return out;
   out.reserve(s.size());
-  for (std::size_t i = 0; i < s.size(); ++i) {
+  for (std::size_t i = ascii; i < s.size(); ++i) {
     char32_t c = static_cast<char32_t>(s[i]);
     // A wide text from a 16-bit source may carry surrogate pairs: join them.
     if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size()) {

@@ -175,8 +175,8 @@ VkArray<VkDAIObjectId> buildMappedRepresentations(VkDAI::Model& model, const VkH
           createFootPrintMappedRepresentation(&model, &instance, category, annotationContext, items);
     } else {
       VkDAIObjectId mapped, context;
-      openInstance(map)->getAttr("MappedRepresentation").getValue(mapped);
-      openInstance(mapped)->getAttr("ContextOfItems").getValue(context);
+      openInstance(map)->getAttr(VkIfc::kMappedRepresentation).getValue(mapped);
+      openInstance(mapped)->getAttr(VkIfc::kContextOfItems).getValue(context);
       representation = createBodyMappedRepresentation(&model, &instance, category, context, items);
     }
     if (representation.isValid()) result.append(representation);

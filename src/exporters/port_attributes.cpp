@@ -73,25 +73,26 @@ VkDAIObjectId computePortPlacement(VkDAI::Model* model, const VkHvConnector& con
 void setPortAttributes(VkDAI::Model* model, const VkDAIObjectId& port, const VkHvConnectorPtr& connector,
                        const VkString& description, const VkHvObjectId& hostElementId, VkDAI::Enum& flow) {
   VkIfcInstancePtr instance = openInstance(port);
-  static_cast<void>(instance->putAttr("Description", description));
+  static_cast<void>(instance->putAttr(VkIfc::kDescription, description));
   if (connector->getDomain() == Domain::kElectrical) {
     VkDAI::Enum given = createEnumValue(model, "IfcFlowDirectionEnum");
     if (given.setTextValue(VkAnsiString(getConnectorDescriptionValue(connector, L"Flow")).view())) {
       flow = given;
-      static_cast<void>(instance->putAttr("FlowDirection", flow));
+      static_cast<void>(instance->putAttr(VkIfc::kFlowDirection, flow));
     }
   }
   VkString name = getConnectorDescriptionValue(connector, L"PortName");
   if (name.isEmpty()) name = makePortName(flow, hostElementId, connector->getIndex());
-  static_cast<void>(instance->putAttr("Name", name));
+  static_cast<void>(instance->putAttr(VkIfc::kName, name));
   // IFC4 and IFC4X3 both type their ports.
   if (exportContext()->isBeforeIfc4()) return;
-  static_cast<void>(instance->putAttr("PredefinedType", getPortTypeEnum(model, connector->getDomain())));
+  static_cast<void>(
+      instance->putAttr(VkIfc::kPredefinedType, getPortTypeEnum(model, connector->getDomain())));
   VkDAI::Enum systemType = createEnumValue(model, "IfcDistributionSystemEnum");
   const VkString given = getConnectorDescriptionValue(connector, L"SystemType");
   if (given.isEmpty() || !systemType.setTextValueCaseInsensitive(VkAnsiString(given).view()))
     systemType = getPortSystemEnum(model, *connector);
-  static_cast<void>(instance->putAttr("SystemType", systemType));
+  static_cast<void>(instance->putAttr(VkIfc::kSystemType, systemType));
 }
 
 VkString getConnectorDescriptionValue(const VkHvConnectorPtr& connector, const VkString& key) {

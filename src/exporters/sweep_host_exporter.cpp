@@ -42,9 +42,10 @@ VkDAIObjectId createGutterType(VkDAI::Model& model, const VkHvElement& gutter, c
   if (type.isNull()) return type;
   VkIfcInstancePtr instance = openInstance(type);
   const VkString name = getTypeNameWithHandle(&gutter);
-  static_cast<void>(instance->putAttr("Name", name));
-  static_cast<void>(instance->putAttr("ElementType", name));
-  static_cast<void>(instance->putAttr("Tag", getElementHandleText(typeElement ? typeElement : &gutter)));
+  static_cast<void>(instance->putAttr(VkIfc::kName, name));
+  static_cast<void>(instance->putAttr(VkIfc::kElementType, name));
+  static_cast<void>(
+      instance->putAttr(VkIfc::kTag, getElementHandleText(typeElement ? typeElement : &gutter)));
   VkDAI::CompressedGUID guid =
       typeElement ? getTypeGuid(typeElement, choice) : getElementIndexedGuid(&gutter, 1);
   setUniqueGlobalId(type, guid);

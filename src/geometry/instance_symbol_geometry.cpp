@@ -41,7 +41,7 @@ VkArray<VkDAIObjectId> getRepresentationMaps(const VkDAIObjectId& typeObject) {
   const VkIfcInstancePtr instance = openInstance(typeObject);
   if (!instance) throw VkError(eInvalidObjectId, L"The type object has no instance in the model");
   VkArray<VkDAIObjectId> maps;
-  instance->getAttrCaseInsensitive("RepresentationMaps").getValue(maps);
+  instance->getAttr(VkIfc::kRepresentationMaps).getValue(maps);
   return maps;
 }
 

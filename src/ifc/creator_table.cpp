@@ -240,6 +240,19 @@ void putAt(VkIfcInstance& instance, int position, const Value& value) {
   }
 }
 
+// A narrow text of ASCII bytes is written as it stands; any other goes
+// through its wide form, which writes bytes that are no UTF-8 as U+FFFD.
+void putNarrowText(VkIfcInstance& instance, int position, const Arg& arg) {
+  const VkAnsiString& text = arg.get<VkAnsiString>();
+  const std::string_view bytes = text.view();
+  const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+  if (ascii) {
+    putAt(instance, position, text);
+  } else {
+    putAt(instance, position, arg.text());
+  }
+}
+
 void putValue(VkIfcInstance& instance, int a, const Arg& arg) {
   switch (arg.kind()) {
     case Arg::kId:
@@ -267,7 +280,11 @@ void putValue(VkIfcInstance& instance, int a, const Arg& arg) {
       putAt(instance, a, *arg.optional<bool>());
       break;
     case Arg::kText:
+      putAt(instance, a, arg.get<VkString>());
+      break;
     case Arg::kAnsiText:
+      putNarrowText(instance, a, arg);
+      break;
     case Arg::kCText:
       putAt(instance, a, arg.text());
       break;

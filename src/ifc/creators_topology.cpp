@@ -30,9 +30,7 @@ void checkIndexRange(const VkArray<int>& indices, std::size_t pointCount) {
 }
 
 std::size_t pointCountOf(const VkDAIObjectId& pointList) {
-  VkArray<VkArray<double>> points;
-  openInstance(pointList)->getAttr(kCoordList).getValue(points);
-  return points.size();
+  return openInstance(pointList)->memberCount(kCoordList);
 }
 
 VkArray<int> intListOf(const VkIfcInstance& instance, AttributeId attribute) {

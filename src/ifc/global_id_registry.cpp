@@ -6,14 +6,15 @@
 namespace WQ_IFCEXPORT {
 
 VkDAI::CompressedGUID GlobalIdRegistry::claim(const VkDAI::CompressedGUID& wanted) {
-  if (m_claimed.emplace(wanted.view()).second) return wanted;
+  const GlobalIdKey key = globalIdKey(wanted.view());
+  if (m_claimed.insert(key)) return wanted;
   // Every number below the one last given for this GlobalId is taken, so
   // the search goes on from there: many instances asking for one GlobalId
   // (the types of instances of their own geometry) cost one step each.
-  unsigned& last = m_lastSuffix[std::string(wanted.view())];
+  unsigned& last = m_lastSuffix[key];
   for (unsigned n = last + 1;; ++n) {
     const VkDAI::CompressedGUID derived = nameBasedGuid(VkAnsiString::formatted("%s#%u", wanted.c_str(), n));
-    if (m_claimed.emplace(derived.view()).second) {
+    if (m_claimed.insert(globalIdKey(derived.view()))) {
       last = n;
       return derived;
     }

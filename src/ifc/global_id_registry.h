@@ -8,11 +8,10 @@
 // sequence lives here too. The export-wide reset clears it.
 
 #include <cstdint>
-#include <string>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "dai/vk_dai_guid.h"
+#include "ifc/global_id_set.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -21,16 +20,16 @@ class GlobalIdRegistry {
   // The GlobalId to write for an instance that asks for the one given.
   VkDAI::CompressedGUID claim(const VkDAI::CompressedGUID& wanted);
   bool isClaimed(const VkDAI::CompressedGUID& guid) const {
-    return m_claimed.contains(std::string(guid.view()));
+    return m_claimed.contains(globalIdKey(guid.view()));
   }
   // The next number of the run's GlobalId sequence (1, 2, ...).
   std::uint64_t nextSequenceNumber() { return ++m_sequence; }
   void clear();
 
  private:
-  std::unordered_set<std::string> m_claimed;
+  GlobalIdSet m_claimed;
   // The number last given to each GlobalId asked for twice or more.
-  std::unordered_map<std::string, unsigned> m_lastSuffix;
+  std::unordered_map<GlobalIdKey, unsigned, GlobalIdKeyHash> m_lastSuffix;
   std::uint64_t m_sequence = 0;
 };
 

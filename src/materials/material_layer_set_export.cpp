@@ -43,7 +43,7 @@ VkString categoryOf(const VkDAIObjectId& material) {
   const VkIfcInstancePtr instance = openInstance(material);
   if (!instance) return VkString();
   VkAnsiString text;
-  if (instance->getAttrCaseInsensitive("Category").getValue(text)) return VkString(text);
+  if (instance->getAttr(VkIfc::kCategory).getValue(text)) return VkString(text);
   return VkString();
 }
 

@@ -24,7 +24,7 @@ constexpr EntityId kStyledKinds[] = {kIfcSolidModel, kIfcFaceBasedSurfaceModel, 
 // The styled item that already styles the item, or null.
 VkDAIObjectId existingStyledItem(const VkIfcInstance& item) {
   VkArray<VkDAIObjectId> styledBy;
-  rxValueToIdArray(item.getAttrCaseInsensitive("StyledByItem"), styledBy);
+  rxValueToIdArray(item.getAttr(VkIfc::kStyledByItem), styledBy);
   for (const VkDAIObjectId& styled : styledBy) {
     if (isInstanceKindOf(styled, kIfcStyledItem)) return styled;
   }
@@ -40,10 +40,10 @@ VkDAIObjectId bindStyle(VkDAI::Model* model, const VkIfcInstance& item, const Vk
   if (styledItem.isNull()) return createIfcStyledItem(model, itemId, {style}, VkString());
   const VkIfcInstancePtr instance = openInstance(styledItem);
   VkArray<VkDAIObjectId> styles;
-  rxValueToIdArray(instance->getAttrCaseInsensitive("Styles"), styles);
+  rxValueToIdArray(instance->getAttr(VkIfc::kStyles), styles);
   if (styles.contains(style)) return styledItem;
   styles.append(style);
-  const VkResult result = instance->putAttrCaseInsensitive("Styles", styles);
+  const VkResult result = instance->putAttr(VkIfc::kStyles, styles);
   if (result != eOk) throw VkError(result, L"the styles of a styled item refuse a style");
   return styledItem;
 }

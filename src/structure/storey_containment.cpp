@@ -18,7 +18,7 @@ namespace {
 bool isDecomposed(const VkDAIObjectId& id) {
   const VkIfcInstancePtr instance = openInstance(id);
   VkArray<VkDAIObjectId> relations;
-  return instance && instance->getAttr("Decomposes").getValue(relations) && !relations.isEmpty();
+  return instance && instance->getAttr(VkIfc::kDecomposes).getValue(relations) && !relations.isEmpty();
 }
 
 }  // namespace

@@ -192,6 +192,37 @@ TEST_F(Attributes, ByPositionAsByIdentifier) {
   EXPECT_FALSE(byId->testAttrAt(wall.attributeCount()));
 }
 
+TEST_F(Attributes, MembersAreCountedAsTheyWouldReadBack) {
+  VkSmartPtr<VkIfcInstance> list = m->createEntityInstance("IfcCartesianPointList3D");
+  VkSmartPtr<VkIfcInstance> emptyList = m->createEntityInstance("IfcCartesianPointList3D");
+  ASSERT_EQ(list->putAttr(VkIfc::kCoordList, VkRxValue(VkArray<VkArray<double>>{
+                                                 {0., 0., 0.}, {1., 0., 0.}, {1., 1., 0.}, {0., 1., 0.}})),
+            eOk);
+  const VkSmartPtr<VkIfcInstance> opened =
+      VkSmartPtr<VkIfcInstance>(m->appendEntityInstance(list).openObject().get());
+  const VkSmartPtr<VkIfcInstance> wall = m->createEntityInstance("IfcWall");
+  ASSERT_EQ(wall->putAttr(VkIfc::kName, "W1"), eOk);
+  const struct {
+    const VkIfcInstance* instance;
+    VkIfc::AttributeId attribute;
+    unsigned members;
+  } cases[] = {
+      {list.get(), VkIfc::kCoordList, 4},       // the outer list, not the numbers
+      {opened.get(), VkIfc::kCoordList, 4},     // the same once stored and opened again
+      {emptyList.get(), VkIfc::kCoordList, 0},  // unset
+      {wall.get(), VkIfc::kName, 0},            // no aggregate
+      {wall.get(), VkIfc::kCoordList, 0},       // no attribute of a wall
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.instance->memberCount(c.attribute), c.members) << VkIfc::attributeName(c.attribute);
+    VkArray<VkArray<double>> read;
+    if (c.members) {
+      ASSERT_TRUE(c.instance->getAttr(c.attribute).getValue(read));
+      EXPECT_EQ(read.size(), c.members);
+    }
+  }
+}
+
 TEST_F(Attributes, ReadBackInTheirForms) {
   VkSmartPtr<VkIfcInstance> wall = m->createEntityInstance("IfcWall");
   wall->putAttr(VkIfc::kName, VkString(L"W\u00e4nd"));

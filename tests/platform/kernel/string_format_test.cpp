@@ -80,6 +80,28 @@ TEST(VkStringConversion, Utf8RoundTripKeepsEveryCharacter) {
   EXPECT_EQ(narrow.length(), text.toUtf8().size());
 }
 
+// The ASCII start of a text is copied byte for byte, the rest encoded: the
+// texts cross from the one to the other at each place.
+TEST(VkStringConversion, Utf8OfTextsThatLeaveAsciiAnywhere) {
+  const struct {
+    const wchar_t* wide;
+    const char* utf8;
+  } cases[] = {
+      {L"", ""},
+      {L"IfcWall", "IfcWall"},
+      {L"\x7f\x80", "\x7f\xc2\x80"},
+      {L"\u00e4b",
+       "\xc3\xa4"
+       "b"},
+      {L"ab\u00e4c",
+       "ab\xc3\xa4"
+       "c"},
+      {L"x\U0001F600", "x\xF0\x9F\x98\x80"},
+      {L"ab\xD800", "ab\xEF\xBF\xBD"},  // a lone surrogate
+  };
+  for (const auto& c : cases) EXPECT_EQ(VkString(c.wide).toUtf8(), c.utf8) << c.utf8;
+}
+
 TEST(VkStringConversion, MalformedUtf8BecomesReplacementCharacters) {
   EXPECT_EQ(VkString::fromUtf8("a\xff"
                                "b"),

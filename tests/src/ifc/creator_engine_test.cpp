@@ -64,5 +64,29 @@ TEST(CreatorEngine, AWriteOutsideTheTableFollowsTheSameRules) {
   EXPECT_TRUE(wall->testAttr("Name"));
 }
 
+TEST(CreatorEngine, TextsOfEveryKindAreWrittenAsUtf8) {
+  // A narrow text is written as it stands when it is ASCII; other bytes go
+  // through the wide form, which keeps UTF-8 and replaces what is none.
+  static const creator::EntitySpec spec{kIfcMaterial, {creator::val(0, kName)}};
+  const VkAnsiString ascii("Brick"), utf8("Ziegel \xc3\xa4"), broken("bad \xff byte");
+  const VkString wide(L"Ziegel \u00e4");
+  const struct {
+    creator::Arg arg;
+    const char* written;
+  } cases[] = {
+      {ascii, "Brick"},
+      {utf8, "Ziegel \xc3\xa4"},
+      {broken, "bad \xef\xbf\xbd byte"},
+      {wide, "Ziegel \xc3\xa4"},
+      {"Ziegel \xc3\xa4", "Ziegel \xc3\xa4"},
+  };
+  for (const auto& c : cases) {
+    IfcTestModel m(VkDAI::kIfc4);
+    const VkDAIObjectId material = creator::create(m.model(), spec, {c.arg});
+    ASSERT_FALSE(material.isNull()) << c.written;
+    EXPECT_EQ(m.text(material, kName), c.written);
+  }
+}
+
 }  // namespace
 }  // namespace WQ_IFCEXPORT::testing

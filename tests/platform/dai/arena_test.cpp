@@ -1,0 +1,57 @@
+// The model's arena: what it hands out stays where it was put while the
+// arena grows, through small, large and unaligned requests alike.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "dai/vk_dai_arena.h"
+
+namespace VkDAI::detail {
+namespace {
+
+TEST(ArenaTest, BlocksKeepTheirContentAndAlignmentAsTheArenaGrows) {
+  // Texts of odd lengths between value blocks, so that values need padding;
+  // the long texts take chunks of their own, the many short ones fill and
+  // outgrow the chunks several times over.
+  const std::size_t textLengths[] = {1, 7, 13, 100, 3000, 70000, 300000, 5'000'000};
+  Arena arena;
+  struct Copy {
+    const char* at;
+    std::string text;
+  };
+  std::vector<Copy> texts;
+  std::vector<std::pair<Value*, std::size_t>> values;
+  for (int round = 0; round < 4000; ++round) {
+    const std::size_t length =
+        textLengths[round % std::size(textLengths)] + static_cast<std::size_t>(round % 5);
+    if (length < 10'000 || round < 40) {
+      std::string text(length, static_cast<char>('a' + round % 26));
+      texts.push_back({arena.copyText(text), text});
+    }
+    const std::size_t count = 1 + static_cast<std::size_t>(round % 37);
+    Value* v = arena.allocateValues(count);
+    ASSERT_EQ(reinterpret_cast<std::uintptr_t>(v) % alignof(Value), 0u) << round;
+    for (std::size_t i = 0; i < count; ++i) {
+      ASSERT_EQ(v[i].kind, ValueKind::kUnset) << round;
+      v[i].kind = ValueKind::kInteger;
+      v[i].integer = round;
+    }
+    values.emplace_back(v, count);
+  }
+  for (const Copy& c : texts) EXPECT_EQ(std::string(c.at, c.text.size()), c.text);
+  for (std::size_t r = 0; r < values.size(); ++r) {
+    for (std::size_t i = 0; i < values[r].second; ++i) ASSERT_EQ(values[r].first[i].integer, std::int64_t(r));
+  }
+}
+
+TEST(ArenaTest, EmptyRequestsTakeNoRoom) {
+  Arena arena;
+  EXPECT_EQ(arena.allocateValues(0), nullptr);
+  EXPECT_STREQ(arena.copyText(""), "");
+}
+
+}  // namespace
+}  // namespace VkDAI::detail

@@ -1,0 +1,79 @@
+// The open-addressed GlobalId set behind the registry: what it holds after
+// inserts that collide, grow the table or repeat, the unset GlobalId, and
+// clearing.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ifc/global_id_set.h"
+
+namespace WQ_IFCEXPORT::testing {
+namespace {
+
+// GlobalIds that differ only in their last characters, as sequential
+// sources give them, and enough of them to make the table grow many times.
+std::vector<std::string> sequentialIds(int count) {
+  static const char digits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_$";
+  std::vector<std::string> ids;
+  for (int n = 0; n < count; ++n) {
+    std::string id(22, '0');
+    for (int at = 21, rest = n; rest > 0; --at, rest /= 64) id[at] = digits[rest % 64];
+    ids.push_back(id);
+  }
+  return ids;
+}
+
+TEST(GlobalIdSetTest, HoldsEveryIdOnceThroughGrowth) {
+  const std::vector<std::string> ids = sequentialIds(20000);
+  GlobalIdSet set;
+  for (std::size_t i = 0; i < ids.size(); i += 2) EXPECT_TRUE(set.insert(globalIdKey(ids[i]))) << ids[i];
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    EXPECT_EQ(set.contains(globalIdKey(ids[i])), i % 2 == 0) << ids[i];
+  }
+  // A repeated insert is refused, a new one accepted, at any size.
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    EXPECT_EQ(set.insert(globalIdKey(ids[i])), i % 2 == 1) << ids[i];
+  }
+  EXPECT_EQ(set.size(), ids.size());
+}
+
+TEST(GlobalIdSetTest, KeysCompareOverTheirTwentyTwoCharacters) {
+  const struct {
+    const char* a;
+    const char* b;
+    bool same;
+  } cases[] = {
+      {"3K7OpPZm2o1Ec02PZi_49_", "3K7OpPZm2o1Ec02PZi_49_", true},
+      {"3K7OpPZm2o1Ec02PZi_49_", "3K7OpPZm2o1Ec02PZi_49$", false},
+      {"3K7OpPZm2o1Ec02PZi_49_", "3K7OpPZm2o1Ec02PZi_49_tail", true},  // cut after 22, as CompressedGUID does
+      {"short", "short", true},
+      {"short", "shorter", false},
+      {"", "0", false},
+  };
+  for (const auto& c : cases) {
+    GlobalIdSet set;
+    EXPECT_TRUE(set.insert(globalIdKey(c.a)));
+    EXPECT_EQ(set.contains(globalIdKey(c.b)), c.same) << c.a << " / " << c.b;
+    EXPECT_EQ(set.insert(globalIdKey(c.b)), !c.same) << c.a << " / " << c.b;
+  }
+}
+
+TEST(GlobalIdSetTest, TheUnsetIdIsHeldLikeAnyOtherAndClearForgetsAll) {
+  GlobalIdSet set;
+  EXPECT_FALSE(set.contains(globalIdKey("")));
+  EXPECT_TRUE(set.insert(globalIdKey("")));
+  EXPECT_FALSE(set.insert(globalIdKey("")));
+  EXPECT_TRUE(set.insert(globalIdKey("2G0L2OFD9FiDQMFtqeuNzo")));
+  EXPECT_EQ(set.size(), 2u);
+
+  set.clear();
+  EXPECT_EQ(set.size(), 0u);
+  EXPECT_FALSE(set.contains(globalIdKey("")));
+  EXPECT_FALSE(set.contains(globalIdKey("2G0L2OFD9FiDQMFtqeuNzo")));
+  EXPECT_TRUE(set.insert(globalIdKey("2G0L2OFD9FiDQMFtqeuNzo")));
+}
+
+}  // namespace
+}  // namespace WQ_IFCEXPORT::testing
