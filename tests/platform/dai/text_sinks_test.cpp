@@ -1,16 +1,20 @@
-// The writers' text sinks: the buffer that streams text out in pieces, and
-// the pipe that deflates them on several threads for a reader.
+// The writers' text sinks: the buffer that streams text out in pieces, the
+// thread that puts those pieces in the file, and the pipe that deflates them
+// on several threads for a reader.
 
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "dai/vk_dai_deflate_pipe.h"
 #include "dai/vk_dai_text_out.h"
+#include "dai/vk_dai_write_behind.h"
+#include "platform/dai/dai_test_support.h"
 
 namespace VkDAI::detail {
 namespace {
@@ -76,6 +80,28 @@ TEST(TextOut, WithoutFlushTheTextStaysInMemory) {
   }
   EXPECT_TRUE(out.finish());
   EXPECT_EQ(out.text(), expected);
+}
+
+// More pieces than the thread has buffers, of every size, each its own
+// bytes: the file gets them all, in order.
+TEST(WriteBehind, TheFileGetsEveryPieceInOrder) {
+  const std::string dir = test::tempFolder("write_behind");
+  AtomicFile file;
+  std::string error;
+  ASSERT_TRUE(file.open(dir + "/pieces.txt", error)) << error;
+  std::string expected;
+  {
+    WriteBehind behind(file);
+    for (std::size_t i = 0; i < 10 * WriteBehind::kQueuedPieces; ++i) {
+      const std::string piece(i * 997 % 70000 + 1, static_cast<char>('a' + i % 26));
+      expected += piece;
+      ASSERT_TRUE(behind.push(piece.data(), piece.size()));
+    }
+    ASSERT_TRUE(behind.finish());
+  }
+  ASSERT_TRUE(file.commit(error)) << error;
+  EXPECT_EQ(test::readFileText(dir + "/pieces.txt"), expected);
+  std::filesystem::remove_all(dir);
 }
 
 std::string readAll(DeflatePipe& pipe, long long& last) {
