@@ -60,9 +60,11 @@ class Deflater {
 }  // namespace
 
 DeflatePipe::DeflatePipe(int level, unsigned threads, std::size_t chunk)
-    : m_chunkSize(chunk), m_queueLimit(2 * std::max(threads, 1u) + 2) {
+    : m_level(level),
+      m_threads(std::max(threads, 1u)),
+      m_chunkSize(chunk),
+      m_queueLimit(2 * std::max(threads, 1u) + 2) {
   m_filling.reserve(m_chunkSize);
-  for (unsigned i = 0; i < std::max(threads, 1u); ++i) m_workers.emplace_back([this, level] { work(level); });
 }
 
 DeflatePipe::~DeflatePipe() {
@@ -108,6 +110,7 @@ bool DeflatePipe::submit(bool last) {
   m_changed.wait(lock, [this] { return m_cancelled || m_chunks.size() < m_queueLimit; });
   if (m_cancelled) return false;
   m_chunks.push_back(std::move(chunk));
+  if (m_idle == 0 && m_workers.size() < m_threads) m_workers.emplace_back([this] { work(); });
   m_changed.notify_all();
   return true;
 }
@@ -119,12 +122,14 @@ DeflatePipe::Chunk* DeflatePipe::nextWaiting() {
   return nullptr;
 }
 
-void DeflatePipe::work(int level) {
-  Deflater deflater(level);
+void DeflatePipe::work() {
+  Deflater deflater(m_level);
   std::unique_lock lock(m_mutex);
   for (;;) {
     Chunk* chunk = nullptr;
+    ++m_idle;
     m_changed.wait(lock, [&] { return m_stopping || (chunk = nextWaiting()) != nullptr; });
+    --m_idle;
     if (m_stopping) return;
     chunk->state = Chunk::State::kDeflating;
     lock.unlock();

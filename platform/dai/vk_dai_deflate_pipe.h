@@ -56,9 +56,11 @@ class DeflatePipe {
   };
 
   bool submit(bool last);
-  void work(int level);
+  void work();
   Chunk* nextWaiting();
 
+  const int m_level;
+  const unsigned m_threads;  // at most
   const std::size_t m_chunkSize;
   const std::size_t m_queueLimit;  // chunks queued or being read at most
   // The writer's own: the chunk being filled and the end of the one before.
@@ -75,7 +77,9 @@ class DeflatePipe {
   bool m_failed = false;
   bool m_cancelled = false;
   bool m_stopping = false;
+  // Started as the chunks come, so that a short text needs one thread.
   std::vector<std::thread> m_workers;
+  unsigned m_idle = 0;
 };
 
 }  // namespace VkDAI::detail
