@@ -46,7 +46,7 @@ void WriteBehind::run() {
     m_queued.pop_front();
     m_writing = true;
     lock.unlock();
-    const bool written = m_file.write(piece.data(), piece.size());
+    const bool written = m_file.write(piece.data(), piece.size()) && m_file.startWriteBack();
     lock.lock();
     m_writing = false;
     if (!written) {

@@ -1,6 +1,7 @@
 #pragma once
 // Bytes put in a file by a thread of its own, so that a writer formats its
-// next piece of text while the system takes the last one. Each piece is
+// next piece of text while the system takes the last one, and sends them on
+// to the disk as they come, so that the commit's sync has little left. Each piece is
 // copied into one of a few buffers used over and over; the writer waits while
 // all of them are queued, so the text is never held whole. Internal to the
 // library.
