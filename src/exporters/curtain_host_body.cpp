@@ -3,7 +3,6 @@
 #include <set>
 
 #include "geometry/geometry_options.h"
-#include "geometry/geometry_walk.h"
 #include "hv/vk_hv_element.h"
 #include "ifc/category_state.h"
 #include "ifc/creators_representation.h"
@@ -20,11 +19,8 @@ namespace {
 // The member's solids and meshes as styled faceted B-reps, one per face list.
 void appendMemberItems(VkDAI::Model& model, const VkHvElement& member, const VkHvGElementPtr& geometry,
                        VkArray<VkDAIObjectId>& items) {
-  const SolidsAndMeshes found = collectSolidsAndMeshes(PlacedGroup{geometry, VkGeMatrix3d()});
-  VkArray<PlacedNode> nodes;
-  for (const PlacedSolid& solid : found.solids()) nodes.append(solid.asNode());
-  for (const PlacedMesh& mesh : found.meshes()) nodes.append(mesh.asNode());
-  for (const PlacedNode& node : nodes) {
+  for (const PlacedNode& node :
+       faceSetParts(PlacedNode{VkSmartPtr<VkHvGNode>(geometry.get()), VkGeMatrix3d()})) {
     const VkHvObjectId material = getGeometryMaterialId(node, &model, &member);
     for (const VkArray<VkDAIObjectId>& faces : createFaceSets(&model, node)) {
       if (faces.isEmpty()) continue;

@@ -23,6 +23,8 @@
 #include "kernel/vk_error.h"
 #include "placement/placement_matrices.h"
 #include "run/export_state.h"
+#include "run/fatal_errors.h"
+#include "run/messages.h"
 #include "selection/level_instance_registry.h"
 
 namespace WQ_IFCEXPORT {
@@ -112,8 +114,19 @@ void exportDeferredOpening(const DeferredOpening& record, VkDAI::Model& model) {
 }  // namespace
 
 void exportOpenings(DeferredOpeningRegistry& openings, VkDAI::Model& model) {
-  for (const auto& [cutting, levels] : openings.entries())
-    for (const auto& [level, record] : levels) exportDeferredOpening(DeferredOpening(record), model);
+  for (const auto& [cutting, levels] : openings.entries()) {
+    for (const auto& [level, record] : levels) {
+      // One door's opening that fails is its own fault: the other doors and
+      // windows still get theirs, as an element's error spares the others.
+      try {
+        exportDeferredOpening(DeferredOpening(record), model);
+      } catch (const VkError& e) {
+        passOnOutOfMemory(e);
+        printMessage(L"\nWQ_IfcExport Error exporting the opening of element ID %lld: %ls\n",
+                     static_cast<long long>(cutting.getHandle()), e.description());
+      }
+    }
+  }
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -82,7 +82,9 @@ bool associateProfileSetUsage(FamilyInstanceExportState& state, const VkDAIObjec
 }
 
 // The product of the entity choice, added to the collector as its class
-// asks; profileAssociated tells whether it took a profile set usage.
+// asks (once: the general creator adds what it makes itself, contained
+// unless it is a part of an assembly); profileAssociated tells whether it
+// took a profile set usage.
 VkDAIObjectId createProduct(FamilyInstanceExportState& state, const ElementPlacement& placement,
                             const VkDAIObjectId& relateToPlacement, const VkDAIObjectId& shape,
                             bool& profileAssociated) {
@@ -105,7 +107,6 @@ VkDAIObjectId createProduct(FamilyInstanceExportState& state, const ElementPlace
   if (state.isEntity("IfcBeam")) {
     if (state.entityType.isPredefinedTypeUndefined()) state.entityType.setPredefinedType("BEAM");
     const VkDAIObjectId product = createGenerally();
-    addContained(product, true);
     getExportedElementRegistry().set(instance.objectId(), product, &state.entityType);
     const int cardinalPoint = beamCardinalPoint(instance);
     profileAssociated =
@@ -128,12 +129,8 @@ VkDAIObjectId createProduct(FamilyInstanceExportState& state, const ElementPlace
     const VkDAIObjectId product = createGenerally();
     exportExtrusionDataOpenings(model, product, instance, state.extrusionData, &state.bodyTransform,
                                 placement.placement, placement.levelId, state.collector);
-    // A plate, which the creator has registered already, takes no profile
-    // set usage: its body is mapped from its type.
-    if (state.isEntity("IfcMember")) {
-      addContained(product, true);
-      profileAssociated = associateProfileSetUsage(state, product, nullptr);
-    }
+    // A plate takes no profile set usage: its body is mapped from its type.
+    if (state.isEntity("IfcMember")) profileAssociated = associateProfileSetUsage(state, product, nullptr);
     return product;
   }
   const bool proxy =

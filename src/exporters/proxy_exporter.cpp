@@ -111,8 +111,10 @@ bool exportMappedSymbolInstance(VkDAI::Model& model, const VkHvElement& element,
   const VkDAIObjectId shape =
       createIfcProductDefinitionShape(&model, VkString(), VkString(), representations);
   const ElementPlacement placement = ElementPlacement::fromElementLevel(&model, element, &transform, nullptr);
+  // These views need a body on every product: without one the element is
+  // left to the caller's other ways.
   const ExportContext& context = *exportContext();
-  if (!shape.isValid() && (context.isCoordinationView2() || context.isIfc4ReferenceView())) return true;
+  if (!shape.isValid() && (context.isCoordinationView2() || context.isIfc4ReferenceView())) return false;
 
   const VkDAI::CompressedGUID guid = getElementGuid(&element);
   const VkDAIObjectId product =
@@ -121,10 +123,12 @@ bool exportMappedSymbolInstance(VkDAI::Model& model, const VkHvElement& element,
                                           shape, entityType.getPredefinedType())
           : createGenericElement(entityType, &model, &element, guid, getOwnerHistory(), placement.placement,
                                  shape, entityType.getPredefinedType());
+  // No product (a choice of an entity that cannot be instantiated): the
+  // element is not handled here and the caller's other ways run.
+  if (!product.isValid()) return false;
   collector.addProductOnLevel(element.objectId(), product, placement.levelReference(),
                               record.getExtrusionCreationData(), element.getAssemblyInstanceId().isNull(),
                               &entityType);
-  if (!product.isValid()) return true;
   if (isDistributionElementEntity(entityType) || isProxyWithConnectors(element, entityType))
     registerElementConnectors(getPortRegistry(), element, product);
   getInstanceElementMap()[product] = element.objectId();

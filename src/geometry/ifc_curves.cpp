@@ -30,7 +30,9 @@ VkGeVector3d mapped(VkGeVector3d vector, const VkGeMatrix3d* matrix) {
   return matrix ? vector.transformBy(*matrix) : vector;
 }
 
-// The sampling tolerance of the run's level of detail.
+// The sampling tolerance of the run's level of detail: each level a tenth of
+// the one below. Level 4 goes on the same way: a tolerance of 0 would fall
+// back to fixed steps, coarser than level 3 on large arcs.
 double curveSamplingTolerance() {
   switch (exportContext()->getLevelOfDetail()) {
     case 1:
@@ -39,6 +41,8 @@ double curveSamplingTolerance() {
       return 0.01;
     case 3:
       return 0.001;
+    case 4:
+      return 0.0001;
     case 5:
       return exportContext()->getCurve3dPointsEpsilon();
     default:

@@ -180,19 +180,22 @@ bool meshBrepFaces(VkDAI::Model* model, FaceLists& faceLists, const PlacedNode& 
 
 FaceLists createFaceSets(VkDAI::Model* model, const PlacedNode& node) {
   FaceLists faceLists;
-  if (isClass(node.node.get(), VkHvGeometry::desc())) {
-    appendSolidFaces(model, node.castToGeometry(), faceLists);
-    return faceLists;
+  for (const PlacedNode& part : faceSetParts(node)) {
+    if (isClass(part.node.get(), VkHvGeometry::desc()))
+      appendSolidFaces(model, part.castToGeometry(), faceLists);
+    else if (isClass(part.node.get(), VkHvGPolyMesh::desc()))
+      appendMeshFaces(model, part.castToPolyMesh(), faceLists);
   }
-  for (const PlacedMesh& mesh : faceSetMeshes(node)) appendMeshFaces(model, mesh, faceLists);
   return faceLists;
 }
 
-VkArray<PlacedMesh> faceSetMeshes(const PlacedNode& node) {
-  if (isClass(node.node.get(), VkHvGPolyMesh::desc())) return {node.castToPolyMesh()};
-  if (isClass(node.node.get(), VkHvGElement::desc()))
-    return collectSolidsAndMeshes(node.cast<VkHvGElement>()).meshes();
-  return {};
+VkArray<PlacedNode> faceSetParts(const PlacedNode& node) {
+  if (!isClass(node.node.get(), VkHvGElement::desc())) return {node};
+  const SolidsAndMeshes found = collectSolidsAndMeshes(node.cast<VkHvGElement>());
+  VkArray<PlacedNode> parts;
+  for (const PlacedSolid& solid : found.solids()) parts.append(solid.asNode());
+  for (const PlacedMesh& mesh : found.meshes()) parts.append(mesh.asNode());
+  return parts;
 }
 
 bool isPolyMeshClosed(const VkHvGPolyMesh* mesh) {

@@ -29,17 +29,17 @@ bool createPlanarFaceLoops(VkDAI::Model* model, const PlacedSolid& solid, FaceLi
 // left out), appended as one list; false, nothing appended, for a node that
 // is no solid.
 bool meshBrepFaces(VkDAI::Model* model, FaceLists& faceLists, const PlacedNode& node);
-// One list per poly mesh and per solid of the node: the node itself when it
-// is a solid or a mesh, the poly meshes under it when it is a geometry group
-// (its solids are not used); none for other nodes. A mesh whose points and
-// facets cannot be read gives no list; a facet index outside the points
-// throws VkError_InvalidIndex, a facet of fewer than three points a
-// VkError of eDegenerateGeometry, before any face of the mesh is written.
+// One list per solid and per poly mesh of the node (faceSetParts), in the
+// order of the parts; none for other nodes. A solid of no faces and a mesh
+// whose points and facets cannot be read give no list; a facet index
+// outside the points throws VkError_InvalidIndex, a facet of fewer than
+// three points a VkError of eDegenerateGeometry, before any face of the
+// mesh is written.
 FaceLists createFaceSets(VkDAI::Model* model, const PlacedNode& node);
-// The poly meshes whose facets createFaceSets lists, in its order: the node
-// when it is a mesh, the meshes under it when it is a geometry group; none
-// for a solid or any other node.
-VkArray<PlacedMesh> faceSetMeshes(const PlacedNode& node);
+// What createFaceSets lists faces of: a geometry group's solids, then its
+// poly meshes, both placed (a group holds solids beside meshes, and both are
+// the body); any other node itself.
+VkArray<PlacedNode> faceSetParts(const PlacedNode& node);
 
 // True when the mesh has four facets or more and the directed edges of its
 // facets (every side of each facet) pair off with their reverse edges, none

@@ -3,7 +3,9 @@
 #include "ifc/creators_representation.h"
 #include "ifc/creators_topology.h"
 #include "ifc/instance_checks.h"
+#include "ifc/instance_readers.h"
 #include "ifc/rx_value_ids.h"
+#include "representation/representation_types.h"
 #include "representation/styled_items.h"
 #include "run/export_context.h"
 
@@ -25,8 +27,14 @@ VkDAIObjectId makeOrExtendShapeRepresentation(VkDAI::Model* model, const VkHvEle
   VkArray<VkDAIObjectId> all;
   rxValueToIdArray(representation->getAttr(VkIfc::kItems), all);
   for (const VkDAIObjectId& item : items) all.append(item);
-  const VkResult result = representation->putAttr(VkIfc::kItems, all);
+  VkResult result = representation->putAttr(VkIfc::kItems, all);
   if (result != eOk) throw VkError(result, L"a shape representation refuses the items added to it");
+  // Items of another kind than the held ones need a type that names them all.
+  const VkString heldType = readTextAttribute(*representation, VkIfc::kRepresentationType);
+  const VkString fittingType = representationTypeForItems(heldType, type, all);
+  if (fittingType == heldType) return existing;
+  result = representation->putAttr(VkIfc::kRepresentationType, fittingType);
+  if (result != eOk) throw VkError(result, L"a shape representation refuses the type of its items");
   return existing;
 }
 

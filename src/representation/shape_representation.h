@@ -5,7 +5,9 @@
 // a body may be built from in several passes add the items to a
 // representation the caller already holds instead (existing not null): the
 // old items stay first, and the existing representation keeps its
-// identifier, type and context. The element and category are the caller's
+// identifier and context, and its type while the new items are of its kind;
+// items of another kind give it a type that describes them all
+// (representationTypeForItems). The element and category are the caller's
 // and not read. Errors of the instance layer (a context or item of a wrong
 // kind, no items) pass through.
 
@@ -19,8 +21,9 @@ namespace WQ_IFCEXPORT {
 
 using ItemList = VkArray<VkDAIObjectId>;
 
-VkDAIObjectId makeShapeRepresentation(VkDAI::Model* model, const VkHvElement* element, const VkHvObjectId& category,
-                                      const VkDAIObjectId& context, const VkString& identifier, const VkString& type,
+VkDAIObjectId makeShapeRepresentation(VkDAI::Model* model, const VkHvElement* element,
+                                      const VkHvObjectId& category, const VkDAIObjectId& context,
+                                      const VkString& identifier, const VkString& type,
                                       const ItemList& items);
 // An existing representation that opens as no IFC instance throws
 // VkError_NotThatKindOfClass.
@@ -35,8 +38,8 @@ VkDAIObjectId createBodySweptSolidRepresentation(VkDAI::Model* model, const VkHv
                                                  const ItemList& items,
                                                  const VkDAIObjectId& existing = VkDAIObjectId());
 VkDAIObjectId createBodyAdvancedSweptSolidRepresentation(VkDAI::Model* model, const VkHvElement* element,
-                                                         const VkHvObjectId& category, const VkDAIObjectId& context,
-                                                         const ItemList& items,
+                                                         const VkHvObjectId& category,
+                                                         const VkDAIObjectId& context, const ItemList& items,
                                                          const VkDAIObjectId& existing = VkDAIObjectId());
 VkDAIObjectId createBodyAdvancedBrepRepresentation(VkDAI::Model* model, const VkHvElement* element,
                                                    const VkHvObjectId& category, const VkDAIObjectId& context,

@@ -73,15 +73,19 @@ class SolidRepresentationBuild {
   // cannot be taken) ends the faceted B-reps.
   bool examineSolid(const PlacedNode& node) {
     if (!node.node || !node.node->isKindOf(VkHvGeometry::desc())) return false;
+    if (!hasVolume(node)) m_allHaveVolume = false;
+    return true;
+  }
+
+  static bool hasVolume(const PlacedNode& solid) {
     try {
       double volume = 0.0;
-      VkSmartPtr<VkHvGeometry>(node.node)->computeVolume(volume);
-      if (std::fabs(volume) <= kZeroVolume) m_allHaveVolume = false;
+      VkSmartPtr<VkHvGeometry>(solid.node)->computeVolume(volume);
+      return std::fabs(volume) > kZeroVolume;
     } catch (const VkError& e) {
       passOnOutOfMemory(e);
-      m_allHaveVolume = false;
+      return false;
     }
-    return true;
   }
 
   void visit(const RemainingGeometryEntry entry) {
@@ -152,22 +156,23 @@ class SolidRepresentationBuild {
   }
 
   // A list that cannot be a closed shell turns the whole element into one
-  // surface model.
+  // surface model. A group's solids and meshes are each listed on their own.
   void addFaceSets(const PlacedNode& node) {
-    const FaceLists lists = createFaceSets(m_model, node);
-    const VkArray<PlacedMesh> meshes = faceSetMeshes(node);
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-      if (lists[i].isEmpty()) continue;
-      if (m_allHaveVolume && !isClosedShell(lists, meshes, i)) restartAsSurfaceModel();
-      m_faceLists.append(lists[i]);
+    for (const PlacedNode& part : faceSetParts(node)) {
+      for (const FaceList& faces : createFaceSets(m_model, part)) {
+        if (faces.isEmpty()) continue;
+        if (m_allHaveVolume && !isClosedShell(part, faces)) restartAsSurfaceModel();
+        m_faceLists.append(faces);
+      }
     }
   }
 
-  // The list of a mesh is a closed shell when the mesh is closed, whether the
-  // node is the mesh itself or the geometry that holds it.
-  static bool isClosedShell(const FaceLists& lists, const VkArray<PlacedMesh>& meshes, std::size_t i) {
-    if (lists[i].size() < 4 || meshes.size() != lists.size()) return false;
-    return isPolyMeshClosed(meshes[i].node.get());
+  // The list of a mesh is a closed shell when the mesh is closed; a solid's
+  // when it encloses a volume.
+  static bool isClosedShell(const PlacedNode& part, const FaceList& faces) {
+    if (faces.size() < 4) return false;
+    if (part.node->isKindOf(VkHvGPolyMesh::desc())) return isPolyMeshClosed(part.castToPolyMesh().node.get());
+    return hasVolume(part);
   }
 
   // The builder's items are dropped and every node not listed yet is

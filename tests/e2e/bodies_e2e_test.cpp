@@ -3,12 +3,14 @@
 // angles) in every schema: each body in the form its schema has for it, the
 // origin and the axes written once, directions as turned as the model says,
 // no geometry that nothing refers to, and the same boxes in every schema;
-// the sample house's bodies in every schema.
+// the sample house's bodies in every schema; a terrain that holds a solid
+// beside its mesh.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <string>
@@ -179,6 +181,34 @@ TEST(BodiesE2e, TheHousesBodiesStandWhereTheyBelongAndAgreeAcrossSchemas) {
             << "FileVersion " << a << " and " << b << ": " << difference.dump();
     }
   }
+}
+
+// A terrain of a mesh beside a solid: in IFC2X3, where the site's body is one
+// face-based surface model, both are face sets of it, the solid's first.
+TEST(BodiesE2e, ASiteSurfaceKeepsTheSolidBesideItsMesh) {
+  const E2eFolder folder;
+  const std::string model = folder / "terrain.json";
+  std::ofstream(model) << R"({"version": 1, "units": {"length": "m"},
+    "levels": [{"id": 30, "name": "Ground", "elevation": 0}],
+    "elements": [{"id": 10, "class": "siteSurface", "name": "Terrain", "geometry": [
+      {"kind": "mesh", "points": [[0, 0, 0], [9, 0, 0], [9, 9, 0]], "facets": [[0, 1, 2]]},
+      {"kind": "extrusion", "loops": [[[2, 2], [3, 2], [3, 3], [2, 3], [2, 2]]], "depth": 1}]}]})";
+  const std::string path = exportModel(folder, model, "4", "terrain");
+  const WrittenModel written(path);
+  const VkArray<VkDAIObjectId> sites = written.all("IfcSite");
+  ASSERT_EQ(sites.size(), 1u);
+  const VkArray<VkDAIObjectId> representations =
+      written.refs(written.ref(sites[0], "Representation"), "Representations");
+  ASSERT_FALSE(representations.isEmpty());
+  const VkArray<VkDAIObjectId> items = written.refs(representations[0], "Items");
+  ASSERT_EQ(items.size(), 1u);
+  ASSERT_EQ(written.entity(items[0]), "IfcFaceBasedSurfaceModel");
+  std::vector<std::size_t> faceCounts;
+  for (const VkDAIObjectId& faceSet : written.refs(items[0], "FbsmFaces"))
+    faceCounts.push_back(written.refs(faceSet, "CfsFaces").size());
+  EXPECT_EQ(faceCounts, (std::vector<std::size_t>{6, 1}));
+  expectCheckersFindNothing(path);
+  expectGeometryFindsNothing(path);
 }
 
 }  // namespace

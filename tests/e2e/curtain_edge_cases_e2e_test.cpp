@@ -61,7 +61,12 @@ unsigned countOf(const std::string& file, const std::string& entity) {
       std::distance(std::sregex_iterator(file.begin(), file.end(), line), std::sregex_iterator()));
 }
 
-TEST(CurtainEdgeCasesE2e, EachGivesAValidFile) {
+// A test per FileVersion, so that the shares of the test binary that run
+// side by side take about as long as each other.
+class CurtainEdgeCasesE2e : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CurtainEdgeCasesE2e, EachGivesAValidFile) {
+  const std::string fileVersion = GetParam();
   const std::string panels = member(1001, 121, 1000, 0) + ", " + member(1002, 121, 1000, 1);
   const EdgeCase cases[] = {
       {"a curtain system without a grid",
@@ -100,29 +105,28 @@ TEST(CurtainEdgeCasesE2e, EachGivesAValidFile) {
   for (const EdgeCase& c : cases) {
     const std::string model = folder / ("case-" + std::to_string(++number) + ".json");
     std::ofstream(model) << kHead << c.elements << "]}";
-    for (const char* fileVersion : {"4", "10"}) {
-      const std::string what = std::string(c.name) + ", FileVersion " + fileVersion;
-      const std::string target = folder / ("case-" + std::to_string(number) + "-" + fileVersion);
-      const ProcessResult r = runProgram(
-          "vkhost",
-          {"export", model, "--option", std::string("FileVersion=") + fileVersion, "--output", target});
-      ASSERT_EQ(r.exitCode, 0) << what << "\n" << r.out << r.err;
-      const std::string file = readFile(target + ".ifc");
-      for (const auto& [entity, count] : c.counts)
-        EXPECT_EQ(countOf(file, entity), count) << what << " " << entity;
-      if (c.printed) {
-        EXPECT_NE(r.out.find(c.printed), std::string::npos) << what << "\n" << r.out;
-      }
-      // A roof is typed as a roof where the schema has roof types.
-      if (std::string(c.name) == "sloped glazing") {
-        EXPECT_EQ(countOf(file, "IFCROOFTYPE"), std::string(fileVersion) == "4" ? 0u : 1u) << what;
-      }
-      // A member that fails leaves none of what it had made.
-      expectNoOrphans(target + ".ifc", what);
-      expectCheckersFindNothing(target + ".ifc");
-      expectGeometryFindsNothing(target + ".ifc");
+    const std::string what = std::string(c.name) + ", FileVersion " + fileVersion;
+    const std::string target = folder / ("case-" + std::to_string(number) + "-" + fileVersion);
+    const ProcessResult r =
+        runProgram("vkhost", {"export", model, "--option", "FileVersion=" + fileVersion, "--output", target});
+    ASSERT_EQ(r.exitCode, 0) << what << "\n" << r.out << r.err;
+    const std::string file = readFile(target + ".ifc");
+    for (const auto& [entity, count] : c.counts)
+      EXPECT_EQ(countOf(file, entity), count) << what << " " << entity;
+    if (c.printed) {
+      EXPECT_NE(r.out.find(c.printed), std::string::npos) << what << "\n" << r.out;
     }
+    // A roof is typed as a roof where the schema has roof types.
+    if (std::string(c.name) == "sloped glazing") {
+      EXPECT_EQ(countOf(file, "IFCROOFTYPE"), fileVersion == "4" ? 0u : 1u) << what;
+    }
+    // A member that fails leaves none of what it had made.
+    expectNoOrphans(target + ".ifc", what);
+    expectCheckersFindNothing(target + ".ifc");
+    expectGeometryFindsNothing(target + ".ifc");
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(FileVersions, CurtainEdgeCasesE2e, ::testing::Values("4", "10"));
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "e2e/e2e_folder.h"
+#include "e2e/house_exports.h"
 #include "e2e/ifc_checkers.h"
 #include "e2e/written_model.h"
 #include "support/run_process.h"
@@ -33,8 +34,10 @@ std::string describe(const Export& e) {
   return std::string(e.sample) + " FileVersion " + e.fileVersion;
 }
 
-// The written STEP file of the export (the test fails when there is none).
+// The written STEP file of the export (the test fails when there is none):
+// the house is exported once per process for every suite that reads it.
 std::string exportSample(const E2eFolder& folder, const Export& e) {
+  if (std::string(e.sample) == "house.json") return houseExport(e.fileVersion).path;
   std::string stem = std::string(e.sample).substr(0, std::string(e.sample).find('.'));
   const std::string target = folder / ("rules-" + stem + "-" + e.fileVersion);
   const ProcessResult r =
@@ -44,11 +47,15 @@ std::string exportSample(const E2eFolder& folder, const Export& e) {
   return target + ".ifc";
 }
 
+// Each export is a test of its own, so that the shares of the test binary
+// that run side by side take about as long as each other.
+class NormativeRulesE2e : public ::testing::TestWithParam<Export> {};
+
 bool hasAttribute(const WrittenModel& model, const VkDAIObjectId& id, const char* attribute) {
   return model.open(id)->getInstanceType()->findAttribute(attribute) >= 0;
 }
 
-TEST(NormativeRulesE2e, TypedOccurrencesLeaveTheKindTheirTypeGivesToIt) {
+TEST_P(NormativeRulesE2e, TypedOccurrencesLeaveTheKindTheirTypeGivesToIt) {
   // What a typed occurrence of the entity leaves to its type, whether a
   // type's value other than NOTDEFINED overrides the occurrence's own, and
   // how many typed occurrences the house has at least (so that the rule
@@ -65,60 +72,62 @@ TEST(NormativeRulesE2e, TypedOccurrencesLeaveTheKindTheirTypeGivesToIt) {
       {"IfcWindow", "PartitioningType", false, 10}, {"IfcPlate", "PredefinedType", true, 4},
       {"IfcMember", "PredefinedType", true, 6}};
   const E2eFolder folder;
-  for (const Export& e : kExports) {
-    const std::string path = exportSample(folder, e);
+  const Export& e = GetParam();
+  const std::string path = exportSample(folder, e);
+  if (std::string(e.sample) == "house.json") {
+    expectHouseCheckersFindNothing(e.fileVersion);
+  } else {
     expectCheckersFindNothing(path);
-    expectGeometryFindsNothing(path);
-    const WrittenModel model(path);
-    std::map<VkDAIObjectId, VkDAIObjectId> typeOf;
-    for (const VkDAIObjectId& relation : model.all("IfcRelDefinesByType")) {
-      for (const VkDAIObjectId& occurrence : model.refs(relation, "RelatedObjects"))
-        typeOf[occurrence] = model.ref(relation, "RelatingType");
+  }
+  expectGeometryFindsNothing(path);
+  const WrittenModel model(path);
+  std::map<VkDAIObjectId, VkDAIObjectId> typeOf;
+  for (const VkDAIObjectId& relation : model.all("IfcRelDefinesByType")) {
+    for (const VkDAIObjectId& occurrence : model.refs(relation, "RelatedObjects"))
+      typeOf[occurrence] = model.ref(relation, "RelatingType");
+  }
+  for (const Rule& rule : kRules) {
+    const VkDAI::Entity* entity = model.model().getEntityDefinition(rule.entity);
+    if (!entity || entity->findAttribute(rule.attribute) < 0) continue;
+    std::size_t typed = 0;
+    for (const VkDAIObjectId& occurrence : model.all(rule.entity)) {
+      const auto type = typeOf.find(occurrence);
+      if (type == typeOf.end()) continue;
+      ++typed;
+      // Only a kind the type leaves open is the occurrence's to give.
+      const std::string given = model.text(type->second, rule.attribute);
+      const std::string own = model.text(occurrence, rule.attribute);
+      const bool ownKind = !own.empty() && own != given && own != "NOTDEFINED";
+      if (given.empty() || (ownKind && (!rule.typeOverrides || given == "NOTDEFINED"))) continue;
+      EXPECT_EQ(own, "") << describe(e) << ": " << rule.entity << " " << model.text(occurrence, "Name")
+                         << " repeats the " << rule.attribute << " its type gives";
     }
-    for (const Rule& rule : kRules) {
-      const VkDAI::Entity* entity = model.model().getEntityDefinition(rule.entity);
-      if (!entity || entity->findAttribute(rule.attribute) < 0) continue;
-      std::size_t typed = 0;
-      for (const VkDAIObjectId& occurrence : model.all(rule.entity)) {
-        const auto type = typeOf.find(occurrence);
-        if (type == typeOf.end()) continue;
-        ++typed;
-        // Only a kind the type leaves open is the occurrence's to give.
-        const std::string given = model.text(type->second, rule.attribute);
-        const std::string own = model.text(occurrence, rule.attribute);
-        const bool ownKind = !own.empty() && own != given && own != "NOTDEFINED";
-        if (given.empty() || (ownKind && (!rule.typeOverrides || given == "NOTDEFINED"))) continue;
-        EXPECT_EQ(own, "") << describe(e) << ": " << rule.entity << " " << model.text(occurrence, "Name")
-                           << " repeats the " << rule.attribute << " its type gives";
-      }
-      if (std::string(e.sample) == "house.json") {
-        EXPECT_GE(typed, rule.houseOccurrences) << describe(e) << ": typed " << rule.entity;
-      }
+    if (std::string(e.sample) == "house.json") {
+      EXPECT_GE(typed, rule.houseOccurrences) << describe(e) << ": typed " << rule.entity;
     }
   }
 }
 
-TEST(NormativeRulesE2e, PartsArePlacedRelativeToTheElementThatAggregatesThem) {
+TEST_P(NormativeRulesE2e, PartsArePlacedRelativeToTheElementThatAggregatesThem) {
   const E2eFolder folder;
-  for (const Export& e : kExports) {
-    const WrittenModel model(exportSample(folder, e));
-    std::size_t parts = 0;
-    for (const VkDAIObjectId& relation : model.all("IfcRelAggregates")) {
-      const VkDAIObjectId whole = model.ref(relation, "RelatingObject");
-      if (!model.open(whole)->isInstanceKindOf(model.model().getEntityDefinition("IfcElement"))) continue;
-      const VkDAIObjectId wholePlacement = model.ref(whole, "ObjectPlacement");
-      for (const VkDAIObjectId& part : model.refs(relation, "RelatedObjects")) {
-        ++parts;
-        const VkDAIObjectId placement = model.ref(part, "ObjectPlacement");
-        EXPECT_EQ(model.ref(placement, "PlacementRelTo"), wholePlacement)
-            << describe(e) << ": " << model.entity(part) << " " << model.text(part, "Name") << " of "
-            << model.entity(whole) << " " << model.text(whole, "Name");
-      }
+  const Export& e = GetParam();
+  const WrittenModel model(exportSample(folder, e));
+  std::size_t parts = 0;
+  for (const VkDAIObjectId& relation : model.all("IfcRelAggregates")) {
+    const VkDAIObjectId whole = model.ref(relation, "RelatingObject");
+    if (!model.open(whole)->isInstanceKindOf(model.model().getEntityDefinition("IfcElement"))) continue;
+    const VkDAIObjectId wholePlacement = model.ref(whole, "ObjectPlacement");
+    for (const VkDAIObjectId& part : model.refs(relation, "RelatedObjects")) {
+      ++parts;
+      const VkDAIObjectId placement = model.ref(part, "ObjectPlacement");
+      EXPECT_EQ(model.ref(placement, "PlacementRelTo"), wholePlacement)
+          << describe(e) << ": " << model.entity(part) << " " << model.text(part, "Name") << " of "
+          << model.entity(whole) << " " << model.text(whole, "Name");
     }
-    // The curtain wall's four panels and six mullions at least.
-    if (std::string(e.sample) == "house.json") {
-      EXPECT_GE(parts, 10u) << describe(e);
-    }
+  }
+  // The curtain wall's four panels and six mullions at least.
+  if (std::string(e.sample) == "house.json") {
+    EXPECT_GE(parts, 10u) << describe(e);
   }
 }
 
@@ -141,35 +150,34 @@ std::vector<std::vector<long>> faceLoops(const WrittenModel& model, const VkDAIO
   return loops;
 }
 
-TEST(NormativeRulesE2e, EveryEdgeOfAClosedFaceSetPairsTwoFaces) {
+TEST_P(NormativeRulesE2e, EveryEdgeOfAClosedFaceSetPairsTwoFaces) {
   const E2eFolder folder;
-  for (const Export& e : kExports) {
-    if (std::string(e.fileVersion) == "4") continue;  // IFC2X3 has no face sets
-    const WrittenModel model(exportSample(folder, e));
-    std::size_t closedSets = 0;
-    for (const VkDAIObjectId& set : model.all("IfcPolygonalFaceSet")) {
-      if (!model.flag(set, "Closed")) continue;
-      ++closedSets;
-      std::map<std::pair<long, long>, int> uses;
-      for (const std::vector<long>& loop : faceLoops(model, set)) {
-        for (std::size_t k = 0; k < loop.size(); ++k) {
-          const long a = loop[k], b = loop[(k + 1) % loop.size()];
-          ++uses[{std::min(a, b), std::max(a, b)}];
-        }
+  const Export& e = GetParam();
+  if (std::string(e.fileVersion) == "4") return;  // IFC2X3 has no face sets
+  const WrittenModel model(exportSample(folder, e));
+  std::size_t closedSets = 0;
+  for (const VkDAIObjectId& set : model.all("IfcPolygonalFaceSet")) {
+    if (!model.flag(set, "Closed")) continue;
+    ++closedSets;
+    std::map<std::pair<long, long>, int> uses;
+    for (const std::vector<long>& loop : faceLoops(model, set)) {
+      for (std::size_t k = 0; k < loop.size(); ++k) {
+        const long a = loop[k], b = loop[(k + 1) % loop.size()];
+        ++uses[{std::min(a, b), std::max(a, b)}];
       }
-      for (const auto& [edge, count] : uses)
-        EXPECT_EQ(count, 2) << describe(e) << ": face set #" << set.getHandle() << " edge " << edge.first
-                            << "-" << edge.second;
     }
-    // The Reference View writes the closed bodies of the house and of the
-    // bodies sample as face sets; the other views have B-reps for them.
-    if (std::string(e.fileVersion) == "9" && std::string(e.sample) != "one-wall.json") {
-      EXPECT_GT(closedSets, 0u) << describe(e);
-    }
+    for (const auto& [edge, count] : uses)
+      EXPECT_EQ(count, 2) << describe(e) << ": face set #" << set.getHandle() << " edge " << edge.first << "-"
+                          << edge.second;
+  }
+  // The Reference View writes the closed bodies of the house and of the
+  // bodies sample as face sets; the other views have B-reps for them.
+  if (std::string(e.fileVersion) == "9" && std::string(e.sample) != "one-wall.json") {
+    EXPECT_GT(closedSets, 0u) << describe(e);
   }
 }
 
-TEST(NormativeRulesE2e, NothingTheSchemaDeprecatesIsWrittenWhereItHasACurrentForm) {
+TEST_P(NormativeRulesE2e, NothingTheSchemaDeprecatesIsWrittenWhereItHasACurrentForm) {
   // Current in IFC2X3, deprecated from IFC4 on; the samples that have it.
   struct Deprecated {
     const char* what;
@@ -181,14 +189,24 @@ TEST(NormativeRulesE2e, NothingTheSchemaDeprecatesIsWrittenWhereItHasACurrentFor
        "house.json one-wall.json"},
       {"the terrain's face-based surface model", "=IFCFACEBASEDSURFACEMODEL\\(", "house.json"}};
   const E2eFolder folder;
-  for (const Export& e : kExports) {
-    const std::string file = readFile(exportSample(folder, e));
-    const bool current = std::string(e.fileVersion) == "4";
-    for (const Deprecated& d : kDeprecated) {
-      if (std::string(d.samples).find(e.sample) == std::string::npos) continue;
-      EXPECT_EQ(std::regex_search(file, std::regex(d.pattern)), current) << describe(e) << ": " << d.what;
-    }
+  const Export& e = GetParam();
+  const std::string file = readFile(exportSample(folder, e));
+  const bool current = std::string(e.fileVersion) == "4";
+  for (const Deprecated& d : kDeprecated) {
+    if (std::string(d.samples).find(e.sample) == std::string::npos) continue;
+    EXPECT_EQ(std::regex_search(file, std::regex(d.pattern)), current) << describe(e) << ": " << d.what;
   }
 }
+
+std::string exportName(const ::testing::TestParamInfo<Export>& info) {
+  std::string stem = info.param.sample;
+  stem = stem.substr(0, stem.find('.'));
+  for (char& c : stem) {
+    if (c == '-') c = '_';
+  }
+  return stem + "_FileVersion" + info.param.fileVersion;
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, NormativeRulesE2e, ::testing::ValuesIn(kExports), exportName);
 
 }  // namespace

@@ -26,19 +26,30 @@ TEST(OrphansE2e, TheHouseLeavesNothingThatNothingRefersTo) {
   }
 }
 
-TEST(OrphansE2e, TheSmallSamplesLeaveNothingThatNothingRefersTo) {
-  // Every element kind, the bodies of every kind (one of whose elements
-  // fails), one wall and one room.
-  constexpr const char* kSamples[] = {"elements", "bodies", "one-wall", "one-room"};
+// Every element kind, the bodies of every kind (one of whose elements
+// fails), one wall and one room: a test per sample, so that the shares of
+// the test binary that run side by side take about as long as each other.
+class SmallSampleOrphansE2e : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SmallSampleOrphansE2e, LeavesNothingThatNothingRefersTo) {
   const E2eFolder folder;
-  for (const char* sample : kSamples) {
-    for (const char* fileVersion : kFileVersions) {
-      const std::string path = exportSample(folder, sample, fileVersion);
-      expectNoOrphans(path, std::string(sample) + " in FileVersion " + fileVersion);
-      expectCheckersFindNothing(path);
-      expectGeometryFindsNothing(path);
-    }
+  for (const char* fileVersion : kFileVersions) {
+    const std::string path = exportSample(folder, GetParam(), fileVersion);
+    expectNoOrphans(path, std::string(GetParam()) + " in FileVersion " + fileVersion);
+    expectCheckersFindNothing(path);
+    expectGeometryFindsNothing(path);
   }
 }
+
+std::string sampleName(const ::testing::TestParamInfo<const char*>& info) {
+  std::string name = info.param;
+  for (char& c : name) {
+    if (c == '-') c = '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SmallSampleOrphansE2e,
+                         ::testing::Values("elements", "bodies", "one-wall", "one-room"), sampleName);
 
 }  // namespace

@@ -52,7 +52,11 @@ nlohmann::json meshedBox(const nlohmann::json& report, const std::string& elemen
   return nlohmann::json();
 }
 
-TEST(WallPartsE2e, AWallLeavesOutTheItemsOfACategoryThatIsNotExported) {
+// A test per FileVersion, so that the shares of the test binary that run
+// side by side take about as long as each other.
+class WallCategoriesE2e : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WallCategoriesE2e, AWallLeavesOutTheItemsOfACategoryThatIsNotExported) {
   const E2eFolder folder;
   const std::string mapping = folder / "mapping.txt";
   writeMappingFile(mapping,
@@ -68,24 +72,25 @@ TEST(WallPartsE2e, AWallLeavesOutTheItemsOfACategoryThatIsNotExported) {
       {"generic models not exported", {"CategoryMappingFile=" + mapping}, 6.0},
       {"generic models hidden in the export view", {"VisibleOnly=1", "FilterViewId=9203"}, 6.0},
   };
-  for (const char* fileVersion : {"4", "9", "11"}) {
-    for (const Case& c : cases) {
-      const std::string what = std::string("FileVersion ") + fileVersion + ", " + c.what;
-      const std::string file =
-          exportWallParts(folder, fileVersion,
-                          std::string("parts-") + fileVersion + "-" + std::to_string(&c - cases), c.options);
-      nlohmann::json report;
-      std::string why;
-      if (!readIfcGeometry(file, report, why)) GTEST_SKIP() << why;
-      EXPECT_TRUE(report["problems"].empty()) << what << ": " << report["problems"].dump(1);
-      const nlohmann::json box = meshedBox(report, "9220");
-      ASSERT_FALSE(box.is_null()) << what << ": no sketched wall";
-      EXPECT_NEAR(box["max"][0].get<double>(), c.maxX, 0.01) << what;
-      EXPECT_NEAR(box["min"][0].get<double>(), 0.0, 0.01) << what;
-      expectCheckersFindNothing(file);
-    }
+  const char* fileVersion = GetParam();
+  for (const Case& c : cases) {
+    const std::string what = std::string("FileVersion ") + fileVersion + ", " + c.what;
+    const std::string file =
+        exportWallParts(folder, fileVersion,
+                        std::string("parts-") + fileVersion + "-" + std::to_string(&c - cases), c.options);
+    nlohmann::json report;
+    std::string why;
+    if (!readIfcGeometry(file, report, why)) GTEST_SKIP() << why;
+    EXPECT_TRUE(report["problems"].empty()) << what << ": " << report["problems"].dump(1);
+    const nlohmann::json box = meshedBox(report, "9220");
+    ASSERT_FALSE(box.is_null()) << what << ": no sketched wall";
+    EXPECT_NEAR(box["max"][0].get<double>(), c.maxX, 0.01) << what;
+    EXPECT_NEAR(box["min"][0].get<double>(), 0.0, 0.01) << what;
+    expectCheckersFindNothing(file);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(FileVersions, WallCategoriesE2e, ::testing::Values("4", "9", "11"));
 
 TEST(WallPartsE2e, AWallsLayerRectangleIsNamedAfterItsType) {
   const E2eFolder folder;

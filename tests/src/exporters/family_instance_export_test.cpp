@@ -8,6 +8,7 @@
 
 #include "hv/vk_hv_family_instance.h"
 #include "ifc/creators_geometry.h"
+#include "ifc/level_registry.h"
 #include "module/export_run.h"
 #include "src/exporters/family_model.h"
 #include "src/structure/structure_run.h"
@@ -209,6 +210,30 @@ TEST(FamilyInstanceExportTest, RoutedByTheMappedClass) {
   hidden.database().getObjectId(kFirstChairId, false).openAs<VkHvFamilyInstance>()->setInvisible(true);
   hidden.run();
   EXPECT_EQ(hidden.instances("IfcFurniture").size(), 1u);
+}
+
+// Parts of an assembly are contained through their assembly, beams and
+// members as much as columns: none of them is put into its level's storey.
+TEST(FamilyInstanceExportTest, FramingInAnAssemblyIsNotContainedInItsLevel) {
+  std::string parts;
+  const char* const entities[] = {"IfcBeam", "IfcMember", "IfcColumn"};
+  for (int i = 0; i < 3; ++i) {
+    parts += R"(, {"class": "familyInstance", "id": )" + std::to_string(1020 + i) +
+             R"(, "type": 163, "level": 3, "origin": [)" + std::to_string(6 + 2 * i) +
+             R"(, 3, 0], "parameters": {"IFC_EXPORT_ELEMENT_AS": ")" + entities[i] + R"("}})";
+  }
+  parts += R"(, {"id": 1030, "class": "assembly", "members": [1020, 1021, 1022]})";
+  StructureRun run(familyModelText("", parts));
+  run.options().m_FileVersion = 10;
+  run.run();
+  const VkLevelInfoPtr level = getLevelRegistry().findLevelInfo(run.database().getObjectId(3, false));
+  ASSERT_TRUE(level);
+  for (const char* entity : entities) {
+    SCOPED_TRACE(entity);
+    const VkArray<VkDAIObjectId> products = run.instances(entity);
+    ASSERT_EQ(products.size(), 1u);
+    EXPECT_FALSE(level->containedElements().count(products[0]));
+  }
 }
 
 }  // namespace

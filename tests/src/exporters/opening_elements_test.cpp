@@ -1,17 +1,22 @@
 // The opening of a door's cut profile: each opening's IfcRelVoidsElement is
 // named after its host and itself, and a cut in a curved wall is lengthened
-// by the sagitta of its width and of its depth.
+// by the sagitta of its width and of its depth; a delayed opening that
+// fails spares the others.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 
+#include "exporters/deferred_opening_registry.h"
 #include "exporters/opening_elements.h"
 #include "hv/vk_hv_gcurve.h"
+#include "hv/vk_hv_type_id.h"
 #include "ifc/creators_elements.h"
 #include "ifc/global_id.h"
+#include "ifc/instance_readers.h"
 #include "ifc/snapped_geometry.h"
+#include "ifc/unit_registry.h"
 #include "run/export_state.h"
 #include "src/exporters/host_exporter_run.h"
 
@@ -87,6 +92,36 @@ TEST_F(ProfileOpenings, ACutInACurvedWallIsLengthenedByTheSagittasOfItsWidthAndD
   const VkArray<VkDAIObjectId> solids = m_run->instances("IfcExtrudedAreaSolid");
   ASSERT_EQ(solids.size(), 1u);
   EXPECT_NEAR(m_run->real(solids[0], "Depth"), (1.0 + sagitta + depthSagitta) * kFootMm, 1e-6);
+}
+
+// One door's delayed opening that fails (its host recorded as no product)
+// is reported by the door's id; the next door still gets its opening.
+TEST_F(ProfileOpenings, AFailedDelayedOpeningIsReportedAndTheOthersAreWritten) {
+  start(R"({"id": 1000, "class": "wall", "type": 101, "level": 30,
+             "locationLine": {"start": [0, 0, 0], "end": [10, 0, 0]}},
+           {"id": 1002, "class": "familyInstance", "type": 141, "level": 30})");
+  const auto record = [&](VkHvHandle door, const VkDAIObjectId& host, double x) {
+    DeferredOpening opening;
+    opening.hasGeometry = true;
+    opening.hostElementId = m_wall;
+    opening.hostInstance = host;
+    opening.cuttingElementId = id(door);
+    ExtrusionProfileData profile;
+    profile.addLoop(cut(x, x + 2, 0), true);
+    profile.setDirection({0, 1, 0});
+    profile.setDepth(getUnitRegistry().scaleByUnit(VkHvSpecTypeId::kLength, 1.0));
+    opening.profiles.append(profile);
+    return opening;
+  };
+  const VkDAIObjectId notAProduct = getObjectPlacement(m_host);
+  addDeferredOpening(getDeferredOpenings(), record(1001, notAProduct, 1));
+  addDeferredOpening(getDeferredOpenings(), record(1002, m_host, 5));
+  // The final relations write the delayed openings, and collect what they print.
+  m_run->createFinalRelations();
+  EXPECT_NE(m_run->printed().find(L"Error exporting the opening of element ID 1001"), std::wstring::npos)
+      << VkString(m_run->printed().c_str()).toUtf8();
+  ASSERT_EQ(m_run->instances("IfcRelVoidsElement").size(), 1u);
+  EXPECT_EQ(m_run->ref(m_run->instances("IfcRelVoidsElement")[0], "RelatingBuildingElement"), m_host);
 }
 
 }  // namespace

@@ -32,6 +32,17 @@ class ProxyRun : public StructureRun {
     collector.close();
     return exported ? collector.getFirstInstance() : VkDAIObjectId();
   }
+  // The chair exported as an instance of its symbol: whether it was
+  // handled, and what the collector holds.
+  bool exportChairAsSymbolInstance(const EntityTypeInfo& choice, VkArray<VkDAIObjectId>& collected) {
+    const VkSmartPtr<VkHvElement> chair = database().getObjectId(kFirstChairId, false).openAs<VkHvElement>();
+    ProductCollector collector(true);
+    const ElementGeometry geometry{chair->getGeometry(makeGeometryOptions()), VkGeMatrix3d()};
+    const bool handled = exportMappedSymbolInstance(*model(), *chair, geometry, choice, collector);
+    collected = collector.getAllInstances();
+    collector.close();
+    return handled;
+  }
 };
 
 TEST(ProxyExporterTest, ProductOfTheChoiceWithItsBodyAndType) {
@@ -49,6 +60,26 @@ TEST(ProxyExporterTest, ProductOfTheChoiceWithItsBodyAndType) {
   EntityTypeInfo furniture;
   furniture.setFromClassName(run.model(), "IfcFurniture", "NOTDEFINED");
   EXPECT_EQ(run.entityName(run.exportChair(furniture)), "IfcFurniture");
+}
+
+// A choice that gives no product (an abstract entity) leaves the element to
+// the caller's other ways and registers nothing; a choice that gives one
+// is handled here, its product collected.
+TEST(ProxyExporterTest, ASymbolInstanceWithoutAProductIsNotHandled) {
+  struct Case {
+    const char* entity;
+    bool handled;
+  };
+  for (const Case& c : {Case{"IfcBuildingElement", false}, Case{"IfcFurniture", true}}) {
+    SCOPED_TRACE(c.entity);
+    ProxyRun run;
+    const EntityTypeInfo choice = EntityTypeInfo::fromNames(run.model(), VkString::fromUtf8(c.entity),
+                                                            L"IfcFurnitureType", "NOTDEFINED");
+    VkArray<VkDAIObjectId> collected;
+    EXPECT_EQ(run.exportChairAsSymbolInstance(choice, collected), c.handled);
+    EXPECT_EQ(collected.size(), c.handled ? 1u : 0u);
+    for (const VkDAIObjectId& product : collected) EXPECT_EQ(run.entityName(product), c.entity);
+  }
 }
 
 TEST(ProxyExporterTest, AnExcludedClassExportsNothing) {

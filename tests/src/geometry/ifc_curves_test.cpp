@@ -165,23 +165,31 @@ TEST(IndexedPolyCurveTest, TwoDimensionalInAPlaneOrThreeDimensionalThroughTheSta
   EXPECT_FALSE(createIfcIndexedPolyCurveFromCurve(run.model(), nullptr, plane, VkGeVector3d()).isValid());
 }
 
+// A full circle gets more points at each level from low to the finest, and
+// a finite number at every level, well below the sampler's cap.
 TEST(IndexedPolyCurveTest, SamplingFollowsTheLevelOfDetail) {
-  const VkGeCircArc3d arc(VkGePoint3d(0, 0, 0), VkGeVector3d(0, 0, 1), VkGeVector3d(1, 0, 0), 10.0, 0.0, kPi);
-  unsigned counts[4] = {};
-  const int levels[4] = {1, 2, 3, 0};
-  for (int i = 0; i < 4; ++i) {
-    GeometryRun run(8, levels[i]);
-    counts[i] = sampleCurveCoordinateLists(arc, VkGeMatrix3d(), VkGeVector3d()).size();
+  const VkGeCircArc3d circle(VkGePoint3d(0, 0, 0), VkGeVector3d(0, 0, 1), VkGeVector3d(1, 0, 0), 10.0, 0.0,
+                             2 * kPi);
+  const auto countAt = [&](int level) {
+    GeometryRun run(8, level);
+    return sampleCurveCoordinateLists(circle, VkGeMatrix3d(), VkGeVector3d()).size();
+  };
+  std::size_t counts[5] = {};
+  for (int level = 0; level < 5; ++level) {
+    counts[level] = countAt(level);
+    EXPECT_LT(counts[level], static_cast<std::size_t>(VkGeCurve3d::kMaxSamplesByTolerance))
+        << "level " << level;
+    if (level > 1) {
+      EXPECT_GT(counts[level], counts[level - 1]) << "level " << level;
+    }
   }
-  EXPECT_LT(counts[0], counts[1]);
-  EXPECT_LT(counts[1], counts[2]);
   VkArray<VkGePoint3d> untoleranced;
-  arc.appendSamplePoints(nullptr, 0.0, untoleranced);
-  EXPECT_EQ(counts[3], untoleranced.size()) << "extra low samples with tolerance 0";
+  circle.appendSamplePoints(nullptr, 0.0, untoleranced);
+  EXPECT_EQ(counts[0], untoleranced.size()) << "extra low samples with tolerance 0";
   GeometryRun custom(8, 5);
   custom.options().m_CLOD_Curve3dPointsEpsilon = 0.1;
   custom.resolve();
-  EXPECT_EQ(sampleCurveCoordinateLists(arc, VkGeMatrix3d(), VkGeVector3d()).size(), counts[0]);
+  EXPECT_EQ(sampleCurveCoordinateLists(circle, VkGeMatrix3d(), VkGeVector3d()).size(), counts[1]);
 }
 
 TEST(IndexedPolyCurveTest, MixedDimensionsBecomeTwoDimensionalAndOtherSizesAreRefused) {

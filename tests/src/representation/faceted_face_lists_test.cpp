@@ -169,14 +169,16 @@ TEST_F(FacetedFaceListsTest, PointsGoThroughTheNodeTransformAndTheLengthUnitAndT
   EXPECT_EQ(m_run.coordinates(loop[1]), (VkArray<double>{11000, 0, 5000}));
 }
 
-TEST_F(FacetedFaceListsTest, GeometryGroupGivesOneListPerPolyMeshAndLeavesItsSolidsOut) {
+// A group's solids are listed before its meshes, each in walk order.
+TEST_F(FacetedFaceListsTest, GeometryGroupGivesOneListPerSolidAndPerPolyMesh) {
   const auto first = polyMesh(tetrahedronPoints(), tetrahedronFacets());
   const auto second = polyMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 1, 2}});
   const auto root = group({first.get(), boxSolid({5, 5, 5}, 1, 1, 1).get(), second.get()});
   const FaceLists lists = createFaceSets(model(), placed(root.get()));
-  ASSERT_EQ(lists.size(), 2u);
-  EXPECT_EQ(lists[0].size(), 4u);
-  EXPECT_EQ(lists[1].size(), 1u);
+  ASSERT_EQ(lists.size(), 3u);
+  EXPECT_EQ(lists[0].size(), 6u);
+  EXPECT_EQ(lists[1].size(), 4u);
+  EXPECT_EQ(lists[2].size(), 1u);
 }
 
 TEST_F(FacetedFaceListsTest, NodesThatAreNoSolidGiveNoFaces) {

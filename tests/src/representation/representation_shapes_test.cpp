@@ -87,15 +87,48 @@ TEST(BoundingBox, NoBoxForFlatOrUnmeasurableGeometry) {
   EXPECT_TRUE(createBoundingBoxRepresentation(run.model(), nullptr, VkGeMatrix3d()).isNull());
 }
 
-TEST(ShapeRepresentationFactories, AddingToAnExistingRepresentationKeepsItsType) {
-  BodyTestRun run;
-  const VkDAIObjectId swept = bodyOf(run, boxSolid(VkGePoint3d(), 1, 1, 1).get());
-  const VkDAIObjectId other = itemOf(run, bodyOf(run, boxSolid(VkGePoint3d(2, 0, 0), 1, 1, 1).get()));
-  EXPECT_EQ(
-      createBodyTessellationRepresentation(run.model(), nullptr, {}, run.ifc().context(), {other}, swept),
-      swept);
-  EXPECT_EQ(run.type(swept), "SweptSolid");
-  EXPECT_EQ(run.ifc().count(swept, VkIfc::kItems), 2);
+// A representation that receives items of its own kind keeps its type, even
+// when the caller names another; items of another kind give it the type
+// that describes them all, as the schema of the file has it.
+TEST(ShapeRepresentationFactories, ExtendingARepresentationGivesItATypeOfAllItsItems) {
+  struct Case {
+    const char* name;
+    int fileVersion;
+    bool heldIsMesh, addedIsMesh;  // else a box, an extrusion
+    const wchar_t* addedType;
+    const char* heldEntity;
+    const char* addedEntity;
+    const char* type;
+  };
+  const Case cases[] = {
+      {"extrusions named otherwise", 8, false, false, L"Tessellation", "IfcExtrudedAreaSolid",
+       "IfcExtrudedAreaSolid", "SweptSolid"},
+      {"solid and face set", 8, false, true, L"Tessellation", "IfcExtrudedAreaSolid", "IfcPolygonalFaceSet",
+       "SurfaceOrSolidModel"},
+      {"face set and solid", 8, true, false, L"SweptSolid", "IfcPolygonalFaceSet", "IfcExtrudedAreaSolid",
+       "SurfaceOrSolidModel"},
+      {"extrusion and faceted brep", 4, false, true, L"Brep", "IfcExtrudedAreaSolid", "IfcFacetedBrep",
+       "SolidModel"},
+      {"faceted brep and extrusion", 4, true, false, L"SweptSolid", "IfcFacetedBrep", "IfcExtrudedAreaSolid",
+       "SolidModel"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BodyTestRun run(c.fileVersion);
+    const auto body = [&](bool mesh, double x) {
+      return mesh ? bodyOf(run, tetrahedronSolid().get())
+                  : bodyOf(run, boxSolid(VkGePoint3d(x, 0, 0), 1, 1, 1).get());
+    };
+    const VkDAIObjectId held = body(c.heldIsMesh, 0);
+    const VkDAIObjectId added = itemOf(run, body(c.addedIsMesh, 2));
+    const std::string heldType = run.type(held);
+    EXPECT_EQ(makeOrExtendShapeRepresentation(run.model(), nullptr, {}, run.ifc().context(), L"Body",
+                                              c.addedType, {added}, held),
+              held);
+    EXPECT_EQ(run.itemEntities(held), (Names{c.heldEntity, c.addedEntity})) << "held as " << heldType;
+    EXPECT_EQ(run.type(held), c.type);
+    EXPECT_EQ(run.identifier(held), "Body");
+  }
 }
 
 TEST(ShapeRepresentationFactories, SurfaceModelIdentifierBySchema) {
@@ -180,8 +213,8 @@ TEST(SweptSolidBody, StandardItemsByEntityAndView) {
       {"plain opening", 8, "IfcOpeningElement", "IfcExtrudedAreaSolid", L"SweptSolid", true},
       {"revolved column", 8, "IfcColumn", "IfcRevolvedAreaSolid", L"SweptSolid", true},
       {"revolved wall", 8, "IfcWall", "IfcRevolvedAreaSolid", L"SweptSolid", false},
-      {"faces in the reference view", 9, "IfcWall", "IfcTriangulatedFaceSet", L"Tessellation", true},
-      {"faces elsewhere", 8, "IfcWall", "IfcTriangulatedFaceSet", L"Tessellation", false},
+      {"faces in the reference view", 9, "IfcWall", "IfcPolygonalFaceSet", L"Tessellation", true},
+      {"faces elsewhere", 8, "IfcWall", "IfcPolygonalFaceSet", L"Tessellation", false},
   };
   for (const Case& c : cases) {
     BodyTestRun run(c.fileVersion);
@@ -281,8 +314,10 @@ TEST(ProductDefinitionShape, BuildsTheSolidsBesideTheMeshesOfAGroupAndFiltersBot
     const char* entity;
     std::size_t count;  // faces: 6 of the box, 1 of the triangle when kept; or one face set each
   };
-  for (const Case& c : {Case{4, false, "IfcFace", 7}, Case{4, true, "IfcFace", 6},
-                        Case{8, false, "IfcPolygonalFaceSet", 2}, Case{8, true, "IfcPolygonalFaceSet", 1}}) {
+  // IFC2X2 has no filter: the group is built as a whole, its solids too.
+  for (const Case& c :
+       {Case{2, false, "IfcFace", 7}, Case{4, false, "IfcFace", 7}, Case{4, true, "IfcFace", 6},
+        Case{8, false, "IfcPolygonalFaceSet", 2}, Case{8, true, "IfcPolygonalFaceSet", 1}}) {
     BodyTestRun run(c.fileVersion);
     const NotExportedStyle hiddenStyle(run);
     const VkHvGeometryPtr box = boxSolid(VkGePoint3d(), 1, 1, 1);

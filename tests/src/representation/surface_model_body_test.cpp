@@ -55,6 +55,21 @@ TEST_F(SurfaceModelBody, TwoMeshesAreTwoConnectedFaceSetsOfOneSurfaceModel) {
   }
 }
 
+// The solids of a group are as much the body as its meshes: the site's or
+// element's surface keeps the box beside the mesh.
+TEST_F(SurfaceModelBody, TheSolidsBesideTheMeshesOfAGroupAreFaceSetsToo) {
+  const auto mesh = tetrahedron(0);
+  const auto box = boxSolid({5, 0, 0}, 1, 1, 1);
+  VkDAIObjectId representation;
+  ASSERT_TRUE(build(group({mesh.get(), box.get()}), representation));
+  const VkArray<VkDAIObjectId> items = ifc().refs(representation, kItems);
+  ASSERT_EQ(items.size(), 1u);
+  std::vector<int> faceCounts;
+  for (const VkDAIObjectId& faceSet : ifc().refs(items[0], kFbsmFaces))
+    faceCounts.push_back(ifc().count(faceSet, kCfsFaces));
+  EXPECT_EQ(faceCounts, (std::vector<int>{6, 4})) << "the box's faces, then the mesh's";
+}
+
 TEST_F(SurfaceModelBody, ARepresentationHeldAlreadyReceivesTheItems) {
   const auto mesh = tetrahedron(0);
   VkDAIObjectId representation;
@@ -86,6 +101,18 @@ TEST(SurfaceModelBodyInTheReferenceView, IsMadeOfTheTessellatedItemsOfTheNode) {
   ASSERT_FALSE(items.isEmpty());
   for (const VkDAIObjectId& item : items) EXPECT_TRUE(isInstanceKindOf(item, kIfcTessellatedFaceSet));
   EXPECT_EQ(run.ifc().text(representation, kRepresentationType), "SurfaceModel");
+}
+
+TEST(SurfaceModelBodyInTheReferenceView, KeepsTheSolidsBesideTheMeshesOfAGroup) {
+  GeometryRun run(9);
+  registerNamedInstance(run.ifc().context(), L"Body");
+  const auto mesh = tetrahedron(0);
+  const auto box = boxSolid({5, 0, 0}, 1, 1, 1);
+  const auto geometry = group({mesh.get(), box.get()});
+  VkDAIObjectId representation;
+  ASSERT_TRUE(buildSurfaceModelBody(run.model(), nullptr, PlacedNode{VkHvGNodePtr(geometry.get()), {}}, false,
+                                    representation));
+  EXPECT_EQ(run.ifc().count(representation, kItems), 2);
 }
 
 }  // namespace
