@@ -2,9 +2,10 @@
 
 namespace VkDAI::detail {
 
-WriteBehind::WriteBehind(AtomicFile& file) : m_file(file), m_thread([this] { run(); }) {}
+WriteBehind::WriteBehind(AtomicFile& file) : m_file(file) {}
 
 WriteBehind::~WriteBehind() {
+  if (!m_thread.joinable()) return;
   {
     const std::lock_guard lock(m_mutex);
     m_stopping = true;
@@ -14,6 +15,14 @@ WriteBehind::~WriteBehind() {
 }
 
 bool WriteBehind::push(const char* data, std::size_t size) {
+  // The first piece is written here: a small file, all in one piece, needs
+  // no thread.
+  if (!m_firstWritten) {
+    m_firstWritten = true;
+    m_failed = !m_file.write(data, size);
+    return !m_failed;
+  }
+  if (!m_thread.joinable()) m_thread = std::thread([this] { run(); });
   std::string piece;
   {
     std::unique_lock lock(m_mutex);

@@ -45,7 +45,8 @@ class WriteBehind {
   bool m_writing = false;
   bool m_failed = false;
   bool m_stopping = false;
-  std::thread m_thread;
+  bool m_firstWritten = false;
+  std::thread m_thread;  // started with the second piece
 };
 
 }  // namespace VkDAI::detail
