@@ -28,6 +28,7 @@
 #include "ifc/category_state.h"
 #include "ifc/product_collector.h"
 #include "module/export_element.h"
+#include "properties/element_measures.h"
 #include "run/connector_registries.h"
 #include "run/export_context.h"
 #include "run/export_state.h"
@@ -193,7 +194,8 @@ bool exportByClassMapping(Dispatch& d) {
 }
 
 // The element's geometry under the view it belongs to (the active view when
-// the run uses one), else under the run's geometry options.
+// the run uses one), else under the run's geometry options, under which the
+// quantities measure it too: then it is lent to them.
 ElementGeometry prepareGeometry(const VkHvElement& element) {
   const ExportContext& context = *exportContext();
   const VkHvObjectId viewId =
@@ -209,7 +211,9 @@ ElementGeometry prepareGeometry(const VkHvElement& element) {
     if (!view->isKindOf(VkHvDBView::desc())) vkThrowNotThatKindOfClass(view.get(), VkHvDBView::desc());
     options.setDbView(viewId);
   }
-  return ElementGeometry{element.getGeometry(options), VkGeMatrix3d()};
+  ElementGeometry geometry{element.getGeometry(options), VkGeMatrix3d()};
+  if (viewId.isNull()) lendElementGeometry(element, geometry.geometry);
+  return geometry;
 }
 
 }  // namespace

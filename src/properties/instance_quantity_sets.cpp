@@ -11,14 +11,12 @@
 #include "ifc/product_collector.h"
 #include "kernel/vk_error.h"
 #include "properties/calculated_quantities.h"
-#include "properties/calculator_registry.h"
 #include "properties/element_quantity_sets.h"
-#include "properties/parameter_overrides.h"
 #include "properties/property_calculator.h"
 #include "properties/property_registries.h"
 #include "properties/property_set_errors.h"
+#include "properties/quantity_set_definitions.h"
 #include "properties/quantity_writers.h"
-#include "properties/value_type_names.h"
 #include "run/export_context.h"
 #include "run/export_state.h"
 #include "run/fatal_errors.h"
@@ -26,18 +24,6 @@
 namespace WQ_IFCEXPORT {
 
 namespace {
-
-using Instance = VkSmartPtr<VkDAI::ApplicationInstance>;
-
-Instance open(const VkDAIObjectId& id) {
-  return id.isNull() ? Instance() : Instance(id.openObject());
-}
-
-VkString text(const Instance& instance, const char* attribute) {
-  VkAnsiString value;
-  if (instance) instance->getAttr(attribute).getValue(value);
-  return VkString(value);
-}
 
 // The element an instance was exported from, with its type (else the
 // collector element's type).
@@ -109,7 +95,7 @@ class InstanceQuantitySetWriter {
   }
 
   void writeDefinitionSets(const VkDAIObjectId& instance) {
-    const Instance opened = open(instance);
+    const VkSmartPtr<VkDAI::ApplicationInstance> opened(instance.openObject());
     if (!opened) return;
     VkArray<VkDAIObjectId> definitions;
     exportContext()->getPropertyDefinitions()->getApplicableQTO(*opened, definitions);
@@ -118,21 +104,20 @@ class InstanceQuantitySetWriter {
     if (!source.element) return;
     const ExtrusionDataPtr extrusion = m_collector.findExtrusionData(instance);
     for (const VkDAIObjectId& definition : definitions)
-      guarded([&] { writeDefinitionSet(open(definition), instance, source, extrusion.get()); });
+      guarded([&] {
+        writeDefinitionSet(findQuantitySetDefinition(definition), instance, source, extrusion.get());
+      });
   }
 
-  void writeDefinitionSet(const Instance& definition, const VkDAIObjectId& instance,
+  void writeDefinitionSet(const QuantitySetDefinition* definition, const VkDAIObjectId& instance,
                           const InstanceSource& source, const IFCExtrusionCreationData* extrusion) {
-    if (!definition) return;
+    if (!definition || !isQuantitySetNameFree(instance, definition->name())) return;
     QuantitySetContent content;
-    content.name = text(definition, "name");
-    content.description = text(definition, "definition");
-    if (!isQuantitySetNameFree(instance, content.name)) return;
-    VkArray<VkDAIObjectId> quantities;
-    definition->getAttr("qtodefs").getValue(quantities);
-    for (const VkDAIObjectId& quantity : quantities) {
+    content.name = definition->name();
+    content.description = definition->description();
+    for (const DefinedQuantity& quantity : definition->quantities()) {
       try {
-        const VkDAIObjectId made = definitionQuantity(open(quantity), content.name, source, extrusion);
+        const VkDAIObjectId made = definitionQuantity(quantity, source, extrusion);
         if (!made.isNull()) content.quantities.append(made);
       } catch (const VkError& e) {
         passOnOutOfMemory(e);
@@ -142,24 +127,20 @@ class InstanceQuantitySetWriter {
     writeElementQuantitySet(m_model, content, instance, generateGuid(), generateGuid());
   }
 
-  VkDAIObjectId definitionQuantity(const Instance& definition, const VkString& setName,
-                                   const InstanceSource& source, const IFCExtrusionCreationData* extrusion) {
-    if (!definition) return VkDAIObjectId();
+  VkDAIObjectId definitionQuantity(const DefinedQuantity& quantity, const InstanceSource& source,
+                                   const IFCExtrusionCreationData* extrusion) {
     QuantityRequest request;
     request.extrusion = extrusion;
     request.element = source.element.get();
     request.typeElement = source.type;
-    request.name = text(definition, "name");
-    request.description = text(definition, "definition");
-    request.kind = qtoQuantityKindFromName(VkAnsiString(text(definition, "qtotype")).view());
-    request.overrideParameterName = setName + L"." + request.name;
-    const VkDAIObjectId fromParameter = createQuantityFromParameter(
-        m_model, request, resolveQuantityParameterOverride(setName, request.name), request.name);
-    if (!fromParameter.isNull()) return fromParameter;
-    const PropertyCalculatorRegistry& calculators = getPropertyCalculatorRegistry();
-    const auto found = calculators.find(VkAnsiString(request.name));
-    return found == calculators.end() ? VkDAIObjectId()
-                                      : createQuantityFromCalculator(m_model, request, found->second);
+    request.name = quantity.name;
+    request.description = quantity.description;
+    request.kind = quantity.kind;
+    request.overrideParameterName = quantity.overrideParameterName;
+    const VkDAIObjectId fromParameter =
+        createQuantityFromParameter(m_model, request, quantity.builtInParameter, request.name);
+    if (!fromParameter.isNull() || !quantity.calculator) return fromParameter;
+    return createQuantityFromCalculator(m_model, request, quantity.calculator);
   }
 
   VkDAI::Model& m_model;

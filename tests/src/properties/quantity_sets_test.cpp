@@ -235,6 +235,27 @@ TEST(ElementQuantities, DefinitionSetsAddOnlyNamesTheObjectLacksAndKeepTheFirstQ
   EXPECT_EQ(quantitySetsOf(run, run.product(41)).size(), 2u);
 }
 
+// A definition for walls and slabs alike.
+const char* kMeasuredDefinition = R"(<?xml version="1.0"?>
+<QtoSetDef><Name>Qto_Checks</Name><Definition>Measured.</Definition>
+  <ApplicableClasses><ClassName>IfcWall</ClassName><ClassName>IfcSlab</ClassName></ApplicableClasses>
+  <QtoDefs>
+    <QtoDef><Name>NetVolume</Name><QtoType>Q_VOLUME</QtoType></QtoDef>
+    <QtoDef><Name>NetSurfaceArea</Name><QtoType>Q_AREA</QtoType></QtoDef>
+    <QtoDef><Name>Unmeasured</Name><QtoType>Q_LENGTH</QtoType></QtoDef>
+  </QtoDefs></QtoSetDef>)";
+
+TEST(ElementQuantities, ADefinitionReadOnceStillMeasuresEveryElementItAppliesTo) {
+  PropertyExport run(kElements, baseQuantities(11), {{"Qto_Checks.xml", kMeasuredDefinition}});
+  // The faces of the wall: two sides of 13, the ends, top and bottom of 0.2
+  // by 3, 3, 5 and 5, and the hole's four sides of 0.2 by 2, 2, 1 and 1; the
+  // unmeasured quantity has no source and is left out.
+  expectQuantities(quantitiesOf(run, run.product(40), "Qto_Checks"),
+                   {{"NetVolume", 2.6}, {"NetSurfaceArea", 2 * 13 + 0.2 * (3 + 3 + 5 + 5 + 2 + 2 + 1 + 1)}});
+  expectQuantities(quantitiesOf(run, run.product(50), "Qto_Checks"),
+                   {{"NetVolume", 5.0}, {"NetSurfaceArea", 44.5}});
+}
+
 TEST(ElementQuantities, OnlyPositiveFiniteValuesOfAKnownKindMakeAQuantity) {
   PropertyExport run(kElements, baseQuantities(9));
   struct Case {

@@ -1,0 +1,103 @@
+// The measures of an element's geometry that the net quantities read: taken
+// from one geometry build per element and run (none when the exporter lent
+// the geometry it built), told apart by element, forgotten by the run's
+// reset, and never kept for a geometry that cannot be built.
+
+#include <gtest/gtest.h>
+
+#include "geometry/geometry_options.h"
+#include "hv/vk_hv_geometry_source.h"
+#include "kernel/vk_error.h"
+#include "kernel/vk_rx_object_impl.h"
+#include "properties/element_measures.h"
+#include "run/export_state.h"
+#include "src/geometry/geometry_run.h"
+
+namespace WQ_IFCEXPORT::testing {
+namespace {
+
+// A box item [0, sx] x [0, sy] x [0, sz] that counts how often the element's
+// geometry is built, and fails to build while told to.
+class CountedBox : public VkHvGeometrySource {
+ public:
+  CountedBox(double sx, double sy, double sz) : m_sx(sx), m_sy(sy), m_sz(sz) {}
+  void build(VkHvGElement& root) const override {
+    ++builds;
+    if (fails) throw VkError(eInvalidInput);
+    root.addNode(boxSolid(VkGePoint3d(), m_sx, m_sy, m_sz).get());
+  }
+
+  mutable int builds = 0;
+  bool fails = false;
+
+ private:
+  double m_sx, m_sy, m_sz;
+};
+
+struct Measured {
+  VkHvElementPtr element;
+  VkSmartPtr<CountedBox> box;
+};
+
+// An element of the database (or without id) whose geometry is the box.
+Measured boxElement(GeometryRun& run, double sx, double sy, double sz, bool inDatabase = true) {
+  Measured m{inDatabase ? run.hv().add<VkHvElement>(L"box") : VkRxObjectImpl<VkHvElement>::createObject(),
+             VkRxObjectImpl<CountedBox>::createObject(sx, sy, sz)};
+  m.element->addGeometry(m.box);
+  return m;
+}
+
+void expectBoxMeasures(const Measured& m, double area, double volume, const char* what) {
+  const ElementMeasures measures = getElementMeasures(*m.element);
+  EXPECT_NEAR(measures.surfaceArea, area, 1e-9) << what;
+  EXPECT_NEAR(measures.volume, volume, 1e-9) << what;
+}
+
+TEST(ElementMeasures, EachElementIsBuiltOncePerRunAndKeepsItsOwnMeasures) {
+  GeometryRun run;
+  const Measured small = boxElement(run, 1, 2, 3);
+  const Measured cube = boxElement(run, 2, 2, 2);
+  expectBoxMeasures(small, 22, 6, "the 1 by 2 by 3 box");
+  expectBoxMeasures(cube, 24, 8, "the cube of 2");
+  expectBoxMeasures(small, 22, 6, "the 1 by 2 by 3 box again");
+  EXPECT_EQ(small.box->builds, 1);
+  EXPECT_EQ(cube.box->builds, 1);
+  // The next run measures afresh.
+  resetExportState();
+  expectBoxMeasures(small, 22, 6, "after the reset");
+  EXPECT_EQ(small.box->builds, 2);
+}
+
+TEST(ElementMeasures, ElementsWithoutIdAreMeasuredEachTimeNotTakenForOneAnother) {
+  GeometryRun run;
+  const Measured small = boxElement(run, 1, 2, 3, false);
+  const Measured cube = boxElement(run, 2, 2, 2, false);
+  expectBoxMeasures(small, 22, 6, "the 1 by 2 by 3 box");
+  expectBoxMeasures(cube, 24, 8, "the cube of 2");
+  expectBoxMeasures(small, 22, 6, "the 1 by 2 by 3 box again");
+  EXPECT_EQ(small.box->builds, 2);
+}
+
+TEST(ElementMeasures, LentGeometryServesItsOwnElementOnly) {
+  GeometryRun run;
+  const Measured small = boxElement(run, 1, 2, 3);
+  const Measured cube = boxElement(run, 2, 2, 2);
+  lendElementGeometry(*small.element, small.element->getGeometry(makeGeometryOptions()));
+  expectBoxMeasures(cube, 24, 8, "the cube, while the box's geometry is lent");
+  expectBoxMeasures(small, 22, 6, "the box from its lent geometry");
+  EXPECT_EQ(small.box->builds, 1);
+  EXPECT_EQ(cube.box->builds, 1);
+}
+
+TEST(ElementMeasures, AGeometryThatCannotBeBuiltFailsEveryRequestUntilItCan) {
+  GeometryRun run;
+  const Measured failing = boxElement(run, 1, 2, 3);
+  failing.box->fails = true;
+  EXPECT_THROW(getElementMeasures(*failing.element), VkError);
+  EXPECT_THROW(getElementMeasures(*failing.element), VkError);
+  failing.box->fails = false;
+  expectBoxMeasures(failing, 22, 6, "once the box builds");
+}
+
+}  // namespace
+}  // namespace WQ_IFCEXPORT::testing
