@@ -60,6 +60,7 @@ bool AtomicFile::open(const std::string& targetPath, std::string& error) {
   }
   m_target = targetPath;
   m_writeError.clear();
+  m_writtenBack = 0;
   struct stat existing {};
   m_mode = ::stat(targetPath.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) ? existing.st_mode & 07777
                                                                                    : newFileMode();
@@ -95,6 +96,21 @@ bool AtomicFile::write(const char* data, std::size_t size) {
   if (std::fwrite(data, 1, size, m_file) != size) {
     m_writeError = systemReason(errno);
     return false;
+  }
+  return true;
+}
+
+bool AtomicFile::startWriteBack() {
+  if (!m_writeError.empty() || !m_file) return false;
+  if (std::fflush(m_file) != 0) {
+    m_writeError = systemReason(errno);
+    return false;
+  }
+  const off_t end = ::ftello(m_file);
+  if (end > m_writtenBack) {
+    // Only a hint: a failure to write shows at the commit's sync.
+    ::sync_file_range(fileno(m_file), m_writtenBack, end - m_writtenBack, SYNC_FILE_RANGE_WRITE);
+    m_writtenBack = end;
   }
   return true;
 }

@@ -34,6 +34,10 @@ class AtomicFile {
   const std::string& tempPath() const { return m_temp; }
   // Appends bytes; false once a write failed (the reason is kept for commit).
   bool write(const char* data, std::size_t size);
+  // Starts putting what was written so far on the disk, without waiting for
+  // it, so that the commit's sync finds little left to do; false (with the
+  // reason kept) when handing the written bytes to the system failed.
+  bool startWriteBack();
   // The reason of the first failed write, else "".
   const std::string& writeError() const { return m_writeError; }
   // Flushes, syncs to the disk, gives the file its mode and renames it onto
@@ -49,6 +53,7 @@ class AtomicFile {
   std::string m_temp;
   std::FILE* m_file = nullptr;
   mode_t m_mode = 0644;
+  off_t m_writtenBack = 0;  // bytes whose write-back was started
   std::string m_writeError;
   std::unique_ptr<TempFileGuard> m_guard;
 };

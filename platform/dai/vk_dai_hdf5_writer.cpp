@@ -11,13 +11,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
-#include <deque>
 #include <limits>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "dai/vk_dai_atomic_file.h"
 #include "dai/vk_dai_file_writers.h"
+#include "dai/vk_dai_hdf5_image.h"
 #include "dai/vk_dai_model_store.h"
 #include "dai/vk_dai_step_text.h"
 
@@ -137,10 +140,47 @@ std::size_t sizeOf(Column c) {
   }
 }
 
-// One entity's rows, laid out like a C struct.
+// The texts and lists the rows point to, packed in blocks that never move
+// (the rows hold their addresses until the table is written): no allocation
+// of its own per text or list.
+class CellStore {
+ public:
+  // Room for bytes aligned to align (at most 16).
+  void* allocate(std::size_t bytes, std::size_t align) {
+    std::byte* at = alignUp(m_cursor, align);
+    if (!m_cursor || bytes > static_cast<std::size_t>(m_end - at)) {
+      const std::size_t size = std::max(kBlock, bytes);
+      m_blocks.emplace_back(new std::byte[size]);  // aligned for any scalar
+      m_cursor = at = m_blocks.back().get();
+      m_end = m_cursor + size;
+    }
+    m_cursor = at + bytes;
+    return at;
+  }
+  const char* keepText(std::string_view text) {
+    auto* copy = static_cast<char*>(allocate(text.size() + 1, 1));
+    std::memcpy(copy, text.data(), text.size());
+    copy[text.size()] = '\0';
+    return copy;
+  }
+
+ private:
+  static constexpr std::size_t kBlock = 64 << 10;
+  static std::byte* alignUp(std::byte* p, std::size_t align) {
+    const auto address = reinterpret_cast<std::uintptr_t>(p);
+    return p + ((align - address % align) % align);
+  }
+
+  std::vector<std::unique_ptr<std::byte[]>> m_blocks;
+  std::byte* m_cursor = nullptr;
+  std::byte* m_end = nullptr;
+};
+
+// One entity's rows, laid out like a C struct; the number of rows is known
+// before the first is added.
 class EntityTable {
  public:
-  EntityTable(const Model& model, const Entity& entity) : m_model(model), m_entity(entity) {
+  EntityTable(const Model& model, const Entity& entity, std::size_t rows) : m_model(model), m_entity(entity) {
     std::size_t offset = sizeof(std::uint32_t);
     for (unsigned i = 0; i < entity.attributeCount(); ++i) {
       if (entity.isDerived(i)) continue;
@@ -152,6 +192,7 @@ class EntityTable {
       offset += size;
     }
     m_rowSize = (offset + 7) / 8 * 8;
+    m_rows.reserve(rows * m_rowSize);
   }
 
   void addRow(std::uint32_t handle, const Value* values) {
@@ -196,23 +237,18 @@ class EntityTable {
   }
 
  private:
-  const char* keepText(std::string text) { return m_texts.emplace_back(std::move(text)).c_str(); }
-
+  // The list's items but references to deleted instances.
   template <class T, class F>
   hvl_t keepList(const Value& v, F convert) {
-    auto& items = listStore<T>().emplace_back();
+    if (v.count == 0) return hvl_t{0, nullptr};
+    auto* items = static_cast<T*>(m_cells.allocate(v.count * sizeof(T), alignof(T)));
+    std::size_t kept = 0;
     for (std::uint32_t i = 0; i < v.count; ++i) {
       const Value& item = v.items[i];
       if (item.kind == ValueKind::kRef && !m_model.store().isLive(item.ref)) continue;
-      items.push_back(convert(item));
+      items[kept++] = convert(item);
     }
-    return hvl_t{items.size(), items.empty() ? nullptr : items.data()};
-  }
-  template <class T>
-  std::deque<std::vector<T>>& listStore() {
-    if constexpr (std::is_same_v<T, std::uint32_t>) return m_refLists;
-    if constexpr (std::is_same_v<T, double>) return m_realLists;
-    if constexpr (std::is_same_v<T, std::int64_t>) return m_integerLists;
+    return hvl_t{kept, kept ? items : nullptr};
   }
 
   void fill(std::byte* cell, Column column, const Value& v) {
@@ -244,13 +280,14 @@ class EntityTable {
       case Column::kText: {
         const char* text = nullptr;
         if (v.kind == ValueKind::kString && !v.isTyped()) {
-          text = keepText(std::string(v.textView()));
+          text = m_cells.keepText(v.textView());
         } else if (v.kind == ValueKind::kEnum && !v.isTyped()) {
-          text = keepText(m_model.underlyingSchema()->enumerationAt(v.type)->literal(v.literal).str());
+          text =
+              m_cells.keepText(m_model.underlyingSchema()->enumerationAt(v.type)->literal(v.literal).view());
         } else if (v.isSet()) {
           TextOut out;
           appendStepValue(out, m_model, v);
-          text = keepText(std::string(out.text()));
+          text = m_cells.keepText(out.text());
         }
         std::memcpy(cell, &text, sizeof text);
         break;
@@ -283,10 +320,7 @@ class EntityTable {
   std::size_t m_rowSize = 0;
   std::vector<std::byte> m_rows;
   hsize_t m_count = 0;
-  std::deque<std::string> m_texts;
-  std::deque<std::vector<std::uint32_t>> m_refLists;
-  std::deque<std::vector<double>> m_realLists;
-  std::deque<std::vector<std::int64_t>> m_integerLists;
+  CellStore m_cells;
 };
 
 bool writeTextAttribute(hid_t owner, const char* name, const std::vector<std::string>& texts, bool asList) {
@@ -324,54 +358,55 @@ VkResult writeHdf5File(const WriteRequest& request, std::string& error) {
   AtomicFile file;
   if (!file.open(request.path, error)) return eFileOpenError;
   const QuietErrors quiet;
-  // The library builds the file in memory and the image is written here:
-  // a write that fails on a full disk inside the library leaves the file
-  // open in it, half closed, and the library then crashes closing it as
-  // the process ends. In memory nothing fails but memory, and every
-  // handle is closed before the image is written.
-  std::vector<char> image;
+  // The library builds the file in memory and the image is written from
+  // there by this writer: a write that fails on a full disk inside the
+  // library leaves the file open in it, half closed, and the library then
+  // crashes closing it as the process ends. In memory nothing fails but
+  // memory, and a write of the image that fails is this writer's own.
+  CoreImage image;
   bool ok;
+  bool written = false;
   {
     H5Id access(H5Pcreate(H5P_FILE_ACCESS), H5Pclose);
-    ok = access.valid() && H5Pset_fapl_core(access.get(), 1 << 20, false) >= 0;
+    ok = access.valid() && image.use(access.get(), 1 << 20);
     H5Id h5(ok ? H5Fcreate(file.tempPath().c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, access.get()) : -1, H5Fclose);
     ok = ok && h5.valid() && writeHeader(h5.get(), request.model, request.header, request.defaults);
     const Model& model = request.model;
     const ModelStore& store = model.store();
     const Schema& schema = *model.underlyingSchema();
     {
-      // Rows are gathered per entity in one pass, then written entity by entity.
-      std::vector<std::unique_ptr<EntityTable>> tables(schema.entityCount());
-      for (std::uint32_t handle = 1; ok && handle <= store.lastHandle(); ++handle) {
+      // The instances are sorted by entity in one pass; then each entity's
+      // table is made, written and let go before the next, so that no more
+      // than one table's rows are held beside the file.
+      std::vector<std::vector<std::uint32_t>> handles(schema.entityCount());
+      for (std::uint32_t handle = 1; handle <= store.lastHandle(); ++handle) {
         const Record& r = *store.record(handle);
-        if (r.state != RecordState::kLive) continue;
-        auto& table = tables[r.entity];
-        if (!table) table = std::make_unique<EntityTable>(model, store.entityOf(r));
-        table->addRow(handle, r.attributes);
+        if (r.state == RecordState::kLive) handles[r.entity].push_back(handle);
       }
-      for (std::size_t i = 0; ok && i < tables.size(); ++i) {
-        if (tables[i] && !tables[i]->write(h5.get())) ok = false;
+      for (std::vector<std::uint32_t>& ofEntity : handles) {
+        if (!ok || ofEntity.empty()) continue;
+        const Record& first = *store.record(ofEntity.front());
+        EntityTable table(model, store.entityOf(first), ofEntity.size());
+        for (const std::uint32_t handle : ofEntity) table.addRow(handle, store.record(handle)->attributes);
+        ofEntity = std::vector<std::uint32_t>();
+        ok = table.write(h5.get());
       }
     }
     if (ok && H5Fflush(h5.get(), H5F_SCOPE_GLOBAL) < 0) ok = false;
-    const ssize_t size = ok ? H5Fget_file_image(h5.get(), nullptr, 0) : -1;
-    if (size > 0) {
-      image.resize(static_cast<std::size_t>(size));
-      ok = H5Fget_file_image(h5.get(), image.data(), image.size()) == size;
-    } else {
-      ok = false;
-    }
+    std::string head;
+    std::string_view rest;
+    ok = ok && image.bytes(h5.get(), head, rest);
+    written = ok && file.write(head.data(), head.size()) && file.write(rest.data(), rest.size());
     if (!h5.close()) ok = false;
   }
   if (!ok) {
     error = "building the HDF5 file failed";
     return eFileWriteError;
   }
-  if (!file.write(image.data(), image.size())) {
+  if (!written) {
     error = file.writeError();
     return eFileWriteError;
   }
-  image = std::vector<char>();
   return file.commit(error) ? eOk : eFileWriteError;
 }
 

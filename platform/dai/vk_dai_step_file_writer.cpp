@@ -1,13 +1,20 @@
 #include "dai/vk_dai_atomic_file.h"
 #include "dai/vk_dai_file_writers.h"
+#include "dai/vk_dai_write_behind.h"
 
 namespace VkDAI::detail {
 
 VkResult writeStepFile(const WriteRequest& request, std::string& error) {
   AtomicFile file;
   if (!file.open(request.path, error)) return eFileOpenError;
-  TextOut out([&file](const char* data, std::size_t size) { return file.write(data, size); });
-  if (!writeStep(request.model, request.header, request.defaults, out)) {
+  bool written;
+  {
+    // The text is formatted here while the file takes the pieces before.
+    WriteBehind behind(file);
+    TextOut out([&behind](const char* data, std::size_t size) { return behind.push(data, size); });
+    written = writeStep(request.model, request.header, request.defaults, out) && behind.finish();
+  }
+  if (!written) {
     error = file.writeError();
     return eFileWriteError;
   }

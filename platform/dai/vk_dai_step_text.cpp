@@ -83,6 +83,13 @@ void appendInteger(TextOut& out, long long value) {
   out.advance(std::to_chars(begin, begin + kMost, value).ptr);
 }
 
+void appendInstanceName(TextOut& out, std::uint32_t number) {
+  constexpr std::size_t kMost = 12;
+  char* const begin = out.room(kMost);
+  *begin = '#';
+  out.advance(std::to_chars(begin + 1, begin + kMost, number).ptr);
+}
+
 void appendStepString(TextOut& out, std::string_view s) {
   enum class Mode { kPlain, kX2, kX4 } mode = Mode::kPlain;
   const auto switchTo = [&](Mode wanted) {

@@ -91,8 +91,7 @@ void appendStepValue(TextOut& out, const Model& model, const Value& v) {
       break;
     case ValueKind::kRef:
       if (model.store().isLive(v.ref)) {
-        out.put('#');
-        appendInteger(out, v.ref);
+        appendInstanceName(out, v.ref);
       } else {
         out.put('$');
       }
@@ -125,8 +124,7 @@ bool writeStep(const Model& model, const VkHeaderSection& header, const StepHead
     const Record& r = *store.record(handle);
     if (r.state != RecordState::kLive) continue;
     const Entity& entity = store.entityOf(r);
-    out.put('#');
-    appendInteger(out, handle);
+    appendInstanceName(out, handle);
     out.put('=');
     out.append(entity.stepName());
     out.put('(');

@@ -3,12 +3,13 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <ctime>
 #include <thread>
 
 #include "dai/vk_dai_atomic_file.h"
+#include "dai/vk_dai_deflate_pipe.h"
 #include "dai/vk_dai_file_writers.h"
-#include "dai/vk_dai_text_pipe.h"
 #include "kernel/vk_string.h"
 
 namespace VkDAI::detail {
@@ -17,7 +18,14 @@ namespace {
 
 // Deflate at the level of gzip's default: the library's own default packs
 // like gzip -9, about four times slower for a few per cent fewer bytes.
-constexpr zip_uint32_t kCompressionLevel = 6;
+constexpr int kCompressionLevel = 6;
+// Deflate is the archive's cost, several times the text's: it runs on up to
+// this many threads beside the one writing the text.
+constexpr unsigned kMostDeflateThreads = 8;
+
+unsigned deflateThreads() {
+  return std::clamp(std::thread::hardware_concurrency(), 1u, kMostDeflateThreads);
+}
 
 // The entry's name is a text (UTF-8, as the archive says): a raw byte of the
 // archive's file name shows as U+FFFD there.
@@ -33,13 +41,14 @@ std::string zipMessage(zip_t* archive) {
   return message ? message : "zip archive error";
 }
 
-// The STEP text is written by a thread of its own while the archive
-// compresses what came so far: the two overlap, and the text is never held
-// whole nor put on the disk uncompressed.
+// The STEP text is written by a thread of its own and deflated on others
+// while the archive takes what is compressed so far: they overlap, and the
+// text is never held whole nor put on the disk uncompressed.
 class StepTextThread {
  public:
   StepTextThread(const WriteRequest& request, const StepHeaderDefaults& defaults)
-      : m_thread([this, &request, defaults] { run(request, defaults); }) {}
+      : m_pipe(kCompressionLevel, deflateThreads()),
+        m_thread([this, &request, defaults] { run(request, defaults); }) {}
   StepTextThread(const StepTextThread&) = delete;
   StepTextThread& operator=(const StepTextThread&) = delete;
   // A writer the archive stopped reading is released before it is joined.
@@ -48,7 +57,8 @@ class StepTextThread {
     m_thread.join();
   }
 
-  TextPipe& pipe() { return m_pipe; }
+  DeflatePipe& pipe() { return m_pipe; }
+  bool ended = false;  // the archive read the whole stream
 
  private:
   void run(const WriteRequest& request, const StepHeaderDefaults& defaults) {
@@ -62,26 +72,35 @@ class StepTextThread {
     m_pipe.close(!written);
   }
 
-  TextPipe m_pipe;
+  DeflatePipe m_pipe;
   std::thread m_thread;
 };
 
-// The entry's data as the archive reads it: the pipe's text, of a size known
-// only at its end, modified now.
+// The entry's data as the archive reads it: the text deflated already, of a
+// size and a CRC known only at its end, modified now.
 zip_int64_t readPipe(void* userdata, void* data, zip_uint64_t length, zip_source_cmd_t command) {
-  auto& pipe = *static_cast<TextPipe*>(userdata);
+  auto& text = *static_cast<StepTextThread*>(userdata);
   switch (command) {
     case ZIP_SOURCE_OPEN:
     case ZIP_SOURCE_CLOSE:
     case ZIP_SOURCE_FREE:
       return 0;
-    case ZIP_SOURCE_READ:
-      return pipe.read(static_cast<char*>(data), static_cast<std::size_t>(length));
+    case ZIP_SOURCE_READ: {
+      const long long got = text.pipe().read(static_cast<char*>(data), static_cast<std::size_t>(length));
+      if (got == 0) text.ended = true;
+      return got;
+    }
     case ZIP_SOURCE_STAT: {
       auto* stat = static_cast<zip_stat_t*>(data);
       zip_stat_init(stat);
       stat->mtime = std::time(nullptr);
-      stat->valid |= ZIP_STAT_MTIME;
+      stat->comp_method = ZIP_CM_DEFLATE;
+      stat->valid |= ZIP_STAT_MTIME | ZIP_STAT_COMP_METHOD;
+      if (text.ended) {
+        stat->size = text.pipe().textSize();
+        stat->crc = text.pipe().textCrc();
+        stat->valid |= ZIP_STAT_SIZE | ZIP_STAT_CRC;
+      }
       return sizeof(*stat);
     }
     case ZIP_SOURCE_ERROR: {
@@ -127,13 +146,14 @@ VkResult writeZipFile(const WriteRequest& request, std::string& error) {
   };
   {
     StepTextThread text(request, defaults);
-    zip_source_t* source = zip_source_function(archive, readPipe, &text.pipe());
+    // The source says its data is deflated already: the archive stores it
+    // as it comes.
+    zip_source_t* source = zip_source_function(archive, readPipe, &text);
     const zip_int64_t index =
         source ? zip_file_add(archive, entryName(request.path).c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
-    if (index < 0 || zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
-                                              kCompressionLevel) < 0) {
+    if (index < 0) {
       const std::string reason = zipMessage(archive);
-      if (source && index < 0) zip_source_free(source);
+      if (source) zip_source_free(source);
       zip_discard(archive);
       return failed(reason);
     }

@@ -1,14 +1,20 @@
-// The writers' text sinks: the buffer that streams text out in pieces, and
-// the pipe that hands those pieces from a writer thread to a reader.
+// The writers' text sinks: the buffer that streams text out in pieces, the
+// thread that puts those pieces in the file, and the pipe that deflates them
+// on several threads for a reader.
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "dai/vk_dai_deflate_pipe.h"
 #include "dai/vk_dai_text_out.h"
-#include "dai/vk_dai_text_pipe.h"
+#include "dai/vk_dai_write_behind.h"
+#include "platform/dai/dai_test_support.h"
 
 namespace VkDAI::detail {
 namespace {
@@ -76,47 +82,144 @@ TEST(TextOut, WithoutFlushTheTextStaysInMemory) {
   EXPECT_EQ(out.text(), expected);
 }
 
-std::string readAll(TextPipe& pipe, long long& last) {
+// More pieces than the thread has buffers, of every size, each its own
+// bytes: the file gets them all, in order.
+TEST(WriteBehind, TheFileGetsEveryPieceInOrder) {
+  const std::string dir = test::tempFolder("write_behind");
+  AtomicFile file;
+  std::string error;
+  ASSERT_TRUE(file.open(dir + "/pieces.txt", error)) << error;
+  std::string expected;
+  {
+    WriteBehind behind(file);
+    for (std::size_t i = 0; i < 10 * WriteBehind::kQueuedPieces; ++i) {
+      const std::string piece(i * 997 % 70000 + 1, static_cast<char>('a' + i % 26));
+      expected += piece;
+      ASSERT_TRUE(behind.push(piece.data(), piece.size()));
+    }
+    ASSERT_TRUE(behind.finish());
+  }
+  ASSERT_TRUE(file.commit(error)) << error;
+  EXPECT_EQ(test::readFileText(dir + "/pieces.txt"), expected);
+  std::filesystem::remove_all(dir);
+}
+
+std::string readAll(DeflatePipe& pipe, long long& last) {
+  std::string stream;
+  char buffer[1000];
+  while ((last = pipe.read(buffer, sizeof buffer)) > 0) stream.append(buffer, static_cast<std::size_t>(last));
+  return stream;
+}
+
+// The raw deflate stream inflated; empty and a failure when it is not one
+// whole stream.
+::testing::AssertionResult inflatesTo(const std::string& stream, const std::string& expected) {
+  z_stream z{};
+  if (inflateInit2(&z, -15) != Z_OK) return ::testing::AssertionFailure() << "inflateInit2";
+  std::string text(expected.size() + 64, '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stream.data()));
+  z.avail_in = static_cast<uInt>(stream.size());
+  z.next_out = reinterpret_cast<Bytef*>(text.data());
+  z.avail_out = static_cast<uInt>(text.size());
+  const int rc = inflate(&z, Z_FINISH);
+  text.resize(text.size() - z.avail_out);
+  const bool wholeStream = rc == Z_STREAM_END && z.avail_in == 0;
+  inflateEnd(&z);
+  if (!wholeStream) return ::testing::AssertionFailure() << "not one whole deflate stream: " << rc;
+  if (text != expected) return ::testing::AssertionFailure() << "the text differs";
+  return ::testing::AssertionSuccess();
+}
+
+// Text that deflate can reach back into: lines that repeat with changes.
+std::string sampleText(std::size_t size) {
   std::string text;
-  char buffer[5];
-  while ((last = pipe.read(buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(last));
+  for (unsigned i = 0; text.size() < size; ++i)
+    text += "#" + std::to_string(i) + "=IFCPOINT((" + std::to_string(i % 97) + ".));\n";
+  text.resize(size);
   return text;
 }
 
-TEST(TextPipe, TheReaderGetsTheWritersTextThenItsEnd) {
-  for (const bool failed : {false, true}) {
-    TextPipe pipe;
-    std::string written;
-    std::thread writer([&] {
-      for (int i = 0; i < 50; ++i) {
-        const std::string piece(static_cast<std::size_t>(i % 7 + 1), static_cast<char>('a' + i % 26));
-        written += piece;
-        EXPECT_TRUE(pipe.push(piece.data(), piece.size()));
-      }
-      pipe.close(failed);
-    });
-    long long last = 0;
-    const std::string text = readAll(pipe, last);
-    writer.join();
-    EXPECT_EQ(text, written);
-    EXPECT_EQ(last, failed ? -1 : 0) << "a writer that failed ends the text with an error";
+// The text comes in pieces of the given size.
+std::string deflateThroughPipe(const std::string& text, std::size_t piece, unsigned threads,
+                               std::size_t chunk) {
+  DeflatePipe pipe(6, threads, chunk);
+  std::thread writer([&] {
+    for (std::size_t at = 0; at < text.size(); at += piece) {
+      EXPECT_TRUE(pipe.push(text.data() + at, std::min(piece, text.size() - at)));
+    }
+    pipe.close(false);
+  });
+  long long last = 0;
+  std::string stream = readAll(pipe, last);
+  writer.join();
+  EXPECT_EQ(last, 0);
+  EXPECT_EQ(pipe.textSize(), text.size());
+  EXPECT_EQ(pipe.textCrc(),
+            crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size())));
+  return stream;
+}
+
+// Around the chunk's size, and many chunks: one stream that inflates to the
+// text, with the text's CRC and size.
+TEST(DeflatePipe, TheReaderGetsOneStreamOfTheWritersText) {
+  constexpr std::size_t kChunk = 4096;
+  for (const std::size_t size :
+       {std::size_t{0}, std::size_t{1}, kChunk - 1, kChunk, kChunk + 1, 3 * kChunk, 50 * kChunk + 17}) {
+    const std::string text = sampleText(size);
+    EXPECT_TRUE(inflatesTo(deflateThroughPipe(text, 1000, 3, kChunk), text)) << size;
   }
+}
+
+// The archive's bytes must not change with the machine or the moment: the
+// same text gives the same stream whatever the threads and the writer's
+// pieces, and the chunks reach back across their borders (the stream is no
+// larger than a few per cent over one deflated whole).
+TEST(DeflatePipe, TheStreamDependsOnTheTextAlone) {
+  constexpr std::size_t kChunk = 4096;
+  const std::string text = sampleText(40 * kChunk + 5);
+  const std::string stream = deflateThroughPipe(text, 1000, 1, kChunk);
+  EXPECT_TRUE(inflatesTo(stream, text));
+  for (const unsigned threads : {2u, 8u}) {
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{777}, kChunk, 5 * kChunk}) {
+      EXPECT_EQ(deflateThroughPipe(text, piece, threads, kChunk), stream)
+          << threads << " threads, pieces of " << piece;
+    }
+  }
+  uLongf whole = compressBound(static_cast<uLong>(text.size()));
+  std::string once(whole, '\0');
+  ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(once.data()), &whole,
+                      reinterpret_cast<const Bytef*>(text.data()), static_cast<uLong>(text.size()), 6),
+            Z_OK);
+  EXPECT_LT(stream.size(), whole + whole / 20);
+}
+
+TEST(DeflatePipe, AWriterThatFailedEndsTheStreamWithAnError) {
+  DeflatePipe pipe(6, 2, 4096);
+  std::thread writer([&] {
+    const std::string text = sampleText(20000);
+    EXPECT_TRUE(pipe.push(text.data(), text.size()));
+    pipe.close(true);
+  });
+  long long last = 0;
+  readAll(pipe, last);
+  writer.join();
+  EXPECT_EQ(last, -1);
 }
 
 // A reader that stops early (the archive failed) must not leave the writer
 // waiting for room forever.
-TEST(TextPipe, CancellingReleasesAWaitingWriter) {
-  TextPipe pipe;
+TEST(DeflatePipe, CancellingReleasesAWaitingWriter) {
+  DeflatePipe pipe(6, 1, 16);
   std::vector<bool> accepted;
   std::thread writer([&] {
-    for (std::size_t i = 0; i < 3 * TextPipe::kQueuedPieces; ++i) accepted.push_back(pipe.push("x", 1));
+    for (int i = 0; i < 100; ++i) accepted.push_back(pipe.push("0123456789abcdef", 16));
     pipe.close(false);
   });
   char c;
   EXPECT_EQ(pipe.read(&c, 1), 1);
   pipe.cancel();
   writer.join();
-  ASSERT_EQ(accepted.size(), 3 * TextPipe::kQueuedPieces);
+  ASSERT_EQ(accepted.size(), 100u);
   EXPECT_FALSE(accepted.back());
 }
 

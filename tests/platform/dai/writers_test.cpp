@@ -56,31 +56,58 @@ TEST_P(Writers, StepFileIsTheStreamTextWithItsNameInTheHeader) {
   EXPECT_EQ(folderContents(), std::vector<std::string>{"model.ifc"});
 }
 
+// The archive's one entry, read to its end (the library checks the entry's
+// size and CRC there); fails the test when it is not one valid entry.
+std::string unzippedEntry(const std::string& archivePath, const char* name) {
+  int error = 0;
+  zip_t* archive = zip_open(archivePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+  EXPECT_TRUE(archive) << "zip error " << error;
+  if (!archive) return {};
+  EXPECT_EQ(zip_get_num_entries(archive, 0), 1);
+  EXPECT_STREQ(zip_get_name(archive, 0, 0), name);
+  std::string text;
+  zip_file_t* entry = zip_fopen_index(archive, 0, 0);
+  char buffer[1 << 16];
+  zip_int64_t got;
+  while (entry && (got = zip_fread(entry, buffer, sizeof buffer)) > 0)
+    text.append(buffer, static_cast<std::size_t>(got));
+  EXPECT_TRUE(entry && got == 0) << (entry ? zip_strerror(archive) : "no entry");
+  if (entry) zip_fclose(entry);
+  zip_close(archive);
+  return text;
+}
+
+// The same text but for the name in FILE_NAME and the time stamp.
+std::string withoutHeaderName(std::string text) {
+  const std::size_t start = text.find("FILE_NAME(");
+  text.erase(start, text.find(");", start) - start);
+  return text;
+}
+
 TEST_P(Writers, ZipHoldsTheStepTextUnderTheArchivesName) {
   ASSERT_EQ(file->writeFile(VkString::fromUtf8(path("model.ifc"))), eOk);
   ASSERT_EQ(file->writeFile(VkString::fromUtf8(path("archive.ifczip"))), eOk) << file->lastError().toUtf8();
-  int error = 0;
-  zip_t* archive = zip_open(path("archive.ifczip").c_str(), ZIP_RDONLY, &error);
-  ASSERT_TRUE(archive);
-  ASSERT_EQ(zip_get_num_entries(archive, 0), 1);
-  EXPECT_STREQ(zip_get_name(archive, 0, 0), "archive.ifc");
-  zip_stat_t stat;
-  ASSERT_EQ(zip_stat_index(archive, 0, 0, &stat), 0);
-  std::string unzipped(stat.size, '\0');
-  zip_file_t* entry = zip_fopen_index(archive, 0, 0);
-  ASSERT_EQ(zip_fread(entry, unzipped.data(), stat.size), static_cast<zip_int64_t>(stat.size));
-  zip_fclose(entry);
-  zip_close(archive);
-  // The same text but for the name in FILE_NAME and the time stamp.
-  std::string ifc = test::readFileText(path("model.ifc"));
-  const auto dropHeaderName = [](std::string& t) {
-    const std::size_t start = t.find("FILE_NAME(");
-    t.erase(start, t.find(");", start) - start);
-  };
-  dropHeaderName(ifc);
-  dropHeaderName(unzipped);
-  EXPECT_EQ(unzipped, ifc);
+  EXPECT_EQ(withoutHeaderName(unzippedEntry(path("archive.ifczip"), "archive.ifc")),
+            withoutHeaderName(test::readFileText(path("model.ifc"))));
   EXPECT_EQ(folderContents(), (std::vector<std::string>{"archive.ifczip", "model.ifc"}));
+}
+
+// Text of many pieces deflated apart still makes one entry that reads back
+// whole, with its size and CRC right, for the library and for unzip.
+TEST_P(Writers, ALargeZipIsOneValidEntry) {
+  Model& m = *file->getModel();
+  for (int i = 0; i < 60000; ++i) {
+    VkSmartPtr<VkIfcInstance> point = m.createEntityInstance("IfcCartesianPoint");
+    point->putAttr(VkIfc::kCoordinates, VkArray<double>{i * 0.25, i * 1.5e-3, 3.0});
+    m.appendEntityInstance(point.get());
+  }
+  ASSERT_EQ(file->writeFile(VkString::fromUtf8(path("model.ifc"))), eOk);
+  ASSERT_EQ(file->writeFile(VkString::fromUtf8(path("large.ifczip"))), eOk) << file->lastError().toUtf8();
+  const std::string ifc = test::readFileText(path("model.ifc"));
+  ASSERT_GT(ifc.size(), std::size_t{2} << 20);
+  EXPECT_EQ(withoutHeaderName(unzippedEntry(path("large.ifczip"), "large.ifc")), withoutHeaderName(ifc));
+  if (std::system("command -v unzip >/dev/null 2>&1") != 0) GTEST_SKIP() << "unzip is not installed";
+  EXPECT_EQ(std::system(("unzip -tq '" + path("large.ifczip") + "' >/dev/null 2>&1").c_str()), 0);
 }
 
 TEST_P(Writers, XmlHoldsEveryInstanceWithItsReferences) {

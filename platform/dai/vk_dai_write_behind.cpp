@@ -1,0 +1,70 @@
+#include "dai/vk_dai_write_behind.h"
+
+namespace VkDAI::detail {
+
+WriteBehind::WriteBehind(AtomicFile& file) : m_file(file) {}
+
+WriteBehind::~WriteBehind() {
+  if (!m_thread.joinable()) return;
+  {
+    const std::lock_guard lock(m_mutex);
+    m_stopping = true;
+    m_changed.notify_all();
+  }
+  m_thread.join();
+}
+
+bool WriteBehind::push(const char* data, std::size_t size) {
+  // The first piece is written here: a small file, all in one piece, needs
+  // no thread.
+  if (!m_firstWritten) {
+    m_firstWritten = true;
+    m_failed = !m_file.write(data, size);
+    return !m_failed;
+  }
+  if (!m_thread.joinable()) m_thread = std::thread([this] { run(); });
+  std::string piece;
+  {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_failed || m_queued.size() < kQueuedPieces; });
+    if (m_failed) return false;
+    if (!m_spare.empty()) {
+      piece = std::move(m_spare.back());
+      m_spare.pop_back();
+    }
+  }
+  piece.assign(data, size);
+  const std::lock_guard lock(m_mutex);
+  m_queued.push_back(std::move(piece));
+  m_changed.notify_all();
+  return true;
+}
+
+bool WriteBehind::finish() {
+  std::unique_lock lock(m_mutex);
+  m_changed.wait(lock, [this] { return m_failed || (m_queued.empty() && !m_writing); });
+  return !m_failed;
+}
+
+void WriteBehind::run() {
+  std::unique_lock lock(m_mutex);
+  for (;;) {
+    m_changed.wait(lock, [this] { return m_stopping || !m_queued.empty(); });
+    if (m_queued.empty()) return;
+    std::string piece = std::move(m_queued.front());
+    m_queued.pop_front();
+    m_writing = true;
+    lock.unlock();
+    const bool written = m_file.write(piece.data(), piece.size()) && m_file.startWriteBack();
+    lock.lock();
+    m_writing = false;
+    if (!written) {
+      m_failed = true;
+      m_queued.clear();
+    }
+    m_spare.push_back(std::move(piece));
+    m_changed.notify_all();
+  }
+}
+
+}  // namespace VkDAI::detail

@@ -1,0 +1,52 @@
+#pragma once
+// Bytes put in a file by a thread of its own, so that a writer formats its
+// next piece of text while the system takes the last one, and sends them on
+// to the disk as they come, so that the commit's sync has little left. Each piece is
+// copied into one of a few buffers used over and over; the writer waits while
+// all of them are queued, so the text is never held whole. Internal to the
+// library.
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "dai/vk_dai_atomic_file.h"
+
+namespace VkDAI::detail {
+
+class WriteBehind {
+ public:
+  static constexpr std::size_t kQueuedPieces = 3;
+
+  explicit WriteBehind(AtomicFile& file);
+  WriteBehind(const WriteBehind&) = delete;
+  WriteBehind& operator=(const WriteBehind&) = delete;
+  // Writes what is queued, then lets the thread go.
+  ~WriteBehind();
+
+  // Queues a copy of the bytes; false once a write failed (the file keeps
+  // the reason).
+  bool push(const char* data, std::size_t size);
+  // Waits until all that was queued is written; false when a write failed.
+  bool finish();
+
+ private:
+  void run();
+
+  AtomicFile& m_file;
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  std::deque<std::string> m_queued;
+  std::vector<std::string> m_spare;  // written buffers, kept for the next pieces
+  bool m_writing = false;
+  bool m_failed = false;
+  bool m_stopping = false;
+  bool m_firstWritten = false;
+  std::thread m_thread;  // started with the second piece
+};
+
+}  // namespace VkDAI::detail
