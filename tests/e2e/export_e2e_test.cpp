@@ -72,42 +72,49 @@ void expectInOrder(const std::string& text, const std::string& what) {
   }
 }
 
-TEST(ExportE2e, TheSampleHouseExportsInEveryVersionAndFormat) {
+// One version per test, in every format: the versions run in parallel.
+class HouseInEveryFormat : public ::testing::TestWithParam<Version> {};
+
+TEST_P(HouseInEveryFormat, ExportsWithItsPhasesAndHeader) {
   const E2eFolder folder;
-  for (const Version& v : kVersions) {
-    for (const Format& f : kFormats) {
-      const std::string what = std::string("FileVersion ") + v.fileVersion + " FileType " + f.fileType;
-      // The STEP file is the default one, which the other end-to-end tests read too.
-      const bool step = std::string(f.extension) == ".ifc";
-      const std::string target =
-          step ? houseExport(v.fileVersion).target : folder / ("house-" + std::string(v.fileVersion));
-      const ProcessResult r =
-          step ? houseExport(v.fileVersion).result
-               : runProgram("vkhost", {"export", samplePath("house.json"), "--option",
-                                       std::string("FileVersion=") + v.fileVersion, "--option",
-                                       std::string("FileType=") + f.fileType, "--output", target});
-      ASSERT_EQ(r.exitCode, 0) << what << "\n" << r.out << r.err;
-      // The option summary of the default options and the sample's last phase.
-      EXPECT_NE(r.out.find(std::string("\tTarget schema: ") + v.schema +
-                           "\n\tLevel of detail: Medium\n\tPhase to export: New Construction [41]\n\tNot "
-                           "exporting bounding box representations.\n\tNot exporting annotations.\n\n"),
-                std::string::npos)
-          << what << "\n"
-          << r.out;
-      expectInOrder(r.out, what);
-      EXPECT_NE(r.out.find("vkhost export: wrote " + target + f.extension + "\n"), std::string::npos) << what;
-      const std::string written = readFile(target + f.extension);
-      EXPECT_EQ(written.substr(0, f.magic.size()), f.magic) << what;
-      if (step) {
-        EXPECT_NE(written.find(std::string("FILE_DESCRIPTION(('") + v.view + "'),'2;1');"), std::string::npos)
-            << what;
-        EXPECT_NE(written.find(std::string("FILE_SCHEMA(('") + v.schema + "'));"), std::string::npos) << what;
-        EXPECT_NE(written.find("FILE_NAME('WQ Sample House',"), std::string::npos) << what;
-        expectHouseCheckersFindNothing(v.fileVersion);
-      }
+  const Version& v = GetParam();
+  for (const Format& f : kFormats) {
+    const std::string what = std::string("FileVersion ") + v.fileVersion + " FileType " + f.fileType;
+    // The STEP file is the default one, which the other end-to-end tests read too.
+    const bool step = std::string(f.extension) == ".ifc";
+    const std::string target =
+        step ? houseExport(v.fileVersion).target : folder / ("house-" + std::string(v.fileVersion));
+    const ProcessResult r =
+        step ? houseExport(v.fileVersion).result
+             : runProgram("vkhost", {"export", samplePath("house.json"), "--option",
+                                     std::string("FileVersion=") + v.fileVersion, "--option",
+                                     std::string("FileType=") + f.fileType, "--output", target});
+    ASSERT_EQ(r.exitCode, 0) << what << "\n" << r.out << r.err;
+    // The option summary of the default options and the sample's last phase.
+    EXPECT_NE(r.out.find(std::string("\tTarget schema: ") + v.schema +
+                         "\n\tLevel of detail: Medium\n\tPhase to export: New Construction [41]\n\tNot "
+                         "exporting bounding box representations.\n\tNot exporting annotations.\n\n"),
+              std::string::npos)
+        << what << "\n"
+        << r.out;
+    expectInOrder(r.out, what);
+    EXPECT_NE(r.out.find("vkhost export: wrote " + target + f.extension + "\n"), std::string::npos) << what;
+    const std::string written = readFile(target + f.extension);
+    EXPECT_EQ(written.substr(0, f.magic.size()), f.magic) << what;
+    if (step) {
+      EXPECT_NE(written.find(std::string("FILE_DESCRIPTION(('") + v.view + "'),'2;1');"), std::string::npos)
+          << what;
+      EXPECT_NE(written.find(std::string("FILE_SCHEMA(('") + v.schema + "'));"), std::string::npos) << what;
+      EXPECT_NE(written.find("FILE_NAME('WQ Sample House',"), std::string::npos) << what;
+      expectHouseCheckersFindNothing(v.fileVersion);
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(FileVersions, HouseInEveryFormat, ::testing::ValuesIn(kVersions),
+                         [](const ::testing::TestParamInfo<Version>& info) {
+                           return std::string("FileVersion") + info.param.fileVersion;
+                         });
 
 TEST(ExportE2e, TheCommandWritesWhatTheExportVerbWrites) {
   const E2eFolder folder;

@@ -153,20 +153,27 @@ Interrupted interruptWhileWriting(const std::string& model, const std::string& d
   return result;
 }
 
-TEST(WriteFaultsE2e, AnExportStoppedWhileItWritesLeavesNoTemporaryFile) {
+// One signal per test: each stops an export of its own, and they run in parallel.
+class StoppedWhileWriting : public ::testing::TestWithParam<int> {};
+
+TEST_P(StoppedWhileWriting, TheExportLeavesNoTemporaryFile) {
+  const int signal = GetParam();
   const E2eFolder folder;
   const std::string model = folder / "walls.json";
   std::ofstream(model) << manyWalls(8000);
-  for (int signal : {SIGINT, SIGTERM}) {
-    const std::string dir = folder / (std::string("out-") + std::to_string(signal));
-    fs::create_directories(dir);
-    const Interrupted r = interruptWhileWriting(model, dir, signal);
-    ASSERT_TRUE(r.caughtWriting) << strsignal(signal) << ": the export was not caught while it wrote\n"
-                                 << readFile(folder / "export.log");
-    EXPECT_TRUE(WIFSIGNALED(r.status) && WTERMSIG(r.status) == signal)
-        << strsignal(signal) << ": status " << r.status;
-    EXPECT_TRUE(fs::is_empty(dir)) << strsignal(signal) << ": files were left";
-  }
+  const std::string dir = folder / (std::string("out-") + std::to_string(signal));
+  fs::create_directories(dir);
+  const Interrupted r = interruptWhileWriting(model, dir, signal);
+  ASSERT_TRUE(r.caughtWriting) << strsignal(signal) << ": the export was not caught while it wrote\n"
+                               << readFile(folder / "export.log");
+  EXPECT_TRUE(WIFSIGNALED(r.status) && WTERMSIG(r.status) == signal)
+      << strsignal(signal) << ": status " << r.status;
+  EXPECT_TRUE(fs::is_empty(dir)) << strsignal(signal) << ": files were left";
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, StoppedWhileWriting, ::testing::Values(SIGINT, SIGTERM),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(info.param == SIGINT ? "Interrupt" : "Terminate");
+                         });
 
 }  // namespace
