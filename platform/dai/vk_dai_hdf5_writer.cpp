@@ -20,7 +20,7 @@
 
 #include "dai/vk_dai_atomic_file.h"
 #include "dai/vk_dai_file_writers.h"
-#include "dai/vk_dai_hdf5_image.h"
+#include "dai/vk_dai_hdf5_file_driver.h"
 #include "dai/vk_dai_model_store.h"
 #include "dai/vk_dai_step_text.h"
 
@@ -358,17 +358,13 @@ VkResult writeHdf5File(const WriteRequest& request, std::string& error) {
   AtomicFile file;
   if (!file.open(request.path, error)) return eFileOpenError;
   const QuietErrors quiet;
-  // The library builds the file in memory and the image is written from
-  // there by this writer: a write that fails on a full disk inside the
-  // library leaves the file open in it, half closed, and the library then
-  // crashes closing it as the process ends. In memory nothing fails but
-  // memory, and a write of the image that fails is this writer's own.
-  CoreImage image;
+  // The library writes into the temporary file through a driver of ours,
+  // which keeps a failed write's reason for this writer to report (see its
+  // header): the library never sees a write fail.
   bool ok;
-  bool written = false;
   {
     H5Id access(H5Pcreate(H5P_FILE_ACCESS), H5Pclose);
-    ok = access.valid() && image.use(access.get(), 1 << 20);
+    ok = access.valid() && useDirectFile(access.get(), file);
     H5Id h5(ok ? H5Fcreate(file.tempPath().c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, access.get()) : -1, H5Fclose);
     ok = ok && h5.valid() && writeHeader(h5.get(), request.model, request.header, request.defaults);
     const Model& model = request.model;
@@ -392,19 +388,15 @@ VkResult writeHdf5File(const WriteRequest& request, std::string& error) {
         ok = table.write(h5.get());
       }
     }
-    if (ok && H5Fflush(h5.get(), H5F_SCOPE_GLOBAL) < 0) ok = false;
-    std::string head;
-    std::string_view rest;
-    ok = ok && image.bytes(h5.get(), head, rest);
-    written = ok && file.write(head.data(), head.size()) && file.write(rest.data(), rest.size());
     if (!h5.close()) ok = false;
+  }
+  // A failed write comes first: what the library did after it is moot.
+  if (!file.writeError().empty()) {
+    error = file.writeError();
+    return eFileWriteError;
   }
   if (!ok) {
     error = "building the HDF5 file failed";
-    return eFileWriteError;
-  }
-  if (!written) {
-    error = file.writeError();
     return eFileWriteError;
   }
   return file.commit(error) ? eOk : eFileWriteError;
