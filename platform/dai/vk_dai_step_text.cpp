@@ -109,14 +109,17 @@ void appendInteger(TextOut& out, long long value) {
   out.advance(std::to_chars(begin, begin + kMost, value).ptr);
 }
 
-void appendInstanceName(TextOut& out, std::uint32_t number) {
-  constexpr std::size_t kMost = 12;
-  char* const begin = out.room(kMost);
-  *begin = '#';
-  out.advance(std::to_chars(begin + 1, begin + kMost, number).ptr);
-}
-
 void appendStepString(TextOut& out, std::string_view s) {
+  // Most texts (names, GlobalIds) are printable ASCII alone: one copy, in
+  // the room a buffer has.
+  if (s.size() + 2 <= TextOut::kChunk && plainRun(s, 0) == s.size()) {
+    char* const at = out.room(s.size() + 2);
+    at[0] = '\'';
+    std::memcpy(at + 1, s.data(), s.size());
+    at[s.size() + 1] = '\'';
+    out.advance(at + s.size() + 2);
+    return;
+  }
   enum class Mode { kPlain, kX2, kX4 } mode = Mode::kPlain;
   const auto switchTo = [&](Mode wanted) {
     if (mode == wanted) return;
