@@ -68,6 +68,9 @@ class QuietErrors {
 enum class Column { kRef, kReal, kInteger, kTruth, kText, kRefList, kRealList, kIntegerList };
 
 constexpr std::int64_t kUnsetInteger = std::numeric_limits<std::int64_t>::min();
+// How far ahead of the row being filled its values are fetched.
+constexpr std::size_t kRowsAhead = 8;
+constexpr std::size_t kCacheLine = 64;
 // The library's own size of its conversion buffers, kept for large tables.
 constexpr std::size_t kConversionBuffer = 1 << 20;
 constexpr std::size_t kLeastConversionBuffer = 64 << 10;
@@ -382,8 +385,20 @@ VkResult writeHdf5File(const WriteRequest& request, std::string& error) {
       for (std::vector<std::uint32_t>& ofEntity : handles) {
         if (!ok || ofEntity.empty()) continue;
         const Record& first = *store.record(ofEntity.front());
-        EntityTable table(model, store.entityOf(first), ofEntity.size());
-        for (const std::uint32_t handle : ofEntity) table.addRow(handle, store.record(handle)->attributes);
+        const Entity& entity = store.entityOf(first);
+        EntityTable table(model, entity, ofEntity.size());
+        const std::size_t valueBytes = entity.attributeCount() * sizeof(Value);
+        for (std::size_t k = 0; k < ofEntity.size(); ++k) {
+          // The rows' values lie apart in the model's memory, one entity's
+          // between the others': asked for a few rows ahead of their use.
+          if (k + kRowsAhead < ofEntity.size()) {
+            const auto* ahead =
+                reinterpret_cast<const char*>(store.record(ofEntity[k + kRowsAhead])->attributes);
+            for (std::size_t line = 0; line < valueBytes; line += kCacheLine)
+              __builtin_prefetch(ahead + line);
+          }
+          table.addRow(ofEntity[k], store.record(ofEntity[k])->attributes);
+        }
         ofEntity = std::vector<std::uint32_t>();
         ok = table.write(h5.get());
       }
