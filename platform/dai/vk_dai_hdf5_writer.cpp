@@ -288,9 +288,9 @@ class EntityTable {
           text =
               m_cells.keepText(m_model.underlyingSchema()->enumerationAt(v.type)->literal(v.literal).view());
         } else if (v.isSet()) {
-          TextOut out;
-          appendStepValue(out, m_model, v);
-          text = m_cells.keepText(out.text());
+          m_stepText.clear();
+          appendStepValue(m_stepText, m_model, v);
+          text = m_cells.keepText(m_stepText.text());
         }
         std::memcpy(cell, &text, sizeof text);
         break;
@@ -324,6 +324,7 @@ class EntityTable {
   std::vector<std::byte> m_rows;
   hsize_t m_count = 0;
   CellStore m_cells;
+  TextOut m_stepText;  // a cell's STEP form, made in the same memory each time
 };
 
 bool writeTextAttribute(hid_t owner, const char* name, const std::vector<std::string>& texts, bool asList) {

@@ -52,6 +52,10 @@ std::string_view TextOut::text() const {
   return std::string_view(m_memory.data(), static_cast<std::size_t>(m_cursor - m_memory.data()));
 }
 
+void TextOut::clear() {
+  if (!m_memory.empty()) m_cursor = m_memory.data();
+}
+
 void TextOut::drain() {
   const auto size = static_cast<std::size_t>(m_cursor - m_buffer.get());
   if (m_good && size && !m_handover(m_buffer, size)) m_good = false;

@@ -61,6 +61,9 @@ class TextOut {
   bool good() const { return m_good; }
   // The text of a sink without a flush function.
   std::string_view text() const;
+  // Empties a sink without a flush function, keeping its memory for the
+  // next text.
+  void clear();
 
  private:
   // Room for n more bytes at the cursor: the buffer drained (streaming) or

@@ -107,6 +107,11 @@ TEST(TextOut, WithoutFlushTheTextStaysInMemory) {
   }
   EXPECT_TRUE(out.finish());
   EXPECT_EQ(out.text(), expected);
+  // Emptied, it holds the next text alone, however short.
+  out.clear();
+  EXPECT_EQ(out.text(), "");
+  out.put('x');
+  EXPECT_EQ(out.text(), "x");
 }
 
 // More pieces than the thread has buffers, of every size, each its own
