@@ -61,11 +61,12 @@ void* Arena::allocate(std::size_t bytes, std::size_t align) {
   return p;
 }
 
+// The values are unset without a write: a value of zeros is unset, mapped
+// memory comes zeroed and the arena never hands out a byte twice.
+static_assert(ValueKind::kUnset == ValueKind{});
 Value* Arena::allocateValues(std::size_t count) {
   if (count == 0) return nullptr;
-  auto* values = static_cast<Value*>(allocate(count * sizeof(Value), alignof(Value)));
-  std::memset(static_cast<void*>(values), 0, count * sizeof(Value));
-  return values;
+  return static_cast<Value*>(allocate(count * sizeof(Value), alignof(Value)));
 }
 
 const char* Arena::copyText(std::string_view text) {

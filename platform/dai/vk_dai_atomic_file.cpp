@@ -100,6 +100,50 @@ bool AtomicFile::write(const char* data, std::size_t size) {
   return true;
 }
 
+bool AtomicFile::writeAt(const char* data, std::size_t size, off_t offset) {
+  if (!m_writeError.empty() || !m_file) return false;
+  const int fd = fileno(m_file);
+  while (size) {
+    const ssize_t n = ::pwrite(fd, data, size, offset);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      m_writeError = systemReason(n < 0 ? errno : ENOSPC);
+      return false;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+    offset += n;
+  }
+  return true;
+}
+
+bool AtomicFile::readAt(char* data, std::size_t size, off_t offset) const {
+  if (!m_file) return false;
+  const int fd = fileno(m_file);
+  while (size) {
+    const ssize_t n = ::pread(fd, data, size, offset);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) {
+      std::memset(data, 0, size);
+      return true;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+    offset += n;
+  }
+  return true;
+}
+
+bool AtomicFile::resize(off_t size) {
+  if (!m_writeError.empty() || !m_file) return false;
+  if (::ftruncate(fileno(m_file), size) != 0) {
+    m_writeError = systemReason(errno);
+    return false;
+  }
+  return true;
+}
+
 bool AtomicFile::startWriteBack() {
   if (!m_writeError.empty() || !m_file) return false;
   if (std::fflush(m_file) != 0) {

@@ -34,6 +34,16 @@ class AtomicFile {
   const std::string& tempPath() const { return m_temp; }
   // Appends bytes; false once a write failed (the reason is kept for commit).
   bool write(const char* data, std::size_t size);
+  // For a writer that places its bytes itself (a library that writes at
+  // addresses of its own), never mixed with write(): the bytes at offset,
+  // false once a write failed, as write().
+  bool writeAt(const char* data, std::size_t size, off_t offset);
+  // What writeAt() put at offset; bytes past the end read as zeros. False
+  // when the system could not read.
+  bool readAt(char* data, std::size_t size, off_t offset) const;
+  // Cuts or extends the file to size bytes; false (with the reason kept) on
+  // failure, as a write.
+  bool resize(off_t size);
   // Starts putting what was written so far on the disk, without waiting for
   // it, so that the commit's sync finds little left to do; false (with the
   // reason kept) when handing the written bytes to the system failed.

@@ -20,7 +20,7 @@
 
 #include "dai/vk_dai_atomic_file.h"
 #include "dai/vk_dai_file_writers.h"
-#include "dai/vk_dai_hdf5_image.h"
+#include "dai/vk_dai_hdf5_file_driver.h"
 #include "dai/vk_dai_model_store.h"
 #include "dai/vk_dai_step_text.h"
 
@@ -68,6 +68,9 @@ class QuietErrors {
 enum class Column { kRef, kReal, kInteger, kTruth, kText, kRefList, kRealList, kIntegerList };
 
 constexpr std::int64_t kUnsetInteger = std::numeric_limits<std::int64_t>::min();
+// How far ahead of the row being filled its values are fetched.
+constexpr std::size_t kRowsAhead = 8;
+constexpr std::size_t kCacheLine = 64;
 // The library's own size of its conversion buffers, kept for large tables.
 constexpr std::size_t kConversionBuffer = 1 << 20;
 constexpr std::size_t kLeastConversionBuffer = 64 << 10;
@@ -285,9 +288,9 @@ class EntityTable {
           text =
               m_cells.keepText(m_model.underlyingSchema()->enumerationAt(v.type)->literal(v.literal).view());
         } else if (v.isSet()) {
-          TextOut out;
-          appendStepValue(out, m_model, v);
-          text = m_cells.keepText(out.text());
+          m_stepText.clear();
+          appendStepValue(m_stepText, m_model, v);
+          text = m_cells.keepText(m_stepText.text());
         }
         std::memcpy(cell, &text, sizeof text);
         break;
@@ -321,6 +324,7 @@ class EntityTable {
   std::vector<std::byte> m_rows;
   hsize_t m_count = 0;
   CellStore m_cells;
+  TextOut m_stepText;  // a cell's STEP form, made in the same memory each time
 };
 
 bool writeTextAttribute(hid_t owner, const char* name, const std::vector<std::string>& texts, bool asList) {
@@ -358,17 +362,13 @@ VkResult writeHdf5File(const WriteRequest& request, std::string& error) {
   AtomicFile file;
   if (!file.open(request.path, error)) return eFileOpenError;
   const QuietErrors quiet;
-  // The library builds the file in memory and the image is written from
-  // there by this writer: a write that fails on a full disk inside the
-  // library leaves the file open in it, half closed, and the library then
-  // crashes closing it as the process ends. In memory nothing fails but
-  // memory, and a write of the image that fails is this writer's own.
-  CoreImage image;
+  // The library writes into the temporary file through a driver of ours,
+  // which keeps a failed write's reason for this writer to report (see its
+  // header): the library never sees a write fail.
   bool ok;
-  bool written = false;
   {
     H5Id access(H5Pcreate(H5P_FILE_ACCESS), H5Pclose);
-    ok = access.valid() && image.use(access.get(), 1 << 20);
+    ok = access.valid() && useDirectFile(access.get(), file);
     H5Id h5(ok ? H5Fcreate(file.tempPath().c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, access.get()) : -1, H5Fclose);
     ok = ok && h5.valid() && writeHeader(h5.get(), request.model, request.header, request.defaults);
     const Model& model = request.model;
@@ -386,25 +386,33 @@ VkResult writeHdf5File(const WriteRequest& request, std::string& error) {
       for (std::vector<std::uint32_t>& ofEntity : handles) {
         if (!ok || ofEntity.empty()) continue;
         const Record& first = *store.record(ofEntity.front());
-        EntityTable table(model, store.entityOf(first), ofEntity.size());
-        for (const std::uint32_t handle : ofEntity) table.addRow(handle, store.record(handle)->attributes);
+        const Entity& entity = store.entityOf(first);
+        EntityTable table(model, entity, ofEntity.size());
+        const std::size_t valueBytes = entity.attributeCount() * sizeof(Value);
+        for (std::size_t k = 0; k < ofEntity.size(); ++k) {
+          // The rows' values lie apart in the model's memory, one entity's
+          // between the others': asked for a few rows ahead of their use.
+          if (k + kRowsAhead < ofEntity.size()) {
+            const auto* ahead =
+                reinterpret_cast<const char*>(store.record(ofEntity[k + kRowsAhead])->attributes);
+            for (std::size_t line = 0; line < valueBytes; line += kCacheLine)
+              __builtin_prefetch(ahead + line);
+          }
+          table.addRow(ofEntity[k], store.record(ofEntity[k])->attributes);
+        }
         ofEntity = std::vector<std::uint32_t>();
         ok = table.write(h5.get());
       }
     }
-    if (ok && H5Fflush(h5.get(), H5F_SCOPE_GLOBAL) < 0) ok = false;
-    std::string head;
-    std::string_view rest;
-    ok = ok && image.bytes(h5.get(), head, rest);
-    written = ok && file.write(head.data(), head.size()) && file.write(rest.data(), rest.size());
     if (!h5.close()) ok = false;
+  }
+  // A failed write comes first: what the library did after it is moot.
+  if (!file.writeError().empty()) {
+    error = file.writeError();
+    return eFileWriteError;
   }
   if (!ok) {
     error = "building the HDF5 file failed";
-    return eFileWriteError;
-  }
-  if (!written) {
-    error = file.writeError();
     return eFileWriteError;
   }
   return file.commit(error) ? eOk : eFileWriteError;

@@ -10,8 +10,9 @@ VkResult writeStepFile(const WriteRequest& request, std::string& error) {
   bool written;
   {
     // The text is formatted here while the file takes the pieces before.
-    WriteBehind behind(file);
-    TextOut out([&behind](const char* data, std::size_t size) { return behind.push(data, size); });
+    WriteBehind behind(file, TextOut::kChunk);
+    TextOut out(
+        [&behind](std::unique_ptr<char[]>& piece, std::size_t size) { return behind.push(piece, size); });
     written = writeStep(request.model, request.header, request.defaults, out) && behind.finish();
   }
   if (!written) {

@@ -1,6 +1,7 @@
 #include "dai/vk_dai_step_text.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 #include "kernel/vk_string.h"
@@ -51,11 +52,36 @@ std::size_t plainRun(std::string_view s, std::size_t i) {
   return j - i;
 }
 
+// Whole numbers below 10^15 (0., 1., 3000.) are the commonest reals of a
+// model: written as integers, several times faster, with the text the
+// shortest form gives them, which writes them without an exponent unless
+// the exponent form is shorter (1e+05 for 100000: left to the caller).
+bool appendWholeReal(TextOut& out, double value) {
+  if (!(value > -1e15 && value < 1e15)) return false;
+  const auto whole = static_cast<long long>(value);
+  if (static_cast<double>(whole) != value || (whole == 0 && std::signbit(value))) return false;
+  constexpr std::size_t kMost = 24;
+  char* const begin = out.room(kMost);
+  char* const end = std::to_chars(begin, begin + kMost - 1, whole).ptr;
+  const char* const first = begin + (whole < 0 ? 1 : 0);
+  const auto digits = end - first;
+  const char* last = end;
+  while (last - first > 1 && last[-1] == '0') --last;
+  const auto significant = last - first;
+  // d.dde+XX: the significant digits, a point when there are several, and
+  // four characters of exponent (below 10^15 it has two digits).
+  if (digits > significant + (significant > 1 ? 1 : 0) + 4) return false;
+  *end = '.';
+  out.advance(end + 1);
+  return true;
+}
+
 }  // namespace
 
 // The shortest text that reads back as the value, in STEP form: a mantissa
 // that always has its point ("3." for 3) and an upper-case exponent.
 void appendReal(TextOut& out, double value) {
+  if (appendWholeReal(out, value)) return;
   constexpr std::size_t kMost = 40;
   char* const begin = out.room(kMost);
   char* end = std::to_chars(begin, begin + kMost - 1, value).ptr;
@@ -83,14 +109,17 @@ void appendInteger(TextOut& out, long long value) {
   out.advance(std::to_chars(begin, begin + kMost, value).ptr);
 }
 
-void appendInstanceName(TextOut& out, std::uint32_t number) {
-  constexpr std::size_t kMost = 12;
-  char* const begin = out.room(kMost);
-  *begin = '#';
-  out.advance(std::to_chars(begin + 1, begin + kMost, number).ptr);
-}
-
 void appendStepString(TextOut& out, std::string_view s) {
+  // Most texts (names, GlobalIds) are printable ASCII alone: one copy, in
+  // the room a buffer has.
+  if (s.size() + 2 <= TextOut::kChunk && plainRun(s, 0) == s.size()) {
+    char* const at = out.room(s.size() + 2);
+    at[0] = '\'';
+    std::memcpy(at + 1, s.data(), s.size());
+    at[s.size() + 1] = '\'';
+    out.advance(at + s.size() + 2);
+    return;
+  }
   enum class Mode { kPlain, kX2, kX4 } mode = Mode::kPlain;
   const auto switchTo = [&](Mode wanted) {
     if (mode == wanted) return;

@@ -6,6 +6,7 @@
 // \X2\hhhh...\X0\ for other characters of the basic plane and \X4\ for the
 // rest. Internal to the library.
 
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,8 +17,13 @@ namespace VkDAI::detail {
 
 void appendReal(TextOut& out, double value);
 void appendInteger(TextOut& out, long long value);
-// An instance name, "#12": one call on the writers' hottest path.
-void appendInstanceName(TextOut& out, std::uint32_t number);
+// An instance name, "#12": the writers' commonest piece of text, inlined.
+inline void appendInstanceName(TextOut& out, std::uint32_t number) {
+  constexpr std::size_t kMost = 12;
+  char* const begin = out.room(kMost);
+  *begin = '#';
+  out.advance(std::to_chars(begin + 1, begin + kMost, number).ptr);
+}
 // The text in quotes, encoded. Invalid UTF-8 bytes are written as U+FFFD.
 void appendStepString(TextOut& out, std::string_view utf8);
 

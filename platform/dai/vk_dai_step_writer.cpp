@@ -104,7 +104,15 @@ void appendStepValue(TextOut& out, const Model& model, const Value& v) {
         if (item.kind == ValueKind::kRef && !model.store().isLive(item.ref)) continue;
         if (!first) out.put(',');
         first = false;
-        appendStepValue(out, model, item);
+        // The commonest items (coordinates, lists of references) without a
+        // call of their own.
+        if (item.kind == ValueKind::kReal && !item.isTyped()) {
+          appendReal(out, item.real);
+        } else if (item.kind == ValueKind::kRef && !item.isTyped()) {
+          appendInstanceName(out, item.ref);
+        } else {
+          appendStepValue(out, model, item);
+        }
       }
       out.put(')');
       break;

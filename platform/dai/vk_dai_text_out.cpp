@@ -4,7 +4,12 @@
 
 namespace VkDAI::detail {
 
-TextOut::TextOut(Flush flush) : m_flush(std::move(flush)), m_buffer(new char[kChunk]) {
+TextOut::TextOut(Flush flush)
+    : TextOut(Handover([flush = std::move(flush)](std::unique_ptr<char[]>& piece, std::size_t size) {
+        return flush(piece.get(), size);
+      })) {}
+
+TextOut::TextOut(Handover handover) : m_handover(std::move(handover)), m_buffer(new char[kChunk]) {
   m_cursor = m_buffer.get();
   m_end = m_cursor + kChunk;
 }
@@ -21,10 +26,17 @@ void TextOut::makeRoom(std::size_t n) {
 }
 
 void TextOut::appendBeyondRoom(std::string_view s) {
-  makeRoom(s.size());
-  if (s.size() > static_cast<std::size_t>(m_end - m_cursor)) {
-    emit(s.data(), s.size());  // more than a whole buffer: straight to the flush function
-    return;
+  if (m_buffer) {
+    // What does not fit goes out in whole buffers.
+    while (s.size() > static_cast<std::size_t>(m_end - m_cursor)) {
+      const auto part = static_cast<std::size_t>(m_end - m_cursor);
+      std::memcpy(m_cursor, s.data(), part);
+      m_cursor += part;
+      s.remove_prefix(part);
+      drain();
+    }
+  } else {
+    makeRoom(s.size());
   }
   std::memcpy(m_cursor, s.data(), s.size());
   m_cursor += s.size();
@@ -40,13 +52,15 @@ std::string_view TextOut::text() const {
   return std::string_view(m_memory.data(), static_cast<std::size_t>(m_cursor - m_memory.data()));
 }
 
-void TextOut::drain() {
-  emit(m_buffer.get(), static_cast<std::size_t>(m_cursor - m_buffer.get()));
-  m_cursor = m_buffer.get();
+void TextOut::clear() {
+  if (!m_memory.empty()) m_cursor = m_memory.data();
 }
 
-void TextOut::emit(const char* data, std::size_t size) {
-  if (m_good && size && m_flush && !m_flush(data, size)) m_good = false;
+void TextOut::drain() {
+  const auto size = static_cast<std::size_t>(m_cursor - m_buffer.get());
+  if (m_good && size && !m_handover(m_buffer, size)) m_good = false;
+  m_cursor = m_buffer.get();
+  m_end = m_cursor + kChunk;
 }
 
 }  // namespace VkDAI::detail

@@ -1,8 +1,10 @@
 #pragma once
 // A text sink for the writers: bytes collect in a fixed buffer that is handed
 // to a flush function whenever it fills, so a whole model is written in big
-// pieces without being held in memory. Without a flush function the text
-// stays in memory. A failed flush fails the sink: later output is dropped and
+// pieces without being held in memory. A flush function may also take the
+// buffer itself and leave another in its place, so that a thread of its own
+// writes the piece without a copy. Without a flush function the text stays
+// in memory. A failed flush fails the sink: later output is dropped and
 // finish() answers false. Internal to the library.
 //
 // put() and append() are the writers' inner loop: while the text fits the
@@ -21,10 +23,15 @@ namespace VkDAI::detail {
 class TextOut {
  public:
   using Flush = std::function<bool(const char* data, std::size_t size)>;
+  // Takes the full piece (its first size bytes are the text) and leaves a
+  // buffer of kChunk bytes in its place, the same or another, also when it
+  // fails.
+  using Handover = std::function<bool(std::unique_ptr<char[]>& piece, std::size_t size)>;
   static constexpr std::size_t kChunk = 1 << 20;
 
   TextOut() = default;
   explicit TextOut(Flush flush);
+  explicit TextOut(Handover handover);
   TextOut(const TextOut&) = delete;
   TextOut& operator=(const TextOut&) = delete;
 
@@ -54,6 +61,9 @@ class TextOut {
   bool good() const { return m_good; }
   // The text of a sink without a flush function.
   std::string_view text() const;
+  // Empties a sink without a flush function, keeping its memory for the
+  // next text.
+  void clear();
 
  private:
   // Room for n more bytes at the cursor: the buffer drained (streaming) or
@@ -61,9 +71,8 @@ class TextOut {
   void makeRoom(std::size_t n);
   void appendBeyondRoom(std::string_view s);
   void drain();
-  void emit(const char* data, std::size_t size);
 
-  Flush m_flush;
+  Handover m_handover;
   std::unique_ptr<char[]> m_buffer;  // streaming sinks only
   std::string m_memory;              // sinks without a flush function
   char* m_cursor = nullptr;

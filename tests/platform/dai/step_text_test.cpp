@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "dai/vk_dai_step_text.h"
 
@@ -40,10 +42,46 @@ TEST(StepText, RealsAreShortestWithADecimalPoint) {
                                                   {0.1, "0.1"},
                                                   {-0.0, "-0."},
                                                   {1e-300, "1.E-300"},
+                                                  {1e21, "1.E+21"},
+                                                  {-3., "-3."},
+                                                  {1200000., "1200000."},
+                                                  {0.1 + 0.2, "0.30000000000000004"},
                                                   {123456.789, "123456.789"},
                                                   {5e-324, "5.E-324"},
                                                   {1.7976931348623157e308, "1.7976931348623157E+308"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(real(value), text);
+}
+
+// The shortest form in STEP spelling, made from the library's shortest
+// text: what every real must read as, whole numbers included.
+std::string shortestInStepForm(double v) {
+  char buffer[64];
+  std::string text(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
+  const std::size_t e = text.find('e');
+  if (e != std::string::npos) text[e] = 'E';
+  if (text.find('.') == std::string::npos) text.insert(e == std::string::npos ? text.size() : e, ".");
+  return text;
+}
+
+// Whole numbers around every change between the plain and the exponent
+// form (100000 is 1.E+05, 1200000 a tie that keeps the plain form, 10^15
+// and beyond), their negatives, and every small one.
+TEST(StepText, WholeRealsKeepTheirShortestForm) {
+  std::vector<double> values;
+  for (int i = -20000; i <= 20000; ++i) values.push_back(i);
+  for (double power = 1; power <= 1e22; power *= 10) {
+    for (const double digits : {1., 2., 12., 123., 1234567., 999999999.}) {
+      for (const double step : {-1., 0., 1.}) values.push_back(digits * power + step);
+    }
+  }
+  values.push_back(std::ldexp(1., 53));
+  values.push_back(std::ldexp(1., 53) + 2);
+  values.push_back(999999999999999.);
+  values.push_back(1e15);
+  for (const double v : values) {
+    EXPECT_EQ(real(v), shortestInStepForm(v)) << v;
+    EXPECT_EQ(real(-v), shortestInStepForm(-v)) << -v;
+  }
 }
 
 TEST(StepText, RealsReadBackExactly) {

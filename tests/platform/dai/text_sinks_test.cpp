@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "dai/vk_dai_deflate_pipe.h"
@@ -56,6 +58,31 @@ TEST(TextOut, StreamsEveryByteInOrder) {
   }
 }
 
+// A flush that keeps every buffer it is handed and leaves a new one: the
+// pieces kept are the text, so the sink never writes into a buffer it gave
+// away.
+TEST(TextOut, AHandedOverBufferIsNeverWrittenAgain) {
+  std::vector<std::pair<std::unique_ptr<char[]>, std::size_t>> kept;
+  TextOut out([&](std::unique_ptr<char[]>& piece, std::size_t size) {
+    kept.emplace_back(std::move(piece), size);
+    piece = std::make_unique<char[]>(TextOut::kChunk);
+    return true;
+  });
+  std::string expected;
+  for (int i = 0; expected.size() < 3 * TextOut::kChunk; ++i) {
+    const std::string line = "#" + std::to_string(i) + "=X(" + std::string(i % 50, 'a') + ");\n";
+    out.append(line);
+    expected += line;
+  }
+  const std::string whole(TextOut::kChunk + 7, 'w');  // more than a buffer at once
+  out.append(whole);
+  expected += whole;
+  ASSERT_TRUE(out.finish());
+  std::string got;
+  for (const auto& [piece, size] : kept) got.append(piece.get(), size);
+  EXPECT_EQ(got, expected);
+}
+
 TEST(TextOut, AFailedFlushFailsTheSinkAndDropsTheRest) {
   int calls = 0;
   TextOut out([&](const char*, std::size_t) {
@@ -80,10 +107,16 @@ TEST(TextOut, WithoutFlushTheTextStaysInMemory) {
   }
   EXPECT_TRUE(out.finish());
   EXPECT_EQ(out.text(), expected);
+  // Emptied, it holds the next text alone, however short.
+  out.clear();
+  EXPECT_EQ(out.text(), "");
+  out.put('x');
+  EXPECT_EQ(out.text(), "x");
 }
 
 // More pieces than the thread has buffers, of every size, each its own
-// bytes: the file gets them all, in order.
+// bytes, written into whichever buffer the last push left: the file gets
+// them all, in order, and no buffer is given back while it is queued.
 TEST(WriteBehind, TheFileGetsEveryPieceInOrder) {
   const std::string dir = test::tempFolder("write_behind");
   AtomicFile file;
@@ -91,11 +124,15 @@ TEST(WriteBehind, TheFileGetsEveryPieceInOrder) {
   ASSERT_TRUE(file.open(dir + "/pieces.txt", error)) << error;
   std::string expected;
   {
-    WriteBehind behind(file);
+    constexpr std::size_t kPieceSize = 70000;
+    WriteBehind behind(file, kPieceSize);
+    auto buffer = std::make_unique<char[]>(kPieceSize);
     for (std::size_t i = 0; i < 10 * WriteBehind::kQueuedPieces; ++i) {
-      const std::string piece(i * 997 % 70000 + 1, static_cast<char>('a' + i % 26));
+      const std::string piece(i * 997 % kPieceSize + 1, static_cast<char>('a' + i % 26));
       expected += piece;
-      ASSERT_TRUE(behind.push(piece.data(), piece.size()));
+      std::copy(piece.begin(), piece.end(), buffer.get());
+      ASSERT_TRUE(behind.push(buffer, piece.size()));
+      ASSERT_TRUE(buffer);
     }
     ASSERT_TRUE(behind.finish());
   }

@@ -1,0 +1,21 @@
+#pragma once
+// A file driver for the HDF5 library that puts the library's writes straight
+// into the writer's temporary file, with no image of the file in memory.
+// A write that fails (a full disk) is kept by the file as its reason and
+// told to the library as done: the library, told of a failure while it
+// closes, leaves the file half closed and crashes as the process ends. The
+// writer asks the file for that reason after the library closed and
+// discards what was written. The file's layout is the library's, as with
+// its own drivers that keep the metadata together. Internal to the library.
+
+#include <hdf5.h>
+
+namespace VkDAI::detail {
+
+class AtomicFile;
+
+// Makes the file access list write into file, which must outlive the HDF5
+// file made with the list. False when the library refused.
+bool useDirectFile(hid_t fileAccess, AtomicFile& file);
+
+}  // namespace VkDAI::detail
