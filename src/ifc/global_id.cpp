@@ -67,16 +67,14 @@ const ProjectInfoParameter* parameterOf(std::int32_t selector) {
 
 }  // namespace
 
-VkDAI::CompressedGUID nameBasedGuid(const VkAnsiString& text) {
-  return compressed(VkGUID(Md5::of(text.view())));
+VkDAI::CompressedGUID nameBasedGuid(std::string_view text) {
+  return compressed(VkGUID(Md5::of(text)));
 }
 
 VkDAI::CompressedGUID generateGuid() {
-  const std::uint64_t n = getGlobalIdRegistry().nextSequenceNumber();
   const VkSmartPtr<VkHvDatabase> db = getDatabase();
-  const VkSmartPtr<VkHvElement> info = projectInformation(db.get());
-  return nameBasedGuid(VkAnsiString::formatted("%sGenerated:%llu", exportIdText(info.get()).c_str(),
-                                               static_cast<unsigned long long>(n)));
+  return nameBasedGuid(getGlobalIdRegistry().nextSequenceText(
+      db.get(), [&] { return exportIdText(projectInformation(db.get()).get()).str() + "Generated:"; }));
 }
 
 VkDAI::CompressedGUID getElementGuid(const VkHvElement* element) {

@@ -171,6 +171,26 @@ TEST_F(GlobalIdTest, IndexedAndGeneratedIdsAreTheSameInEveryRun) {
   EXPECT_EQ(id(generateGuid()), second);
 }
 
+// The run's sequence is named after the project information of the run's
+// database, and follows it when the run's database is another one.
+TEST_F(GlobalIdTest, GeneratedIdsAreNamedAfterTheRunsProjectInformation) {
+  const auto sequenceId = [](const VkHvElement& info, int n) {
+    return id(nameBasedGuid(std::string(VkDAI::CompressedGUID(info.getExportId()).view()) +
+                            "Generated:" + std::to_string(n)));
+  };
+  auto info = hv.addProjectInfo(L"Project");
+  setDatabase(hv.db());
+  EXPECT_EQ(id(generateGuid()), sequenceId(*info, 1));
+  EXPECT_EQ(id(generateGuid()), sequenceId(*info, 2));
+  HvTestModel other;
+  other.db()->setIdentity(VkGUID::generate());
+  auto otherInfo = other.addProjectInfo(L"Project");
+  setDatabase(other.db());
+  EXPECT_EQ(id(generateGuid()), sequenceId(*otherInfo, 3));
+  setDatabase(nullptr);
+  EXPECT_EQ(id(generateGuid()), id(nameBasedGuid("Generated:4")));
+}
+
 TEST_F(GlobalIdTest, IsElementGuidComparesTheFirst22Characters) {
   auto wall = hv.add(L"Wall");
   const std::string guid = id(getElementGuid(wall.get()));
