@@ -134,6 +134,15 @@ VkResult VkIfcInstance::putAttrAt(int p, const VkArray<double>& v) {
 VkResult VkIfcInstance::putAttrAt(int p, const VkArray<VkDAIObjectId>& v) {
   return putNative(p, v);
 }
+VkResult VkIfcInstance::putAttrAt(int p, const VkArray<int>& v) {
+  return putNative(p, v);
+}
+VkResult VkIfcInstance::putAttrAt(int p, const VkArray<VkArray<int>>& v) {
+  return putNative(p, v);
+}
+VkResult VkIfcInstance::putAttrAt(int p, const VkArray<VkArray<double>>& v) {
+  return putNative(p, v);
+}
 
 VkResult VkIfcInstance::putAttr(AttributeId a, const VkRxValue& v) {
   return putAttrAt(m_entity->findAttribute(a), v);
@@ -169,6 +178,15 @@ VkResult VkIfcInstance::putAttr(AttributeId a, const VkArray<double>& v) {
   return putAttrAt(m_entity->findAttribute(a), v);
 }
 VkResult VkIfcInstance::putAttr(AttributeId a, const VkArray<VkDAIObjectId>& v) {
+  return putAttrAt(m_entity->findAttribute(a), v);
+}
+VkResult VkIfcInstance::putAttr(AttributeId a, const VkArray<int>& v) {
+  return putAttrAt(m_entity->findAttribute(a), v);
+}
+VkResult VkIfcInstance::putAttr(AttributeId a, const VkArray<VkArray<int>>& v) {
+  return putAttrAt(m_entity->findAttribute(a), v);
+}
+VkResult VkIfcInstance::putAttr(AttributeId a, const VkArray<VkArray<double>>& v) {
   return putAttrAt(m_entity->findAttribute(a), v);
 }
 

@@ -295,13 +295,13 @@ void putValue(VkIfcInstance& instance, int a, const Arg& arg) {
       putAt(instance, a, arg.get<VkArray<double>>());
       break;
     case Arg::kRealListList:
-      putAt(instance, a, VkRxValue(arg.get<VkArray<VkArray<double>>>()));
+      putAt(instance, a, arg.get<VkArray<VkArray<double>>>());
       break;
     case Arg::kIntList:
-      putAt(instance, a, VkRxValue(arg.get<VkArray<int>>()));
+      putAt(instance, a, arg.get<VkArray<int>>());
       break;
     case Arg::kIntListList:
-      putAt(instance, a, VkRxValue(arg.get<VkArray<VkArray<int>>>()));
+      putAt(instance, a, arg.get<VkArray<VkArray<int>>>());
       break;
     case Arg::kEnum:
       putAt(instance, a, arg.get<VkDAI::Enum>());
