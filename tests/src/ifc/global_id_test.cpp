@@ -65,6 +65,8 @@ TEST_F(GlobalIdTest, Md5KnownAnswersAndTheirCompressedIds) {
     EXPECT_EQ(hex(Md5::of(c.text)), c.digest) << c.text;
     EXPECT_EQ(id(resolveGuidSource(named(c.text))), c.globalId) << c.text;
   }
+  // The run's digests share one state: each starts afresh.
+  EXPECT_EQ(id(resolveGuidSource(named(""))), cases[0].globalId);
   Md5 pieces;
   pieces.update("The quick brown fox ");
   pieces.update("");
