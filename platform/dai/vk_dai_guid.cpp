@@ -1,6 +1,8 @@
 #include "dai/vk_dai_guid.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace VkDAI {
@@ -9,9 +11,18 @@ namespace {
 
 constexpr char kDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_$";
 
+// The digit of every byte, -1 for the bytes outside the alphabet: GlobalIds
+// are checked once per instance written, so a search of the alphabet per
+// character would cost more than the rest of the check.
+constexpr std::array<std::int8_t, 256> kDigitValues = [] {
+  std::array<std::int8_t, 256> values{};
+  values.fill(-1);
+  for (int i = 0; i < 64; ++i) values[static_cast<unsigned char>(kDigits[i])] = static_cast<std::int8_t>(i);
+  return values;
+}();
+
 int digitValue(char c) {
-  const char* p = std::strchr(kDigits, c);
-  return c != '\0' && p ? static_cast<int>(p - kDigits) : -1;
+  return kDigitValues[static_cast<unsigned char>(c)];
 }
 
 // Writes value as `count` base-64 digits, most significant first.

@@ -1,5 +1,7 @@
 #include "dai/vk_dai_instance.h"
 
+#include <array>
+
 #include "dai/vk_dai_model_store.h"
 #include "dai/vk_dai_value_builder.h"
 #include "dai/vk_dai_value_reader.h"
@@ -108,6 +110,15 @@ VkResult VkIfcInstance::putAttrAt(int p, const VkAnsiString& v) {
   return putNative(p, VkDAI::detail::Scalar::ofText(v.view()));
 }
 VkResult VkIfcInstance::putAttrAt(int p, const VkString& v) {
+  // Texts of up to a thousand characters, nearly all, are converted on the
+  // stack: no string is made per value (the model copies the bytes into its
+  // own store).
+  constexpr std::size_t kOnStack = 1024;
+  if (v.length() <= kOnStack) {
+    std::array<char, kMaxUtf8PerWide * kOnStack> utf8;
+    const std::size_t length = vkUtf8FromWideInto(v.view(), utf8.data());
+    return putNative(p, VkDAI::detail::Scalar::ofText(std::string_view(utf8.data(), length)));
+  }
   const std::string utf8 = v.toUtf8();
   return putNative(p, VkDAI::detail::Scalar::ofText(utf8));
 }
@@ -121,6 +132,15 @@ VkResult VkIfcInstance::putAttrAt(int p, const VkArray<double>& v) {
   return putNative(p, v);
 }
 VkResult VkIfcInstance::putAttrAt(int p, const VkArray<VkDAIObjectId>& v) {
+  return putNative(p, v);
+}
+VkResult VkIfcInstance::putAttrAt(int p, const VkArray<int>& v) {
+  return putNative(p, v);
+}
+VkResult VkIfcInstance::putAttrAt(int p, const VkArray<VkArray<int>>& v) {
+  return putNative(p, v);
+}
+VkResult VkIfcInstance::putAttrAt(int p, const VkArray<VkArray<double>>& v) {
   return putNative(p, v);
 }
 
@@ -158,6 +178,15 @@ VkResult VkIfcInstance::putAttr(AttributeId a, const VkArray<double>& v) {
   return putAttrAt(m_entity->findAttribute(a), v);
 }
 VkResult VkIfcInstance::putAttr(AttributeId a, const VkArray<VkDAIObjectId>& v) {
+  return putAttrAt(m_entity->findAttribute(a), v);
+}
+VkResult VkIfcInstance::putAttr(AttributeId a, const VkArray<int>& v) {
+  return putAttrAt(m_entity->findAttribute(a), v);
+}
+VkResult VkIfcInstance::putAttr(AttributeId a, const VkArray<VkArray<int>>& v) {
+  return putAttrAt(m_entity->findAttribute(a), v);
+}
+VkResult VkIfcInstance::putAttr(AttributeId a, const VkArray<VkArray<double>>& v) {
   return putAttrAt(m_entity->findAttribute(a), v);
 }
 

@@ -99,6 +99,9 @@ class VkIfcInstance : public VkDAI::ApplicationInstance {
   VkResult putAttr(AttributeId attribute, const VkDAI::CompressedGUID& value);
   VkResult putAttr(AttributeId attribute, const VkArray<double>& value);
   VkResult putAttr(AttributeId attribute, const VkArray<VkDAIObjectId>& value);
+  VkResult putAttr(AttributeId attribute, const VkArray<int>& value);
+  VkResult putAttr(AttributeId attribute, const VkArray<VkArray<int>>& value);
+  VkResult putAttr(AttributeId attribute, const VkArray<VkArray<double>>& value);
   // The same writes by the attribute's position in the entity
   // (Entity::findAttribute; -1 gives eKeyNotFound), for callers that resolve
   // an attribute once rather than per value.
@@ -114,6 +117,9 @@ class VkIfcInstance : public VkDAI::ApplicationInstance {
   VkResult putAttrAt(int position, const VkDAI::CompressedGUID& value);
   VkResult putAttrAt(int position, const VkArray<double>& value);
   VkResult putAttrAt(int position, const VkArray<VkDAIObjectId>& value);
+  VkResult putAttrAt(int position, const VkArray<int>& value);
+  VkResult putAttrAt(int position, const VkArray<VkArray<int>>& value);
+  VkResult putAttrAt(int position, const VkArray<VkArray<double>>& value);
 
   VkRxValue getAttr(AttributeId attribute) const;
   bool testAttr(AttributeId attribute) const;

@@ -96,6 +96,11 @@ VkDAIObjectId Model::idOf(std::uint32_t handle) const {
   return m_store->isLive(handle) ? VkDAIObjectId(const_cast<Model*>(this), handle) : VkDAIObjectId();
 }
 
+const Entity* Model::liveEntityOf(const VkDAIObjectId& id) const {
+  if (id.database() != this || !m_store->isLive(static_cast<std::uint32_t>(id.getHandle()))) return nullptr;
+  return &m_store->entityOf(*m_store->record(static_cast<std::uint32_t>(id.getHandle())));
+}
+
 }  // namespace VkDAI
 
 bool VkDAIObjectId::isValid() const {

@@ -86,6 +86,9 @@ class Model : public VkRxObject {
   VkArray<VkDAIObjectId> instanceIds() const;
   // The id of an instance number, null when it is not live.
   VkDAIObjectId idOf(std::uint32_t handle) const;
+  // The entity of the live instance of this model that the id names; null
+  // when it names none. Tells an instance's kind without opening it.
+  const Entity* liveEntityOf(const VkDAIObjectId& id) const;
 
   detail::ModelStore& store() { return *m_store; }
   const detail::ModelStore& store() const { return *m_store; }

@@ -185,39 +185,44 @@ char32_t vkNextCodePoint(std::string_view s, std::size_t& i) {
   return c;
 }
 
-void vkAppendUtf8(std::string& out, char32_t c) {
+namespace {
+
+// Writes the code point as UTF-8 (U+FFFD for a surrogate or a value beyond
+// U+10FFFF) and returns the end of what it wrote, at most four bytes.
+char* putUtf8(char32_t c, char* out) {
   if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = 0xFFFD;
   if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
+    *out++ = static_cast<char>(c);
   } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    *out++ = static_cast<char>(0xC0 | (c >> 6));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
   } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    *out++ = static_cast<char>(0xE0 | (c >> 12));
+    *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
   } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    *out++ = static_cast<char>(0xF0 | (c >> 18));
+    *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
   }
+  return out;
 }
 
-namespace {
 // The lone surrogates that stand for the raw bytes 0x80..0xFF of a file name.
 constexpr char32_t kRawByteBase = 0xDC00;
 constexpr char32_t kFirstRawByte = kRawByteBase + 0x80, kLastRawByte = kRawByteBase + 0xFF;
 
-std::string utf8FromWide(std::wstring_view s, bool rawBytes) {
-  // The ASCII start of the text, most often all of it, one byte a character.
-  std::size_t ascii = 0;
-  while (ascii < s.size() && static_cast<std::uint32_t>(s[ascii]) < 0x80) ++ascii;
-  std::string out(ascii, '\0');
-  for (std::size_t i = 0; i < ascii; ++i) out[i] = static_cast<char>(s[i]);
-  if (ascii == s.size()) return out;
-  out.reserve(s.size());
-  for (std::size_t i = ascii; i < s.size(); ++i) {
+// vkUtf8FromWideInto, with the raw bytes of a file name written back as
+// bytes when asked.
+std::size_t encodeWide(std::wstring_view s, bool rawBytes, char* out) {
+  // Most texts are ASCII all through, one byte a character.
+  if (vkNarrowAscii(s, out)) return s.size();
+  // The ASCII start stays; the rest is encoded character by character.
+  std::size_t i = 0;
+  while (static_cast<std::uint32_t>(s[i]) < 0x80) ++i;
+  char* at = out + i;
+  for (; i < s.size(); ++i) {
     char32_t c = static_cast<char32_t>(s[i]);
     // A wide text from a 16-bit source may carry surrogate pairs: join them.
     if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size()) {
@@ -228,14 +233,43 @@ std::string utf8FromWide(std::wstring_view s, bool rawBytes) {
       }
     }
     if (rawBytes && c >= kFirstRawByte && c <= kLastRawByte) {
-      out.push_back(static_cast<char>(c - kRawByteBase));
+      *at++ = static_cast<char>(c - kRawByteBase);
     } else {
-      vkAppendUtf8(out, c);
+      at = putUtf8(c, at);
     }
   }
-  return out;
+  return static_cast<std::size_t>(at - out);
 }
+
+std::string utf8FromWide(std::wstring_view s, bool rawBytes) {
+  std::string out(s.size(), '\0');
+  if (vkNarrowAscii(s, out.data())) return out;
+  // Room for the longest form, then a string of the length written.
+  std::string encoded(kMaxUtf8PerWide * s.size(), '\0');
+  return std::string(encoded.data(), encodeWide(s, rawBytes, encoded.data()));
+}
+
 }  // namespace
+
+void vkAppendUtf8(std::string& out, char32_t c) {
+  char bytes[4];
+  out.append(bytes, putUtf8(c, bytes));
+}
+
+bool vkNarrowAscii(std::wstring_view s, char* out) {
+  // No early exit, so that the loop runs on whole vectors of characters.
+  std::uint32_t seen = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<std::uint32_t>(s[i]);
+    seen |= c;
+    out[i] = static_cast<char>(c);
+  }
+  return seen < 0x80;
+}
+
+std::size_t vkUtf8FromWideInto(std::wstring_view s, char* out) {
+  return encodeWide(s, false, out);
+}
 
 std::string vkUtf8FromWide(std::wstring_view s) {
   return utf8FromWide(s, false);

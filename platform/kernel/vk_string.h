@@ -196,6 +196,16 @@ class VkAnsiString : public VkStringT<VkAnsiString, char> {
 };
 
 std::string vkUtf8FromWide(std::wstring_view s);
+// Writes the wide text's characters as bytes to out (room for s.size()),
+// which is its UTF-8 form when every character is ASCII; false otherwise
+// (out then holds no meaningful text).
+bool vkNarrowAscii(std::wstring_view s, char* out);
+// The most bytes the UTF-8 form of one wide character takes.
+inline constexpr std::size_t kMaxUtf8PerWide = 4;
+// Writes the UTF-8 form of the wide text, as vkUtf8FromWide gives it, to out
+// (room for kMaxUtf8PerWide * s.size() bytes) and returns the bytes written:
+// for callers that convert into a buffer of their own.
+std::size_t vkUtf8FromWideInto(std::wstring_view s, char* out);
 std::wstring vkWideFromUtf8(std::string_view s);
 
 // The code point of the UTF-8 sequence at s[i], moving i past it; an invalid

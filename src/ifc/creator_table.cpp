@@ -295,13 +295,13 @@ void putValue(VkIfcInstance& instance, int a, const Arg& arg) {
       putAt(instance, a, arg.get<VkArray<double>>());
       break;
     case Arg::kRealListList:
-      putAt(instance, a, VkRxValue(arg.get<VkArray<VkArray<double>>>()));
+      putAt(instance, a, arg.get<VkArray<VkArray<double>>>());
       break;
     case Arg::kIntList:
-      putAt(instance, a, VkRxValue(arg.get<VkArray<int>>()));
+      putAt(instance, a, arg.get<VkArray<int>>());
       break;
     case Arg::kIntListList:
-      putAt(instance, a, VkRxValue(arg.get<VkArray<VkArray<int>>>()));
+      putAt(instance, a, arg.get<VkArray<VkArray<int>>>());
       break;
     case Arg::kEnum:
       putAt(instance, a, arg.get<VkDAI::Enum>());
@@ -354,9 +354,13 @@ void writeField(VkIfcInstance& instance, const Field& field, int position, Args 
             getGlobalIdRegistry().claim(argOf(field, args)->get<VkDAI::CompressedGUID>()));
       return;
     case Field::kName: {
-      VkString name = textOf(field, args);
-      if (name.isEmpty() && element) name = getElementDescriptiveName(element);
-      putAt(instance, position, name);
+      // A name given is written as the text it is, without a copy.
+      const Arg* arg = argOf(field, args);
+      if (arg && arg->isText() && !arg->isEmpty()) {
+        putValue(instance, position, *arg);
+      } else {
+        putAt(instance, position, element ? getElementDescriptiveName(element) : VkString());
+      }
       return;
     }
     case Field::kObjectType: {
@@ -556,6 +560,15 @@ Fields::Fields(std::initializer_list<Fields> groups) {
   for (const Fields& group : groups) insert(end(), group.begin(), group.end());
 }
 
+const std::vector<int>& Fields::positionsIn(const VkDAI::Entity* entity) const {
+  if (entity != m_positionsEntity || m_positions.size() != size()) {
+    m_positions.clear();
+    for (const Field& field : *this) m_positions.push_back(positionOf(entity, field.attribute));
+    m_positionsEntity = entity;
+  }
+  return m_positions;
+}
+
 Field ref(int arg, VkIfc::AttributeId attribute, EntityKindList kinds) {
   return makeRef(arg, attribute, Field::kRequired, kinds);
 }
@@ -634,13 +647,14 @@ VkIfcInstancePtr build(VkDAI::Model* model, const VkDAI::Entity* entity, const F
   const Schemas schema = schemaOf(*model);
   // Which fields to write, decided while checking (no allocation per instance).
   std::bitset<kMaxFields> written;
-  // Each field's attribute is looked up once, here, and reached by its position after.
-  std::array<int, kMaxFields> positions;
   if (fields.size() > kMaxFields) throw VkError(eInvalidArgument, L"a creator table has too many fields");
+  // A copy: writing a field may make instances through the same table.
+  std::array<int, kMaxFields> positions;
+  const std::vector<int>& known = fields.positionsIn(entity);
+  std::copy(known.begin(), known.end(), positions.begin());
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const Field& field = fields[i];
     if (!(field.schemas & schema)) continue;
-    positions[i] = positionOf(entity, field.attribute);
     if (!isInEntity(field, entity, positions[i])) continue;
     runChecks(field, args, entity);
     if (!isWritten(field, args)) continue;

@@ -256,6 +256,17 @@ struct Fields : std::vector<Field> {
   Fields(Field f) { push_back(std::move(f)); }
   Fields(std::initializer_list<Field> fields) : std::vector<Field>(fields) {}
   Fields(std::initializer_list<Fields> groups);
+
+  // The position of each field's attribute in the entity (-1 where it has
+  // none, and for no entity). Kept for the entity asked for last: a creator
+  // makes instances of one entity, or of a few in turn, so its attributes
+  // are looked up once rather than per instance. The entities are the
+  // schemas', which live as long as the process.
+  const std::vector<int>& positionsIn(const VkDAI::Entity* entity) const;
+
+ private:
+  mutable const VkDAI::Entity* m_positionsEntity = nullptr;
+  mutable std::vector<int> m_positions;
 };
 
 struct EntitySpec {

@@ -33,16 +33,24 @@ std::size_t pointCountOf(const VkDAIObjectId& pointList) {
   return openInstance(pointList)->memberCount(kCoordList);
 }
 
-VkArray<int> intListOf(const VkIfcInstance& instance, AttributeId attribute) {
-  VkArray<int> values;
-  instance.getAttr(attribute).getValue(values);
-  return values;
+// The list a value read holds, without a copy where it holds one of that
+// type (a face's indices, as they are read); converted into `converted`
+// otherwise (empty when it holds none).
+template <class List>
+const List& listIn(const VkRxValue& value, List& converted) {
+  if (const List* held = value.as<List>()) return *held;
+  value.getValue(converted);
+  return converted;
 }
 
-VkArray<VkArray<int>> intListsOf(const VkIfcInstance& instance, AttributeId attribute) {
-  VkArray<VkArray<int>> values;
-  instance.getAttr(attribute).getValue(values);
-  return values;
+// Every index of the face, outer and inner, names a point of the list.
+void checkFaceIndexRange(const VkIfcInstance& face, std::size_t pointCount) {
+  const VkRxValue outerRead = face.getAttr(kCoordIndex);
+  VkArray<int> outer;
+  checkIndexRange(listIn(outerRead, outer), pointCount);
+  const VkRxValue innerRead = face.getAttr(kInnerCoordIndices);
+  VkArray<VkArray<int>> inner;
+  for (const VkArray<int>& loop : listIn(innerRead, inner)) checkIndexRange(loop, pointCount);
 }
 
 void checkInnerLists(const VkArray<VkArray<int>>& lists) {
@@ -120,11 +128,7 @@ VkDAIObjectId createIfcPolygonalFaceSet(VkDAI::Model* model, const VkDAIObjectId
   if (faces.isEmpty()) throw VkError_InvalidIndex();
   checkInstanceKinds(faces, false, kIfcIndexedPolygonalFace);
   const std::size_t points = pointCountOf(coordinates);
-  for (const VkDAIObjectId& face : faces) {
-    const VkIfcInstancePtr opened = openInstance(face);
-    checkIndexRange(intListOf(*opened, kCoordIndex), points);
-    for (const VkArray<int>& inner : intListsOf(*opened, kInnerCoordIndices)) checkIndexRange(inner, points);
-  }
+  for (const VkDAIObjectId& face : faces) checkFaceIndexRange(*openInstance(face), points);
   return create(model, spec, {coordinates, closed, faces});
 }
 

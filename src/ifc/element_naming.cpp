@@ -1,5 +1,8 @@
 #include "ifc/element_naming.h"
 
+#include <array>
+#include <charconv>
+
 #include "hv/vk_hv_family.h"
 #include "hv/vk_hv_family_instance.h"
 #include "ifc/parameter_getters.h"
@@ -12,8 +15,12 @@ VkString withoutPlaceholder(VkString text) {
   return text == L"???" ? VkString() : text;
 }
 
+// Written without a format call: every element's name and Tag holds one.
 VkString handleText(const VkHvObjectId& id) {
-  return VkString::formatted(L"%lld", id.getHandle());
+  std::array<char, 24> digits;  // a 64-bit number with its sign
+  char* end =
+      std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<long long>(id.getHandle())).ptr;
+  return VkString(std::wstring(digits.data(), end));
 }
 
 VkString joinNonEmpty(const VkString& a, const VkString& b) {

@@ -1,6 +1,7 @@
 #include "ifc/global_id.h"
 
 #include <cstring>
+#include <memory>
 
 #include "dai/vk_dai_model.h"
 #include "hv/vk_hv_database.h"
@@ -13,6 +14,24 @@
 
 namespace WQ_IFCEXPORT {
 namespace {
+
+// One digest state for the run's name-based GlobalIds: making and freeing a
+// state per GlobalId costs more than hashing its short text.
+struct NameDigest {
+  std::unique_ptr<Md5> md5;
+
+  Md5Digest of(std::string_view text) {
+    if (!md5) md5 = std::make_unique<Md5>();
+    try {
+      md5->update(text);
+      return md5->final();
+    } catch (...) {
+      // A state fed in part would give the next GlobalId a wrong digest.
+      md5.reset();
+      throw;
+    }
+  }
+};
 
 VkDAI::CompressedGUID compressed(const VkGUID& guid) {
   return VkDAI::CompressedGUID(guid);
@@ -29,7 +48,7 @@ VkGUID exportIdWithIndex(const VkHvElement& element, std::int16_t index) {
   const VkGUID base = element.getExportId();
   std::string bytes(reinterpret_cast<const char*>(base.bytes().data()), base.bytes().size());
   bytes += VkAnsiString::formatted(":index:%d", index).str();
-  return VkGUID(Md5::of(bytes));
+  return VkGUID(exportStateItem<NameDigest>().of(bytes));
 }
 
 GuidSource nameBased(VkAnsiString text) {
@@ -67,16 +86,14 @@ const ProjectInfoParameter* parameterOf(std::int32_t selector) {
 
 }  // namespace
 
-VkDAI::CompressedGUID nameBasedGuid(const VkAnsiString& text) {
-  return compressed(VkGUID(Md5::of(text.view())));
+VkDAI::CompressedGUID nameBasedGuid(std::string_view text) {
+  return compressed(VkGUID(exportStateItem<NameDigest>().of(text)));
 }
 
 VkDAI::CompressedGUID generateGuid() {
-  const std::uint64_t n = getGlobalIdRegistry().nextSequenceNumber();
   const VkSmartPtr<VkHvDatabase> db = getDatabase();
-  const VkSmartPtr<VkHvElement> info = projectInformation(db.get());
-  return nameBasedGuid(VkAnsiString::formatted("%sGenerated:%llu", exportIdText(info.get()).c_str(),
-                                               static_cast<unsigned long long>(n)));
+  return nameBasedGuid(getGlobalIdRegistry().nextSequenceText(
+      db.get(), [&] { return exportIdText(projectInformation(db.get()).get()).str() + "Generated:"; }));
 }
 
 VkDAI::CompressedGUID getElementGuid(const VkHvElement* element) {

@@ -15,6 +15,7 @@
 // where GlobalIds are written (see global_id_registry.h).
 
 #include <cstdint>
+#include <string_view>
 
 #include "dai/vk_dai_guid.h"
 #include "dai/vk_dai_object_id.h"
@@ -63,7 +64,7 @@ VkDAI::CompressedGUID getNamedInstanceGuid(const VkAnsiString& text, const VkDAI
 // run's next GlobalId.
 VkDAI::CompressedGUID resolveGuidSource(const GuidSource& source);
 // The GlobalId of the MD5 digest of the text's bytes.
-VkDAI::CompressedGUID nameBasedGuid(const VkAnsiString& text);
+VkDAI::CompressedGUID nameBasedGuid(std::string_view text);
 
 GuidSource makeElementGuidSource(const VkHvElement* element);
 GuidSource makeIndexedGuidSource(const VkHvElement* element, std::int16_t index);

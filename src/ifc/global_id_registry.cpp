@@ -25,6 +25,10 @@ void GlobalIdRegistry::clear() {
   m_claimed.clear();
   m_lastSuffix.clear();
   m_sequence = 0;
+  m_hasScope = false;
+  m_scopeDatabase = nullptr;
+  m_scopeLength = 0;
+  std::string().swap(m_sequenceText);
 }
 
 GlobalIdRegistry& getGlobalIdRegistry() {

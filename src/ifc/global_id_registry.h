@@ -7,7 +7,11 @@
 // run that makes the instances in the same order. The run's own GlobalId
 // sequence lives here too. The export-wide reset clears it.
 
+#include <array>
+#include <charconv>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "dai/vk_dai_guid.h"
@@ -22,8 +26,13 @@ class GlobalIdRegistry {
   bool isClaimed(const VkDAI::CompressedGUID& guid) const {
     return m_claimed.contains(globalIdKey(guid.view()));
   }
-  // The next number of the run's GlobalId sequence (1, 2, ...).
-  std::uint64_t nextSequenceNumber() { return ++m_sequence; }
+  // The text whose digest is the next GlobalId of the run's sequence: the
+  // scope, then the next number (1, 2, ...). The scope is made by scopeOf
+  // once per database rather than per GlobalId (it names the database's
+  // project information, which a run does not change). The text lasts
+  // until the next call.
+  template <class ScopeOf>
+  std::string_view nextSequenceText(const void* database, ScopeOf scopeOf);
   void clear();
 
  private:
@@ -31,7 +40,28 @@ class GlobalIdRegistry {
   // The number last given to each GlobalId asked for twice or more.
   std::unordered_map<GlobalIdKey, unsigned, GlobalIdKeyHash> m_lastSuffix;
   std::uint64_t m_sequence = 0;
+  bool m_hasScope = false;
+  const void* m_scopeDatabase = nullptr;
+  std::size_t m_scopeLength = 0;
+  // The scope, then the last number: one buffer for the whole run.
+  std::string m_sequenceText;
 };
+
+template <class ScopeOf>
+std::string_view GlobalIdRegistry::nextSequenceText(const void* database, ScopeOf scopeOf) {
+  const std::uint64_t n = ++m_sequence;
+  if (!m_hasScope || m_scopeDatabase != database) {
+    m_sequenceText = scopeOf();
+    m_scopeLength = m_sequenceText.size();
+    m_scopeDatabase = database;
+    m_hasScope = true;
+  }
+  std::array<char, 20> digits;  // the most an unsigned 64-bit number takes
+  char* end = std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr;
+  m_sequenceText.resize(m_scopeLength);
+  m_sequenceText.append(digits.data(), end);
+  return m_sequenceText;
+}
 
 GlobalIdRegistry& getGlobalIdRegistry();
 

@@ -8,10 +8,6 @@ namespace {
 
 constexpr std::size_t kMinSlots = 64;
 
-bool isEmptyKey(const GlobalIdKey& key) {
-  return key[0] == '\0' && std::all_of(key.begin(), key.end(), [](char c) { return c == '\0'; });
-}
-
 std::uint64_t word(const GlobalIdKey& key, std::size_t at) {
   std::uint64_t w = 0;
   std::memcpy(&w, key.data() + at, std::min<std::size_t>(8, key.size() - at));
@@ -29,6 +25,13 @@ std::uint64_t mix(std::uint64_t x) {
   return x;
 }
 
+// The slot is picked by the low bits of the hash, the tag taken from the
+// high ones, so that keys of one probe run rarely share a tag.
+std::uint8_t tagOf(std::size_t hash) {
+  const auto tag = static_cast<std::uint8_t>(hash >> 56);
+  return tag ? tag : 1;
+}
+
 }  // namespace
 
 GlobalIdKey globalIdKey(std::string_view text) {
@@ -41,47 +44,51 @@ std::size_t GlobalIdKeyHash::operator()(const GlobalIdKey& key) const noexcept {
   return static_cast<std::size_t>(mix(word(key, 0) ^ mix(word(key, 8) ^ mix(word(key, 16)))));
 }
 
-std::size_t GlobalIdSet::slotOf(const GlobalIdKey& key) const {
-  const std::size_t mask = m_slots.size() - 1;
-  for (std::size_t at = GlobalIdKeyHash{}(key)&mask;; at = (at + 1) & mask) {
-    if (m_slots[at] == key || isEmptyKey(m_slots[at])) return at;
+std::size_t GlobalIdSet::slotOf(const GlobalIdKey& key, std::size_t hash) const {
+  const std::size_t mask = m_slotCount - 1;
+  const std::uint8_t tag = tagOf(hash);
+  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    if (m_tags[at] == 0 || (m_tags[at] == tag && m_keys[at] == key)) return at;
   }
 }
 
 bool GlobalIdSet::insert(const GlobalIdKey& key) {
-  if (isEmptyKey(key)) {
-    // The unset GlobalId cannot live in a slot (it marks empty ones).
-    const bool added = !m_hasEmptyKey;
-    m_hasEmptyKey = true;
-    m_size += added ? 1 : 0;
-    return added;
-  }
   // At most half full, so that a probe ends soon.
-  if (2 * (m_size + 1) > m_slots.size()) rehash(std::max(kMinSlots, 2 * m_slots.size()));
-  const std::size_t at = slotOf(key);
-  if (!isEmptyKey(m_slots[at])) return false;
-  m_slots[at] = key;
+  if (2 * (m_size + 1) > m_slotCount) rehash(std::max(kMinSlots, 2 * m_slotCount));
+  const std::size_t hash = GlobalIdKeyHash{}(key);
+  const std::size_t at = slotOf(key, hash);
+  if (m_tags[at] != 0) return false;
+  m_tags[at] = tagOf(hash);
+  m_keys[at] = key;
   ++m_size;
   return true;
 }
 
 bool GlobalIdSet::contains(const GlobalIdKey& key) const {
-  if (isEmptyKey(key)) return m_hasEmptyKey;
-  return !m_slots.empty() && !isEmptyKey(m_slots[slotOf(key)]);
+  return m_slotCount != 0 && m_tags[slotOf(key, GlobalIdKeyHash{}(key))] != 0;
 }
 
 void GlobalIdSet::rehash(std::size_t slotCount) {
-  std::vector<GlobalIdKey> old(slotCount, GlobalIdKey{});
-  old.swap(m_slots);
-  for (const GlobalIdKey& key : old) {
-    if (!isEmptyKey(key)) m_slots[slotOf(key)] = key;
+  const std::size_t oldCount = m_slotCount;
+  const std::unique_ptr<std::uint8_t[]> oldTags = std::move(m_tags);
+  const std::unique_ptr<GlobalIdKey[]> oldKeys = std::move(m_keys);
+  m_slotCount = slotCount;
+  m_tags = std::make_unique<std::uint8_t[]>(slotCount);
+  m_keys = std::make_unique_for_overwrite<GlobalIdKey[]>(slotCount);
+  for (std::size_t i = 0; i < oldCount; ++i) {
+    if (oldTags[i] == 0) continue;
+    const std::size_t hash = GlobalIdKeyHash{}(oldKeys[i]);
+    const std::size_t at = slotOf(oldKeys[i], hash);
+    m_tags[at] = tagOf(hash);
+    m_keys[at] = oldKeys[i];
   }
 }
 
 void GlobalIdSet::clear() {
-  std::vector<GlobalIdKey>().swap(m_slots);
+  m_tags.reset();
+  m_keys.reset();
+  m_slotCount = 0;
   m_size = 0;
-  m_hasEmptyKey = false;
 }
 
 }  // namespace WQ_IFCEXPORT

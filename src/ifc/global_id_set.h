@@ -3,13 +3,17 @@
 // adding a GlobalId allocates nothing (the table doubles now and then), and
 // clearing releases the table in one piece. The registry claims one GlobalId
 // per rooted instance, so a node per entry and a string per key are what the
-// run would otherwise pay hundreds of thousands of times.
+// run would otherwise pay hundreds of thousands of times. Beside each slot a
+// byte of its key's hash (0 for an empty slot) lets a probe pass slots of
+// other keys without reading them: a claim of a new GlobalId, the usual one,
+// reads only the byte table, a twenty-second of the keys' size and
+// so mostly in cache, and touches the key table once, to store the key.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "dai/vk_dai_guid.h"
 
@@ -35,14 +39,14 @@ class GlobalIdSet {
 
  private:
   // The slot holding the key, or the empty one where it would go.
-  std::size_t slotOf(const GlobalIdKey& key) const;
+  std::size_t slotOf(const GlobalIdKey& key, std::size_t hash) const;
   void rehash(std::size_t slotCount);
 
-  // Empty slots are all zero bytes: an id of none of the 22 characters,
-  // which insert refuses to store (it is an unset GlobalId).
-  std::vector<GlobalIdKey> m_slots;
+  std::size_t m_slotCount = 0;  // a power of two, or 0 before the first insert
+  std::unique_ptr<std::uint8_t[]> m_tags;
+  // Only the slots whose tag is not 0 hold a key; the others are never read.
+  std::unique_ptr<GlobalIdKey[]> m_keys;
   std::size_t m_size = 0;
-  bool m_hasEmptyKey = false;
 };
 
 }  // namespace WQ_IFCEXPORT

@@ -2,14 +2,25 @@
 
 #include <algorithm>
 
+#include "dai/vk_dai_model.h"
 #include "kernel/vk_error.h"
 
 namespace WQ_IFCEXPORT {
 namespace {
 
-bool isOfAny(const VkIfcInstance& instance, EntityKinds kinds) {
-  return std::any_of(kinds.begin(), kinds.end(),
-                     [&](VkIfc::EntityId k) { return instance.isInstanceKindOf(k); });
+// The entity of the live instance the id names; null when it names none.
+// Read from the model rather than from an opened instance: the checks run
+// for every reference of every instance made.
+const VkDAI::Entity* liveEntityOf(const VkDAIObjectId& id) {
+  return id.database() ? id.database()->liveEntityOf(id) : nullptr;
+}
+
+bool isOfAny(const VkDAIObjectId& id, const VkDAI::Entity& entity, EntityKinds kinds) {
+  const VkDAI::Schema& schema = *id.database()->underlyingSchema();
+  return std::any_of(kinds.begin(), kinds.end(), [&](VkIfc::EntityId k) {
+    const VkDAI::Entity* kind = schema.entity(k);
+    return kind && kind->isSupertypeOf(&entity);
+  });
 }
 
 void checkOne(const VkDAIObjectId& id, bool allowNull, EntityKinds kinds) {
@@ -17,13 +28,13 @@ void checkOne(const VkDAIObjectId& id, bool allowNull, EntityKinds kinds) {
     if (allowNull) return;
     throw VkError(eNullObjectPointer, L"a required reference is missing");
   }
-  const VkIfcInstancePtr instance = openInstance(id);
-  if (!instance)
+  const VkDAI::Entity* entity = liveEntityOf(id);
+  if (!entity)
     throw VkError(eInvalidObjectId, VkString::formatted(L"#%llu is no live instance", id.getHandle()));
-  if (!isOfAny(*instance, kinds)) {
+  if (!isOfAny(id, *entity, kinds)) {
     throw VkError(eWrongEntityType,
                   VkString::formatted(L"#%llu is an instance of %ls, which is not accepted here",
-                                      id.getHandle(), VkString(instance->getInstanceType()->name()).c_str()));
+                                      id.getHandle(), VkString(entity->name()).c_str()));
   }
 }
 
@@ -40,8 +51,8 @@ bool isInstanceKindOf(const VkDAIObjectId& id, VkIfc::EntityId kind) {
 }
 
 bool isInstanceKindOfAny(const VkDAIObjectId& id, EntityKinds kinds) {
-  const VkIfcInstancePtr instance = openInstance(id);
-  return instance && isOfAny(*instance, kinds);
+  const VkDAI::Entity* entity = liveEntityOf(id);
+  return entity && isOfAny(id, *entity, kinds);
 }
 
 void checkInstanceKind(const VkDAIObjectId& id, bool allowNull, VkIfc::EntityId kind) {

@@ -192,6 +192,67 @@ TEST_F(Attributes, ByPositionAsByIdentifier) {
   EXPECT_FALSE(byId->testAttrAt(wall.attributeCount()));
 }
 
+// A wide text is stored as its UTF-8, whichever way it is converted: short
+// ASCII texts, texts at and past the length converted without a string of
+// their own, and texts that leave ASCII at their start, middle or end.
+TEST_F(Attributes, WideTextsAreWrittenAsTheirUtf8) {
+  const std::wstring ascii1024(1024, L'a');
+  const std::wstring wide1024(1024, L'\U0001F600');  // four bytes each, the most
+  const std::wstring cases[] = {L"",
+                                L"Wall",
+                                ascii1024,
+                                ascii1024 + L"b",
+                                wide1024,
+                                wide1024 + L"\u00e4",
+                                L"\u00e4" + ascii1024.substr(1),
+                                std::wstring(40, L'c') + L"\u201c" + std::wstring(40, L'd') + L"\u201d",
+                                ascii1024.substr(3) + L"\U0001F600"};
+  const int name = m->getEntityDefinition("IfcWall")->findAttribute(VkIfc::kName);
+  for (const std::wstring& text : cases) {
+    const VkString wide(text);
+    VkSmartPtr<VkIfcInstance> byWide = m->createEntityInstance("IfcWall");
+    VkSmartPtr<VkIfcInstance> byUtf8 = m->createEntityInstance("IfcWall");
+    ASSERT_EQ(byWide->putAttrAt(name, wide), eOk);
+    ASSERT_EQ(byUtf8->putAttrAt(name, VkAnsiString(wide.toUtf8())), eOk);
+    VkAnsiString stored;
+    EXPECT_TRUE(byWide->getAttr(VkIfc::kName).getValue(stored) || text.empty());
+    EXPECT_EQ(stored.str(), wide.toUtf8()) << text.size();
+    EXPECT_EQ(test::recordOf(*file, m->appendEntityInstance(byWide)),
+              test::recordOf(*file, m->appendEntityInstance(byUtf8)));
+  }
+}
+
+// Lists written by their own type take the same checks and give the same
+// records as the same lists wrapped in a value.
+TEST_F(Attributes, ListsByTheirOwnTypeAsInAValue) {
+  const auto same = [&](const char* entity, VkIfc::AttributeId attribute, const auto& list) {
+    VkSmartPtr<VkIfcInstance> direct = m->createEntityInstance(entity);
+    VkSmartPtr<VkIfcInstance> wrapped = m->createEntityInstance(entity);
+    const int at = direct->getInstanceType()->findAttribute(attribute);
+    const VkResult result = direct->putAttrAt(at, list);
+    EXPECT_EQ(result, wrapped->putAttrAt(at, VkRxValue(list))) << entity;
+    EXPECT_EQ(direct->putAttr(attribute, list), result) << entity;
+    if (result == eOk) {
+      EXPECT_EQ(test::recordOf(*file, m->appendEntityInstance(direct)),
+                test::recordOf(*file, m->appendEntityInstance(wrapped)))
+          << entity;
+    }
+    return result;
+  };
+  EXPECT_EQ(same("IfcIndexedPolygonalFace", VkIfc::kCoordIndex, VkArray<int>{1, 2, 3}), eOk);
+  EXPECT_EQ(same("IfcIndexedPolygonalFace", VkIfc::kCoordIndex, VkArray<int>{1, 2}), eInvalidInput);
+  EXPECT_EQ(same("IfcTriangulatedFaceSet", VkIfc::kCoordIndex, VkArray<VkArray<int>>{{1, 2, 3}, {3, 2, 4}}),
+            eOk);
+  EXPECT_EQ(same("IfcTriangulatedFaceSet", VkIfc::kCoordIndex, VkArray<VkArray<int>>{{1, 2, 3, 4}}),
+            eInvalidInput);
+  EXPECT_EQ(same("IfcTriangulatedFaceSet", VkIfc::kCoordIndex, VkArray<VkArray<int>>{}), eOk);
+  EXPECT_EQ(same("IfcCartesianPointList3D", VkIfc::kCoordList, VkArray<VkArray<double>>{{0., 0.5, 1e-3}}),
+            eOk);
+  EXPECT_EQ(same("IfcCartesianPointList3D", VkIfc::kCoordList, VkArray<VkArray<double>>{{0., 0.}}),
+            eInvalidInput);
+  EXPECT_EQ(same("IfcWall", VkIfc::kName, VkArray<int>{1}), eInvalidInput);
+}
+
 TEST_F(Attributes, MembersAreCountedAsTheyWouldReadBack) {
   VkSmartPtr<VkIfcInstance> list = m->createEntityInstance("IfcCartesianPointList3D");
   VkSmartPtr<VkIfcInstance> emptyList = m->createEntityInstance("IfcCartesianPointList3D");

@@ -49,10 +49,11 @@ TEST(CompressedGuid, Validity) {
     const char* text;
     bool valid;
   } cases[] = {
-      {"2bF3Z6z750LBh$S_teyVCM", true},  {"3$$$$$$$$$$$$$$$$$$$$$", true},
+      {"2bF3Z6z750LBh$S_teyVCM", true},     {"3$$$$$$$$$$$$$$$$$$$$$", true},
       {"4bF3Z6z750LBh$S_teyVCM", false},  // first digit holds two bits only
-      {"2bF3Z6z750LBh$S_teyVC", false},  {"2bF3Z6z750LBh$S_teyVCMx", false},
-      {"2bF3Z6z750LBh-S_teyVCM", false}, {"", false},
+      {"2bF3Z6z750LBh$S_teyVC", false},     {"2bF3Z6z750LBh$S_teyVCMx", false},
+      {"2bF3Z6z750LBh-S_teyVCM", false},    {"", false},
+      {"2bF3Z6z750LBh\xE4S_teyVCM", false},  // a byte beyond ASCII
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CompressedGUID::isValid(c.text), c.valid) << c.text;

@@ -97,7 +97,14 @@ TEST(VkStringConversion, Utf8OfTextsThatLeaveAsciiAnywhere) {
        "ab\xc3\xa4"
        "c"},
       {L"x\U0001F600", "x\xF0\x9F\x98\x80"},
-      {L"ab\xD800", "ab\xEF\xBF\xBD"},  // a lone surrogate
+      {L"ab\xD800", "ab\xEF\xBF\xBD"},          // a lone surrogate
+      {L"a\xD83D\xDE00", "a\xF0\x9F\x98\x80"},  // a surrogate pair of a 16-bit source
+      // past the length of a vector of characters: the ASCII start is kept
+      {L"0123456789abcdef0123456789abcdef0123456789\u00e4",
+       "0123456789abcdef0123456789abcdef0123456789\xc3\xa4"},
+      {L"0123456789abcdef0123456789abcdef\u00e40123456789",
+       "0123456789abcdef0123456789abcdef\xc3\xa4"
+       "0123456789"},
   };
   for (const auto& c : cases) EXPECT_EQ(VkString(c.wide).toUtf8(), c.utf8) << c.utf8;
 }

@@ -35,6 +35,36 @@ TEST(CreatorEngine, AnAttributeTheSchemaLacksIsLeftOutWithoutAMask) {
   }
 }
 
+// One table serves instances of several entities in turn, in every schema:
+// each instance gets the attributes its own entity has, wherever they stand
+// in it (the table's positions follow the entity).
+TEST(CreatorEngine, ATableServesSeveralEntitiesInTurn) {
+  static const creator::Fields fields{creator::val(0, kName), creator::val(1, kDescription),
+                                      creator::val(2, kIdentification)};
+  const VkString name = L"N", description = L"D", identification = L"I";
+  const struct {
+    VkDAI::SchemaId schema;
+    EntityId entity;
+    bool hasDescription, hasIdentification;
+  } cases[] = {
+      {VkDAI::kIfc4, kIfcMaterial, true, false},      {VkDAI::kIfc4, kIfcOrganization, true, true},
+      {VkDAI::kIfc4, kIfcMaterial, true, false},      {VkDAI::kIfc2x3, kIfcOrganization, true, false},
+      {VkDAI::kIfc2x3, kIfcMaterial, false, false},   {VkDAI::kIfc2x3, kIfcOrganization, true, false},
+      {VkDAI::kIfc4x3, kIfcOrganization, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(schemaName(c.schema));
+    IfcTestModel m(c.schema);
+    const VkDAIObjectId made =
+        creator::append(m.model(), creator::build(m.model(), creator::entityIn(*m.model(), c.entity), fields,
+                                                  {name, description, identification}));
+    ASSERT_FALSE(made.isNull());
+    EXPECT_EQ(m.text(made, kName), "N");
+    EXPECT_EQ(m.isSet(made, kDescription), c.hasDescription);
+    EXPECT_EQ(m.isSet(made, kIdentification), c.hasIdentification);
+  }
+}
+
 TEST(CreatorEngine, AValueTheAttributeRefusesIsReportedAndNothingIsMade) {
   // A text where IfcMaterialLayer takes a length.
   static const creator::EntitySpec spec{kIfcMaterialLayer, {creator::val(0, kLayerThickness)}};

@@ -378,6 +378,16 @@ TEST(GeometryCreatorsTest, TopologyAndFaceSets) {
        },
        {},
        eInvalidInput},
+      {"polygonal face with a void past the points",
+       kFrom4,
+       "IfcPolygonalFaceSet",
+       [](M& m) {
+         return createIfcPolygonalFaceSet(
+             m.model(), pointList(m), true,
+             {createIfcIndexedPolygonalFaceWithVoids(m.model(), {1, 2, 3, 4}, {{2, 3, 9}})});
+       },
+       {},
+       eInvalidInput},
       {"polygonal face set with a later face of another entity",
        kFrom4,
        "IfcPolygonalFaceSet",

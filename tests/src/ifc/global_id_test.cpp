@@ -65,6 +65,8 @@ TEST_F(GlobalIdTest, Md5KnownAnswersAndTheirCompressedIds) {
     EXPECT_EQ(hex(Md5::of(c.text)), c.digest) << c.text;
     EXPECT_EQ(id(resolveGuidSource(named(c.text))), c.globalId) << c.text;
   }
+  // The run's digests share one state: each starts afresh.
+  EXPECT_EQ(id(resolveGuidSource(named(""))), cases[0].globalId);
   Md5 pieces;
   pieces.update("The quick brown fox ");
   pieces.update("");
@@ -169,6 +171,26 @@ TEST_F(GlobalIdTest, IndexedAndGeneratedIdsAreTheSameInEveryRun) {
   getGlobalIdRegistry().clear();
   EXPECT_EQ(id(generateGuid()), first);
   EXPECT_EQ(id(generateGuid()), second);
+}
+
+// The run's sequence is named after the project information of the run's
+// database, and follows it when the run's database is another one.
+TEST_F(GlobalIdTest, GeneratedIdsAreNamedAfterTheRunsProjectInformation) {
+  const auto sequenceId = [](const VkHvElement& info, int n) {
+    return id(nameBasedGuid(std::string(VkDAI::CompressedGUID(info.getExportId()).view()) +
+                            "Generated:" + std::to_string(n)));
+  };
+  auto info = hv.addProjectInfo(L"Project");
+  setDatabase(hv.db());
+  EXPECT_EQ(id(generateGuid()), sequenceId(*info, 1));
+  EXPECT_EQ(id(generateGuid()), sequenceId(*info, 2));
+  HvTestModel other;
+  other.db()->setIdentity(VkGUID::generate());
+  auto otherInfo = other.addProjectInfo(L"Project");
+  setDatabase(other.db());
+  EXPECT_EQ(id(generateGuid()), sequenceId(*otherInfo, 3));
+  setDatabase(nullptr);
+  EXPECT_EQ(id(generateGuid()), id(nameBasedGuid("Generated:4")));
 }
 
 TEST_F(GlobalIdTest, IsElementGuidComparesTheFirst22Characters) {

@@ -45,6 +45,15 @@ TEST_F(InstanceChecksTest, KindChecks) {
   EXPECT_EQ(codeOf([&] { checkInstanceKindAny(point, true, EntityKinds()); }), eWrongEntityType);
   EXPECT_EQ(codeOf([&] { checkInstanceKindAny({}, true, EntityKinds()); }), eOk);
   EXPECT_FALSE(isInstanceKindOf({}, kIfcRoot));
+  EXPECT_TRUE(isInstanceKindOf(point, kIfcPoint));  // through the supertypes
+  // An id that names no live instance: a deleted one, or one past the last.
+  const VkDAIObjectId deleted = m.point(4, 5, 6);
+  ASSERT_EQ(m.model()->deleteInstance(deleted), eOk);
+  const VkDAIObjectId pastTheLast(m.model(), 1u << 30);
+  for (const VkDAIObjectId& gone : {deleted, pastTheLast}) {
+    EXPECT_EQ(codeOf([&] { checkInstanceKind(gone, true, kIfcCartesianPoint); }), eInvalidObjectId);
+    EXPECT_FALSE(isInstanceKindOf(gone, kIfcCartesianPoint));
+  }
 }
 
 TEST_F(InstanceChecksTest, Readers) {
