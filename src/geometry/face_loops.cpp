@@ -70,7 +70,7 @@ VkSmartPtr<VkHvCurveLoop> edgeLoopCurves(const VkHvGEdgeLoop& edgeLoop, const Vk
     return true;
   });
   VkSmartPtr<VkHvCurveLoop> loop = VkHvCurveLoop::create();
-  chainCurves(pending, *loop);
+  chainCurves(std::move(pending), *loop);
   return loop;
 }
 
