@@ -76,7 +76,7 @@ double outerLoopArea(const VkHvFace* face) {
   double largest = 0.0;
   for (const VkSmartPtr<VkHvCurveLoop>& loop : loops) {
     double area = 0.0;
-    if (computeAreaOfCurveLoops(CurveLoopArray{loop}, area)) largest = std::max(largest, area);
+    if (loop && computeAreaOfCurveLoop(*loop, area)) largest = std::max(largest, area);
   }
   return largest;
 }

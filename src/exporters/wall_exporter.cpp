@@ -8,6 +8,7 @@
 #include "exporters/wall_geometry.h"
 #include "exporters/wall_type_exporter.h"
 #include "geometry/curve_helpers.h"
+#include "geometry/element_geometry.h"
 #include "geometry/export_length.h"
 #include "geometry/extrusion_creation_data.h"
 #include "geometry/geometry_extents.h"
@@ -67,8 +68,8 @@ const VkHvVWall* asBasicWall(const VkHvElement& element) {
 // The frame of a wall without location curve from its box: the origin at
 // its minimum, X along the longer horizontal side (the x side when both are
 // equal). False for a degenerate box; an invalid box keeps the default.
-bool frameFromBox(const VkHvElement& element, WallFrame& frame) {
-  const VkGeExtents3d box = element.getBBox();
+bool frameFromBox(const VkHvElement& element, const ElementGeometry& geometry, WallFrame& frame) {
+  const VkGeExtents3d box = getElementBox(element, geometry);
   if (!box.isValidExtents()) return true;
   const VkGePoint3d& lo = box.minPoint();
   const VkGePoint3d& hi = box.maxPoint();
@@ -92,9 +93,9 @@ void collectInstanceSolidsAndMeshes(const ElementGeometry& geometry, VkArray<Pla
 
 // The union of the solids' boxes, or the element's box when there are no
 // solids or there are meshes.
-VkGeExtents3d wallExtents(const VkHvElement& element, const VkArray<PlacedSolid>& solids,
-                          const VkArray<PlacedMesh>& meshes) {
-  if (solids.isEmpty() || !meshes.isEmpty()) return element.getBBox();
+VkGeExtents3d wallExtents(const VkHvElement& element, const ElementGeometry& geometry,
+                          const VkArray<PlacedSolid>& solids, const VkArray<PlacedMesh>& meshes) {
+  if (solids.isEmpty() || !meshes.isEmpty()) return getElementBox(element, geometry);
   VkArray<PlacedNode> nodes;
   for (const PlacedSolid& solid : solids) nodes.append(solid.asNode());
   return getGeometryItemsExtents(nodes);
@@ -172,7 +173,7 @@ VkDAIObjectId exportWallProduct(VkDAI::Model& model, const VkAnsiString& predefi
 
   double height = 0.0;
   if (wall && geometry.geometry) {
-    const VkGeInterval span = zSpanOfExtents(wallExtents(element, solids, meshes));
+    const VkGeInterval span = zSpanOfExtents(wallExtents(element, geometry, solids, meshes));
     if (!span.isBounded()) return VkDAIObjectId();
     height = span.upperBound() - span.lowerBound();
     if (std::fabs(height) <= kZero) return VkDAIObjectId();
@@ -183,7 +184,7 @@ VkDAIObjectId exportWallProduct(VkDAI::Model& model, const VkAnsiString& predefi
   const CurvePtr location = getWallLocationCurve(wall);
   CurvePtr trimmed;
   if (!location) {
-    if (!frameFromBox(element, frame)) return VkDAIObjectId();
+    if (!frameFromBox(element, geometry, frame)) return VkDAIObjectId();
   } else {
     trimmed = getWallTrimmedCurve(wall, getWallAxisCurve(wall));
     VkGeInterval interval;

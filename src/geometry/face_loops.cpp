@@ -70,7 +70,7 @@ VkSmartPtr<VkHvCurveLoop> edgeLoopCurves(const VkHvGEdgeLoop& edgeLoop, const Vk
     return true;
   });
   VkSmartPtr<VkHvCurveLoop> loop = VkHvCurveLoop::create();
-  chainCurves(pending, *loop);
+  chainCurves(std::move(pending), *loop);
   return loop;
 }
 
@@ -140,9 +140,10 @@ bool isEdgeLoopInsideLoop(const VkHvGEdgeLoop& inner, const VkHvGEdgeLoop& outer
 VkGeVector3d getFaceNormalAt(const VkHvFace* face, const VkGePoint2d& uv) {
   const VkSmartPtr<VkHvSurface> surface = face ? face->getSurface() : nullptr;
   if (!surface || !surface->getGeSurface()) return VkGeVector3d();
+  // The normal comes without derivatives: asking for none spares the array.
   VkArray<VkGeVector3d> derivatives;
   VkGeVector3d normal;
-  surface->getGeSurface()->evalPoint(uv, 1, derivatives, normal);
+  surface->getGeSurface()->evalPoint(uv, 0, derivatives, normal);
   // A face that runs against its surface faces the other way.
   return face->brFace().isReversed() ? -normal : normal;
 }

@@ -4,11 +4,6 @@
 
 namespace WQ_IFCEXPORT {
 
-bool arePointsWithinMergeTolerance(const VkGePoint3d& a, const VkGePoint3d& b) {
-  return std::fabs(a.x - b.x) <= kVertexMergeTolerance && std::fabs(a.y - b.y) <= kVertexMergeTolerance &&
-         std::fabs(a.z - b.z) <= kVertexMergeTolerance;
-}
-
 std::int64_t toleranceCellOf(double coordinate) {
   // Far inside the range of the integer, far outside any building.
   constexpr double kOutermost = 1e15;

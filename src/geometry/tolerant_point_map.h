@@ -6,6 +6,7 @@
 // and a map keyed that way misses stored vertices or stores one twice
 // depending on what else it holds.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -21,8 +22,12 @@ namespace WQ_IFCEXPORT {
 inline constexpr double kVertexMergeTolerance = 0.0005233832795;
 
 // Whether the two points differ by at most the merge tolerance on each of
-// X, Y and Z.
-bool arePointsWithinMergeTolerance(const VkGePoint3d& a, const VkGePoint3d& b);
+// X, Y and Z. Inline: every vertex of a face set is compared with the ones
+// stored before it.
+inline bool arePointsWithinMergeTolerance(const VkGePoint3d& a, const VkGePoint3d& b) {
+  return std::fabs(a.x - b.x) <= kVertexMergeTolerance && std::fabs(a.y - b.y) <= kVertexMergeTolerance &&
+         std::fabs(a.z - b.z) <= kVertexMergeTolerance;
+}
 
 // Points with a value each. A point within the merge tolerance of stored
 // points finds the first of them stored, whatever else is stored.

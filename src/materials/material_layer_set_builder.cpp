@@ -79,13 +79,15 @@ void MaterialLayerSetBuilder::collectCompoundStructureLayers(const VkHvElement& 
   VkSmartPtr<VkHvCompoundStructure> structure(
       static_cast<const VkHvHostObjAttr&>(type).getCompoundStructure());
   if (structure) {
+    // Only a structure that changes over the height needs the wall's height,
+    // and measuring it may build the wall's geometry.
     double height = 0.0;
-    if (m_element->isKindOf(VkHvVWall::desc())) {
+    if (!structure->isVerticallyHomogeneous() && m_element->isKindOf(VkHvVWall::desc())) {
       const VkGeExtents3d box = m_element->getBBox();
       if (!box.isEqualTo(VkGeExtents3d::kInvalid, VkGeContext::gTol))
         height = box.maxPoint().z - box.minPoint().z;
     }
-    if (!structure->isVerticallyHomogeneous() && std::fabs(height) > kZeroLength) {
+    if (std::fabs(height) > kZeroLength) {
       const VkSmartPtr<VkHvCompoundStructure> simple =
           structure->getSimpleCompoundStructure(height, height * 0.5);
       if (simple && simple != structure) structure = simple;

@@ -211,7 +211,7 @@ ElementGeometry prepareGeometry(const VkHvElement& element) {
     if (!view->isKindOf(VkHvDBView::desc())) vkThrowNotThatKindOfClass(view.get(), VkHvDBView::desc());
     options.setDbView(viewId);
   }
-  ElementGeometry geometry{element.getGeometry(options), VkGeMatrix3d()};
+  ElementGeometry geometry{element.getGeometry(options), VkGeMatrix3d(), givesElementBox(options)};
   if (viewId.isNull()) lendElementGeometry(element, geometry.geometry);
   return geometry;
 }

@@ -16,13 +16,14 @@ namespace {
 
 constexpr double kMinimumArea = 1e-10;
 
-// The unsigned area of one closed loop in its plane; false without a plane.
-bool loopArea(const VkHvCurveLoop& loop, double& area) {
+}  // namespace
+
+bool computeAreaOfCurveLoop(const VkHvCurveLoop& loop, double& area) {
   VkSmartPtr<VkHvPlane> plane;
   if (loop.getPlane(plane) != eOk || !plane) return false;
-  VkArray<VkGePoint3d> points;
+  VkArray<VkGePoint3d> points, samples;
   for (const VkSharedPtr<VkGeCurve3d>& curve : loop.curves()) {
-    VkArray<VkGePoint3d> samples;
+    samples.clear();
     // A tolerance of 0 samples arcs at small turning steps; each curve's
     // end is the next curve's start, so it is left out.
     curve->appendSamplePoints(nullptr, 0.0, samples);
@@ -33,13 +34,11 @@ bool loopArea(const VkHvCurveLoop& loop, double& area) {
   return true;
 }
 
-}  // namespace
-
 bool computeAreaOfCurveLoops(const CurveLoopArray& loops, double& area) {
   area = 0.0;
   for (std::size_t i = 0; i < loops.size(); ++i) {
     double loopAreaValue = 0.0;
-    if (!loops[i] || !loopArea(*loops[i], loopAreaValue)) return false;
+    if (!loops[i] || !computeAreaOfCurveLoop(*loops[i], loopAreaValue)) return false;
     area += i == 0 ? loopAreaValue : -loopAreaValue;
   }
   return !loops.isEmpty();

@@ -14,6 +14,9 @@ namespace WQ_IFCEXPORT {
 // computed and exceeds 1e-10; each perimeter only when greater than 0.
 void recordExtrusionMeasurements(IFCExtrusionCreationData& record, const ExtrusionProfileData& extrusion);
 
+// The unsigned area one closed loop encloses in its plane (internal units);
+// false when it has no plane or no points.
+bool computeAreaOfCurveLoop(const VkHvCurveLoop& loop, double& area);
 // The area enclosed by the first loop less the areas of the loops after it
 // (internal units); false when a loop has no plane or there are no loops.
 bool computeAreaOfCurveLoops(const CurveLoopArray& loops, double& area);

@@ -17,6 +17,10 @@ namespace {
 
 using PointNumbers = VkArray<int>;
 
+// Room for the corners of most loops (triangles and quadrilaterals), so a
+// loop's numbers are allocated once.
+constexpr unsigned kUsualLoopCorners = 4;
+
 bool isStraight(VkGe::EntityId type) {
   return type == VkGe::kLine3d || type == VkGe::kLinearEnt3d || type == VkGe::kLineSeg3d;
 }
@@ -65,13 +69,16 @@ bool loopNumbers(const VkHvFace& face, const VkHvGEdgeLoop& loop, PointTable& ta
 }
 
 // The loop of the largest absolute area about the face's normal; the first of
-// equals, the first loop when every area is 0.
-std::size_t largestLoop(const VkHvFace& face, const VkArray<PointNumbers>& loops, const PointTable& table) {
+// equals, the first loop when every area is 0. A face of one loop has nothing
+// to choose from; points is a buffer the caller lends for every face.
+std::size_t largestLoop(const VkHvFace& face, const VkArray<PointNumbers>& loops, const PointTable& table,
+                        VkArray<VkGePoint3d>& points) {
+  if (loops.size() == 1 && !loops[0].isEmpty()) return 0;
   const VkGeVector3d normal = getFaceNormalAt(&face, VkGePoint2d(0.0, 0.0));
   std::size_t largest = 0;
   double largestArea = 0.0;
   for (std::size_t k = 0; k < loops.size(); ++k) {
-    VkArray<VkGePoint3d> points;
+    points.clear();
     for (const int number : loops[k]) points.append(table.points()[number - 1]);
     const double area = std::fabs(polygonAreaAroundPoint(points, normal, points.first()));
     if (area > largestArea) {
@@ -83,16 +90,19 @@ std::size_t largestLoop(const VkHvFace& face, const VkArray<PointNumbers>& loops
 }
 
 bool readFaceLoops(const VkArray<VkHvFacePtr>& faces, PointTable& table, FaceLoops& out) {
+  out.faces.reserve(faces.size());
+  out.outer.reserve(faces.size());
+  VkArray<VkGePoint3d> loopPoints;
   for (const VkHvFacePtr& face : faces) {
     VkArray<PointNumbers> loops;
     for (VkSmartPtr<VkHvGEdgeLoop> loop = face->getFirstLoop(); loop; loop = loop->getNextLoop()) {
-      PointNumbers numbers;
+      PointNumbers numbers(kUsualLoopCorners);
       if (!loopNumbers(*face, *loop, table, out, numbers)) return false;
-      loops.append(numbers);
+      loops.append(std::move(numbers));
     }
     if (loops.isEmpty()) return false;
-    out.outer.append(largestLoop(*face, loops, table));
-    out.faces.append(loops);
+    out.outer.append(largestLoop(*face, loops, table, loopPoints));
+    out.faces.append(std::move(loops));
   }
   return true;
 }
@@ -126,10 +136,10 @@ VkDAIObjectId createPlanarFacePolygonalFaceSet(VkDAI::Model* model, const Placed
   PointTable table;
   FaceLoops loops;
   if (!readFaceLoops(faces, table, loops)) return VkDAIObjectId();
-  VkArray<VkDAIObjectId> faceIds;
+  VkArray<VkDAIObjectId> faceIds(loops.faces.size());
   for (std::size_t f = 0; f < loops.faces.size(); ++f)
     faceIds.append(indexedFace(model, loops.faces[f], loops.outer[f]));
-  VkArray<VkArray<double>> points;
+  VkArray<VkArray<double>> points(table.points().size());
   for (const VkGePoint3d& vertex : table.points()) {
     const VkGePoint3d p = TransformStack::transformPoint(vertex);
     points.append({p.x, p.y, p.z});

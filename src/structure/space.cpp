@@ -91,11 +91,11 @@ VkArray<VkSmartPtr<VkHvCurveLoop>> getRoomBoundaryLoops(const VkHvRoomElem& room
   return loops;
 }
 
-double computeSpaceHeight(const VkHvRoomElem& room, const VkHvObjectId& levelId,
-                          const VkLevelInfoPtr& levelInfo) {
+double computeSpaceHeight(const VkHvRoomElem& room, const ElementGeometry& geometry,
+                          const VkHvObjectId& levelId, const VkLevelInfoPtr& levelInfo) {
   // A room's own body gives its height: the levels know nothing of a room on
   // the top level, or of one lower than its storey.
-  const VkGeExtents3d body = room.getBBox();
+  const VkGeExtents3d body = getElementBox(room, geometry);
   if (body.isValidExtents() && body.maxPoint().z - body.minPoint().z > kZeroHeight)
     return scaled(VkHvSpecTypeId::kLength, body.maxPoint().z - body.minPoint().z);
   const bool isArea = !room.getAreaSchemeId().isNull();
@@ -141,7 +141,7 @@ bool createSpace(VkDAI::Model* model, const VkHvRoomElem& room, const ElementGeo
   const VkSmartPtr<VkHvSymbol> type = room.getTypeID().openAs<VkHvSymbol>();
   const VkDAI::Enum location =
       enumValue(model, "IfcInternalOrExternalEnum", isExternalElement(room) ? "EXTERNAL" : "INTERNAL");
-  const double height = computeSpaceHeight(room, levelId, levelInfo);
+  const double height = computeSpaceHeight(room, geometry, levelId, levelInfo);
   if (height <= 0.0) return false;
 
   const ExtrusionDataPtr extrusion = makeExtrusionCreationData();

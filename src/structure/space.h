@@ -23,9 +23,9 @@ bool createSpace(VkDAI::Model* model, const VkHvRoomElem& room, const ElementGeo
 // The height of the space in export length units: the height of its body;
 // without one, from its level up to its upper limit (with the offsets),
 // failing that the level's height; an area of a scheme without any height
-// gets 1.
-double computeSpaceHeight(const VkHvRoomElem& room, const VkHvObjectId& levelId,
-                          const VkLevelInfoPtr& levelInfo);
+// gets 1. The body's box is read off geometry when that is the room's own.
+double computeSpaceHeight(const VkHvRoomElem& room, const ElementGeometry& geometry,
+                          const VkHvObjectId& levelId, const VkLevelInfoPtr& levelInfo);
 
 // The closed loops of the room's boundaries; empty when the room has none or
 // its first boundary does not close (later ones that do not are left out).

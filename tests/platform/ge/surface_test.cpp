@@ -108,6 +108,12 @@ TEST(VkGeSurface, EveryKindEvaluatesInvertsAndDifferentiatesConsistently) {
     EXPECT_TRUE(d[4].isEqualTo(((at(0, h) - p) - (p - at(0, -h))) / (h * h), VkGeTol(1e-3, 1e-3)));
     EXPECT_TRUE(normal.isUnitLength());
     EXPECT_TRUE(normal.isParallelTo(d[0].cross(d[1])));
+    // The normal alone, without derivatives, is the very same vector.
+    VkArray<VkGeVector3d> none;
+    VkGeVector3d bare;
+    s->evalPoint(c.sample, 0, none, bare);
+    EXPECT_TRUE(none.isEmpty());
+    EXPECT_TRUE(bare.x == normal.x && bare.y == normal.y && bare.z == normal.z);
     if (c.inner) {
       EXPECT_GT(normal.dot(p - c.inner(p)), 0.0) << "the normal must point away from the axis";
     }

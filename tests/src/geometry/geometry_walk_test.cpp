@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ge/vk_ge_linear_ent3d.h"
+#include "geometry/element_geometry.h"
 #include "geometry/geometry_options.h"
 #include "geometry/geometry_walk.h"
 #include "hv/vk_hv_family.h"
@@ -128,6 +129,48 @@ TEST(GeometryWalkTest, InstancesAreWalkedAtTheDetailLevelOfTheExportView) {
   ASSERT_EQ(coarse.solidCount(), 2u);
   EXPECT_NEAR(coarse.solids()[0].node->getBoundingBox().minPoint().x, 0.0, 1e-12);
   EXPECT_NEAR(coarse.solids()[1].node->getBoundingBox().minPoint().x, 9.0, 1e-12);
+}
+
+// An exporter reads the element's box off the geometry the dispatcher built
+// only when that geometry is the one the box is taken from; under any other
+// options the geometry may hold other items, and the box is the element's own.
+TEST(ElementBoxTest, ReadOffTheHandedGeometryOnlyWhenItIsTheBoxGeometry) {
+  GeometryRun run;
+  auto symbol = run.hv().add<VkHvFamilySymbol>(L"door");
+  symbol->addGeometry(boxItem({0, 0, 0}));
+  symbol->addGeometry(boxItem({5, 0, 0}, {VkHv::DetailLevel::kCoarse}));
+  auto view = run.hv().add<VkHvDBView>(L"view");
+  struct Case {
+    const char* name;
+    std::function<void(VkHvGeometryOptions&)> set;
+    bool givesBox;
+  };
+  const Case cases[] = {
+      {"defaults", [](VkHvGeometryOptions&) {}, true},
+      {"fine, as the defaults", [](VkHvGeometryOptions& o) { o.setDetailLevel(VkHv::DetailLevel::kFine); },
+       true},
+      {"coarse", [](VkHvGeometryOptions& o) { o.setDetailLevel(VkHv::DetailLevel::kCoarse); }, false},
+      {"a view", [&](VkHvGeometryOptions& o) { o.setDbView(view->objectId()); }, false},
+      {"voids", [](VkHvGeometryOptions& o) { o.setVoids(true); }, false},
+      {"references", [](VkHvGeometryOptions& o) { o.setComputeReferences(true); }, false},
+      {"hidden objects", [](VkHvGeometryOptions& o) { o.setIncludeNonVisibleObjects(true); }, false},
+  };
+  const VkGeExtents3d own = symbol->getBBox();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VkHvGeometryOptions options;
+    c.set(options);
+    EXPECT_EQ(givesElementBox(options), c.givesBox);
+    const ElementGeometry handed{symbol->getGeometry(options), VkGeMatrix3d(), givesElementBox(options)};
+    const VkGeExtents3d box = getElementBox(*symbol, handed);
+    EXPECT_TRUE(box.isEqualTo(own)) << box.maxPoint().x << " against " << own.maxPoint().x;
+  }
+  // The handed geometry is what is measured: nothing is built again.
+  const auto other = boxSolid(VkGePoint3d(20, 0, 0), 1, 1, 1);
+  const VkGeExtents3d read =
+      getElementBox(*symbol, ElementGeometry{group({other.get()}), VkGeMatrix3d(), true});
+  EXPECT_NEAR(read.minPoint().x, 20.0, 1e-12);
+  EXPECT_FALSE(getElementBox(*symbol, ElementGeometry{nullptr, VkGeMatrix3d(), true}).isValidExtents());
 }
 
 TEST(GeometryWalkTest, MissingSymbolsAndMissingGeometryAddNothing) {
