@@ -125,9 +125,12 @@ VkHvGeometrySourcePtr readExtrusion(const VkHvModelReadContext& context, const V
   }
   const double depth = context.positiveLength(item["depth"]);
   // A profile the solid cannot be made of is refused here rather than at export.
-  checkOn(item["loops"], [&] { vkBrCheckExtrusion(loops, direction, depth); });
-  return VkRxObjectImpl<VkHvExtrusionSource, VkHvGeometrySource>::createObject(std::move(loops), direction,
-                                                                               depth);
+  VkHvGeometrySourcePtr source;
+  checkOn(item["loops"], [&] {
+    source = VkRxObjectImpl<VkHvExtrusionSource, VkHvGeometrySource>::createObject(
+        VkBrExtrusion(loops, direction, depth));
+  });
+  return source;
 }
 
 }  // namespace
@@ -273,12 +276,11 @@ VkHvGeometrySourcePtr vkhvBoundaryVolume(const VkArray<VkBrProfileLoop>& loops, 
     raised.append(curves);
   }
   try {
-    vkBrCheckExtrusion(raised, VkGeVector3d::kZAxis, height);
+    return VkRxObjectImpl<VkHvExtrusionSource, VkHvGeometrySource>::createObject(
+        VkBrExtrusion(raised, VkGeVector3d::kZAxis, height));
   } catch (const VkError&) {
     return VkHvGeometrySourcePtr();
   }
-  return VkRxObjectImpl<VkHvExtrusionSource, VkHvGeometrySource>::createObject(std::move(raised),
-                                                                               VkGeVector3d::kZAxis, height);
 }
 
 VkHvGeometrySourcePtr vkhvReadGeometryItem(const VkHvModelReadContext& context, const VkHvJsonCursor& item) {
