@@ -31,6 +31,8 @@ VkGePoint3d endOf(const VkGeCurve3d& curve) {
 void appendCheckedLoop(const VkBrProfileLoop& given, int l, VkBrProfile& profile) {
   std::vector<std::unique_ptr<VkGeCurve3d>> curves;
   std::vector<VkGePoint3d> samples;
+  curves.reserve(given.size());
+  samples.reserve(given.size());
   bool hasArc = false;
   for (unsigned c = 0; c < given.size(); ++c) {
     const VkSharedPtr<VkGeCurve3d>& curve = given[c];
@@ -104,6 +106,7 @@ void refuseHolesOutside(const VkBrProfile& profile) {
     slack = std::max(slack, profile.tol + radius * (1.0 - std::cos(std::numbers::pi / 36.0)));
   }
   std::vector<VkGePoint2d> outer;
+  outer.reserve(profile.samples[0].size());
   for (const VkGePoint3d& p : profile.samples[0]) outer.push_back(profile.plane.paramOf(p));
   for (std::size_t l = 1; l < profile.samples.size(); ++l) {
     for (const VkGePoint3d& point : profile.samples[l]) {
@@ -129,6 +132,8 @@ void vkBrRefuse(const VkString& text) {
 VkBrProfile vkBrCheckedProfile(const VkArray<VkBrProfileLoop>& given) {
   if (given.isEmpty()) vkBrRefuse(L"a swept solid needs at least one profile loop");
   VkBrProfile profile;
+  profile.loops.reserve(given.size());
+  profile.samples.reserve(given.size());
   for (unsigned l = 0; l < given.size(); ++l) appendCheckedLoop(given[l], static_cast<int>(l), profile);
   VkGeExtents3d box;
   for (const auto& loop : profile.samples) {

@@ -285,7 +285,7 @@ VkHvGeometrySourcePtr vkhvBoundaryVolume(const VkArray<VkBrProfileLoop>& loops, 
 
 VkHvGeometrySourcePtr vkhvReadGeometryItem(const VkHvModelReadContext& context, const VkHvJsonCursor& item) {
   const VkHvJsonCursor kindCursor = item["kind"];
-  const std::string kind = kindCursor.text();
+  const std::string_view kind = kindCursor.textView();
   VkHvGeometrySourcePtr source;
   if (kind == "extrusion") {
     source = readExtrusion(context, item);
@@ -302,7 +302,7 @@ VkHvGeometrySourcePtr vkhvReadGeometryItem(const VkHvModelReadContext& context, 
   } else if (kind == "curve") {
     source = VkRxObjectImpl<VkHvCurveSource, VkHvGeometrySource>::createObject(vkhvReadCurve(context, item));
   } else {
-    kindCursor.fail("unknown geometry kind \"" + kind +
+    kindCursor.fail("unknown geometry kind \"" + std::string(kind) +
                     "\" (extrusion, revolution, sweep, mesh, brep, instance or curve)");
   }
   if (const auto material = item.optional("material"))
