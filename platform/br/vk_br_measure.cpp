@@ -123,15 +123,18 @@ VkResult VkBrFace::getArea(double& area) const {
 }
 
 VkGeExtents3d VkBrFace::getExtents() const {
+  // Read from the records: the exporter asks for the box of every solid.
+  const VkBrSolid& s = solid();
+  const VkBrFaceRec& face = s.faces.at(m_index);
   VkGeExtents3d box;
-  for (int l = 0; l < numLoops(); ++l) {
-    const VkBrLoop boundary = loop(l);
-    for (int e = 0; e < boundary.numEdges(); ++e) {
-      const VkBrEdge edge = boundary.edgeAt(e).edge();
-      if (edge.isStraight()) {
-        box.addPoint(edge.startVertex().point()).addPoint(edge.endVertex().point());
+  for (std::int32_t l = face.firstLoop; l < face.firstLoop + face.numLoops; ++l) {
+    const VkBrLoopRec& boundary = s.loops[l];
+    for (std::int32_t u = boundary.firstEdge; u < boundary.firstEdge + boundary.numEdges; ++u) {
+      const VkBrEdgeRec& edge = s.edges[s.loopEdges[u].edge];
+      if (!edge.curve) {
+        box.addPoint(s.vertices[edge.start].point).addPoint(s.vertices[edge.end].point);
       } else {
-        box.addExt(edge.getCurve()->getExtents());
+        box.addExt(edge.curve->getExtents());
       }
     }
   }
