@@ -1,6 +1,6 @@
-#include <cmath>
-
 #include "br/vk_br_extrusion.h"
+
+#include <cmath>
 
 #include "ge/vk_ge_circ_arc3d.h"
 #include "ge/vk_ge_revolution_surfaces.h"

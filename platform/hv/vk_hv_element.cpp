@@ -90,8 +90,9 @@ VkGeExtents3d VkHvElement::getBBox() const {
 
 void VkHvElement::addGeometryExtents(VkGeExtents3d& box) const {
   const VkHvGeometryOptions options;
+  const bool inPlan = requestsPlanView(options);
   for (const auto& source : m_geometry) {
-    if (isDrawn(*source, options, requestsPlanView(options))) source->addToExtents(box);
+    if (isDrawn(*source, options, inPlan)) source->addToExtents(box);
   }
 }
 
