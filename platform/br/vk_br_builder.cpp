@@ -17,31 +17,48 @@ constexpr double kRelativeVertexTolerance = 1e-6;
 
 }  // namespace
 
-VkBrBrepBuilder::VkBrBrepBuilder() : m_solid(VkRxObjectImpl<VkBrSolid>::createObject()) {}
+VkBrBrepBuilder::VkBrBrepBuilder() = default;
+
+VkBrSolid& VkBrBrepBuilder::solid() {
+  if (!m_solid) m_solid = VkRxObjectImpl<VkBrSolid>::createObject();
+  return *m_solid;
+}
+
+void VkBrBrepBuilder::reserve(std::size_t vertices, std::size_t edges, std::size_t faces,
+                              std::size_t edgeUses) {
+  solid().vertices.reserve(vertices);
+  solid().edges.reserve(edges);
+  solid().faces.reserve(faces);
+  solid().loopEdges.reserve(edgeUses);
+  m_uses.reserve(edgeUses);
+}
 
 std::int32_t VkBrBrepBuilder::addVertex(const VkGePoint3d& point) {
-  m_solid->vertices.push_back({point});
-  return static_cast<std::int32_t>(m_solid->vertices.size() - 1);
+  solid().vertices.push_back({point});
+  return numVertices() - 1;
 }
 
 std::int32_t VkBrBrepBuilder::addEdge(std::int32_t startVertex, std::int32_t endVertex,
                                       std::unique_ptr<VkGeCurve3d> curve) {
-  m_solid->edges.push_back({startVertex, endVertex, {-1, -1}, std::move(curve)});
-  return static_cast<std::int32_t>(m_solid->edges.size() - 1);
+  solid().edges.push_back({startVertex, endVertex, {-1, -1}, std::move(curve)});
+  return numEdges() - 1;
 }
 
 std::int32_t VkBrBrepBuilder::addFace(std::unique_ptr<VkGeSurface> surface, bool reversed) {
-  m_solid->faces.push_back({std::move(surface), 0, 0, reversed});
+  solid().faces.push_back({std::move(surface), 0, 0, reversed});
   return static_cast<std::int32_t>(m_solid->faces.size() - 1);
 }
 
-void VkBrBrepBuilder::addLoop(std::int32_t face, const std::vector<VkBrEdgeUse>& uses) {
-  m_loops.push_back({face, uses});
+void VkBrBrepBuilder::addLoop(std::int32_t face, std::span<const VkBrEdgeUse> uses) {
+  m_loops.push_back({face, m_uses.size(), uses.size()});
+  m_uses.insert(m_uses.end(), uses.begin(), uses.end());
 }
 
 VkBrBrep VkBrBrepBuilder::build() {
-  VkSmartPtr<VkBrSolid> solid = std::exchange(m_solid, VkRxObjectImpl<VkBrSolid>::createObject());
+  this->solid();  // an empty builder builds an empty B-rep
+  VkSmartPtr<VkBrSolid> solid = std::exchange(m_solid, VkSmartPtr<VkBrSolid>());
   std::vector<PendingLoop> loops = std::exchange(m_loops, {});
+  const std::vector<VkBrEdgeUse> allUses = std::exchange(m_uses, {});
   const auto numVertices = static_cast<std::int32_t>(solid->vertices.size());
   const auto numEdges = static_cast<std::int32_t>(solid->edges.size());
   const auto numFaces = static_cast<std::int32_t>(solid->faces.size());
@@ -85,6 +102,7 @@ VkBrBrep VkBrBrepBuilder::build() {
   // Loops are stored face by face, in the order they were given for each face.
   std::stable_sort(loops.begin(), loops.end(),
                    [](const PendingLoop& a, const PendingLoop& b) { return a.face < b.face; });
+  solid->loops.reserve(loops.size());
   for (const PendingLoop& pending : loops) {
     if (pending.face < 0 || pending.face >= numFaces) refuse(L"a loop names a face that does not exist");
     VkBrFaceRec& face = solid->faces[pending.face];
@@ -92,17 +110,17 @@ VkBrBrep VkBrBrepBuilder::build() {
     const int loopOfFace = face.numLoops;
     if (face.numLoops == 0) face.firstLoop = loopIndex;
     ++face.numLoops;
-    if (pending.uses.empty())
-      refuse(VkString().format(L"loop %d of face %d has no edges", loopOfFace, pending.face));
+    const std::span<const VkBrEdgeUse> uses(allUses.data() + pending.first, pending.count);
+    if (uses.empty()) refuse(VkString().format(L"loop %d of face %d has no edges", loopOfFace, pending.face));
     solid->loops.push_back({pending.face, static_cast<std::int32_t>(solid->loopEdges.size()),
-                            static_cast<std::int32_t>(pending.uses.size())});
-    for (std::size_t i = 0; i < pending.uses.size(); ++i) {
-      const VkBrEdgeUse& use = pending.uses[i];
+                            static_cast<std::int32_t>(uses.size())});
+    for (std::size_t i = 0; i < uses.size(); ++i) {
+      const VkBrEdgeUse& use = uses[i];
       if (use.edge < 0 || use.edge >= numEdges) {
         refuse(VkString().format(L"loop %d of face %d names edge %d, which does not exist", loopOfFace,
                                  pending.face, use.edge));
       }
-      const VkBrEdgeUse& next = pending.uses[(i + 1) % pending.uses.size()];
+      const VkBrEdgeUse& next = uses[(i + 1) % uses.size()];
       const VkBrEdgeRec& e = solid->edges[use.edge];
       const std::int32_t end = use.reversed ? e.start : e.end;
       if (next.edge >= 0 && next.edge < numEdges) {

@@ -8,6 +8,8 @@
 // twice in the same direction, a face without loops. The loops must run
 // counter-clockwise about the face's outward normal, outer loop first.
 
+#include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "br/vk_br_brep.h"
@@ -22,6 +24,12 @@ class VkBrBrepBuilder {
  public:
   VkBrBrepBuilder();
 
+  // Room for the parts to come, so that adding them does not reallocate.
+  void reserve(std::size_t vertices, std::size_t edges, std::size_t faces, std::size_t edgeUses);
+  std::int32_t numVertices() const {
+    return m_solid ? static_cast<std::int32_t>(m_solid->vertices.size()) : 0;
+  }
+  std::int32_t numEdges() const { return m_solid ? static_cast<std::int32_t>(m_solid->edges.size()) : 0; }
   std::int32_t addVertex(const VkGePoint3d& point);
   // The builder takes over the curve (null for a straight edge).
   std::int32_t addEdge(std::int32_t startVertex, std::int32_t endVertex,
@@ -29,16 +37,25 @@ class VkBrBrepBuilder {
   // reversed: the face's outward normal is the opposite of the surface normal.
   std::int32_t addFace(std::unique_ptr<VkGeSurface> surface, bool reversed = false);
   // The first loop given for a face is its outer loop.
-  void addLoop(std::int32_t face, const std::vector<VkBrEdgeUse>& uses);
+  void addLoop(std::int32_t face, std::span<const VkBrEdgeUse> uses);
+  void addLoop(std::int32_t face, std::initializer_list<VkBrEdgeUse> uses) {
+    addLoop(face, std::span<const VkBrEdgeUse>(uses.begin(), uses.size()));
+  }
 
   // The finished B-rep; the builder is empty afterwards.
   VkBrBrep build();
 
  private:
+  // A loop's uses are m_uses[first, first + count).
   struct PendingLoop {
     std::int32_t face;
-    std::vector<VkBrEdgeUse> uses;
+    std::size_t first;
+    std::size_t count;
   };
+  // The solid being filled; made on the first part added after a build.
+  VkBrSolid& solid();
+
   VkSmartPtr<VkBrSolid> m_solid;
   std::vector<PendingLoop> m_loops;
+  std::vector<VkBrEdgeUse> m_uses;
 };

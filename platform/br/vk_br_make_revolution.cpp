@@ -105,5 +105,5 @@ VkBrBrep vkBrMakeRevolution(const VkArray<VkBrProfileLoop>& loops, const VkGePoi
       }
     }
   }
-  return vkBrSweepProfile(profile, revolution);
+  return vkBrSweepProfile(vkBrOrientProfile(std::move(profile), revolution.up()), revolution);
 }

@@ -41,24 +41,29 @@ constexpr TrianglePoint kTriangleRule[7] = {{1.0 / 3, 1.0 / 3, 1.0 / 3, 0.225},
                                             {kB2, kB2, kA2, kW2}};
 
 // The signed area enclosed by the face's loops in the plane's coordinates
-// (positive when they run counter-clockwise about the plane's normal).
-double planeBoundaryArea(const VkBrFace& face, const VkGePlanarEnt& plane) {
+// (positive when they run counter-clockwise about the plane's normal). The
+// straight spans are read from the solid's records (every volume and area
+// the exporter writes walks them); curved ones through their handles.
+double planeBoundaryArea(const VkBrSolid& solid, const VkBrFace& face, const VkGePlanarEnt& plane) {
   VkGePoint3d origin;
   VkGeVector3d a1, a2;
   plane.get(origin, a1, a2);
   double sum = 0.0;
   VkArray<VkGeVector3d> d;
-  for (int l = 0; l < face.numLoops(); ++l) {
-    const VkBrLoop loop = face.loop(l);
-    for (int e = 0; e < loop.numEdges(); ++e) {
-      const VkBrLoopEdge use = loop.edgeAt(e);
-      if (use.edge().isStraight()) {
+  const VkBrFaceRec& record = solid.faces.at(face.index());
+  for (std::int32_t l = 0; l < record.numLoops; ++l) {
+    const VkBrLoopRec& loop = solid.loops[record.firstLoop + l];
+    for (std::int32_t e = 0; e < loop.numEdges; ++e) {
+      const VkBrLoopEdgeRec& use = solid.loopEdges[loop.firstEdge + e];
+      const VkBrEdgeRec& edge = solid.edges[use.edge];
+      if (!edge.curve) {
         // Exact for a straight span: (u0 v1 - u1 v0) / 2.
-        const VkGeVector3d r0 = use.startVertex().point() - origin, r1 = use.endVertex().point() - origin;
+        const VkGeVector3d r0 = solid.vertices[use.reversed ? edge.end : edge.start].point - origin,
+                           r1 = solid.vertices[use.reversed ? edge.start : edge.end].point - origin;
         sum += 0.5 * (r0.dot(a1) * r1.dot(a2) - r1.dot(a1) * r0.dot(a2));
         continue;
       }
-      const VkSharedPtr<VkGeCurve3d> curve = use.getOrientedCurve();
+      const VkSharedPtr<VkGeCurve3d> curve = face.loop(l).edgeAt(e).getOrientedCurve();
       VkArray<VkGePoint3d> unusedPoints;
       VkArray<double> params;
       curve->appendSamplePoints(nullptr, 0.0, unusedPoints, &params);
@@ -110,7 +115,7 @@ bool integrateOverFace(const VkBrFace& face, Integrand f, double& result) {
 
 VkResult VkBrFace::getArea(double& area) const {
   if (isPlanar()) {
-    area = std::fabs(planeBoundaryArea(*this, static_cast<const VkGePlanarEnt&>(surface())));
+    area = std::fabs(planeBoundaryArea(solid(), *this, static_cast<const VkGePlanarEnt&>(surface())));
     return eOk;
   }
   double sum = 0.0;
@@ -123,15 +128,18 @@ VkResult VkBrFace::getArea(double& area) const {
 }
 
 VkGeExtents3d VkBrFace::getExtents() const {
+  // Read from the records: the exporter asks for the box of every solid.
+  const VkBrSolid& s = solid();
+  const VkBrFaceRec& face = s.faces.at(m_index);
   VkGeExtents3d box;
-  for (int l = 0; l < numLoops(); ++l) {
-    const VkBrLoop boundary = loop(l);
-    for (int e = 0; e < boundary.numEdges(); ++e) {
-      const VkBrEdge edge = boundary.edgeAt(e).edge();
-      if (edge.isStraight()) {
-        box.addPoint(edge.startVertex().point()).addPoint(edge.endVertex().point());
+  for (std::int32_t l = face.firstLoop; l < face.firstLoop + face.numLoops; ++l) {
+    const VkBrLoopRec& boundary = s.loops[l];
+    for (std::int32_t u = boundary.firstEdge; u < boundary.firstEdge + boundary.numEdges; ++u) {
+      const VkBrEdgeRec& edge = s.edges[s.loopEdges[u].edge];
+      if (!edge.curve) {
+        box.addPoint(s.vertices[edge.start].point).addPoint(s.vertices[edge.end].point);
       } else {
-        box.addExt(edge.getCurve()->getExtents());
+        box.addExt(edge.curve->getExtents());
       }
     }
   }
@@ -159,7 +167,7 @@ VkResult VkBrBrep::getVolume(double& volume) const {
       const auto& plane = static_cast<const VkGePlanarEnt&>(f.surface());
       // Signed by the loops' sense about the plane's normal, which the face's
       // reversal already reflects: n . origin times the area about n.
-      sum += plane.normal().dot(plane.pointOnPlane().asVector()) * planeBoundaryArea(f, plane);
+      sum += plane.normal().dot(plane.pointOnPlane().asVector()) * planeBoundaryArea(*m_solid, f, plane);
       continue;
     }
     double flux = 0.0;

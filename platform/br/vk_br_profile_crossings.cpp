@@ -58,8 +58,13 @@ bool neighbours(const Edge& e, const Edge& f) {
 void vkBrRefuseCrossings(const VkBrProfile& profile) {
   std::vector<std::vector<VkGePoint2d>> outlines;
   std::vector<Edge> edges;
+  outlines.reserve(profile.samples.size());
+  std::size_t numSamples = 0;
+  for (const auto& loop : profile.samples) numSamples += loop.size();
+  edges.reserve(numSamples);
   for (std::size_t l = 0; l < profile.samples.size(); ++l) {
     std::vector<VkGePoint2d>& outline = outlines.emplace_back();
+    outline.reserve(profile.samples[l].size());
     for (const VkGePoint3d& p : profile.samples[l]) outline.push_back(profile.plane.paramOf(p));
     const std::size_t n = outline.size();
     for (std::size_t i = 0; i < n; ++i)
@@ -74,6 +79,7 @@ void vkBrRefuseCrossings(const VkBrProfile& profile) {
   // would take a thin band for touching: a 0.3 m wall along an arc of 150 km.
   const double touchTol = tol * 1e-3;
   std::vector<const Edge*> active;
+  active.reserve(edges.size());
   for (const Edge& e : edges) {
     std::erase_if(active, [&](const Edge* f) { return f->maxX() < e.minX() - tol; });
     for (const Edge* f : active) {

@@ -31,6 +31,8 @@ VkGePoint3d endOf(const VkGeCurve3d& curve) {
 void appendCheckedLoop(const VkBrProfileLoop& given, int l, VkBrProfile& profile) {
   std::vector<std::unique_ptr<VkGeCurve3d>> curves;
   std::vector<VkGePoint3d> samples;
+  curves.reserve(given.size());
+  samples.reserve(given.size());
   bool hasArc = false;
   for (unsigned c = 0; c < given.size(); ++c) {
     const VkSharedPtr<VkGeCurve3d>& curve = given[c];
@@ -104,6 +106,7 @@ void refuseHolesOutside(const VkBrProfile& profile) {
     slack = std::max(slack, profile.tol + radius * (1.0 - std::cos(std::numbers::pi / 36.0)));
   }
   std::vector<VkGePoint2d> outer;
+  outer.reserve(profile.samples[0].size());
   for (const VkGePoint3d& p : profile.samples[0]) outer.push_back(profile.plane.paramOf(p));
   for (std::size_t l = 1; l < profile.samples.size(); ++l) {
     for (const VkGePoint3d& point : profile.samples[l]) {
@@ -129,6 +132,8 @@ void vkBrRefuse(const VkString& text) {
 VkBrProfile vkBrCheckedProfile(const VkArray<VkBrProfileLoop>& given) {
   if (given.isEmpty()) vkBrRefuse(L"a swept solid needs at least one profile loop");
   VkBrProfile profile;
+  profile.loops.reserve(given.size());
+  profile.samples.reserve(given.size());
   for (unsigned l = 0; l < given.size(); ++l) appendCheckedLoop(given[l], static_cast<int>(l), profile);
   VkGeExtents3d box;
   for (const auto& loop : profile.samples) {
@@ -162,70 +167,86 @@ VkBrProfile vkBrCheckedProfile(const VkArray<VkBrProfileLoop>& given) {
   return profile;
 }
 
-VkBrBrep vkBrSweepProfile(VkBrProfile& profile, const VkBrProfileSweep& sweep) {
-  const VkGeVector3d up = sweep.up();
-  std::vector<bool> turned(profile.loops.size());
+VkBrOrientedProfile vkBrOrientProfile(VkBrProfile profile, const VkGeVector3d& up) {
+  VkBrOrientedProfile oriented;
+  oriented.turned.resize(profile.loops.size());
   for (std::size_t l = 0; l < profile.loops.size(); ++l) {
     const bool counterClockwise = vkBrNewellNormal(profile.samples[l]).dot(up) > 0.0;
-    turned[l] = counterClockwise != (l == 0);
-    if (turned[l]) reverseLoop(profile.loops[l]);
+    oriented.turned[l] = counterClockwise != (l == 0);
+    if (oriented.turned[l]) reverseLoop(profile.loops[l]);
   }
+  oriented.anchor = profile.samples[0][0];
+  oriented.loops = std::move(profile.loops);
+  return oriented;
+}
+
+VkBrBrep vkBrSweepProfile(const VkBrOrientedProfile& profile, const VkBrProfileSweep& sweep) {
+  const VkGeVector3d up = sweep.up();
   const VkGeMatrix3d motion = sweep.motion();
   VkGeVector3d endUp = up;
   endUp.transformBy(motion);
-  VkGePoint3d anchor = profile.samples[0][0];
+  VkGePoint3d anchor = profile.anchor;
+  std::size_t numCurves = 0;
+  for (const auto& loop : profile.loops) numCurves += loop.size();
   VkBrBrepBuilder builder;
+  builder.reserve(2 * numCurves, 3 * numCurves, 2 + numCurves, 6 * numCurves);
   const std::int32_t startCap = builder.addFace(std::make_unique<VkGePlane>(anchor, -up));
   const std::int32_t endCap = builder.addFace(std::make_unique<VkGePlane>(anchor.transformBy(motion), endUp));
-  std::vector<std::vector<VkBrEdgeUse>> startLoops, endLoops;
+  std::vector<VkBrEdgeUse> capLoop;
+  VkArray<VkGeVector3d> d, unused;
   for (std::size_t l = 0; l < profile.loops.size(); ++l) {
     const auto& loop = profile.loops[l];
-    const std::size_t n = loop.size();
-    std::vector<std::int32_t> paths(n), startEdges(n), endEdges(n), low(n), high(n);
-    for (std::size_t c = 0; c < n; ++c) {
+    const auto n = static_cast<std::int32_t>(loop.size());
+    // Per curve c: the vertices low(c) on the start cap and high(c) on the end
+    // cap, the path edge between them, then the edges along the curve on the
+    // start and on the end cap.
+    const std::int32_t firstVertex = builder.numVertices(), firstEdge = builder.numEdges();
+    const auto low = [&](std::int32_t c) { return firstVertex + 2 * c; };
+    const auto high = [&](std::int32_t c) { return firstVertex + 2 * c + 1; };
+    const auto path = [&](std::int32_t c) { return firstEdge + c; };
+    const auto startEdge = [&](std::int32_t c) { return firstEdge + n + 2 * c; };
+    const auto endEdge = [&](std::int32_t c) { return firstEdge + n + 2 * c + 1; };
+    for (std::int32_t c = 0; c < n; ++c) {
       const VkGePoint3d p = startOf(*loop[c]);
       VkGePoint3d moved = p;
-      low[c] = builder.addVertex(p);
-      high[c] = builder.addVertex(moved.transformBy(motion));
-      paths[c] = builder.addEdge(low[c], high[c], sweep.pathOf(p));
+      builder.addVertex(p);
+      builder.addVertex(moved.transformBy(motion));
+      builder.addEdge(low(c), high(c), sweep.pathOf(p));
     }
-    for (std::size_t c = 0; c < n; ++c) {
+    for (std::int32_t c = 0; c < n; ++c) {
       const VkGeCurve3d& curve = *loop[c];
-      const std::size_t next = (c + 1) % n;
+      const std::int32_t next = (c + 1) % n;
       std::unique_ptr<VkGeCurve3d> startCurve, endCurve;
       if (curve.type() != VkGe::kLineSeg3d) {
         startCurve.reset(curve.copy());
         endCurve.reset(curve.copy());
         endCurve->transformBy(motion);
       }
-      startEdges[c] = builder.addEdge(low[c], low[next], std::move(startCurve));
-      endEdges[c] = builder.addEdge(high[c], high[next], std::move(endCurve));
+      builder.addEdge(low(c), low(next), std::move(startCurve));
+      builder.addEdge(high(c), high(next), std::move(endCurve));
     }
-    std::vector<VkBrEdgeUse> startLoop, endLoop;
-    for (std::size_t c = n; c-- > 0;) startLoop.push_back({startEdges[c], true});
-    for (std::size_t c = 0; c < n; ++c) endLoop.push_back({endEdges[c], false});
-    startLoops.push_back(std::move(startLoop));
-    endLoops.push_back(std::move(endLoop));
+    capLoop.clear();
+    for (std::int32_t c = n; c-- > 0;) capLoop.push_back({startEdge(c), true});
+    builder.addLoop(startCap, capLoop);
+    capLoop.clear();
+    for (std::int32_t c = 0; c < n; ++c) capLoop.push_back({endEdge(c), false});
+    builder.addLoop(endCap, capLoop);
     // Side faces in the order the curves were given, also in a turned loop.
-    for (std::size_t k = 0; k < n; ++k) {
-      const std::size_t c = turned[l] ? n - 1 - k : k;
+    for (std::int32_t k = 0; k < n; ++k) {
+      const std::int32_t c = profile.turned[l] ? n - 1 - k : k;
       const VkGeCurve3d& curve = *loop[c];
       std::unique_ptr<VkGeSurface> surface = sweep.sideSurface(curve);
       // The solid lies on the left of the loop seen from up, so at the start
       // profile the side face looks along tangent x up.
       const VkGeInterval range = curve.getInterval();
-      VkArray<VkGeVector3d> d;
       const VkGePoint3d mid = curve.evalPoint(0.5 * (range.lowerBound() + range.upperBound()), 1, d);
-      VkArray<VkGeVector3d> unused;
       VkGeVector3d surfaceNormal;
       surface->evalPoint(surface->paramOf(mid), 1, unused, surfaceNormal);
       const bool reversed = surfaceNormal.dot(d[0].cross(up)) < 0.0;
       const std::int32_t side = builder.addFace(std::move(surface), reversed);
       builder.addLoop(
-          side, {{startEdges[c], false}, {paths[(c + 1) % n], false}, {endEdges[c], true}, {paths[c], true}});
+          side, {{startEdge(c), false}, {path((c + 1) % n), false}, {endEdge(c), true}, {path(c), true}});
     }
   }
-  for (const auto& loop : startLoops) builder.addLoop(startCap, loop);
-  for (const auto& loop : endLoops) builder.addLoop(endCap, loop);
   return builder.build();
 }

@@ -8,11 +8,14 @@
 // VkError(eInvalidInput) naming the loop and curve. A whole circle becomes two
 // half circles, so that every side face has two straight edges.
 //
-// vkBrSweepProfile builds the solid: the start cap (the profile), the end cap
-// (the profile carried by the sweep's motion), then one side face per curve,
-// loop by loop; each profile vertex travels along the sweep's path to its
-// place in the end cap. The loops are first turned to run counter-clockwise
-// (outer) and clockwise (holes) about the direction the solid grows to.
+// vkBrOrientProfile turns the loops to run counter-clockwise (outer) and
+// clockwise (holes) about the direction the solid grows to, and keeps what
+// the sweep needs of the checks; vkBrSweepProfile builds the solid from it:
+// the start cap (the profile), the end cap (the profile carried by the
+// sweep's motion), then one side face per curve, loop by loop, in the order
+// the curves were given; each profile vertex travels along the sweep's path
+// to its place in the end cap. An oriented profile can be swept any number
+// of times, without checking it again.
 
 #include <memory>
 #include <vector>
@@ -32,6 +35,15 @@ struct VkBrProfile {
 
 VkBrProfile vkBrCheckedProfile(const VkArray<VkBrProfileLoop>& loops);
 
+// A checked profile turned for a sweep.
+struct VkBrOrientedProfile {
+  std::vector<std::vector<std::unique_ptr<VkGeCurve3d>>> loops;
+  // The loops given the other way round, whose side faces still come in the given order.
+  std::vector<bool> turned;
+  // The first sample of the outer loop as given: where the caps' planes start.
+  VkGePoint3d anchor;
+};
+
 class VkBrProfileSweep {
  public:
   virtual ~VkBrProfileSweep() = default;
@@ -45,6 +57,7 @@ class VkBrProfileSweep {
   virtual std::unique_ptr<VkGeSurface> sideSurface(const VkGeCurve3d& curve) const = 0;
 };
 
-VkBrBrep vkBrSweepProfile(VkBrProfile& profile, const VkBrProfileSweep& sweep);
+VkBrOrientedProfile vkBrOrientProfile(VkBrProfile profile, const VkGeVector3d& up);
+VkBrBrep vkBrSweepProfile(const VkBrOrientedProfile& profile, const VkBrProfileSweep& sweep);
 
 [[noreturn]] void vkBrRefuse(const VkString& text);

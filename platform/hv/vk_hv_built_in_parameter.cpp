@@ -186,8 +186,16 @@ const VkHvBuiltInParameterInfo* vkhvFindBuiltInParameter(long long id) {
 }
 
 const VkHvBuiltInParameterInfo* vkhvFindBuiltInParameter(std::string_view key) {
-  for (const auto& p : vkhvBuiltInParameters()) {
-    if (key == p.key) return &p;
-  }
-  return nullptr;
+  // The model reader looks up every parameter it reads by its key: the
+  // entries in the order of their keys, ties in the order of their numbers.
+  static const std::vector<const VkHvBuiltInParameterInfo*> byKey = [] {
+    std::vector<const VkHvBuiltInParameterInfo*> entries;
+    for (const auto& p : vkhvBuiltInParameters()) entries.push_back(&p);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto* a, const auto* b) { return std::string_view(a->key) < b->key; });
+    return entries;
+  }();
+  const auto found = std::lower_bound(byKey.begin(), byKey.end(), key,
+                                      [](const auto* p, std::string_view k) { return p->key < k; });
+  return found != byKey.end() && (*found)->key == key ? *found : nullptr;
 }

@@ -51,6 +51,12 @@ bool requestsPlanView(const VkHvGeometryOptions& options) {
   return view && (view->getViewType() == VkHv::ViewType::kFloorPlan ||
                   view->getViewType() == VkHv::ViewType::kCeilingPlan);
 }
+
+// Whether an item is part of the geometry the options ask for.
+bool isDrawn(const VkHvGeometrySource& source, const VkHvGeometryOptions& options, bool inPlan) {
+  return source.isShownAt(options.getDetailLevel()) && (!source.isPlanViewOnly() || inPlan) &&
+         source.isVoid() == options.getVoids();
+}
 }  // namespace
 
 VkSmartPtr<VkHvGElement> VkHvElement::getGeometry(const VkHvGeometryOptions& options) const {
@@ -61,9 +67,7 @@ VkSmartPtr<VkHvGElement> VkHvElement::getGeometry(const VkHvGeometryOptions& opt
   root->info().setGStyleElemId(style);
   const bool inPlan = requestsPlanView(options);
   for (const auto& source : m_geometry) {
-    if (!source->isShownAt(options.getDetailLevel()) || (source->isPlanViewOnly() && !inPlan) ||
-        source->isVoid() != options.getVoids())
-      continue;
+    if (!isDrawn(*source, options, inPlan)) continue;
     const unsigned first = root->nodes().size();
     source->build(*root);
     const VkHvObjectId sourceStyle =
@@ -76,11 +80,20 @@ VkSmartPtr<VkHvGElement> VkHvElement::getGeometry(const VkHvGeometryOptions& opt
 
 VkGeExtents3d VkHvElement::getBBox() const {
   if (!m_bboxKnown) {
-    const VkSmartPtr<VkHvGElement> geometry = getGeometry(VkHvGeometryOptions());
-    m_bbox = geometry ? geometry->getGeomBBox() : VkGeExtents3d();
+    VkGeExtents3d box;
+    addGeometryExtents(box);
+    m_bbox = box;
     m_bboxKnown = true;
   }
   return m_bbox;
+}
+
+void VkHvElement::addGeometryExtents(VkGeExtents3d& box) const {
+  const VkHvGeometryOptions options;
+  const bool inPlan = requestsPlanView(options);
+  for (const auto& source : m_geometry) {
+    if (isDrawn(*source, options, inPlan)) source->addToExtents(box);
+  }
 }
 
 VkGeExtents3d VkHvElement::getPlacedBBox(const VkGeMatrix3d& placement) const {

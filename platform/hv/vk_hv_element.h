@@ -103,6 +103,11 @@ class VkHvElement : public VkHvObject {
   // The box of the element's geometry in model coordinates (feet), instances
   // placed; invalid for an element without geometry. Kept after the first call.
   VkGeExtents3d getBBox() const;
+  // Adds the box of getGeometry(VkHvGeometryOptions()) to box, node by node
+  // as that geometry's own box adds them, building only the items that
+  // cannot be measured without (an element class that shows more than its
+  // items in getGeometry adds the same here).
+  virtual void addGeometryExtents(VkGeExtents3d& box) const;
   // The box of the geometry moved by placement (how an instance shows a
   // symbol). The geometry is built once for each distinct turn and scale of
   // the placements asked for, and its box kept: a translation only moves a

@@ -18,3 +18,13 @@ VkSmartPtr<VkHvGElement> VkHvInstance::getGeometry(const VkHvGeometryOptions& op
   }
   return root;
 }
+
+void VkHvInstance::addGeometryExtents(VkGeExtents3d& box) const {
+  if (!getTypeID().isNull()) {
+    const VkSmartPtr<VkHvElement> type = getTypeID().openAs<VkHvElement>();
+    if (!geometrySources().isEmpty() || (type && !type->geometrySources().isEmpty()))
+      VkRxObjectImpl<VkHvGInstance>::createObject(getInstanceInfo())
+          ->addToExtents(box, VkGeMatrix3d::kIdentity);
+  }
+  VkHvElement::addGeometryExtents(box);
+}

@@ -20,6 +20,7 @@ class VkHvInstance : public VkHvElement {
   // The symbol's geometry placed by the transform, then the instance's own
   // items; null when neither has any.
   VkSmartPtr<VkHvGElement> getGeometry(const VkHvGeometryOptions& options) const override;
+  void addGeometryExtents(VkGeExtents3d& box) const override;
 
  private:
   VkGeMatrix3d m_transform;

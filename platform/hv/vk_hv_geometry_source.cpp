@@ -53,8 +53,14 @@ VkGeVector3d startTangent(const VkGeCurve3d& curve) {
 }
 }  // namespace
 
+void VkHvGeometrySource::addToExtents(VkGeExtents3d& box) const {
+  const auto nodes = VkRxObjectImpl<VkHvGElement>::createObject();
+  build(*nodes);
+  nodes->addToExtents(box, VkGeMatrix3d::kIdentity);
+}
+
 void VkHvExtrusionSource::build(VkHvGElement& root) const {
-  addSolid(root, vkBrMakeExtrusion(m_loops, m_direction, m_depth), material());
+  addSolid(root, m_extrusion.build(), material());
 }
 
 void VkHvRevolutionSource::build(VkHvGElement& root) const {

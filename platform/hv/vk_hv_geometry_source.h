@@ -4,9 +4,11 @@
 // faces, an instance of a symbol, a curve. An element keeps these items and
 // builds fresh geometry nodes from them on each geometry request; solids are
 // built by the B-rep library, which throws VkError(eInvalidInput) for a shape
-// it cannot build. Coordinates are internal (feet) in the element's frame
+// it cannot build (an extrusion is checked when its item is made, and built
+// without checking again). Coordinates are internal (feet) in the element's frame
 // (the symbol's frame for a symbol's items).
 
+#include "br/vk_br_extrusion.h"
 #include "br/vk_br_make.h"
 #include "ge/vk_ge_matrix3d.h"
 #include "hv/vk_hv_gnode.h"
@@ -18,6 +20,9 @@ class VkHvGeometrySource : public VkRxObject {
  public:
   // Appends the item's nodes to the root group.
   virtual void build(VkHvGElement& root) const = 0;
+  // Adds the box of the nodes build() appends, each as its addToExtents adds
+  // it without a placement; builds them unless the item knows the box without.
+  virtual void addToExtents(VkGeExtents3d& box) const;
   // The material the item's faces are drawn with; null for none.
   const VkHvObjectId& material() const { return m_material; }
   void setMaterial(const VkHvObjectId& material) { m_material = material; }
@@ -46,22 +51,17 @@ class VkHvGeometrySource : public VkRxObject {
 };
 using VkHvGeometrySourcePtr = VkSmartPtr<VkHvGeometrySource>;
 
-// Profile loops (outer first, then holes) moved along direction by depth.
+// Profile loops (outer first, then holes) moved along a direction by a depth.
 class VkHvExtrusionSource : public VkHvGeometrySource {
   VK_RX_DECLARE_MEMBERS(VkHvExtrusionSource);
 
  public:
-  VkHvExtrusionSource(VkArray<VkBrProfileLoop> loops, const VkGeVector3d& direction, double depth)
-      : m_loops(std::move(loops)), m_direction(direction), m_depth(depth) {}
+  explicit VkHvExtrusionSource(VkBrExtrusion extrusion) : m_extrusion(std::move(extrusion)) {}
   void build(VkHvGElement& root) const override;
-  const VkArray<VkBrProfileLoop>& loops() const { return m_loops; }
-  const VkGeVector3d& direction() const { return m_direction; }
-  double depth() const { return m_depth; }
+  void addToExtents(VkGeExtents3d& box) const override { box.addExt(m_extrusion.getExtents()); }
 
  private:
-  VkArray<VkBrProfileLoop> m_loops;
-  VkGeVector3d m_direction;
-  double m_depth;
+  VkBrExtrusion m_extrusion;
 };
 
 // Profile loops turned about an axis in their plane by an angle (radians).

@@ -101,8 +101,12 @@ const VkHvJsonCursor& VkHvJsonCursor::object() const {
 }
 
 std::string VkHvJsonCursor::text() const {
+  return std::string(textView());
+}
+
+std::string_view VkHvJsonCursor::textView() const {
   if (!isText()) failKind("a text");
-  return std::string(m_document->text(m_node));
+  return m_document->text(m_node);
 }
 
 VkString VkHvJsonCursor::wideText() const {

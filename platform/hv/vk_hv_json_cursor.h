@@ -59,6 +59,8 @@ class VkHvJsonCursor {
   // The value as each kind; fails when it is of another kind.
   const VkHvJsonCursor& object() const;
   std::string text() const;
+  // The text itself, valid while the document lives.
+  std::string_view textView() const;
   VkString wideText() const;
   double number() const;  // finite
   long long integer() const;

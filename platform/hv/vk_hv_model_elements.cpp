@@ -248,11 +248,11 @@ const ElementClass kClasses[] = {
 
 const ElementClass& classOf(const VkHvJsonCursor& entry) {
   const VkHvJsonCursor cls = entry["class"];
-  const std::string name = cls.text();
+  const std::string_view name = cls.textView();
   for (const ElementClass& c : kClasses) {
     if (c.name == name) return c;
   }
-  cls.fail("unknown element class \"" + name + "\"");
+  cls.fail("unknown element class \"" + std::string(name) + "\"");
 }
 }  // namespace
 

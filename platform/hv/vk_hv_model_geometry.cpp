@@ -125,9 +125,12 @@ VkHvGeometrySourcePtr readExtrusion(const VkHvModelReadContext& context, const V
   }
   const double depth = context.positiveLength(item["depth"]);
   // A profile the solid cannot be made of is refused here rather than at export.
-  checkOn(item["loops"], [&] { vkBrCheckExtrusion(loops, direction, depth); });
-  return VkRxObjectImpl<VkHvExtrusionSource, VkHvGeometrySource>::createObject(std::move(loops), direction,
-                                                                               depth);
+  VkHvGeometrySourcePtr source;
+  checkOn(item["loops"], [&] {
+    source = VkRxObjectImpl<VkHvExtrusionSource, VkHvGeometrySource>::createObject(
+        VkBrExtrusion(loops, direction, depth));
+  });
+  return source;
 }
 
 }  // namespace
@@ -273,17 +276,16 @@ VkHvGeometrySourcePtr vkhvBoundaryVolume(const VkArray<VkBrProfileLoop>& loops, 
     raised.append(curves);
   }
   try {
-    vkBrCheckExtrusion(raised, VkGeVector3d::kZAxis, height);
+    return VkRxObjectImpl<VkHvExtrusionSource, VkHvGeometrySource>::createObject(
+        VkBrExtrusion(raised, VkGeVector3d::kZAxis, height));
   } catch (const VkError&) {
     return VkHvGeometrySourcePtr();
   }
-  return VkRxObjectImpl<VkHvExtrusionSource, VkHvGeometrySource>::createObject(std::move(raised),
-                                                                               VkGeVector3d::kZAxis, height);
 }
 
 VkHvGeometrySourcePtr vkhvReadGeometryItem(const VkHvModelReadContext& context, const VkHvJsonCursor& item) {
   const VkHvJsonCursor kindCursor = item["kind"];
-  const std::string kind = kindCursor.text();
+  const std::string_view kind = kindCursor.textView();
   VkHvGeometrySourcePtr source;
   if (kind == "extrusion") {
     source = readExtrusion(context, item);
@@ -300,7 +302,7 @@ VkHvGeometrySourcePtr vkhvReadGeometryItem(const VkHvModelReadContext& context, 
   } else if (kind == "curve") {
     source = VkRxObjectImpl<VkHvCurveSource, VkHvGeometrySource>::createObject(vkhvReadCurve(context, item));
   } else {
-    kindCursor.fail("unknown geometry kind \"" + kind +
+    kindCursor.fail("unknown geometry kind \"" + std::string(kind) +
                     "\" (extrusion, revolution, sweep, mesh, brep, instance or curve)");
   }
   if (const auto material = item.optional("material"))

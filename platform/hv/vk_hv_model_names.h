@@ -5,6 +5,7 @@
 
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "hv/vk_hv_json_cursor.h"
 
@@ -18,13 +19,13 @@ struct VkHvNamed {
 // names>)" otherwise. Rows is any range of rows with a name and a value.
 template <class Rows>
 auto vkhvValueNamed(const VkHvJsonCursor& text, const Rows& rows) -> decltype(std::begin(rows)->value) {
-  const std::string name = text.text();
-  std::string known;
+  const std::string_view name = text.textView();
   for (const auto& row : rows) {
     if (name == row.name) return row.value;
-    known += known.empty() ? row.name : std::string(", ") + row.name;
   }
-  text.fail("unknown value \"" + name + "\" (" + known + ")");
+  std::string known;
+  for (const auto& row : rows) known += known.empty() ? row.name : std::string(", ") + row.name;
+  text.fail("unknown value \"" + std::string(name) + "\" (" + known + ")");
 }
 
 // The same for an optional member, fallback when it is absent.

@@ -256,12 +256,12 @@ VkHvObjectId VkHvModelReadContext::parameter(const VkHvJsonCursor& name) const {
 
 void VkHvModelReadContext::readParameters(const VkHvJsonCursor& parameters, VkHvElement& element) const {
   parameters.forEachMember([&](std::string_view name, const VkHvJsonCursor& value) {
-    const std::string key(name);
-    if (const VkHvBuiltInParameterInfo* info = vkhvFindBuiltInParameter(key)) {
+    if (const VkHvBuiltInParameterInfo* info = vkhvFindBuiltInParameter(name)) {
       const VkHvParamDef def(info->caption, info->storage, info->specTypeId, info->groupTypeId);
       element.setParam(info->id, parameterValue(value, def));
       return;
     }
+    const std::string key(name);
     const auto found = m_parameters.find(key);
     if (found == m_parameters.end()) value.fail("no parameter is named \"" + key + "\"");
     element.setParam(found->second.handle, parameterValue(value, found->second.def));

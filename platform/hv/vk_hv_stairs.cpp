@@ -56,3 +56,14 @@ VkSmartPtr<VkHvGElement> VkHvStairsElement::getGeometry(const VkHvGeometryOption
   addParts(m_helper ? m_helper->getSupports() : m_supports);
   return root;
 }
+
+void VkHvStairsElement::addGeometryExtents(VkGeExtents3d& box) const {
+  VkHvElement::addGeometryExtents(box);
+  const auto addParts = [&](const VkArray<VkHvObjectId>& ids) {
+    for (const VkHvObjectId& id : ids) {
+      if (const auto part = id.openAs<VkHvElement>()) part->addGeometryExtents(box);
+    }
+  };
+  addParts(m_helper ? m_helper->getRunAndLandings() : m_parts);
+  addParts(m_helper ? m_helper->getSupports() : m_supports);
+}

@@ -25,6 +25,7 @@ class VkHvStairsElement : public VkHvElement {
   // Its own geometry followed by that of its runs, landings and supports;
   // null when none of them has any.
   VkSmartPtr<VkHvGElement> getGeometry(const VkHvGeometryOptions& options) const override;
+  void addGeometryExtents(VkGeExtents3d& box) const override;
   // The level up to which a multistory stair repeats; null for one storey.
   const VkHvObjectId& getMultistoryUpToLevelId() const { return m_multistoryTop; }
   // The runs and landings, bottom first; empty when the stair keeps its

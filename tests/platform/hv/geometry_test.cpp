@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "ge/vk_ge_circ_arc3d.h"
@@ -205,6 +207,35 @@ TEST(HvGeometry, NestedTurnedInstancesHaveTheBoxOfTheirLaidOutGeometry) {
       << box.minPoint().x << " " << box.minPoint().y << " " << box.maxPoint().x << " " << box.maxPoint().y
       << " expected " << expected.minPoint().x << " " << expected.minPoint().y << " " << expected.maxPoint().x
       << " " << expected.maxPoint().y;
+}
+
+// getBBox measures extrusions without building their solids; the box must
+// stay the one the built geometry gives, to the bit (the sign of a zero
+// included), for every kind of element and item the samples hold: instances
+// of symbols, stairs with their parts, void and plan-only items left out.
+TEST(HvGeometry, BoxOfEveryElementOfTheSamplesIsTheBoxOfItsBuiltGeometry) {
+  const auto bits = [](const VkGeExtents3d& box) {
+    std::vector<std::uint64_t> b;
+    for (const VkGePoint3d& p : {box.minPoint(), box.maxPoint()}) {
+      for (double v : {p.x, p.y, p.z}) b.push_back(std::bit_cast<std::uint64_t>(v));
+    }
+    return b;
+  };
+  for (const char* sample :
+       {"house.json", "bodies.json", "elements.json", "stairs.json", "mep.json", "rooms.json",
+        "wall-parts.json", "grids-annotations.json", "property-sets.json"}) {
+    SCOPED_TRACE(sample);
+    const auto db = hvtest::readSample(sample);
+    int measured = 0;
+    for (auto it = db->newElemTableIterator(false); !it->done(); it->step()) {
+      const VkHvElementPtr element = it->current();
+      const auto geometry = element->getGeometry(VkHvGeometryOptions());
+      const VkGeExtents3d built = geometry ? geometry->getGeomBBox() : VkGeExtents3d();
+      EXPECT_EQ(bits(element->getBBox()), bits(built)) << element->objectId().getHandle();
+      measured += built.isValidExtents() ? 1 : 0;
+    }
+    EXPECT_GT(measured, 0);
+  }
 }
 
 TEST(HvGeometry, MeshAndPlanarBrepItems) {

@@ -103,4 +103,19 @@ TEST(HvBuiltInParameters, TableIsSortedAndFindsByNumberAndKey) {
             VkHvParameterTypeId::kFamilyThicknessParam);
 }
 
+// The model reader finds every parameter by its key through an index of its
+// own: each key finds its entry (the lowest number where keys repeat), and
+// near misses find none.
+TEST(HvBuiltInParameters, EveryKeyFindsItsEntryAndNearMissesFindNone) {
+  const auto& table = vkhvBuiltInParameters();
+  for (const auto& entry : table) {
+    const VkHvBuiltInParameterInfo* found = vkhvFindBuiltInParameter(std::string_view(entry.key));
+    ASSERT_NE(found, nullptr) << entry.key;
+    EXPECT_EQ(found->key, std::string_view(entry.key));
+    EXPECT_LE(found->id, entry.id) << entry.key;
+  }
+  for (const char* miss : {"", "FIRE_RATIN", "FIRE_RATINGS", "fire_rating", "ZZZ", " ROOM_NUMBER"})
+    EXPECT_EQ(vkhvFindBuiltInParameter(std::string_view(miss)), nullptr) << miss;
+}
+
 }  // namespace

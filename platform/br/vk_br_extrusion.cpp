@@ -1,7 +1,7 @@
+#include "br/vk_br_extrusion.h"
+
 #include <cmath>
 
-#include "br/vk_br_make.h"
-#include "br/vk_br_profile_sweep.h"
 #include "ge/vk_ge_circ_arc3d.h"
 #include "ge/vk_ge_revolution_surfaces.h"
 #include "ge/vk_ge_swept_surfaces.h"
@@ -34,6 +34,12 @@ class Extrusion : public VkBrProfileSweep {
   VkGeVector3d m_offset;
   VkGeVector3d m_up;
 };
+
+VkGePoint3d startOf(const VkGeCurve3d& curve) {
+  VkGePoint3d p;
+  curve.hasStartPoint(p);
+  return p;
+}
 
 // The profile and the offset of an extrusion, checked.
 struct CheckedExtrusion {
@@ -71,12 +77,62 @@ CheckedExtrusion checkExtrusion(const VkArray<VkBrProfileLoop>& loops, const VkG
 
 }  // namespace
 
+VkBrExtrusion::VkBrExtrusion(const VkArray<VkBrProfileLoop>& loops, const VkGeVector3d& direction,
+                             double depth) {
+  CheckedExtrusion checked = checkExtrusion(loops, direction, depth);
+  m_profile = vkBrOrientProfile(std::move(checked.profile), checked.up);
+  m_offset = checked.offset;
+  m_up = checked.up;
+}
+
+VkBrBrep VkBrExtrusion::build() const {
+  return vkBrSweepProfile(m_profile, Extrusion(m_offset, m_up));
+}
+
+VkGeExtents3d VkBrExtrusion::getExtents() const {
+  for (const auto& loop : m_profile.loops) {
+    for (const auto& curve : loop) {
+      if (curve->type() == VkGe::kNurbCurve3d) return build().getExtents();
+    }
+  }
+  // The solid's box is its faces' boxes added in face order, each face's the
+  // ends of its edges (or the boxes of their curves) in loop order. The caps
+  // hold every vertex and curve, so the side faces change nothing; even
+  // between 0 and -0 the first value added stays. The caps are walked as
+  // vkBrSweepProfile lays out their loops: the start cap against the
+  // profile, the end cap along it.
+  const VkGeMatrix3d motion = Extrusion(m_offset, m_up).motion();
+  const auto moved = [&](VkGePoint3d p) { return p.transformBy(motion); };
+  VkGeExtents3d startCap, endCap;
+  for (const auto& loop : m_profile.loops) {
+    const std::size_t n = loop.size();
+    for (std::size_t c = n; c-- > 0;) {
+      const VkGeCurve3d& curve = *loop[c];
+      if (curve.type() == VkGe::kLineSeg3d) {
+        startCap.addPoint(startOf(curve)).addPoint(startOf(*loop[(c + 1) % n]));
+      } else {
+        startCap.addExt(curve.getExtents());
+      }
+    }
+    for (std::size_t c = 0; c < n; ++c) {
+      const VkGeCurve3d& curve = *loop[c];
+      if (curve.type() == VkGe::kLineSeg3d) {
+        endCap.addPoint(moved(startOf(curve))).addPoint(moved(startOf(*loop[(c + 1) % n])));
+      } else {
+        const std::unique_ptr<VkGeCurve3d> carried(curve.copy());
+        carried->transformBy(motion);
+        endCap.addExt(carried->getExtents());
+      }
+    }
+  }
+  return VkGeExtents3d().addExt(startCap).addExt(endCap);
+}
+
 void vkBrCheckExtrusion(const VkArray<VkBrProfileLoop>& loops, const VkGeVector3d& direction, double depth) {
   checkExtrusion(loops, direction, depth);
 }
 
 VkBrBrep vkBrMakeExtrusion(const VkArray<VkBrProfileLoop>& loops, const VkGeVector3d& direction,
                            double depth) {
-  CheckedExtrusion checked = checkExtrusion(loops, direction, depth);
-  return vkBrSweepProfile(checked.profile, Extrusion(checked.offset, checked.up));
+  return VkBrExtrusion(loops, direction, depth).build();
 }
