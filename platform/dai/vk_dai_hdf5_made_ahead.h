@@ -3,8 +3,9 @@
 // uses the last: the .h5 writer fills the next entity's table from the model
 // while the library (which is not safe to call from two threads) writes the
 // current one. The maker starts an item only once the last is taken, so no
-// more than two are held: the one in use and the one made ahead. Internal to
-// the library.
+// more than two are held: the one in use and the one made ahead. Where
+// there is too little to make for a thread to pay (a small model), the items
+// are made by next() itself. Internal to the library.
 
 #include <condition_variable>
 #include <exception>
@@ -20,14 +21,17 @@ template <class T>
 class MadeAhead {
  public:
   // make() gives the next item, or null after the last; it runs on the
-  // thread alone, and what it throws is thrown again by next().
-  explicit MadeAhead(std::function<std::unique_ptr<T>()> make)
-      : m_make(std::move(make)), m_thread([this] { run(); }) {}
+  // thread alone (with ahead) or in next(), and what it throws is thrown
+  // by next().
+  MadeAhead(std::function<std::unique_ptr<T>()> make, bool ahead) : m_make(std::move(make)) {
+    if (ahead) m_thread = std::thread([this] { run(); });
+  }
   MadeAhead(const MadeAhead&) = delete;
   MadeAhead& operator=(const MadeAhead&) = delete;
   // Stops after the item being made, if any, and lets the thread go: a
   // caller that stops early (a failed write) leaves nothing running.
   ~MadeAhead() {
+    if (!m_thread.joinable()) return;
     {
       const std::lock_guard lock(m_mutex);
       m_stop = true;
@@ -38,6 +42,7 @@ class MadeAhead {
 
   // Waits for the next item; null after the last.
   std::unique_ptr<T> next() {
+    if (!m_thread.joinable()) return m_done ? nullptr : makeInPlace();
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [this] { return m_ready || m_done; });
     if (m_ready) {
@@ -53,6 +58,13 @@ class MadeAhead {
   }
 
  private:
+  std::unique_ptr<T> makeInPlace() {
+    m_done = true;  // until an item comes: after a throw, the end
+    std::unique_ptr<T> item = m_make();
+    m_done = !item;
+    return item;
+  }
+
   void run() {
     try {
       for (;;) {
@@ -89,7 +101,7 @@ class MadeAhead {
   bool m_done = false;
   bool m_stop = false;
   std::exception_ptr m_failure;
-  std::thread m_thread;  // last: started once the rest is ready
+  std::thread m_thread;  // started once the rest is ready
 };
 
 }  // namespace VkDAI::detail

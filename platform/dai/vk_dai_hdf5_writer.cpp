@@ -72,6 +72,9 @@ constexpr std::int64_t kUnsetInteger = std::numeric_limits<std::int64_t>::min();
 // How far ahead of the row being filled its values are fetched.
 constexpr std::size_t kRowsAhead = 8;
 constexpr std::size_t kCacheLine = 64;
+// Below this many instances, a thread to fill the next table costs more
+// than it saves.
+constexpr std::uint32_t kInstancesForAThread = 1000;
 // The library's own size of its conversion buffers, kept for large tables.
 constexpr std::size_t kConversionBuffer = 1 << 20;
 constexpr std::size_t kLeastConversionBuffer = 64 << 10;
@@ -404,12 +407,14 @@ VkResult writeHdf5File(const WriteRequest& request, std::string& error) {
         if (r.state == RecordState::kLive) handles[r.entity].push_back(handle);
       }
       std::size_t nextEntity = 0;
-      MadeAhead<EntityTable> tables([&]() -> std::unique_ptr<EntityTable> {
-        while (nextEntity < handles.size() && handles[nextEntity].empty()) ++nextEntity;
-        if (nextEntity == handles.size()) return nullptr;
-        std::vector<std::uint32_t> ofEntity = std::move(handles[nextEntity++]);
-        return fillTable(model, ofEntity);
-      });
+      MadeAhead<EntityTable> tables(
+          [&]() -> std::unique_ptr<EntityTable> {
+            while (nextEntity < handles.size() && handles[nextEntity].empty()) ++nextEntity;
+            if (nextEntity == handles.size()) return nullptr;
+            std::vector<std::uint32_t> ofEntity = std::move(handles[nextEntity++]);
+            return fillTable(model, ofEntity);
+          },
+          store.lastHandle() >= kInstancesForAThread);
       while (ok) {
         const std::unique_ptr<EntityTable> table = tables.next();
         if (!table) break;

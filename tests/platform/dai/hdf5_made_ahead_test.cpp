@@ -44,30 +44,36 @@ std::function<std::unique_ptr<Item>()> maker(Tally& tally, int count, int throwA
   };
 }
 
+// On a thread of its own or in place, the same items come.
 TEST(MadeAhead, GivesEveryItemInItsOrderWithAtMostOneMadeAhead) {
-  for (const int count : {0, 1, 2, 50}) {
-    Tally tally;
-    {
-      MadeAhead<Item> items(maker(tally, count));
-      std::vector<int> got;
-      while (std::unique_ptr<Item> item = items.next()) got.push_back(item->number);
-      EXPECT_EQ(items.next(), nullptr) << count;  // still the end when asked again
-      std::vector<int> expected;
-      for (int i = 0; i < count; ++i) expected.push_back(i);
-      EXPECT_EQ(got, expected) << count;
+  for (const bool ahead : {true, false}) {
+    for (const int count : {0, 1, 2, 50}) {
+      SCOPED_TRACE(testing::Message() << "ahead " << ahead << ", " << count << " items");
+      Tally tally;
+      {
+        MadeAhead<Item> items(maker(tally, count), ahead);
+        std::vector<int> got;
+        while (std::unique_ptr<Item> item = items.next()) got.push_back(item->number);
+        EXPECT_EQ(items.next(), nullptr);  // still the end when asked again
+        std::vector<int> expected;
+        for (int i = 0; i < count; ++i) expected.push_back(i);
+        EXPECT_EQ(got, expected);
+      }
+      EXPECT_LE(tally.most, ahead ? 2 : 1);
+      EXPECT_EQ(tally.alive, 0);
     }
-    EXPECT_LE(tally.most, 2) << count;
-    EXPECT_EQ(tally.alive, 0) << count;
   }
 }
 
 TEST(MadeAhead, WhatTheMakerThrowsReachesTheCallerAfterTheItemsBefore) {
-  Tally tally;
-  MadeAhead<Item> items(maker(tally, 10, 2));
-  EXPECT_EQ(items.next()->number, 0);
-  EXPECT_EQ(items.next()->number, 1);
-  EXPECT_THROW(items.next(), std::runtime_error);
-  EXPECT_EQ(items.next(), nullptr);
+  for (const bool ahead : {true, false}) {
+    Tally tally;
+    MadeAhead<Item> items(maker(tally, 10, 2), ahead);
+    EXPECT_EQ(items.next()->number, 0) << ahead;
+    EXPECT_EQ(items.next()->number, 1) << ahead;
+    EXPECT_THROW(items.next(), std::runtime_error) << ahead;
+    EXPECT_EQ(items.next(), nullptr) << ahead;
+  }
 }
 
 // A write that fails ends the loop with items left to make: the maker,
@@ -77,7 +83,7 @@ TEST(MadeAhead, ACallerStoppingEarlyLeavesNothingRunning) {
   for (const int taken : {0, 1, 3}) {
     Tally tally;
     {
-      MadeAhead<Item> items(maker(tally, 1000));
+      MadeAhead<Item> items(maker(tally, 1000), true);
       for (int i = 0; i < taken; ++i) ASSERT_NE(items.next(), nullptr);
     }
     EXPECT_LE(tally.made, taken + 1) << taken;
