@@ -21,6 +21,7 @@
 #include "dai/vk_dai_atomic_file.h"
 #include "dai/vk_dai_file_writers.h"
 #include "dai/vk_dai_hdf5_file_driver.h"
+#include "dai/vk_dai_hdf5_made_ahead.h"
 #include "dai/vk_dai_model_store.h"
 #include "dai/vk_dai_step_text.h"
 
@@ -71,6 +72,9 @@ constexpr std::int64_t kUnsetInteger = std::numeric_limits<std::int64_t>::min();
 // How far ahead of the row being filled its values are fetched.
 constexpr std::size_t kRowsAhead = 8;
 constexpr std::size_t kCacheLine = 64;
+// Below this many instances, a thread to fill the next table costs more
+// than it saves.
+constexpr std::uint32_t kInstancesForAThread = 1000;
 // The library's own size of its conversion buffers, kept for large tables.
 constexpr std::size_t kConversionBuffer = 1 << 20;
 constexpr std::size_t kLeastConversionBuffer = 64 << 10;
@@ -356,6 +360,24 @@ bool writeHeader(hid_t file, const Model& model, const VkHeaderSection& header, 
   return true;
 }
 
+// One entity's table, its rows in the order of the handles.
+std::unique_ptr<EntityTable> fillTable(const Model& model, const std::vector<std::uint32_t>& ofEntity) {
+  const ModelStore& store = model.store();
+  const Entity& entity = store.entityOf(*store.record(ofEntity.front()));
+  auto table = std::make_unique<EntityTable>(model, entity, ofEntity.size());
+  const std::size_t valueBytes = entity.attributeCount() * sizeof(Value);
+  for (std::size_t k = 0; k < ofEntity.size(); ++k) {
+    // The rows' values lie apart in the model's memory, one entity's
+    // between the others': asked for a few rows ahead of their use.
+    if (k + kRowsAhead < ofEntity.size()) {
+      const auto* ahead = reinterpret_cast<const char*>(store.record(ofEntity[k + kRowsAhead])->attributes);
+      for (std::size_t line = 0; line < valueBytes; line += kCacheLine) __builtin_prefetch(ahead + line);
+    }
+    table->addRow(ofEntity[k], store.record(ofEntity[k])->attributes);
+  }
+  return table;
+}
+
 }  // namespace
 
 VkResult writeHdf5File(const WriteRequest& request, std::string& error) {
@@ -376,32 +398,27 @@ VkResult writeHdf5File(const WriteRequest& request, std::string& error) {
     const Schema& schema = *model.underlyingSchema();
     {
       // The instances are sorted by entity in one pass; then each entity's
-      // table is made, written and let go before the next, so that no more
-      // than one table's rows are held beside the file.
+      // table is made on a thread of its own while the library writes the
+      // last, and let go once written, so that no more than two tables'
+      // rows are held beside the file. A failed write ends the making.
       std::vector<std::vector<std::uint32_t>> handles(schema.entityCount());
       for (std::uint32_t handle = 1; handle <= store.lastHandle(); ++handle) {
         const Record& r = *store.record(handle);
         if (r.state == RecordState::kLive) handles[r.entity].push_back(handle);
       }
-      for (std::vector<std::uint32_t>& ofEntity : handles) {
-        if (!ok || ofEntity.empty()) continue;
-        const Record& first = *store.record(ofEntity.front());
-        const Entity& entity = store.entityOf(first);
-        EntityTable table(model, entity, ofEntity.size());
-        const std::size_t valueBytes = entity.attributeCount() * sizeof(Value);
-        for (std::size_t k = 0; k < ofEntity.size(); ++k) {
-          // The rows' values lie apart in the model's memory, one entity's
-          // between the others': asked for a few rows ahead of their use.
-          if (k + kRowsAhead < ofEntity.size()) {
-            const auto* ahead =
-                reinterpret_cast<const char*>(store.record(ofEntity[k + kRowsAhead])->attributes);
-            for (std::size_t line = 0; line < valueBytes; line += kCacheLine)
-              __builtin_prefetch(ahead + line);
-          }
-          table.addRow(ofEntity[k], store.record(ofEntity[k])->attributes);
-        }
-        ofEntity = std::vector<std::uint32_t>();
-        ok = table.write(h5.get());
+      std::size_t nextEntity = 0;
+      MadeAhead<EntityTable> tables(
+          [&]() -> std::unique_ptr<EntityTable> {
+            while (nextEntity < handles.size() && handles[nextEntity].empty()) ++nextEntity;
+            if (nextEntity == handles.size()) return nullptr;
+            std::vector<std::uint32_t> ofEntity = std::move(handles[nextEntity++]);
+            return fillTable(model, ofEntity);
+          },
+          store.lastHandle() >= kInstancesForAThread);
+      while (ok) {
+        const std::unique_ptr<EntityTable> table = tables.next();
+        if (!table) break;
+        ok = table->write(h5.get()) && file.writeError().empty();
       }
     }
     if (!h5.close()) ok = false;
