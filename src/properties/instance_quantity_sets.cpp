@@ -129,14 +129,11 @@ class InstanceQuantitySetWriter {
 
   VkDAIObjectId definitionQuantity(const DefinedQuantity& quantity, const InstanceSource& source,
                                    const IFCExtrusionCreationData* extrusion) {
-    QuantityRequest request;
+    QuantityRequest request(quantity.name, quantity.description, quantity.overrideParameterName);
     request.extrusion = extrusion;
     request.element = source.element.get();
     request.typeElement = source.type;
-    request.name = quantity.name;
-    request.description = quantity.description;
     request.kind = quantity.kind;
-    request.overrideParameterName = quantity.overrideParameterName;
     const VkDAIObjectId fromParameter =
         createQuantityFromParameter(m_model, request, quantity.builtInParameter, request.name);
     if (!fromParameter.isNull() || !quantity.calculator) return fromParameter;

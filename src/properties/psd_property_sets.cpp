@@ -127,25 +127,23 @@ const PsdSet& readDefinition(const VkDAIObjectId& id) {
 VkDAIObjectId calculatedProperty(VkDAI::Model& model, const PsdProperty& property, const VkHvElement& element,
                                  const VkHvElement* typeElement, const IFCExtrusionCreationData* extrusion) {
   if (!property.calculator) return VkDAIObjectId();
-  CalculationRequest request;
+  CalculationRequest request(property.name, property.parameterNames.inSet);
   request.file = &model;
   request.extrusion = extrusion;
   request.element = &element;
   request.fallbackElement = typeElement;
-  request.propertyName = property.name;
-  request.overrideParameterName = property.parameterNames.inSet;
   request.valueType = property.valueType;
   request.kind = property.kind;
   return property.calculator->calculateProperty(request);
 }
 
-VkArray<VkDAIObjectId> makeProperties(VkDAI::Model& model, const PsdSet& set, const VkHvElement& element,
-                                      const VkHvElement* typeElement,
+VkArray<VkDAIObjectId> makeProperties(VkDAI::Model& model, const PsdSet& set, const ParameterHolders& holders,
+                                      const VkHvElement& element, const VkHvElement* typeElement,
                                       const IFCExtrusionCreationData* extrusion) {
   VkArray<VkDAIObjectId> made;
   for (const PsdProperty& property : set.properties) {
     try {
-      VkDAIObjectId id = createPropertyFromParameter(model, element, typeElement, property.valueType,
+      VkDAIObjectId id = createPropertyFromParameter(model, holders, property.valueType,
                                                      property.secondValueType, property.kind, property.name,
                                                      property.parameterNames, property.builtInOverride);
       if (id.isNull()) id = calculatedProperty(model, property, element, typeElement, extrusion);
@@ -167,13 +165,15 @@ void exportPsdPropertySets(VkDAI::Model& model, const VkHvElement& element, cons
   const Instance opened = open(instance);
   if (!store || !opened) return;
   VkArray<VkDAIObjectId> definitions;
-  store->getApplicablePSD(*opened, definitions);
+  if (!store->getApplicablePSD(*opened, definitions)) return;
   std::map<VkString, VkDAIObjectId> written;
+  const ParameterHolders holders = parameterHoldersOf(element, typeElement);
   for (const VkDAIObjectId& definition : definitions) {
     const PsdSet& set = readDefinition(definition);
     auto found = written.find(set.name);
     if (found == written.end()) {
-      const VkArray<VkDAIObjectId> properties = makeProperties(model, set, element, typeElement, extrusion);
+      const VkArray<VkDAIObjectId> properties =
+          makeProperties(model, set, holders, element, typeElement, extrusion);
       if (properties.isEmpty()) continue;
       const VkDAIObjectId propertySet = createIfcPropertySet(&model, generateGuid(), getOwnerHistory(),
                                                              set.name, set.definition, properties);

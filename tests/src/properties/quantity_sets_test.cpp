@@ -367,11 +367,11 @@ TEST(ElementQuantities, WeightsAndTimesAreWrittenInTheExportsMassAndTimeUnits) {
       {QuantityKinds::kWeight, "IfcQuantityWeight", "WeightValue", 0.0425},
       {QuantityKinds::kTime, "IfcQuantityTime", "TimeValue", 42.5 / 60.0},
   };
+  const VkString name(L"Q"), noText;
   for (const Case& c : cases) {
-    QuantityRequest request;
+    QuantityRequest request(name, noText, noText);
     request.element = door.get();
     request.kind = c.kind;
-    request.name = L"Q";
     const VkDAIObjectId made = createQuantityFromParameter(run.model(), request, VkHvObjectId(), L"Mass");
     ASSERT_FALSE(made.isNull()) << c.entity;
     EXPECT_EQ(run.run().entityName(made), c.entity);
