@@ -91,26 +91,22 @@ ParameterHolders parameterHoldersOf(const VkHvElement& element, const VkHvElemen
   return holders;
 }
 
-VkDAIObjectId createPropertyFromParameter(VkDAI::Model& model, const ParameterHolders& holders,
-                                          PropertyValueType valueType, PropertyValueType secondValueType,
-                                          PropertyKind kind, const VkString& propertyName,
-                                          const ParameterNames& names, const VkHvObjectId& builtInParameter) {
-  const auto fromName = [&](const VkHvElement& on, const VkString& name, const ParameterKey& key,
-                            const VkHvObjectId& builtIn) {
+VkDAIObjectId createPropertyOnHolder(VkDAI::Model& model, const ParameterHolder& holder,
+                                     PropertyValueType valueType, PropertyValueType secondValueType,
+                                     PropertyKind kind, const VkString& propertyName,
+                                     const ParameterNames& names, const VkHvObjectId& builtInParameter) {
+  if (!holder.element) return VkDAIObjectId();
+  const VkHvElement& on = *holder.element;
+  const auto fromName = [&](const VkString& name, const ParameterKey& key, const VkHvObjectId& builtIn) {
     return createPropertyByValueType(model, on, valueType, secondValueType, kind, propertyName, builtIn, name,
                                      &key);
   };
-  for (const ParameterHolder& holder : holders) {
-    if (!holder.element) continue;
-    const VkHvElement& on = *holder.element;
-    VkDAIObjectId made = fromName(on, names.name, names.nameKey, builtInParameter);
-    if (made.isNull() && holder.isType)
-      made = fromName(on, names.typeVariant, names.typeVariantKey, VkHvObjectId());
-    if (made.isNull() && holder.isProjectInformation)
-      made = fromName(on, names.inSet, names.inSetKey, VkHvObjectId());
-    if (!made.isNull()) return made;
-  }
-  return VkDAIObjectId();
+  VkDAIObjectId made = fromName(names.name, names.nameKey, builtInParameter);
+  if (made.isNull() && holder.isType)
+    made = fromName(names.typeVariant, names.typeVariantKey, VkHvObjectId());
+  if (made.isNull() && holder.isProjectInformation)
+    made = fromName(names.inSet, names.inSetKey, VkHvObjectId());
+  return made;
 }
 
 VkDAIObjectId createPropertyFromParameter(VkDAI::Model& model, const VkHvElement& element,
@@ -118,8 +114,12 @@ VkDAIObjectId createPropertyFromParameter(VkDAI::Model& model, const VkHvElement
                                           PropertyValueType secondValueType, PropertyKind kind,
                                           const VkString& propertyName, const ParameterNames& names,
                                           const VkHvObjectId& builtInParameter) {
-  return createPropertyFromParameter(model, parameterHoldersOf(element, typeElement), valueType,
-                                     secondValueType, kind, propertyName, names, builtInParameter);
+  for (const ParameterHolder& holder : parameterHoldersOf(element, typeElement)) {
+    const VkDAIObjectId made = createPropertyOnHolder(model, holder, valueType, secondValueType, kind,
+                                                      propertyName, names, builtInParameter);
+    if (!made.isNull()) return made;
+  }
+  return VkDAIObjectId();
 }
 
 }  // namespace WQ_IFCEXPORT

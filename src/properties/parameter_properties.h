@@ -38,13 +38,14 @@ struct ParameterHolder {
 using ParameterHolders = std::array<ParameterHolder, 2>;
 ParameterHolders parameterHoldersOf(const VkHvElement& element, const VkHvElement* typeElement);
 
-// createPropertyByValueType on each holder in turn, under the name, then
-// under its further names.
-VkDAIObjectId createPropertyFromParameter(VkDAI::Model& model, const ParameterHolders& holders,
-                                          PropertyValueType valueType, PropertyValueType secondValueType,
-                                          PropertyKind kind, const VkString& propertyName,
-                                          const ParameterNames& names, const VkHvObjectId& builtInParameter);
-// The same on the element and its type element (which may be null).
+// createPropertyByValueType on the holder under the name, then under its
+// further names.
+VkDAIObjectId createPropertyOnHolder(VkDAI::Model& model, const ParameterHolder& holder,
+                                     PropertyValueType valueType, PropertyValueType secondValueType,
+                                     PropertyKind kind, const VkString& propertyName,
+                                     const ParameterNames& names, const VkHvObjectId& builtInParameter);
+// createPropertyOnHolder on the element, then on its type element (which
+// may be null).
 VkDAIObjectId createPropertyFromParameter(VkDAI::Model& model, const VkHvElement& element,
                                           const VkHvElement* typeElement, PropertyValueType valueType,
                                           PropertyValueType secondValueType, PropertyKind kind,

@@ -1,6 +1,7 @@
 #include "properties/psd_property_sets.h"
 
 #include <map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,9 @@ struct PsdProperty {
   // calculated value.
   ParameterNames parameterNames;
   const PropertyCalculator* calculator = nullptr;
+  // The type elements found not to give the property: every instance of a
+  // type asks it for the same properties, and a type carries few of them.
+  std::unordered_set<VkHvObjectId> missingOnTypes;
 };
 
 struct PsdSet {
@@ -99,7 +103,7 @@ const PropertyCalculator* registeredCalculator(const VkString& propertyName) {
   return found == calculators.end() ? nullptr : found->second;
 }
 
-const PsdSet& readDefinition(const VkDAIObjectId& id) {
+PsdSet& readDefinition(const VkDAIObjectId& id) {
   std::map<VkDAIObjectId, PsdSet>& sets = exportStateItem<PsdSetCache>().sets;
   const auto found = sets.find(id);
   if (found != sets.end()) return found->second;
@@ -137,15 +141,29 @@ VkDAIObjectId calculatedProperty(VkDAI::Model& model, const PsdProperty& propert
   return property.calculator->calculateProperty(request);
 }
 
-VkArray<VkDAIObjectId> makeProperties(VkDAI::Model& model, const PsdSet& set, const ParameterHolders& holders,
+// The property from the element's parameters, else from its type's.
+VkDAIObjectId parameterProperty(VkDAI::Model& model, PsdProperty& property, const ParameterHolders& holders) {
+  const auto on = [&](const ParameterHolder& holder) {
+    return createPropertyOnHolder(model, holder, property.valueType, property.secondValueType, property.kind,
+                                  property.name, property.parameterNames, property.builtInOverride);
+  };
+  const VkDAIObjectId own = on(holders[0]);
+  const ParameterHolder& type = holders[1];
+  if (!own.isNull() || !type.element) return own;
+  const VkHvObjectId& typeId = type.element->objectId();
+  if (property.missingOnTypes.contains(typeId)) return VkDAIObjectId();
+  const VkDAIObjectId fromType = on(type);
+  if (fromType.isNull() && !typeId.isNull()) property.missingOnTypes.insert(typeId);
+  return fromType;
+}
+
+VkArray<VkDAIObjectId> makeProperties(VkDAI::Model& model, PsdSet& set, const ParameterHolders& holders,
                                       const VkHvElement& element, const VkHvElement* typeElement,
                                       const IFCExtrusionCreationData* extrusion) {
   VkArray<VkDAIObjectId> made;
-  for (const PsdProperty& property : set.properties) {
+  for (PsdProperty& property : set.properties) {
     try {
-      VkDAIObjectId id = createPropertyFromParameter(model, holders, property.valueType,
-                                                     property.secondValueType, property.kind, property.name,
-                                                     property.parameterNames, property.builtInOverride);
+      VkDAIObjectId id = parameterProperty(model, property, holders);
       if (id.isNull()) id = calculatedProperty(model, property, element, typeElement, extrusion);
       if (!id.isNull()) made.append(id);
     } catch (const VkError& e) {
@@ -169,7 +187,7 @@ void exportPsdPropertySets(VkDAI::Model& model, const VkHvElement& element, cons
   std::map<VkString, VkDAIObjectId> written;
   const ParameterHolders holders = parameterHoldersOf(element, typeElement);
   for (const VkDAIObjectId& definition : definitions) {
-    const PsdSet& set = readDefinition(definition);
+    PsdSet& set = readDefinition(definition);
     auto found = written.find(set.name);
     if (found == written.end()) {
       const VkArray<VkDAIObjectId> properties =
