@@ -28,7 +28,7 @@ using EntityDefinitionSet = std::set<const VkDAI::Entity*>;
 
 class PropertySetDescription {
  public:
-  VkString getName() const { return m_name; }
+  const VkString& getName() const { return m_name; }
   void setName(const VkString& name) { m_name = name; }
   VkString getDescription() const { return m_description; }
   VkHvObjectId getSourceScheduleId() const { return m_sourceSchedule; }

@@ -11,8 +11,8 @@ namespace WQ_IFCEXPORT {
 VkDAIObjectId createEntryQuantity(VkDAI::Model& model, const QuantitySetDescription& description,
                                   const QuantitySetEntry& entry, const IFCExtrusionCreationData* extrusion,
                                   const VkHvElement& element, const VkHvElement* typeElement) {
-  const VkString overrideParameterName = description.getName() + L"." + entry.getName();
-  QuantityRequest request(entry.getName(), entry.getDescription(), overrideParameterName);
+  QuantityRequest request(entry.getName(), entry.getDescription(),
+                          entry.getOverrideParameterName(description.getName()));
   request.extrusion = extrusion;
   request.element = &element;
   request.typeElement = typeElement;

@@ -384,5 +384,22 @@ TEST(ElementQuantities, WeightsAndTimesAreWrittenInTheExportsMassAndTimeUnits) {
     EXPECT_NEAR(calculated(run, *calculator, 41, L"Mass").value_or(0), 0.0425, 1e-12);
 }
 
+// The override parameter name an entry keeps follows the set it is asked
+// for, a set without a name the first included.
+TEST(ElementQuantities, TheOverrideParameterNameFollowsTheSetName) {
+  const QuantitySetEntry entry(L"Width");
+  const struct {
+    const wchar_t* set;
+    const wchar_t* expected;
+  } cases[] = {
+      {L"", L".Width"},
+      {L"Qto_WallBaseQuantities", L"Qto_WallBaseQuantities.Width"},
+      {L"Qto_WallBaseQuantities", L"Qto_WallBaseQuantities.Width"},
+      {L"Qto_DoorBaseQuantities", L"Qto_DoorBaseQuantities.Width"},
+      {L"", L".Width"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(entry.getOverrideParameterName(c.set), VkString(c.expected)) << c.set;
+}
+
 }  // namespace
 }  // namespace WQ_IFCEXPORT::testing
