@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "dai/vk_dai_enum.h"
 #include "dai/vk_ifc_host_services.h"
@@ -33,20 +34,41 @@ bool isTypeDriven(const VkAnsiString& templateType) {
   return templateType.view().find("TYPEDRIVEN") != std::string_view::npos;
 }
 
-// The predefined type of the instance, and, for a user-defined one, the type
-// the user named (ObjectType of occurrences, ElementType of types).
-bool hasPredefinedType(const VkDAI::ApplicationInstance& instance, const std::string& wanted) {
-  VkDAI::Enum predefined;
-  if (!instance.getAttr("PredefinedType").getValue(predefined) || !predefined.isSet()) return false;
-  const std::string literal = upperCase(predefined.getTextValue().view());
-  if (literal == wanted) return true;
-  if (literal != "USERDEFINED") return false;
-  const VkDAI::Entity* entity = instance.getInstanceType();
-  for (const char* name : {"ObjectType", "ElementType"}) {
-    if (entity->findAttribute(name) >= 0 && upperCase(textAttribute(instance, name).view()) == wanted)
-      return true;
+// The predefined type of the instance, and, for a user-defined one, the types
+// the user named (ObjectType of occurrences, ElementType of types), in upper
+// case; read once for all the definitions an instance is matched against.
+class PredefinedTypeNames {
+ public:
+  explicit PredefinedTypeNames(const VkDAI::ApplicationInstance& instance) {
+    VkDAI::Enum predefined;
+    if (!instance.getAttr("PredefinedType").getValue(predefined) || !predefined.isSet()) return;
+    m_literal = upperCase(predefined.getTextValue().view());
+    m_set = true;
+    if (m_literal != "USERDEFINED") return;
+    const VkDAI::Entity* entity = instance.getInstanceType();
+    for (const char* name : {"ObjectType", "ElementType"}) {
+      if (entity->findAttribute(name) >= 0)
+        m_userNamed.push_back(upperCase(textAttribute(instance, name).view()));
+    }
   }
-  return false;
+
+  bool matches(const std::string& wanted) const {
+    if (!m_set) return false;
+    return m_literal == wanted ||
+           std::find(m_userNamed.begin(), m_userNamed.end(), wanted) != m_userNamed.end();
+  }
+
+ private:
+  bool m_set = false;
+  std::string m_literal;
+  std::vector<std::string> m_userNamed;
+};
+
+// The definitions of the applicabilities, each once, in import order.
+VkArray<VkDAIObjectId> sortedDefinitions(std::vector<VkDAIObjectId> found) {
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return VkArray<VkDAIObjectId>(std::move(found));
 }
 
 }  // namespace
@@ -62,7 +84,10 @@ bool PSDQTO::importFromXML(const char* path) {
                             VkString::fromUtf8(read.problem).c_str());
     return false;
   }
-  index(read.definition, read.isQuantitySet ? m_quantitySets : m_propertySets);
+  ApplicabilityIndex& into = read.isQuantitySet ? m_quantitySets : m_propertySets;
+  index(read.definition, into);
+  // What the entities took before may change with the new definition.
+  into.byEntity.clear();
   return true;
 }
 
@@ -76,27 +101,47 @@ void PSDQTO::index(const VkDAIObjectId& definition, ApplicabilityIndex& into) {
     const std::size_t slash = text.find('/');
     const std::string entity = lowerCase(text.substr(0, slash));
     const std::string predefined = slash == std::string_view::npos ? "" : upperCase(text.substr(slash + 1));
-    into[entity].push_back({definition, predefined});
+    into.byName[entity].push_back({definition, predefined});
     const bool namesType = entity.size() > 4 && entity.compare(entity.size() - 4, 4, "type") == 0;
-    if (typeDriven && !namesType) into[entity + "type"].push_back({definition, predefined});
+    if (typeDriven && !namesType) into.byName[entity + "type"].push_back({definition, predefined});
   }
+}
+
+const PSDQTO::EntityApplicability& PSDQTO::applicabilityOf(const ApplicabilityIndex& index,
+                                                           const VkDAI::Entity* entity) const {
+  const auto known = index.byEntity.find(entity);
+  if (known != index.byEntity.end()) return known->second;
+  EntityApplicability applicability;
+  for (const VkDAI::Entity* level = entity; level; level = level->supertype()) {
+    const auto applicable = index.byName.find(std::string(level->lowerName().view()));
+    if (applicable == index.byName.end()) continue;
+    for (const Applicability& entry : applicable->second) {
+      applicability.candidates.push_back(entry);
+      if (!entry.predefinedType.empty()) applicability.dependsOnPredefinedType = true;
+    }
+  }
+  if (!applicability.dependsOnPredefinedType) {
+    std::vector<VkDAIObjectId> all;
+    for (const Applicability& entry : applicability.candidates) all.push_back(entry.definition);
+    applicability.always = sortedDefinitions(std::move(all));
+  }
+  return index.byEntity.emplace(entity, std::move(applicability)).first->second;
 }
 
 bool PSDQTO::findApplicable(const ApplicabilityIndex& index, const VkDAI::ApplicationInstance& instance,
                             VkArray<VkDAIObjectId>& ids) const {
-  std::vector<VkDAIObjectId> found;
-  for (const VkDAI::Entity* entity = instance.getInstanceType(); entity; entity = entity->supertype()) {
-    const auto applicable = index.find(std::string(entity->lowerName().view()));
-    if (applicable == index.end()) continue;
-    for (const Applicability& entry : applicable->second) {
-      if (entry.predefinedType.empty() || hasPredefinedType(instance, entry.predefinedType))
-        found.push_back(entry.definition);
-    }
+  const EntityApplicability& applicability = applicabilityOf(index, instance.getInstanceType());
+  if (!applicability.dependsOnPredefinedType) {
+    ids = applicability.always;
+    return !ids.isEmpty();
   }
-  std::sort(found.begin(), found.end());
-  found.erase(std::unique(found.begin(), found.end()), found.end());
-  ids.clear();
-  for (const VkDAIObjectId& id : found) ids.append(id);
+  const PredefinedTypeNames predefined(instance);
+  std::vector<VkDAIObjectId> found;
+  for (const Applicability& entry : applicability.candidates) {
+    if (entry.predefinedType.empty() || predefined.matches(entry.predefinedType))
+      found.push_back(entry.definition);
+  }
+  ids = sortedDefinitions(std::move(found));
   return !ids.isEmpty();
 }
 

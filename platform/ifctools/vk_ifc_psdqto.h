@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "dai/vk_dai_instance.h"
@@ -42,7 +43,10 @@ class PSDQTO {
   const std::vector<std::string>& importedFiles() const { return m_files; }
 
   // Fills ids with the property-set (quantity-set) definitions that apply to
-  // the instance, in import order; false when none does.
+  // the instance, in import order; false when none does. The definitions an
+  // entity may take are gathered on its first instance and kept until the
+  // next import: the store is asked for every instance of an export. Not to
+  // be asked from two threads at once.
   bool getApplicablePSD(const VkDAI::ApplicationInstance& instance, VkArray<VkDAIObjectId>& ids) const;
   bool getApplicableQTO(const VkDAI::ApplicationInstance& instance, VkArray<VkDAIObjectId>& ids) const;
 
@@ -56,9 +60,23 @@ class PSDQTO {
     std::string predefinedType;
   };
   // Entity name in lower case to the definitions that apply to it.
-  using ApplicabilityIndex = std::map<std::string, std::vector<Applicability>>;
+  using ByEntityName = std::map<std::string, std::vector<Applicability>>;
+  // What an entity may take: the applicabilities of it and its supertypes.
+  // Without a predefined type among them every instance takes the same
+  // definitions, kept in always.
+  struct EntityApplicability {
+    std::vector<Applicability> candidates;
+    bool dependsOnPredefinedType = false;
+    VkArray<VkDAIObjectId> always;
+  };
+  struct ApplicabilityIndex {
+    ByEntityName byName;
+    mutable std::unordered_map<const VkDAI::Entity*, EntityApplicability> byEntity;
+  };
 
   void index(const VkDAIObjectId& definition, ApplicabilityIndex& into);
+  const EntityApplicability& applicabilityOf(const ApplicabilityIndex& index,
+                                             const VkDAI::Entity* entity) const;
   bool findApplicable(const ApplicabilityIndex& index, const VkDAI::ApplicationInstance& instance,
                       VkArray<VkDAIObjectId>& ids) const;
 

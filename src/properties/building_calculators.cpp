@@ -75,9 +75,9 @@ Result SpecificZoneCalculator::calculate(const CalculationRequest& request) cons
 Result ReferenceCalculator::calculate(const CalculationRequest& request) const {
   if (!request.element) return std::nullopt;
   const VkHvElement& element = *request.element;
-  for (const VkString& name : {request.overrideParameterName, request.propertyName}) {
+  for (const VkString* name : {&request.overrideParameterName, &request.propertyName}) {
     VkString text;
-    if (getParameterStringOrType(&element, name, text) && !text.isEmpty()) return text;
+    if (getParameterStringOrType(&element, *name, text) && !text.isEmpty()) return text;
   }
   // A type is referred to by its own sets.
   if (element.isA() == VkHvSymbol::desc()) return std::nullopt;

@@ -65,13 +65,11 @@ VkDAIObjectId createQuantityOfKind(VkDAI::Model& model, int kind, const VkString
 VkDAIObjectId createQuantityFromCalculator(VkDAI::Model& model, const QuantityRequest& request,
                                            const PropertyCalculator* calculator) {
   if (!calculator) return VkDAIObjectId();
-  CalculationRequest asked;
+  CalculationRequest asked(request.name, request.overrideParameterName);
   asked.file = &model;
   asked.extrusion = request.extrusion;
   asked.element = request.element;
   asked.fallbackElement = request.typeElement;
-  asked.propertyName = request.name;
-  asked.overrideParameterName = request.overrideParameterName;
   const std::optional<CalculatedValue> value = calculator->calculate(asked);
   if (!value) return VkDAIObjectId();
   const double number =

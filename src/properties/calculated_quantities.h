@@ -21,16 +21,21 @@ class PropertyCalculator;
 VkDAIObjectId createQuantityOfKind(VkDAI::Model& model, int kind, const VkString& name,
                                    const VkString& description, double value);
 
-// What a calculator is asked for one quantity.
+// What a calculator is asked for one quantity. The texts are the caller's,
+// which outlive the request: one is made for every quantity of every
+// element, and copies of them would cost more than the rest of it.
 struct QuantityRequest {
+  QuantityRequest(const VkString& name, const VkString& description, const VkString& overrideParameterName)
+      : name(name), description(description), overrideParameterName(overrideParameterName) {}
+
   const IFCExtrusionCreationData* extrusion = nullptr;
   const VkHvElement* element = nullptr;
   const VkHvElement* typeElement = nullptr;
   int kind = 0;
-  VkString name;
-  VkString description;
+  const VkString& name;
+  const VkString& description;
   // The parameter that overrides the calculated value: set name "." name.
-  VkString overrideParameterName;
+  const VkString& overrideParameterName;
 };
 
 // The calculator's value as a quantity of the kind: counts ask the

@@ -46,9 +46,9 @@ Result ExtendToStructureCalculator::calculate(const CalculationRequest& request)
 Result FinishCalculator::calculate(const CalculationRequest& request) const {
   if (!request.element) return std::nullopt;
   const VkHvElement& element = *request.element;
-  for (const VkString& name : {request.overrideParameterName, request.propertyName}) {
+  for (const VkString* name : {&request.overrideParameterName, &request.propertyName}) {
     VkString text;
-    if (!getParameterStringOrType(&element, name, text)) continue;
+    if (!getParameterStringOrType(&element, *name, text)) continue;
     if (!text.isEmpty()) return text;
     break;
   }
@@ -68,10 +68,10 @@ Result FinishCalculator::calculate(const CalculationRequest& request) const {
 
 Result FireRatingCalculator::calculate(const CalculationRequest& request) const {
   if (!request.element) return std::nullopt;
-  for (const VkString& name :
-       {request.overrideParameterName, request.propertyName, VkString(L"Fire Rating")}) {
+  static const VkString kCaption(L"Fire Rating");
+  for (const VkString* name : {&request.overrideParameterName, &request.propertyName, &kCaption}) {
     VkString text;
-    if (getParameterStringOrType(request.element, name, text))
+    if (getParameterStringOrType(request.element, *name, text))
       return text.isEmpty() ? Result() : Result(text);
   }
   return std::nullopt;

@@ -7,6 +7,7 @@
 #include "dai/vk_dai_instance.h"
 #include "hv/vk_hv_family.h"
 #include "ifc/global_id.h"
+#include "ifc/instance_readers.h"
 #include "ifc/parameter_getters.h"
 #include "ifc/product_collector.h"
 #include "kernel/vk_error.h"
@@ -33,6 +34,23 @@ struct InstanceSource {
   const VkHvElement* type = nullptr;
 };
 
+// The entity of an instance, opened on its first use for all the
+// descriptions it is matched against.
+class InstanceEntity {
+ public:
+  const VkDAI::Entity* of(const VkDAIObjectId& instance) {
+    if (!m_known) {
+      m_entity = getInstanceEntity(instance);
+      m_known = true;
+    }
+    return m_entity;
+  }
+
+ private:
+  bool m_known = false;
+  const VkDAI::Entity* m_entity = nullptr;
+};
+
 class InstanceQuantitySetWriter {
  public:
   InstanceQuantitySetWriter(VkDAI::Model& model, const VkHvElement& element, ProductCollector& collector)
@@ -41,10 +59,12 @@ class InstanceQuantitySetWriter {
   void write() {
     guarded([&] { m_elementType = openElementType<VkHvSymbol>(m_element); });
     const VkArray<VkDAIObjectId> instances = m_collector.getAllInstances();
+    std::vector<InstanceEntity> entities(instances.size());
     for (const VkArray<QuantitySetDescription>& group : getQuantitySetDescriptions())
       for (const QuantitySetDescription& description : group)
-        for (const VkDAIObjectId& instance : instances)
-          if (!instance.isNull()) guarded([&] { writeDescriptionSet(description, instance); });
+        for (unsigned i = 0; i < instances.size(); ++i)
+          if (!instances[i].isNull())
+            guarded([&] { writeDescriptionSet(description, instances[i], entities[i].of(instances[i])); });
     if (!exportContext()->getPropertyDefinitions()) return;
     for (const VkDAIObjectId& instance : instances)
       if (!instance.isNull()) guarded([&] { writeDefinitionSets(instance); });
@@ -75,8 +95,9 @@ class InstanceQuantitySetWriter {
     return related.isNull() ? instance : related;
   }
 
-  void writeDescriptionSet(const QuantitySetDescription& description, const VkDAIObjectId& instance) {
-    if (!description.appliesToInstance(instance)) return;
+  void writeDescriptionSet(const QuantitySetDescription& description, const VkDAIObjectId& instance,
+                           const VkDAI::Entity* entity) {
+    if (!description.appliesToInstance(instance, entity)) return;
     const VkDAIObjectId object = relatedObject(description, instance);
     if (!isQuantitySetNameFree(object, description.getName())) return;
     const InstanceSource source = sourceOf(instance);
@@ -129,14 +150,11 @@ class InstanceQuantitySetWriter {
 
   VkDAIObjectId definitionQuantity(const DefinedQuantity& quantity, const InstanceSource& source,
                                    const IFCExtrusionCreationData* extrusion) {
-    QuantityRequest request;
+    QuantityRequest request(quantity.name, quantity.description, quantity.overrideParameterName);
     request.extrusion = extrusion;
     request.element = source.element.get();
     request.typeElement = source.type;
-    request.name = quantity.name;
-    request.description = quantity.description;
     request.kind = quantity.kind;
-    request.overrideParameterName = quantity.overrideParameterName;
     const VkDAIObjectId fromParameter =
         createQuantityFromParameter(m_model, request, quantity.builtInParameter, request.name);
     if (!fromParameter.isNull() || !quantity.calculator) return fromParameter;

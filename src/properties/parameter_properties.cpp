@@ -80,24 +80,43 @@ VkDAIObjectId createPropertyByValueType(VkDAI::Model& model, const VkHvElement& 
                              parameterKey);
 }
 
+ParameterHolders parameterHoldersOf(const VkHvElement& element, const VkHvElement* typeElement) {
+  ParameterHolders holders;
+  const VkHvElement* elements[] = {&element, typeElement};
+  for (std::size_t i = 0; i < holders.size(); ++i) {
+    const VkHvElement* on = elements[i];
+    if (!on) continue;
+    holders[i] = {on, isExactlyTypeElement(*on), on->isA() == VkHvProjectInfo::desc()};
+  }
+  return holders;
+}
+
+VkDAIObjectId createPropertyOnHolder(VkDAI::Model& model, const ParameterHolder& holder,
+                                     PropertyValueType valueType, PropertyValueType secondValueType,
+                                     PropertyKind kind, const VkString& propertyName,
+                                     const ParameterNames& names, const VkHvObjectId& builtInParameter) {
+  if (!holder.element) return VkDAIObjectId();
+  const VkHvElement& on = *holder.element;
+  const auto fromName = [&](const VkString& name, const ParameterKey& key, const VkHvObjectId& builtIn) {
+    return createPropertyByValueType(model, on, valueType, secondValueType, kind, propertyName, builtIn, name,
+                                     &key);
+  };
+  VkDAIObjectId made = fromName(names.name, names.nameKey, builtInParameter);
+  if (made.isNull() && holder.isType)
+    made = fromName(names.typeVariant, names.typeVariantKey, VkHvObjectId());
+  if (made.isNull() && holder.isProjectInformation)
+    made = fromName(names.inSet, names.inSetKey, VkHvObjectId());
+  return made;
+}
+
 VkDAIObjectId createPropertyFromParameter(VkDAI::Model& model, const VkHvElement& element,
                                           const VkHvElement* typeElement, PropertyValueType valueType,
                                           PropertyValueType secondValueType, PropertyKind kind,
                                           const VkString& propertyName, const ParameterNames& names,
                                           const VkHvObjectId& builtInParameter) {
-  const auto fromName = [&](const VkHvElement& on, const VkString& name, const ParameterKey& key,
-                            const VkHvObjectId& builtIn) {
-    return createPropertyByValueType(model, on, valueType, secondValueType, kind, propertyName, builtIn, name,
-                                     &key);
-  };
-  for (const VkHvElement* on : {&element, typeElement}) {
-    if (!on) continue;
-    VkDAIObjectId made = fromName(*on, names.name, names.nameKey, builtInParameter);
-    if (made.isNull() && isExactlyTypeElement(*on))
-      made = fromName(*on, names.typeVariant, names.typeVariantKey, VkHvObjectId());
-    if (made.isNull() && on->isA() == VkHvProjectInfo::desc()) {
-      made = fromName(*on, names.inSet, names.inSetKey, VkHvObjectId());
-    }
+  for (const ParameterHolder& holder : parameterHoldersOf(element, typeElement)) {
+    const VkDAIObjectId made = createPropertyOnHolder(model, holder, valueType, secondValueType, kind,
+                                                      propertyName, names, builtInParameter);
     if (!made.isNull()) return made;
   }
   return VkDAIObjectId();

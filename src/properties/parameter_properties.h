@@ -4,6 +4,8 @@
 // element under its "[Type]" name, on the project information under the set
 // name, or on the element's type.
 
+#include <array>
+
 #include "dai/vk_dai_model.h"
 #include "hv/vk_hv_element.h"
 #include "ifc/parameter_cache.h"
@@ -23,8 +25,27 @@ VkDAIObjectId createPropertyByValueType(VkDAI::Model& model, const VkHvElement& 
                                         PropertyKind kind, const VkString& propertyName,
                                         const VkHvObjectId& builtInParameter, const VkString& parameterName,
                                         const ParameterKey* parameterKey = nullptr);
-// createPropertyByValueType on the element, then its further names, then the
-// same on the type element (which may be null).
+// The element a property's parameter is read from, then its type (which may
+// be null), each with what decides the further names it is asked under:
+// found once for all the properties of an element, not once per property.
+struct ParameterHolder {
+  const VkHvElement* element = nullptr;
+  // Exactly a type element: asked for "<name>[Type]" too.
+  bool isType = false;
+  // The project information: asked for "<set name>.<name>" too.
+  bool isProjectInformation = false;
+};
+using ParameterHolders = std::array<ParameterHolder, 2>;
+ParameterHolders parameterHoldersOf(const VkHvElement& element, const VkHvElement* typeElement);
+
+// createPropertyByValueType on the holder under the name, then under its
+// further names.
+VkDAIObjectId createPropertyOnHolder(VkDAI::Model& model, const ParameterHolder& holder,
+                                     PropertyValueType valueType, PropertyValueType secondValueType,
+                                     PropertyKind kind, const VkString& propertyName,
+                                     const ParameterNames& names, const VkHvObjectId& builtInParameter);
+// createPropertyOnHolder on the element, then on its type element (which
+// may be null).
 VkDAIObjectId createPropertyFromParameter(VkDAI::Model& model, const VkHvElement& element,
                                           const VkHvElement* typeElement, PropertyValueType valueType,
                                           PropertyValueType secondValueType, PropertyKind kind,

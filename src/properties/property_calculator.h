@@ -22,15 +22,21 @@ namespace WQ_IFCEXPORT {
 
 class IFCExtrusionCreationData;
 
-// What a calculator is asked to make one property of.
+// What a calculator is asked to make one property of. The names are the
+// caller's, which outlive the request: one is made for every calculated
+// property of every element, and copies of them would cost more than the
+// rest of it.
 struct CalculationRequest {
+  CalculationRequest(const VkString& propertyName, const VkString& overrideParameterName)
+      : propertyName(propertyName), overrideParameterName(overrideParameterName) {}
+
   VkDAI::Model* file = nullptr;
   const IFCExtrusionCreationData* extrusion = nullptr;
   const VkHvElement* element = nullptr;
   const VkHvElement* fallbackElement = nullptr;
-  VkString propertyName;
+  const VkString& propertyName;
   // The parameter that overrides the calculated value: set name "." entry name.
-  VkString overrideParameterName;
+  const VkString& overrideParameterName;
   PropertyValueType valueType = PropertyValueTypes::kLabel;
   std::uint32_t kind = 0;
 };

@@ -37,13 +37,12 @@ VkDAIObjectId createPropertyFromSource(const PropertySource& source, const Prope
   }
   const PropertyCalculator* calculator = source.getCalculator();
   if (!calculator) return VkDAIObjectId();
-  CalculationRequest request;
+  const VkString overrideParameterName = description.getName() + L"." + entry.getName();
+  CalculationRequest request(entry.getName(), overrideParameterName);
   request.file = &file;
   request.extrusion = extrusion;
   request.element = element;
   request.fallbackElement = fallbackElement;
-  request.propertyName = entry.getName();
-  request.overrideParameterName = description.getName() + L"." + entry.getName();
   request.valueType = entry.getValueType();
   request.kind = entry.getKind();
   return calculator->calculateProperty(request);

@@ -55,7 +55,12 @@ bool PropertySetDescription::coversInstance(const VkDAIObjectId& instance) const
 }
 
 bool PropertySetDescription::appliesToInstance(const VkDAIObjectId& instance) const {
-  if (!coversInstance(instance)) return false;
+  return appliesToInstance(instance, getInstanceEntity(instance));
+}
+
+bool PropertySetDescription::appliesToInstance(const VkDAIObjectId& instance,
+                                               const VkDAI::Entity* entity) const {
+  if (!coversEntity(entity)) return false;
   if (m_entityNameFilter.isEmpty()) return true;
   return withoutBlanksAndUnderscores(getObjectTypeText(instance)) ==
          withoutBlanksAndUnderscores(m_entityNameFilter);

@@ -28,7 +28,7 @@ using EntityDefinitionSet = std::set<const VkDAI::Entity*>;
 
 class PropertySetDescription {
  public:
-  VkString getName() const { return m_name; }
+  const VkString& getName() const { return m_name; }
   void setName(const VkString& name) { m_name = name; }
   VkString getDescription() const { return m_description; }
   VkHvObjectId getSourceScheduleId() const { return m_sourceSchedule; }
@@ -52,6 +52,9 @@ class PropertySetDescription {
   // Covered, and the filter is empty or equals the instance's ObjectType
   // once blanks and underscores are removed from both.
   bool appliesToInstance(const VkDAIObjectId& instance) const;
+  // The same for an instance of the entity given (null for no instance),
+  // which a caller matching one instance against many sets opens once.
+  bool appliesToInstance(const VkDAIObjectId& instance, const VkDAI::Entity* entity) const;
   // The filter contains the instance's entity name or its ObjectType,
   // compared in lower case.
   bool matchesInstanceName(const VkDAIObjectId& instance) const;

@@ -1,6 +1,7 @@
 #include "properties/psd_property_sets.h"
 
 #include <map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,9 @@ struct PsdProperty {
   // calculated value.
   ParameterNames parameterNames;
   const PropertyCalculator* calculator = nullptr;
+  // The type elements found not to give the property: every instance of a
+  // type asks it for the same properties, and a type carries few of them.
+  std::unordered_set<VkHvObjectId> missingOnTypes;
 };
 
 struct PsdSet {
@@ -99,7 +103,7 @@ const PropertyCalculator* registeredCalculator(const VkString& propertyName) {
   return found == calculators.end() ? nullptr : found->second;
 }
 
-const PsdSet& readDefinition(const VkDAIObjectId& id) {
+PsdSet& readDefinition(const VkDAIObjectId& id) {
   std::map<VkDAIObjectId, PsdSet>& sets = exportStateItem<PsdSetCache>().sets;
   const auto found = sets.find(id);
   if (found != sets.end()) return found->second;
@@ -127,27 +131,39 @@ const PsdSet& readDefinition(const VkDAIObjectId& id) {
 VkDAIObjectId calculatedProperty(VkDAI::Model& model, const PsdProperty& property, const VkHvElement& element,
                                  const VkHvElement* typeElement, const IFCExtrusionCreationData* extrusion) {
   if (!property.calculator) return VkDAIObjectId();
-  CalculationRequest request;
+  CalculationRequest request(property.name, property.parameterNames.inSet);
   request.file = &model;
   request.extrusion = extrusion;
   request.element = &element;
   request.fallbackElement = typeElement;
-  request.propertyName = property.name;
-  request.overrideParameterName = property.parameterNames.inSet;
   request.valueType = property.valueType;
   request.kind = property.kind;
   return property.calculator->calculateProperty(request);
 }
 
-VkArray<VkDAIObjectId> makeProperties(VkDAI::Model& model, const PsdSet& set, const VkHvElement& element,
-                                      const VkHvElement* typeElement,
+// The property from the element's parameters, else from its type's.
+VkDAIObjectId parameterProperty(VkDAI::Model& model, PsdProperty& property, const ParameterHolders& holders) {
+  const auto on = [&](const ParameterHolder& holder) {
+    return createPropertyOnHolder(model, holder, property.valueType, property.secondValueType, property.kind,
+                                  property.name, property.parameterNames, property.builtInOverride);
+  };
+  const VkDAIObjectId own = on(holders[0]);
+  const ParameterHolder& type = holders[1];
+  if (!own.isNull() || !type.element) return own;
+  const VkHvObjectId& typeId = type.element->objectId();
+  if (property.missingOnTypes.contains(typeId)) return VkDAIObjectId();
+  const VkDAIObjectId fromType = on(type);
+  if (fromType.isNull() && !typeId.isNull()) property.missingOnTypes.insert(typeId);
+  return fromType;
+}
+
+VkArray<VkDAIObjectId> makeProperties(VkDAI::Model& model, PsdSet& set, const ParameterHolders& holders,
+                                      const VkHvElement& element, const VkHvElement* typeElement,
                                       const IFCExtrusionCreationData* extrusion) {
   VkArray<VkDAIObjectId> made;
-  for (const PsdProperty& property : set.properties) {
+  for (PsdProperty& property : set.properties) {
     try {
-      VkDAIObjectId id = createPropertyFromParameter(model, element, typeElement, property.valueType,
-                                                     property.secondValueType, property.kind, property.name,
-                                                     property.parameterNames, property.builtInOverride);
+      VkDAIObjectId id = parameterProperty(model, property, holders);
       if (id.isNull()) id = calculatedProperty(model, property, element, typeElement, extrusion);
       if (!id.isNull()) made.append(id);
     } catch (const VkError& e) {
@@ -167,13 +183,15 @@ void exportPsdPropertySets(VkDAI::Model& model, const VkHvElement& element, cons
   const Instance opened = open(instance);
   if (!store || !opened) return;
   VkArray<VkDAIObjectId> definitions;
-  store->getApplicablePSD(*opened, definitions);
+  if (!store->getApplicablePSD(*opened, definitions)) return;
   std::map<VkString, VkDAIObjectId> written;
+  const ParameterHolders holders = parameterHoldersOf(element, typeElement);
   for (const VkDAIObjectId& definition : definitions) {
-    const PsdSet& set = readDefinition(definition);
+    PsdSet& set = readDefinition(definition);
     auto found = written.find(set.name);
     if (found == written.end()) {
-      const VkArray<VkDAIObjectId> properties = makeProperties(model, set, element, typeElement, extrusion);
+      const VkArray<VkDAIObjectId> properties =
+          makeProperties(model, set, holders, element, typeElement, extrusion);
       if (properties.isEmpty()) continue;
       const VkDAIObjectId propertySet = createIfcPropertySet(&model, generateGuid(), getOwnerHistory(),
                                                              set.name, set.definition, properties);

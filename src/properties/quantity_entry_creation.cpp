@@ -11,14 +11,12 @@ namespace WQ_IFCEXPORT {
 VkDAIObjectId createEntryQuantity(VkDAI::Model& model, const QuantitySetDescription& description,
                                   const QuantitySetEntry& entry, const IFCExtrusionCreationData* extrusion,
                                   const VkHvElement& element, const VkHvElement* typeElement) {
-  QuantityRequest request;
+  QuantityRequest request(entry.getName(), entry.getDescription(),
+                          entry.getOverrideParameterName(description.getName()));
   request.extrusion = extrusion;
   request.element = &element;
   request.typeElement = typeElement;
   request.kind = entry.getKind();
-  request.name = entry.getName();
-  request.description = entry.getDescription();
-  request.overrideParameterName = description.getName() + L"." + entry.getName();
   for (const PropertySource& source : entry.getSources()) {
     VkDAIObjectId made;
     if (source.isUsable())

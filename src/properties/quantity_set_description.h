@@ -2,6 +2,8 @@
 // A base-quantity set: a property-set description whose entries are
 // quantities, each of a quantity kind and with an optional description text.
 
+#include <optional>
+
 #include "kernel/vk_array.h"
 #include "kernel/vk_string.h"
 #include "properties/property_set_description.h"
@@ -22,6 +24,16 @@ class QuantitySetEntry {
   void setKind(int kind) { m_kind = kind; }
   const VkString& getDescription() const { return m_description; }
   void setDescription(const VkString& text) { m_description = text; }
+  // "<set name>.<name>", the parameter that overrides a calculated value;
+  // made on the first call and again only when the set name changes: an
+  // entry is read for every element its set applies to.
+  const VkString& getOverrideParameterName(const VkString& setName) const {
+    if (!m_overrideSetName || *m_overrideSetName != setName) {
+      m_overrideParameterName = setName + L"." + m_name;
+      m_overrideSetName = setName;
+    }
+    return m_overrideParameterName;
+  }
 
  private:
   VkString m_name;
@@ -29,6 +41,8 @@ class QuantitySetEntry {
   VkArray<PropertySource> m_sources;
   int m_kind = 0;
   VkString m_description;
+  mutable std::optional<VkString> m_overrideSetName;
+  mutable VkString m_overrideParameterName;
 };
 
 class QuantitySetDescription;

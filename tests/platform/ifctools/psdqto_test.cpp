@@ -214,4 +214,37 @@ TEST_F(DefinitionStore, ApplicabilityFollowsSupertypesPredefinedTypesAndTypeDriv
   EXPECT_EQ(applicable(add(model, "IfcSpace")), Names{});
 }
 
+// The store keeps what each entity may take between questions: a file
+// imported after an answer still counts in the next answers, for the entity
+// asked before and for its predefined types, and only in its own kind of
+// definitions.
+TEST_F(DefinitionStore, DefinitionsImportedAfterAnAnswerCountInTheNextAnswers) {
+  const auto import = [&](const std::string& name, const std::string& classes,
+                          const std::string& templateType = "PSET_OCCURRENCEDRIVEN") {
+    ASSERT_TRUE(m_store.importFromXML(write(name + ".xml", definition(name, classes, templateType)).c_str()));
+  };
+  const VkSmartPtr<VkIfcFile> file = VkDAI::test::newFile(VkDAI::kIfc4);
+  VkDAI::Model& model = *file->getModel();
+  const VkDAIObjectId wall = add(model, "IfcWall");
+  const VkDAIObjectId shearWall = add(model, "IfcWall", {{"PredefinedType", VkAnsiString("SHEAR")}});
+  const VkDAIObjectId wallType = add(model, "IfcWallType");
+  using Names = std::vector<std::string>;
+
+  import("Pset_Wall", "<ClassName>IfcWall</ClassName>");
+  EXPECT_EQ(applicable(wall), Names{"Pset_Wall"});
+  EXPECT_EQ(applicable(shearWall), Names{"Pset_Wall"});
+  EXPECT_EQ(applicable(wallType), Names{});
+
+  import("Pset_Element", "<ClassName>IfcBuildingElement</ClassName>", "PSET_TYPEDRIVENOVERRIDE");
+  import("Pset_Shear", "<ClassName>IfcWall/SHEAR</ClassName>");
+  EXPECT_EQ(applicable(wall), (Names{"Pset_Wall", "Pset_Element"}));
+  EXPECT_EQ(applicable(shearWall), (Names{"Pset_Wall", "Pset_Element", "Pset_Shear"}));
+  EXPECT_EQ(applicable(wallType), Names{"Pset_Element"});
+  EXPECT_EQ(applicable(wall, true), Names{});
+
+  ASSERT_TRUE(m_store.importFromXML(committed("IFC4/qto/Qto_WallBaseQuantities.xml").c_str()));
+  EXPECT_EQ(applicable(wall, true), Names{"Qto_WallBaseQuantities"});
+  EXPECT_EQ(applicable(shearWall), (Names{"Pset_Wall", "Pset_Element", "Pset_Shear"}));
+}
+
 }  // namespace

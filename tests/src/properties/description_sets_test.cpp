@@ -262,5 +262,55 @@ TEST(DefinitionSets, DefinitionsGiveTheSetsFromIfc4On) {
   EXPECT_TRUE(run.setsOf(wallType).contains("Pset_WallCommon"));
 }
 
+const char* kAcousticDefinition = R"(<?xml version="1.0"?>
+<PropertySetDef><Name>Pset_Acoustic</Name><ApplicableClasses><ClassName>IfcWall</ClassName></ApplicableClasses>
+  <PropertyDefs><PropertyDef><Name>AcousticRating</Name><PropertyType><TypePropertySingleValue><DataType type="IfcLabel"/></TypePropertySingleValue></PropertyType></PropertyDef></PropertyDefs>
+</PropertySetDef>)";
+
+// Walls of a type with the value and of a type without, in turn: a type
+// found without the value once gives it to none of its walls, while the
+// other type's walls still get theirs and a wall's own value still counts.
+TEST(DefinitionSets, ATypeWithoutAValueLeavesItToItsInstancesAlone) {
+  struct Wall {
+    int id;
+    int type;
+    const char* own;       // the wall's own rating; null for none
+    const char* expected;  // the rating its set holds; null for no set
+  };
+  const Wall walls[] = {
+      {40, 31, nullptr, "Rw 50"}, {41, 36, nullptr, nullptr}, {42, 31, nullptr, "Rw 50"},
+      {43, 36, "Rw 40", "Rw 40"}, {44, 36, nullptr, nullptr},
+  };
+  std::string elements;
+  for (const Wall& w : walls) {
+    const std::string y = std::to_string(w.id - 40);
+    const std::string own =
+        w.own ? std::string(R"(, "parameters": {"AcousticRating": ")") + w.own + "\"}" : "";
+    elements += (elements.empty() ? "" : ",\n") + std::string(R"({"id": )") + std::to_string(w.id) +
+                R"(, "class": "wall", "type": )" + std::to_string(w.type) + R"(, "level": 20)" + own +
+                R"(, "locationLine": {"start": [0, )" + y + R"(, 0], "end": [5, )" + y +
+                R"(, 0]}, "geometry": [{"kind": "extrusion", "origin": [0, )" + y +
+                R"(, 0], "loops": [[[0, 0], [5, 0], [5, 0.2], [0, 0.2], [0, 0]]], "depth": 3}]})";
+  }
+  const std::string model = R"(,
+  "parameters": [{"id": 4, "name": "AcousticRating", "storage": "text"}],
+  "levels": [{"id": 20, "name": "L0", "elevation": 0}],
+  "families": [{"id": 30, "name": "Basic Wall", "kind": "system", "category": "WALLS",
+     "types": [{"id": 31, "name": "Rated", "parameters": {"AcousticRating": "Rw 50"}}, {"id": 36, "name": "Plain"}]}],
+  "elements": [)" + elements +
+                            "]";
+  PropertyExport run(model, commonSets(9), {{"Pset_Acoustic.xml", kAcousticDefinition}});
+  for (const Wall& w : walls) {
+    const Properties properties = run.propertiesOf(run.product(w.id), "Pset_Acoustic");
+    if (!w.expected) {
+      EXPECT_TRUE(properties.empty()) << w.id;
+      continue;
+    }
+    EXPECT_EQ(properties.count("AcousticRating") ? properties.at("AcousticRating") : "",
+              std::string("IFCPROPERTYSINGLEVALUE('AcousticRating','',IFCLABEL('") + w.expected + "'),$)")
+        << w.id;
+  }
+}
+
 }  // namespace
 }  // namespace WQ_IFCEXPORT::testing

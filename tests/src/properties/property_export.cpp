@@ -49,11 +49,10 @@ std::optional<CalculatedValue> PropertyExport::calculate(const PropertyCalculato
                                                          long long elementId, const wchar_t* property) {
   const VkHvElementPtr element = m_run.database().getObjectId(elementId, false).openAs<VkHvElement>();
   EXPECT_TRUE(element) << elementId;
-  CalculationRequest request;
+  const VkString name(property), override = VkString(L"Pset_Test.") + property;
+  CalculationRequest request(name, override);
   request.file = &model();
   request.element = element.get();
-  request.propertyName = property;
-  request.overrideParameterName = VkString(L"Pset_Test.") + property;
   return calculator.calculate(request);
 }
 

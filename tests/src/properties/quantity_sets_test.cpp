@@ -367,11 +367,11 @@ TEST(ElementQuantities, WeightsAndTimesAreWrittenInTheExportsMassAndTimeUnits) {
       {QuantityKinds::kWeight, "IfcQuantityWeight", "WeightValue", 0.0425},
       {QuantityKinds::kTime, "IfcQuantityTime", "TimeValue", 42.5 / 60.0},
   };
+  const VkString name(L"Q"), noText;
   for (const Case& c : cases) {
-    QuantityRequest request;
+    QuantityRequest request(name, noText, noText);
     request.element = door.get();
     request.kind = c.kind;
-    request.name = L"Q";
     const VkDAIObjectId made = createQuantityFromParameter(run.model(), request, VkHvObjectId(), L"Mass");
     ASSERT_FALSE(made.isNull()) << c.entity;
     EXPECT_EQ(run.run().entityName(made), c.entity);
@@ -382,6 +382,23 @@ TEST(ElementQuantities, WeightsAndTimesAreWrittenInTheExportsMassAndTimeUnits) {
        {static_cast<const PropertyCalculator*>(GrossWeightCalculator::getInstance()),
         static_cast<const PropertyCalculator*>(NetWeightCalculator::getInstance())})
     EXPECT_NEAR(calculated(run, *calculator, 41, L"Mass").value_or(0), 0.0425, 1e-12);
+}
+
+// The override parameter name an entry keeps follows the set it is asked
+// for, a set without a name the first included.
+TEST(ElementQuantities, TheOverrideParameterNameFollowsTheSetName) {
+  const QuantitySetEntry entry(L"Width");
+  const struct {
+    const wchar_t* set;
+    const wchar_t* expected;
+  } cases[] = {
+      {L"", L".Width"},
+      {L"Qto_WallBaseQuantities", L"Qto_WallBaseQuantities.Width"},
+      {L"Qto_WallBaseQuantities", L"Qto_WallBaseQuantities.Width"},
+      {L"Qto_DoorBaseQuantities", L"Qto_DoorBaseQuantities.Width"},
+      {L"", L".Width"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(entry.getOverrideParameterName(c.set), VkString(c.expected)) << c.set;
 }
 
 }  // namespace

@@ -49,12 +49,11 @@ TEST(SpaceCalculators, FloorAreaOfAGrossAreaAndTheStoreyOfARoom) {
   for (const Case& c : cases) {
     const VkHvElementPtr element = run.run().database().getObjectId(c.id, false).openAs<VkHvElement>();
     ASSERT_TRUE(element) << c.what;
-    CalculationRequest request;
+    const VkString name(L"GrossFloorArea"), override(L"Qto_Test.GrossFloorArea");
+    CalculationRequest request(name, override);
     request.file = &run.model();
     request.element = element.get();
     request.extrusion = &extrusion;
-    request.propertyName = L"GrossFloorArea";
-    request.overrideParameterName = L"Qto_Test.GrossFloorArea";
     const std::optional<CalculatedValue> value = SpaceLevelAreaCalculator::getInstance()->calculate(request);
     ASSERT_EQ(value.has_value(), c.area.has_value()) << c.what;
     if (c.area) {
