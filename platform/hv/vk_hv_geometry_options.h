@@ -24,6 +24,9 @@ class VkHvGeometryOptions {
   bool getVoids() const { return m_voids; }
   void setVoids(bool voids) { m_voids = voids; }
 
+  // Whether two requests ask for the same, field by field.
+  friend bool operator==(const VkHvGeometryOptions&, const VkHvGeometryOptions&) = default;
+
  private:
   int m_detailLevel = 3;
   VkHvObjectId m_view;

@@ -5,12 +5,7 @@
 namespace WQ_IFCEXPORT {
 
 bool givesElementBox(const VkHvGeometryOptions& options) {
-  const VkHvGeometryOptions defaults;
-  return options.getDetailLevel() == defaults.getDetailLevel() &&
-         options.getDbViewId() == defaults.getDbViewId() &&
-         options.getComputeReferences() == defaults.getComputeReferences() &&
-         options.getIncludeNonVisibleObjects() == defaults.getIncludeNonVisibleObjects() &&
-         options.getVoids() == defaults.getVoids();
+  return options == VkHvGeometryOptions();
 }
 
 VkGeExtents3d getElementBox(const VkHvElement& element, const ElementGeometry& geometry) {
