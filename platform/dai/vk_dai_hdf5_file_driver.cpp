@@ -86,6 +86,11 @@ herr_t writeAt(H5FD_t* f, H5FD_mem_t, hid_t, haddr_t address, size_t size, const
   return 0;
 }
 
+herr_t handleOf(H5FD_t* f, hid_t, void** handle) {
+  *handle = &self(f);
+  return 0;
+}
+
 // The file ends where the library's allocation does.
 herr_t truncate(H5FD_t* f, hid_t, hbool_t) {
   DirectFile& d = self(f);
@@ -112,6 +117,7 @@ H5FD_class_t driverClass() {
   c.read = readAt;
   c.write = writeAt;
   c.truncate = truncate;
+  c.get_handle = handleOf;
   const H5FD_mem_t map[H5FD_MEM_NTYPES] = H5FD_FLMAP_DICHOTOMY;
   std::copy(map, map + H5FD_MEM_NTYPES, c.fl_map);
   return c;
@@ -132,6 +138,21 @@ bool useDirectFile(hid_t fileAccess, AtomicFile& file) {
   const hid_t id = driver();
   const DriverInfo info{&file};
   return id >= 0 && H5Pset_driver(fileAccess, id, &info) >= 0;
+}
+
+haddr_t appendToFile(hid_t h5File, const void* bytes, std::size_t size) {
+  const hid_t access = H5Fget_access_plist(h5File);
+  if (access < 0) return HADDR_UNDEF;
+  const bool ours = H5Pget_driver(access) == driver();
+  void* handle = nullptr;
+  const bool found = ours && H5Fget_vfd_handle(h5File, access, &handle) >= 0 && handle;
+  H5Pclose(access);
+  if (!found) return HADDR_UNDEF;
+  DirectFile& d = *static_cast<DirectFile*>(handle);
+  const haddr_t address = d.endOfAllocation;
+  d.endOfAllocation += size;
+  writeAt(&d.base, H5FD_MEM_DRAW, H5P_DEFAULT, address, size, bytes);
+  return address;
 }
 
 }  // namespace VkDAI::detail

@@ -10,6 +10,8 @@
 
 #include <hdf5.h>
 
+#include <cstddef>
+
 namespace VkDAI::detail {
 
 class AtomicFile;
@@ -17,5 +19,12 @@ class AtomicFile;
 // Makes the file access list write into file, which must outlive the HDF5
 // file made with the list. False when the library refused.
 bool useDirectFile(hid_t fileAccess, AtomicFile& file);
+
+// Puts bytes the writer laid out itself (a table's heap collections) at the
+// end of an HDF5 file made with useDirectFile(), as space the library
+// allocated: it allocates after them. Called between the library's calls.
+// Their address; HADDR_UNDEF when the file is not written by the driver.
+// A failed write is kept by the file, as the library's are.
+haddr_t appendToFile(hid_t h5File, const void* bytes, std::size_t size);
 
 }  // namespace VkDAI::detail

@@ -21,7 +21,9 @@
 #include "dai/vk_dai_atomic_file.h"
 #include "dai/vk_dai_file_writers.h"
 #include "dai/vk_dai_hdf5_file_driver.h"
+#include "dai/vk_dai_hdf5_global_heap.h"
 #include "dai/vk_dai_hdf5_made_ahead.h"
+#include "dai/vk_dai_hdf5_written_rows.h"
 #include "dai/vk_dai_model_store.h"
 #include "dai/vk_dai_step_text.h"
 
@@ -127,10 +129,13 @@ hid_t newTextType() {
 
 struct ColumnLayout {
   Column column;
-  unsigned position;  // attribute position in the entity
-  std::size_t offset;
+  unsigned position;       // attribute position in the entity
+  std::size_t offset;      // in the memory type the dataset's type is made of
+  std::size_t fileOffset;  // in the row as the file holds it
 };
 
+// A member's size in the memory type: the type the library lays out the
+// dataset's rows by.
 std::size_t sizeOf(Column c) {
   switch (c) {
     case Column::kRef:
@@ -147,71 +152,50 @@ std::size_t sizeOf(Column c) {
   }
 }
 
-// The texts and lists the rows point to, packed in blocks that never move
-// (the rows hold their addresses until the table is written): no allocation
-// of its own per text or list.
-class CellStore {
- public:
-  // Room for bytes aligned to align (at most 16).
-  void* allocate(std::size_t bytes, std::size_t align) {
-    std::byte* at = alignUp(m_cursor, align);
-    if (!m_cursor || bytes > static_cast<std::size_t>(m_end - at)) {
-      const std::size_t size = std::max(kBlock, bytes);
-      m_blocks.emplace_back(new std::byte[size]);  // aligned for any scalar
-      m_cursor = at = m_blocks.back().get();
-      m_end = m_cursor + size;
-    }
-    m_cursor = at + bytes;
-    return at;
-  }
-  const char* keepText(std::string_view text) {
-    auto* copy = static_cast<char*>(allocate(text.size() + 1, 1));
-    std::memcpy(copy, text.data(), text.size());
-    copy[text.size()] = '\0';
-    return copy;
-  }
+bool isVariableLength(Column c) {
+  return c == Column::kText || c >= Column::kRefList;
+}
 
- private:
-  static constexpr std::size_t kBlock = 64 << 10;
-  static std::byte* alignUp(std::byte* p, std::size_t align) {
-    const auto address = reinterpret_cast<std::uintptr_t>(p);
-    return p + ((align - address % align) % align);
-  }
-
-  std::vector<std::unique_ptr<std::byte[]>> m_blocks;
-  std::byte* m_cursor = nullptr;
-  std::byte* m_end = nullptr;
-};
-
-// One entity's rows, laid out like a C struct; the number of rows is known
-// before the first is added.
+// One entity's rows as the file holds them, their texts and lists in heap
+// collections of the table's own; the number of rows is known before the
+// first is added.
 class EntityTable {
  public:
   EntityTable(const Model& model, const Entity& entity, std::size_t rows) : m_model(model), m_entity(entity) {
+    // The file's row is the memory type's with each variable-length member
+    // grown to a heap reference, the members after it moved by as much:
+    // the library lays out the dataset's type that way.
     std::size_t offset = sizeof(std::uint32_t);
+    std::size_t grown = 0;
     for (unsigned i = 0; i < entity.attributeCount(); ++i) {
       if (entity.isDerived(i)) continue;
       const Column c = columnFor(entity.attribute(i).type());
       const std::size_t size = sizeOf(c);
       const std::size_t align = size >= 8 ? 8 : size;
       offset = (offset + align - 1) / align * align;
-      m_columns.push_back({c, i, offset});
+      m_columns.push_back({c, i, offset, offset + grown});
       offset += size;
+      if (isVariableLength(c)) grown += GlobalHeapBlock::kReferenceSize - size;
     }
     m_rowSize = (offset + 7) / 8 * 8;
-    m_rows.reserve(rows * m_rowSize);
+    m_fileRowSize = m_rowSize + grown;
+    m_rows.reserve(rows * m_fileRowSize);
   }
 
   void addRow(std::uint32_t handle, const Value* values) {
     const std::size_t base = m_rows.size();
-    m_rows.resize(base + m_rowSize, std::byte{0});
+    m_rows.resize(base + m_fileRowSize, std::byte{0});
     std::byte* row = m_rows.data() + base;
     std::memcpy(row, &handle, sizeof handle);
-    for (const ColumnLayout& c : m_columns) fill(row + c.offset, c.column, values[c.position]);
+    for (const ColumnLayout& c : m_columns) fill(row + c.fileOffset, c.column, values[c.position]);
     ++m_count;
   }
 
+  // After the last row: the heap is complete.
+  void finish() { m_heap.finish(); }
+
   bool write(hid_t file) {
+    if (!m_heap.empty() && !placeHeap(file)) return false;
     H5Id memType(H5Tcreate(H5T_COMPOUND, m_rowSize), H5Tclose);
     H5Id textType(newTextType(), H5Tclose);
     H5Id refList(H5Tvlen_create(H5T_NATIVE_UINT32), H5Tclose);
@@ -231,31 +215,52 @@ class EntityTable {
     H5Id data(H5Dcreate2(group.get(), "instances", memType.get(), space.get(), H5P_DEFAULT, H5P_DEFAULT,
                          H5P_DEFAULT),
               H5Dclose);
-    // The library converts the rows (their texts and lists) through buffers
-    // of 1 MiB by default, zeroed for every dataset: far more than most
-    // tables hold, and for a small model the larger part of the time.
+    H5Id rowType(newWrittenRowType(m_fileRowSize), H5Tclose);
+    // The library copies the rows through buffers of 1 MiB by default,
+    // zeroed for every dataset: far more than most tables hold, and for a
+    // small model the larger part of the time.
     H5Id transfer(H5Pcreate(H5P_DATASET_XFER), H5Pclose);
-    // A row takes at most twice its memory size in the file (a text's
-    // pointer becomes a heap reference of 16 bytes).
-    const std::size_t buffer =
-        std::min(kConversionBuffer, std::max(2 * m_rows.size(), kLeastConversionBuffer));
-    return data.valid() && transfer.valid() && H5Pset_buffer(transfer.get(), buffer, nullptr, nullptr) >= 0 &&
-           H5Dwrite(data.get(), memType.get(), H5S_ALL, H5S_ALL, transfer.get(), m_rows.data()) >= 0;
+    const std::size_t buffer = std::min(kConversionBuffer, std::max(m_rows.size(), kLeastConversionBuffer));
+    return data.valid() && rowType.valid() && transfer.valid() &&
+           H5Pset_buffer(transfer.get(), buffer, nullptr, nullptr) >= 0 &&
+           H5Dwrite(data.get(), rowType.get(), H5S_ALL, H5S_ALL, transfer.get(), m_rows.data()) >= 0;
   }
 
  private:
-  // The list's items but references to deleted instances.
+  // The heap goes into the file before the table's group and dataset, and
+  // the rows' references learn its address.
+  bool placeHeap(hid_t file) {
+    const haddr_t address = appendToFile(file, m_heap.bytes().data(), m_heap.bytes().size());
+    if (address == HADDR_UNDEF) return false;
+    for (std::size_t row = 0; row < m_rows.size(); row += m_fileRowSize) {
+      for (const ColumnLayout& c : m_columns) {
+        if (isVariableLength(c.column)) GlobalHeapBlock::placed(m_rows.data() + row + c.fileOffset, address);
+      }
+    }
+    return true;
+  }
+
+  // A text as the library stores one: up to its first NUL.
+  void keepText(std::byte* cell, std::string_view text) {
+    text = text.substr(0, text.find('\0'));
+    std::memcpy(m_heap.room(text.size()), text.data(), text.size());
+    m_heap.add(text.size(), static_cast<std::uint32_t>(text.size()), cell);
+  }
+
+  // The list's items but references to deleted instances; none left is
+  // no list (as an empty one reads).
   template <class T, class F>
-  hvl_t keepList(const Value& v, F convert) {
-    if (v.count == 0) return hvl_t{0, nullptr};
-    auto* items = static_cast<T*>(m_cells.allocate(v.count * sizeof(T), alignof(T)));
-    std::size_t kept = 0;
+  void keepList(std::byte* cell, const Value& v, F convert) {
+    if (v.count == 0) return;
+    auto* items = m_heap.room(v.count * sizeof(T));
+    std::uint32_t kept = 0;
     for (std::uint32_t i = 0; i < v.count; ++i) {
       const Value& item = v.items[i];
       if (item.kind == ValueKind::kRef && !m_model.store().isLive(item.ref)) continue;
-      items[kept++] = convert(item);
+      const T converted = convert(item);
+      std::memcpy(items + kept++ * sizeof(T), &converted, sizeof(T));
     }
-    return hvl_t{kept, kept ? items : nullptr};
+    if (kept) m_heap.add(kept * sizeof(T), kept, cell);
   }
 
   void fill(std::byte* cell, Column column, const Value& v) {
@@ -285,37 +290,32 @@ class EntityTable {
         break;
       }
       case Column::kText: {
-        const char* text = nullptr;
+        // Unset stays a reference to nothing: the rows start zeroed.
         if (v.kind == ValueKind::kString && !v.isTyped()) {
-          text = m_cells.keepText(v.textView());
+          keepText(cell, v.textView());
         } else if (v.kind == ValueKind::kEnum && !v.isTyped()) {
-          text =
-              m_cells.keepText(m_model.underlyingSchema()->enumerationAt(v.type)->literal(v.literal).view());
+          keepText(cell, m_model.underlyingSchema()->enumerationAt(v.type)->literal(v.literal).view());
         } else if (v.isSet()) {
           m_stepText.clear();
           appendStepValue(m_stepText, m_model, v);
-          text = m_cells.keepText(m_stepText.text());
+          keepText(cell, m_stepText.text());
         }
-        std::memcpy(cell, &text, sizeof text);
         break;
       }
       case Column::kRefList:
       case Column::kRealList:
       case Column::kIntegerList: {
-        hvl_t list{0, nullptr};
-        if (v.kind == ValueKind::kAggregate) {
-          if (column == Column::kRefList) {
-            list = keepList<std::uint32_t>(
-                v, [](const Value& i) { return i.kind == ValueKind::kRef ? i.ref : 0u; });
-          } else if (column == Column::kRealList) {
-            list = keepList<double>(v, [](const Value& i) {
-              return i.kind == ValueKind::kReal ? i.real : static_cast<double>(i.integer);
-            });
-          } else {
-            list = keepList<std::int64_t>(v, [](const Value& i) { return i.integer; });
-          }
+        if (v.kind != ValueKind::kAggregate) break;
+        if (column == Column::kRefList) {
+          keepList<std::uint32_t>(cell, v,
+                                  [](const Value& i) { return i.kind == ValueKind::kRef ? i.ref : 0u; });
+        } else if (column == Column::kRealList) {
+          keepList<double>(cell, v, [](const Value& i) {
+            return i.kind == ValueKind::kReal ? i.real : static_cast<double>(i.integer);
+          });
+        } else {
+          keepList<std::int64_t>(cell, v, [](const Value& i) { return i.integer; });
         }
-        std::memcpy(cell, &list, sizeof list);
         break;
       }
     }
@@ -325,9 +325,10 @@ class EntityTable {
   const Entity& m_entity;
   std::vector<ColumnLayout> m_columns;
   std::size_t m_rowSize = 0;
+  std::size_t m_fileRowSize = 0;
   std::vector<std::byte> m_rows;
   hsize_t m_count = 0;
-  CellStore m_cells;
+  GlobalHeapBlock m_heap;
   TextOut m_stepText;  // a cell's STEP form, made in the same memory each time
 };
 
@@ -375,6 +376,7 @@ std::unique_ptr<EntityTable> fillTable(const Model& model, const std::vector<std
     }
     table->addRow(ofEntity[k], store.record(ofEntity[k])->attributes);
   }
+  table->finish();
   return table;
 }
 
@@ -387,10 +389,14 @@ VkResult writeHdf5File(const WriteRequest& request, std::string& error) {
   // The library writes into the temporary file through a driver of ours,
   // which keeps a failed write's reason for this writer to report (see its
   // header): the library never sees a write fail.
+  // The tables' rows are made in the file's form, their texts and lists in
+  // heaps of their own (the library's conversion of each row, one text at a
+  // time and on one thread, took most of the time).
+  const WrittenRows written;
   bool ok;
   {
     H5Id access(H5Pcreate(H5P_FILE_ACCESS), H5Pclose);
-    ok = access.valid() && useDirectFile(access.get(), file);
+    ok = written.valid() && access.valid() && useDirectFile(access.get(), file);
     H5Id h5(ok ? H5Fcreate(file.tempPath().c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, access.get()) : -1, H5Fclose);
     ok = ok && h5.valid() && writeHeader(h5.get(), request.model, request.header, request.defaults);
     const Model& model = request.model;
