@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <future>
 #include <limits>
 #include <memory>
 #include <string_view>
@@ -77,6 +78,10 @@ constexpr std::size_t kCacheLine = 64;
 // Below this many instances, a thread to fill the next table costs more
 // than it saves.
 constexpr std::uint32_t kInstancesForAThread = 1000;
+// A table is filled in parts of at least this many rows, at most so many
+// parts at a time.
+constexpr std::size_t kRowsForAPart = 8192;
+constexpr std::size_t kMostParts = 4;
 // The library's own size of its conversion buffers, kept for large tables.
 constexpr std::size_t kConversionBuffer = 1 << 20;
 constexpr std::size_t kLeastConversionBuffer = 64 << 10;
@@ -156,9 +161,9 @@ bool isVariableLength(Column c) {
   return c == Column::kText || c >= Column::kRefList;
 }
 
-// One entity's rows as the file holds them, their texts and lists in heap
-// collections of the table's own; the number of rows is known before the
-// first is added.
+// One entity's rows as the file holds them, made in parts (of a table
+// large enough, on threads of their own), each part's texts and lists in
+// heap collections of its own.
 class EntityTable {
  public:
   EntityTable(const Model& model, const Entity& entity, std::size_t rows) : m_model(model), m_entity(entity) {
@@ -179,23 +184,42 @@ class EntityTable {
     }
     m_rowSize = (offset + 7) / 8 * 8;
     m_fileRowSize = m_rowSize + grown;
-    m_rows.reserve(rows * m_fileRowSize);
+    m_count = rows;
+    m_rows.resize(rows * m_fileRowSize, std::byte{0});
+    const std::size_t parts = std::clamp<std::size_t>(rows / kRowsForAPart, 1, kMostParts);
+    m_partCount = parts;
+    m_parts = std::make_unique<Part[]>(parts);
+    for (std::size_t k = 0; k < parts; ++k) m_parts[k].end = rows * (k + 1) / parts;
+    for (std::size_t k = 1; k < parts; ++k) m_parts[k].first = m_parts[k - 1].end;
   }
 
-  void addRow(std::uint32_t handle, const Value* values) {
-    const std::size_t base = m_rows.size();
-    m_rows.resize(base + m_fileRowSize, std::byte{0});
-    std::byte* row = m_rows.data() + base;
-    std::memcpy(row, &handle, sizeof handle);
-    for (const ColumnLayout& c : m_columns) fill(row + c.fileOffset, c.column, values[c.position]);
-    ++m_count;
-  }
+  std::size_t partCount() const { return m_partCount; }
 
-  // After the last row: the heap is complete.
-  void finish() { m_heap.finish(); }
+  // Fills the part's rows from the instances, in the order of the table's
+  // handles; the parts may be filled at the same time.
+  void fillPart(std::size_t part, const std::vector<std::uint32_t>& handles) {
+    Part& p = m_parts[part];
+    const ModelStore& store = m_model.store();
+    const std::size_t valueBytes = m_entity.attributeCount() * sizeof(Value);
+    for (std::size_t k = p.first; k < p.end; ++k) {
+      // The rows' values lie apart in the model's memory, one entity's
+      // between the others': asked for a few rows ahead of their use.
+      if (k + kRowsAhead < p.end) {
+        const auto* ahead = reinterpret_cast<const char*>(store.record(handles[k + kRowsAhead])->attributes);
+        for (std::size_t line = 0; line < valueBytes; line += kCacheLine) __builtin_prefetch(ahead + line);
+      }
+      std::byte* row = m_rows.data() + k * m_fileRowSize;
+      std::memcpy(row, &handles[k], sizeof handles[k]);
+      const Value* values = store.record(handles[k])->attributes;
+      for (const ColumnLayout& c : m_columns) fill(p, row + c.fileOffset, c.column, values[c.position]);
+    }
+    p.heap.finish();
+  }
 
   bool write(hid_t file) {
-    if (!m_heap.empty() && !placeHeap(file)) return false;
+    for (std::size_t k = 0; k < m_partCount; ++k) {
+      if (!m_parts[k].heap.empty() && !placeHeap(file, m_parts[k])) return false;
+    }
     H5Id memType(H5Tcreate(H5T_COMPOUND, m_rowSize), H5Tclose);
     H5Id textType(newTextType(), H5Tclose);
     H5Id refList(H5Tvlen_create(H5T_NATIVE_UINT32), H5Tclose);
@@ -227,32 +251,39 @@ class EntityTable {
   }
 
  private:
-  // The heap goes into the file before the table's group and dataset, and
-  // the rows' references learn its address.
-  bool placeHeap(hid_t file) {
-    const haddr_t address = appendToFile(file, m_heap.bytes().data(), m_heap.bytes().size());
+  struct Part {
+    std::size_t first = 0, end = 0;  // its rows
+    GlobalHeapBlock heap;
+    TextOut stepText;  // a cell's STEP form, made in the same memory each time
+  };
+
+  // A part's heap goes into the file before the table's group and dataset,
+  // and the part's rows learn its address.
+  bool placeHeap(hid_t file, const Part& p) {
+    const haddr_t address = appendToFile(file, p.heap.bytes().data(), p.heap.bytes().size());
     if (address == HADDR_UNDEF) return false;
-    for (std::size_t row = 0; row < m_rows.size(); row += m_fileRowSize) {
+    for (std::size_t row = p.first; row < p.end; ++row) {
+      std::byte* cells = m_rows.data() + row * m_fileRowSize;
       for (const ColumnLayout& c : m_columns) {
-        if (isVariableLength(c.column)) GlobalHeapBlock::placed(m_rows.data() + row + c.fileOffset, address);
+        if (isVariableLength(c.column)) GlobalHeapBlock::placed(cells + c.fileOffset, address);
       }
     }
     return true;
   }
 
   // A text as the library stores one: up to its first NUL.
-  void keepText(std::byte* cell, std::string_view text) {
+  static void keepText(GlobalHeapBlock& heap, std::byte* cell, std::string_view text) {
     text = text.substr(0, text.find('\0'));
-    std::memcpy(m_heap.room(text.size()), text.data(), text.size());
-    m_heap.add(text.size(), static_cast<std::uint32_t>(text.size()), cell);
+    std::memcpy(heap.room(text.size()), text.data(), text.size());
+    heap.add(text.size(), static_cast<std::uint32_t>(text.size()), cell);
   }
 
   // The list's items but references to deleted instances; none left is
   // no list (as an empty one reads).
   template <class T, class F>
-  void keepList(std::byte* cell, const Value& v, F convert) {
+  void keepList(GlobalHeapBlock& heap, std::byte* cell, const Value& v, F convert) const {
     if (v.count == 0) return;
-    auto* items = m_heap.room(v.count * sizeof(T));
+    auto* items = heap.room(v.count * sizeof(T));
     std::uint32_t kept = 0;
     for (std::uint32_t i = 0; i < v.count; ++i) {
       const Value& item = v.items[i];
@@ -260,10 +291,10 @@ class EntityTable {
       const T converted = convert(item);
       std::memcpy(items + kept++ * sizeof(T), &converted, sizeof(T));
     }
-    if (kept) m_heap.add(kept * sizeof(T), kept, cell);
+    if (kept) heap.add(kept * sizeof(T), kept, cell);
   }
 
-  void fill(std::byte* cell, Column column, const Value& v) {
+  void fill(Part& p, std::byte* cell, Column column, const Value& v) const {
     switch (column) {
       case Column::kRef: {
         const std::uint32_t ref = v.kind == ValueKind::kRef && m_model.store().isLive(v.ref) ? v.ref : 0;
@@ -292,13 +323,14 @@ class EntityTable {
       case Column::kText: {
         // Unset stays a reference to nothing: the rows start zeroed.
         if (v.kind == ValueKind::kString && !v.isTyped()) {
-          keepText(cell, v.textView());
+          keepText(p.heap, cell, v.textView());
         } else if (v.kind == ValueKind::kEnum && !v.isTyped()) {
-          keepText(cell, m_model.underlyingSchema()->enumerationAt(v.type)->literal(v.literal).view());
+          keepText(p.heap, cell,
+                   m_model.underlyingSchema()->enumerationAt(v.type)->literal(v.literal).view());
         } else if (v.isSet()) {
-          m_stepText.clear();
-          appendStepValue(m_stepText, m_model, v);
-          keepText(cell, m_stepText.text());
+          p.stepText.clear();
+          appendStepValue(p.stepText, m_model, v);
+          keepText(p.heap, cell, p.stepText.text());
         }
         break;
       }
@@ -307,14 +339,14 @@ class EntityTable {
       case Column::kIntegerList: {
         if (v.kind != ValueKind::kAggregate) break;
         if (column == Column::kRefList) {
-          keepList<std::uint32_t>(cell, v,
+          keepList<std::uint32_t>(p.heap, cell, v,
                                   [](const Value& i) { return i.kind == ValueKind::kRef ? i.ref : 0u; });
         } else if (column == Column::kRealList) {
-          keepList<double>(cell, v, [](const Value& i) {
+          keepList<double>(p.heap, cell, v, [](const Value& i) {
             return i.kind == ValueKind::kReal ? i.real : static_cast<double>(i.integer);
           });
         } else {
-          keepList<std::int64_t>(cell, v, [](const Value& i) { return i.integer; });
+          keepList<std::int64_t>(p.heap, cell, v, [](const Value& i) { return i.integer; });
         }
         break;
       }
@@ -328,8 +360,8 @@ class EntityTable {
   std::size_t m_fileRowSize = 0;
   std::vector<std::byte> m_rows;
   hsize_t m_count = 0;
-  GlobalHeapBlock m_heap;
-  TextOut m_stepText;  // a cell's STEP form, made in the same memory each time
+  std::unique_ptr<Part[]> m_parts;  // a part's text is not moved
+  std::size_t m_partCount = 0;
 };
 
 bool writeTextAttribute(hid_t owner, const char* name, const std::vector<std::string>& texts, bool asList) {
@@ -361,22 +393,18 @@ bool writeHeader(hid_t file, const Model& model, const VkHeaderSection& header, 
   return true;
 }
 
-// One entity's table, its rows in the order of the handles.
+// One entity's table, its rows in the order of the handles; the parts but
+// the first are filled on threads of their own.
 std::unique_ptr<EntityTable> fillTable(const Model& model, const std::vector<std::uint32_t>& ofEntity) {
   const ModelStore& store = model.store();
   const Entity& entity = store.entityOf(*store.record(ofEntity.front()));
   auto table = std::make_unique<EntityTable>(model, entity, ofEntity.size());
-  const std::size_t valueBytes = entity.attributeCount() * sizeof(Value);
-  for (std::size_t k = 0; k < ofEntity.size(); ++k) {
-    // The rows' values lie apart in the model's memory, one entity's
-    // between the others': asked for a few rows ahead of their use.
-    if (k + kRowsAhead < ofEntity.size()) {
-      const auto* ahead = reinterpret_cast<const char*>(store.record(ofEntity[k + kRowsAhead])->attributes);
-      for (std::size_t line = 0; line < valueBytes; line += kCacheLine) __builtin_prefetch(ahead + line);
-    }
-    table->addRow(ofEntity[k], store.record(ofEntity[k])->attributes);
+  std::vector<std::future<void>> others;
+  for (std::size_t part = 1; part < table->partCount(); ++part) {
+    others.push_back(std::async(std::launch::async, [&, part] { table->fillPart(part, ofEntity); }));
   }
-  table->finish();
+  table->fillPart(0, ofEntity);
+  for (std::future<void>& other : others) other.get();
   return table;
 }
 

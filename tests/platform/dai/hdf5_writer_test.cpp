@@ -119,5 +119,30 @@ TEST(Hdf5Writer, EveryKindOfMemberReadsBackAsTheModelHoldsIt) {
   std::filesystem::remove_all(folder);
 }
 
+// A large table is made in parts, each with a heap of its own: every row
+// must still refer to its own texts and lists.
+TEST(Hdf5Writer, ALargeTableReadsBackWholeInTheOrderOfTheModel) {
+  const std::string folder = test::tempFolder("h5-writer-large");
+  const VkIfcFilePtr file = test::newFile(kIfc4);
+  Model& m = *file->getModel();
+  constexpr int kRows = 30000;
+  std::vector<std::string> names;
+  std::vector<std::vector<double>> coordinates;
+  for (int i = 0; i < kRows; ++i) {
+    names.push_back("property " + std::to_string(i));
+    coordinates.push_back({0.5 * i, -1. * i, 3.});
+    add(m, "IfcCartesianPoint", {{"Coordinates", VkArray<double>(coordinates.back())}});
+    add(m, "IfcPropertySingleValue", {{"Name", VkAnsiString(names.back().c_str())}});
+  }
+  const std::string path = folder + "/model.h5";
+  ASSERT_EQ(file->writeFile(VkString::fromUtf8(path)), eOk) << file->lastError().toUtf8();
+  const hid_t h5 = H5Fopen(path.c_str(), H5F_ACC_RDONLY, H5P_DEFAULT);
+  ASSERT_GE(h5, 0);
+  EXPECT_TRUE(texts(h5, "IfcPropertySingleValue", "Name") == names);
+  EXPECT_TRUE(lists<double>(h5, "IfcCartesianPoint", "Coordinates", H5T_NATIVE_DOUBLE) == coordinates);
+  H5Fclose(h5);
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace VkDAI
