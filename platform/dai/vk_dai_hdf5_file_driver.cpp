@@ -140,19 +140,30 @@ bool useDirectFile(hid_t fileAccess, AtomicFile& file) {
   return id >= 0 && H5Pset_driver(fileAccess, id, &info) >= 0;
 }
 
-haddr_t appendToFile(hid_t h5File, const void* bytes, std::size_t size) {
+namespace {
+
+DirectFile* directFileOf(hid_t h5File) {
   const hid_t access = H5Fget_access_plist(h5File);
-  if (access < 0) return HADDR_UNDEF;
-  const bool ours = H5Pget_driver(access) == driver();
+  if (access < 0) return nullptr;
   void* handle = nullptr;
-  const bool found = ours && H5Fget_vfd_handle(h5File, access, &handle) >= 0 && handle;
+  const bool ours = H5Pget_driver(access) == driver() && H5Fget_vfd_handle(h5File, access, &handle) >= 0;
   H5Pclose(access);
-  if (!found) return HADDR_UNDEF;
-  DirectFile& d = *static_cast<DirectFile*>(handle);
-  const haddr_t address = d.endOfAllocation;
-  d.endOfAllocation += size;
-  writeAt(&d.base, H5FD_MEM_DRAW, H5P_DEFAULT, address, size, bytes);
+  return ours ? static_cast<DirectFile*>(handle) : nullptr;
+}
+
+}  // namespace
+
+haddr_t reserveInFile(hid_t h5File, std::size_t size) {
+  DirectFile* d = directFileOf(h5File);
+  if (!d) return HADDR_UNDEF;
+  const haddr_t address = d->endOfAllocation;
+  d->endOfAllocation += size;
   return address;
+}
+
+bool writeInFile(hid_t h5File, haddr_t address, const void* bytes, std::size_t size) {
+  DirectFile* d = directFileOf(h5File);
+  return d && writeAt(&d->base, H5FD_MEM_DRAW, H5P_DEFAULT, address, size, bytes) >= 0;
 }
 
 }  // namespace VkDAI::detail

@@ -20,11 +20,13 @@ class AtomicFile;
 // file made with the list. False when the library refused.
 bool useDirectFile(hid_t fileAccess, AtomicFile& file);
 
-// Puts bytes the writer laid out itself (a table's heap collections) at the
-// end of an HDF5 file made with useDirectFile(), as space the library
-// allocated: it allocates after them. Called between the library's calls.
-// Their address; HADDR_UNDEF when the file is not written by the driver.
-// A failed write is kept by the file, as the library's are.
-haddr_t appendToFile(hid_t h5File, const void* bytes, std::size_t size);
+// Space at the end of an HDF5 file made with useDirectFile() for bytes the
+// writer lays out itself (heap collections), taken as the library takes
+// space: it allocates after it. Called between the library's calls. Its
+// address; HADDR_UNDEF when the file is not written by the driver.
+haddr_t reserveInFile(hid_t h5File, std::size_t size);
+// Writes bytes into space reserveInFile() gave; a failed write is kept by
+// the file, as the library's are. False when the file is not the driver's.
+bool writeInFile(hid_t h5File, haddr_t address, const void* bytes, std::size_t size);
 
 }  // namespace VkDAI::detail

@@ -49,6 +49,12 @@ void putObjectHeader(std::byte* at, std::uint16_t index, std::uint64_t size) {
   put(at + 8, size);
 }
 
+void putCollectionHeader(std::byte* at, std::size_t size) {
+  std::memcpy(at, "GCOL", 4);
+  put(at + 4, std::uint32_t{1});  // version 1, three bytes reserved
+  put(at + 8, static_cast<std::uint64_t>(size));
+}
+
 }  // namespace
 
 std::byte* GlobalHeapBlock::room(std::size_t bytes) {
@@ -76,6 +82,7 @@ void GlobalHeapBlock::add(std::size_t size, std::uint32_t length, std::byte* cel
 }
 
 void GlobalHeapBlock::closeCollection() {
+  m_lastObjectsEnd = m_used;
   const std::size_t used = m_used - m_collection;
   std::size_t size = std::max(used, kLeastCollection);
   // Free space too small for its header would be no object at all.
@@ -86,10 +93,7 @@ void GlobalHeapBlock::closeCollection() {
     std::memset(free, 0, size - used);
     putObjectHeader(free, 0, size - used);
   }
-  std::byte* header = m_bytes.data() + m_collection;
-  std::memcpy(header, "GCOL", 4);
-  put(header + 4, std::uint32_t{1});  // version 1, three bytes reserved
-  put(header + 8, static_cast<std::uint64_t>(size));
+  putCollectionHeader(m_bytes.data() + m_collection, size);
   m_used = m_collection + size;
   m_open = false;
 }
@@ -104,9 +108,56 @@ void GlobalHeapBlock::finish() {
   m_bytes.resize(m_used);
 }
 
-void GlobalHeapBlock::placed(std::byte* cell, std::uint64_t address) {
-  if (get<std::uint32_t>(cell + 12) == 0) return;
+bool GlobalHeapBlock::isOneSmallCollection() const {
+  return m_collection == 0 && !m_open && m_used == kLeastCollection && m_lastObjectsEnd < kLeastCollection;
+}
+
+void GlobalHeapBlock::placed(std::byte* cell, std::uint64_t address, std::uint32_t firstIndex) {
+  const auto index = get<std::uint32_t>(cell + 12);
+  if (index == 0) return;
   put(cell + 4, get<std::uint64_t>(cell + 4) + address);
+  put(cell + 12, index + firstIndex);
+}
+
+bool SharedHeapCollection::fits(const GlobalHeapBlock& block) const {
+  if (!m_begun || !block.isOneSmallCollection()) return false;
+  const std::size_t objects = block.m_lastObjectsEnd - kCollectionHeader;
+  const std::size_t left = kLeastCollection - m_used;
+  // What is left over must hold the free space's header, if anything is.
+  return (objects == left || objects + kObjectHeader <= left) &&
+         m_objects + block.m_objects <= std::numeric_limits<std::uint16_t>::max();
+}
+
+void SharedHeapCollection::begin(std::uint64_t address) {
+  m_bytes.assign(kLeastCollection, std::byte{0});
+  m_used = kCollectionHeader;
+  m_objects = 0;
+  m_address = address;
+  m_begun = true;
+}
+
+std::uint32_t SharedHeapCollection::take(const GlobalHeapBlock& block) {
+  const std::uint32_t firstIndex = m_objects;
+  const std::byte* from = block.m_bytes.data() + kCollectionHeader;
+  const std::byte* end = block.m_bytes.data() + block.m_lastObjectsEnd;
+  while (from < end) {
+    const auto size = get<std::uint64_t>(from + 8);
+    const std::size_t need = kObjectHeader + padded(size);
+    std::memcpy(m_bytes.data() + m_used, from, need);
+    put(m_bytes.data() + m_used, static_cast<std::uint16_t>(++m_objects));
+    m_used += need;
+    from += need;
+  }
+  return firstIndex;
+}
+
+const std::vector<std::byte>& SharedHeapCollection::bytes() {
+  putCollectionHeader(m_bytes.data(), kLeastCollection);
+  if (m_used < kLeastCollection) {
+    std::memset(m_bytes.data() + m_used, 0, kLeastCollection - m_used);
+    putObjectHeader(m_bytes.data() + m_used, 0, kLeastCollection - m_used);
+  }
+  return m_bytes;
 }
 
 }  // namespace VkDAI::detail

@@ -33,18 +33,52 @@ class GlobalHeapBlock {
   const std::vector<std::byte>& bytes() const { return m_bytes; }
   bool empty() const { return m_used == 0; }
 
+  // Whether the block is one collection of the least size, with room to
+  // spare: one a SharedHeapCollection may take instead.
+  bool isOneSmallCollection() const;
+
   // Turns a reference made by add() into one to the block placed at
-  // address; a cell that refers to nothing (all zeros) stays so.
-  static void placed(std::byte* cell, std::uint64_t address);
+  // address, its objects numbered from firstIndex + 1 (a shared collection
+  // took them); a cell that refers to nothing (all zeros) stays so.
+  static void placed(std::byte* cell, std::uint64_t address, std::uint32_t firstIndex = 0);
 
  private:
+  friend class SharedHeapCollection;
   void closeCollection();
 
   std::vector<std::byte> m_bytes;  // may run past m_used: room handed out
   std::size_t m_used = 0;
-  std::size_t m_collection = 0;  // where the open collection starts
-  std::uint16_t m_objects = 0;   // in the open collection
+  std::size_t m_collection = 0;      // where the open collection starts
+  std::uint16_t m_objects = 0;       // in the open collection, then in the last
+  std::size_t m_lastObjectsEnd = 0;  // where the last collection's free space begins
   bool m_open = false;
+};
+
+// A collection of the least size that the small heaps of several tables
+// share, as the library's tables share its collections: a table of a few
+// texts would otherwise take a collection of its own, mostly free.
+class SharedHeapCollection {
+ public:
+  bool begun() const { return m_begun; }
+  // Whether the block is one small collection whose objects fit in what is
+  // left of this one.
+  bool fits(const GlobalHeapBlock& block) const;
+  // Starts an empty collection, placed at address; the last one's bytes
+  // must have been written.
+  void begin(std::uint64_t address);
+  // Moves the objects of a block that fits in, numbered after those here;
+  // the firstIndex for GlobalHeapBlock::placed().
+  std::uint32_t take(const GlobalHeapBlock& block);
+  std::uint64_t address() const { return m_address; }
+  // The collection as it stands, its free space marked.
+  const std::vector<std::byte>& bytes();
+
+ private:
+  std::vector<std::byte> m_bytes;
+  std::size_t m_used = 0;
+  std::uint32_t m_objects = 0;
+  std::uint64_t m_address = 0;
+  bool m_begun = false;
 };
 
 }  // namespace VkDAI::detail

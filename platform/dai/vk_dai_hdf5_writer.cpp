@@ -161,6 +161,10 @@ bool isVariableLength(Column c) {
   return c == Column::kText || c >= Column::kRefList;
 }
 
+bool writeShared(hid_t file, SharedHeapCollection& shared) {
+  return writeInFile(file, shared.address(), shared.bytes().data(), shared.bytes().size());
+}
+
 // One entity's rows as the file holds them, made in parts (of a table
 // large enough, on threads of their own), each part's texts and lists in
 // heap collections of its own.
@@ -216,9 +220,9 @@ class EntityTable {
     p.heap.finish();
   }
 
-  bool write(hid_t file) {
+  bool write(hid_t file, SharedHeapCollection& shared) {
     for (std::size_t k = 0; k < m_partCount; ++k) {
-      if (!m_parts[k].heap.empty() && !placeHeap(file, m_parts[k])) return false;
+      if (!m_parts[k].heap.empty() && !placeHeap(file, m_parts[k], shared)) return false;
     }
     H5Id memType(H5Tcreate(H5T_COMPOUND, m_rowSize), H5Tclose);
     H5Id textType(newTextType(), H5Tclose);
@@ -257,15 +261,32 @@ class EntityTable {
     TextOut stepText;  // a cell's STEP form, made in the same memory each time
   };
 
-  // A part's heap goes into the file before the table's group and dataset,
-  // and the part's rows learn its address.
-  bool placeHeap(hid_t file, const Part& p) {
-    const haddr_t address = appendToFile(file, p.heap.bytes().data(), p.heap.bytes().size());
-    if (address == HADDR_UNDEF) return false;
+  // A part's heap goes into the file before the table's group and dataset
+  // (a small one into the collection tables share), and the part's rows
+  // learn its address.
+  bool placeHeap(hid_t file, const Part& p, SharedHeapCollection& shared) {
+    haddr_t address;
+    std::uint32_t firstIndex = 0;
+    if (p.heap.isOneSmallCollection()) {
+      if (!shared.fits(p.heap)) {
+        if (shared.begun() && !writeShared(file, shared)) return false;
+        address = reserveInFile(file, p.heap.bytes().size());
+        if (address == HADDR_UNDEF) return false;
+        shared.begin(address);
+      }
+      address = shared.address();
+      firstIndex = shared.take(p.heap);
+    } else {
+      address = reserveInFile(file, p.heap.bytes().size());
+      if (address == HADDR_UNDEF ||
+          !writeInFile(file, address, p.heap.bytes().data(), p.heap.bytes().size())) {
+        return false;
+      }
+    }
     for (std::size_t row = p.first; row < p.end; ++row) {
       std::byte* cells = m_rows.data() + row * m_fileRowSize;
       for (const ColumnLayout& c : m_columns) {
-        if (isVariableLength(c.column)) GlobalHeapBlock::placed(cells + c.fileOffset, address);
+        if (isVariableLength(c.column)) GlobalHeapBlock::placed(cells + c.fileOffset, address, firstIndex);
       }
     }
     return true;
@@ -440,6 +461,7 @@ VkResult writeHdf5File(const WriteRequest& request, std::string& error) {
         const Record& r = *store.record(handle);
         if (r.state == RecordState::kLive) handles[r.entity].push_back(handle);
       }
+      SharedHeapCollection shared;
       std::size_t nextEntity = 0;
       MadeAhead<EntityTable> tables(
           [&]() -> std::unique_ptr<EntityTable> {
@@ -452,8 +474,9 @@ VkResult writeHdf5File(const WriteRequest& request, std::string& error) {
       while (ok) {
         const std::unique_ptr<EntityTable> table = tables.next();
         if (!table) break;
-        ok = table->write(h5.get()) && file.writeError().empty();
+        ok = table->write(h5.get(), shared) && file.writeError().empty();
       }
+      ok = ok && (!shared.begun() || writeShared(h5.get(), shared));
     }
     if (!h5.close()) ok = false;
   }

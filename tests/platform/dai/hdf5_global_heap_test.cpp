@@ -73,8 +73,11 @@ std::vector<std::byte> fileRows(const std::vector<Row>& rows, GlobalHeapBlock& h
   return bytes;
 }
 
-// Writes the rows as the .h5 writer does; the result of H5Dwrite.
-herr_t writeRows(const std::string& path, const std::vector<Row>& rows, std::size_t rowTypeSize) {
+// Writes each table as a dataset "rows<k>" the way the .h5 writer does:
+// each block placed whole, or with share, the small ones in shared
+// collections. The first failure of H5Dwrite, else 0.
+herr_t writeTables(const std::string& path, const std::vector<std::vector<Row>>& tables, bool share,
+                   std::size_t rowTypeSize = kFileRowSize) {
   AtomicFile target;
   std::string error;
   EXPECT_TRUE(target.open(path, error)) << error;
@@ -83,29 +86,49 @@ herr_t writeRows(const std::string& path, const std::vector<Row>& rows, std::siz
   const hid_t access = H5Pcreate(H5P_FILE_ACCESS);
   EXPECT_TRUE(useDirectFile(access, target));
   const hid_t file = H5Fcreate(target.tempPath().c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, access);
-  GlobalHeapBlock heap;
-  std::vector<std::byte> bytes = fileRows(rows, heap);
-  if (!heap.empty()) {
-    const haddr_t address = appendToFile(file, heap.bytes().data(), heap.bytes().size());
+  const hid_t memoryType = newMemoryRowType();
+  SharedHeapCollection shared;
+  herr_t result = 0;
+  for (std::size_t k = 0; k < tables.size(); ++k) {
+    GlobalHeapBlock heap;
+    std::vector<std::byte> bytes = fileRows(tables[k], heap);
+    haddr_t address = 0;
+    std::uint32_t firstIndex = 0;
+    if (share && heap.isOneSmallCollection()) {
+      if (!shared.fits(heap)) {
+        if (shared.begun()) {
+          EXPECT_TRUE(writeInFile(file, shared.address(), shared.bytes().data(), 4096));
+        }
+        shared.begin(reserveInFile(file, 4096));
+      }
+      address = shared.address();
+      firstIndex = shared.take(heap);
+    } else if (!heap.empty()) {
+      address = reserveInFile(file, heap.bytes().size());
+      EXPECT_TRUE(writeInFile(file, address, heap.bytes().data(), heap.bytes().size()));
+    }
     EXPECT_NE(address, HADDR_UNDEF);
     for (std::size_t at = 0; at < bytes.size(); at += kFileRowSize) {
-      GlobalHeapBlock::placed(bytes.data() + at + kTextAt, address);
-      GlobalHeapBlock::placed(bytes.data() + at + kListAt, address);
+      GlobalHeapBlock::placed(bytes.data() + at + kTextAt, address, firstIndex);
+      GlobalHeapBlock::placed(bytes.data() + at + kListAt, address, firstIndex);
     }
+    const hsize_t dims[1] = {tables[k].size()};
+    const hid_t space = H5Screate_simple(1, dims, nullptr);
+    const std::string name = "rows" + std::to_string(k);
+    const hid_t data =
+        H5Dcreate2(file, name.c_str(), memoryType, space, H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT);
+    const hid_t rowType = newWrittenRowType(rowTypeSize);
+    H5E_BEGIN_TRY {
+      if (H5Dwrite(data, rowType, H5S_ALL, H5S_ALL, H5P_DEFAULT, bytes.data()) < 0) result = -1;
+    }
+    H5E_END_TRY;
+    H5Tclose(rowType);
+    H5Dclose(data);
+    H5Sclose(space);
   }
-  const hid_t memoryType = newMemoryRowType();
-  const hsize_t dims[1] = {rows.size()};
-  const hid_t space = H5Screate_simple(1, dims, nullptr);
-  const hid_t data = H5Dcreate2(file, "rows", memoryType, space, H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT);
-  const hid_t rowType = newWrittenRowType(rowTypeSize);
-  herr_t result;
-  H5E_BEGIN_TRY {
-    result = H5Dwrite(data, rowType, H5S_ALL, H5S_ALL, H5P_DEFAULT, bytes.data());
+  if (shared.begun()) {
+    EXPECT_TRUE(writeInFile(file, shared.address(), shared.bytes().data(), 4096));
   }
-  H5E_END_TRY;
-  H5Tclose(rowType);
-  H5Dclose(data);
-  H5Sclose(space);
   H5Tclose(memoryType);
   EXPECT_GE(H5Fclose(file), 0);
   H5Pclose(access);
@@ -113,10 +136,10 @@ herr_t writeRows(const std::string& path, const std::vector<Row>& rows, std::siz
   return result;
 }
 
-std::vector<Row> readRows(const std::string& path) {
+std::vector<Row> readRows(const std::string& path, const std::string& name) {
   const hid_t file = H5Fopen(path.c_str(), H5F_ACC_RDONLY, H5P_DEFAULT);
   EXPECT_GE(file, 0);
-  const hid_t data = H5Dopen2(file, "rows", H5P_DEFAULT);
+  const hid_t data = H5Dopen2(file, name.c_str(), H5P_DEFAULT);
   const hid_t space = H5Dget_space(data);
   std::vector<MemoryRow> memory(static_cast<std::size_t>(H5Sget_simple_extent_npoints(space)));
   const hid_t memoryType = newMemoryRowType();
@@ -149,8 +172,17 @@ struct HeapCase {
   std::vector<Row> rows;
 };
 
+void expectRows(const std::vector<Row>& back, const std::vector<Row>& rows, const char* name) {
+  ASSERT_EQ(back.size(), rows.size()) << name;
+  for (std::size_t i = 0; i < back.size(); ++i) {
+    EXPECT_EQ(back[i].text, rows[i].text) << name << ", row " << i;
+    EXPECT_EQ(back[i].list, rows[i].list) << name << ", row " << i;
+  }
+}
+
 TEST(GlobalHeapBlock, RowsInTheFilesFormReadBackAsWritten) {
   const std::string folder = test::tempFolder("h5-heap");
+  const std::string path = folder + "/rows.h5";
   const HeapCase cases[] = {
       {"unset, empty and short values",
        {{std::nullopt, {}}, {"", {7}}, {"a", {1, 2, 3}}, {"UTF-8: \xC3\xA4\xE6\x97\xA5", {0, 4294967295u}}}},
@@ -162,16 +194,35 @@ TEST(GlobalHeapBlock, RowsInTheFilesFormReadBackAsWritten) {
       {"a collection left with less than an object header", {{std::string(4056, 'y'), {}}}},
       {"nothing in the heap", {{std::nullopt, {}}, {std::nullopt, {}}}},
   };
+  // Each table placed whole, and all in one file with the small heaps
+  // shared.
+  std::vector<std::vector<Row>> all;
   for (const HeapCase& c : cases) {
-    const std::string path = folder + "/rows.h5";
-    ASSERT_GE(writeRows(path, c.rows, kFileRowSize), 0) << c.name;
-    const std::vector<Row> back = readRows(path);
-    ASSERT_EQ(back.size(), c.rows.size()) << c.name;
-    for (std::size_t i = 0; i < back.size(); ++i) {
-      EXPECT_EQ(back[i].text, c.rows[i].text) << c.name << ", row " << i;
-      EXPECT_EQ(back[i].list, c.rows[i].list) << c.name << ", row " << i;
-    }
+    ASSERT_GE(writeTables(path, {c.rows}, false), 0) << c.name;
+    expectRows(readRows(path, "rows0"), c.rows, c.name);
+    all.push_back(c.rows);
   }
+  ASSERT_GE(writeTables(path, all, true), 0);
+  for (std::size_t k = 0; k < all.size(); ++k)
+    expectRows(readRows(path, "rows" + std::to_string(k)), all[k], cases[k].name);
+  std::filesystem::remove_all(folder);
+}
+
+// Many small tables share collections: their file does not grow by a
+// collection per table, and each reads back its own values.
+TEST(GlobalHeapBlock, SmallTablesShareCollections) {
+  const std::string folder = test::tempFolder("h5-heap-shared");
+  const std::string path = folder + "/rows.h5";
+  std::vector<std::vector<Row>> tables;
+  for (int k = 0; k < 200; ++k)
+    tables.push_back({{"table " + std::to_string(k), {static_cast<std::uint32_t>(k)}}});
+  ASSERT_GE(writeTables(path, tables, false), 0);
+  const auto apart = std::filesystem::file_size(path);
+  ASSERT_GE(writeTables(path, tables, true), 0);
+  const auto shared = std::filesystem::file_size(path);
+  EXPECT_LT(shared + 150 * 4096, apart);
+  for (std::size_t k = 0; k < tables.size(); ++k)
+    expectRows(readRows(path, "rows" + std::to_string(k)), tables[k], "shared");
   std::filesystem::remove_all(folder);
 }
 
@@ -180,7 +231,7 @@ TEST(GlobalHeapBlock, RowsInTheFilesFormReadBackAsWritten) {
 TEST(GlobalHeapBlock, RowsOfAnotherSizeThanTheFilesAreRefused) {
   const std::string folder = test::tempFolder("h5-heap-size");
   for (const std::size_t size : {kFileRowSize - 8, kFileRowSize + 8}) {
-    EXPECT_LT(writeRows(folder + "/rows.h5", {{"a", {1}}}, size), 0) << size;
+    EXPECT_LT(writeTables(folder + "/rows.h5", {{{"a", {1}}}}, false, size), 0) << size;
   }
   std::filesystem::remove_all(folder);
 }
