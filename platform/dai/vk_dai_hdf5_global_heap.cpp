@@ -105,7 +105,10 @@ void GlobalHeapBlock::finish() {
     m_open = false;
   }
   if (m_open) closeCollection();
+  // The block is held until its table is written, beside the next one:
+  // not with the room its growth left.
   m_bytes.resize(m_used);
+  m_bytes.shrink_to_fit();
 }
 
 bool GlobalHeapBlock::isOneSmallCollection() const {
