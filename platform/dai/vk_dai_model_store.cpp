@@ -34,9 +34,8 @@ ModelStore::ModelStore(const Schema* schema) : m_schema(schema), m_backRefs(1, B
 
 Value* ModelStore::newAttributes(const Entity& entity) {
   Value* values = m_arena.allocateValues(entity.attributeCount());
-  for (unsigned i = 0; i < entity.attributeCount(); ++i) {
-    if (entity.isDerived(i)) values[i].kind = ValueKind::kDerived;
-  }
+  for (std::uint64_t mask = entity.derivedMask(); mask; mask &= mask - 1)
+    values[std::countr_zero(mask)].kind = ValueKind::kDerived;
   return values;
 }
 
