@@ -132,16 +132,19 @@ std::uint32_t ModelStore::eraseUnreferenced(const std::function<bool(const Entit
                                     : count == 0      ? 0
                                                       : ~std::uint64_t{0} >> (64 - count);
     for (std::uint64_t mask = positions; mask; mask &= mask - 1) {
-      forEachReference(r.attributes[std::countr_zero(mask)], [&](std::uint32_t target) {
-        if (isLive(target)) visit(target);
-      });
+      forEachReference(r.attributes[std::countr_zero(mask)], visit);
     }
   };
   // Uses per handle, counted over live instances only: what an erased
-  // instance refers to is not written.
+  // instance refers to is not written. The uses of an erased target are
+  // counted too, unread: that spares a look at every target's record.
   std::vector<std::uint32_t> uses(m_records.size() + 1, 0);
   for (std::uint32_t handle = 1; handle <= lastHandle(); ++handle) {
-    if (isLive(handle)) forEachTarget(handle, [&](std::uint32_t target) { ++uses[target]; });
+    if (isLive(handle)) {
+      forEachTarget(handle, [&](std::uint32_t target) {
+        if (target < uses.size()) ++uses[target];
+      });
+    }
   }
   // The answer per entity, asked once.
   std::vector<std::int8_t> accepted(m_schema->entityCount(), -1);
@@ -164,7 +167,7 @@ std::uint32_t ModelStore::eraseUnreferenced(const std::function<bool(const Entit
     erase(handle);
     ++erased;
     forEachTarget(handle, [&](std::uint32_t target) {
-      if (--uses[target] == 0 && isRemovable(target)) pending.push_back(target);
+      if (isLive(target) && --uses[target] == 0 && isRemovable(target)) pending.push_back(target);
     });
   }
   return erased;
