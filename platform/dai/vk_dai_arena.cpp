@@ -18,6 +18,25 @@ namespace {
 constexpr std::size_t kFirstChunkSize = 256 * 1024;
 constexpr std::size_t kLargestChunkSize = 64 * 1024 * 1024;
 
+// Shorter texts are copied: a copy of them costs less than looking them up,
+// and the GlobalIds, the most of them, are all different.
+constexpr std::size_t kSharedFrom = 32;
+constexpr std::size_t kRecentSlots = 4096;
+
+// Mixes the length and three 8-byte samples (start, middle, end): enough to
+// tell apart texts that differ, the comparison settles the rest.
+std::uint64_t sampleHash(std::string_view text) {
+  static_assert(kSharedFrom >= 16);
+  std::uint64_t head, middle, tail;
+  std::memcpy(&head, text.data(), 8);
+  std::memcpy(&middle, text.data() + text.size() / 2 - 4, 8);
+  std::memcpy(&tail, text.data() + text.size() - 8, 8);
+  std::uint64_t h = (head ^ text.size()) * 0x9E3779B97F4A7C15u;
+  h = (h ^ middle) * 0xC2B2AE3D27D4EB4Fu;
+  h = (h ^ tail) * 0x165667B19E3779F9u;
+  return h ^ (h >> 32);
+}
+
 // Chunks are mapped from the system rather than taken from the heap: a
 // block this large taken from or given back to the heap makes glibc sweep
 // its lists of small free blocks each time, which cost more than the values
@@ -71,8 +90,19 @@ Value* Arena::allocateValues(std::size_t count) {
 
 const char* Arena::copyText(std::string_view text) {
   if (text.empty()) return "";
+  if (text.size() >= kSharedFrom) return sharedText(text);
   auto* p = static_cast<char*>(allocate(text.size(), 1));
   std::memcpy(p, text.data(), text.size());
+  return p;
+}
+
+const char* Arena::sharedText(std::string_view text) {
+  if (!m_recentTexts) m_recentTexts = std::make_unique<RecentText[]>(kRecentSlots);
+  RecentText& recent = m_recentTexts[sampleHash(text) & (kRecentSlots - 1)];
+  if (recent.size == text.size() && std::memcmp(recent.at, text.data(), text.size()) == 0) return recent.at;
+  auto* p = static_cast<char*>(allocate(text.size(), 1));
+  std::memcpy(p, text.data(), text.size());
+  recent = RecentText{p, text.size()};
   return p;
 }
 

@@ -4,6 +4,7 @@
 // Nothing is freed one by one, which is what keeps a stored point small.
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -20,11 +21,23 @@ class Arena {
 
   // Unset values, 8-byte aligned.
   Value* allocateValues(std::size_t count);
-  // A copy of the bytes (not zero-terminated).
+  // The bytes (not zero-terminated). A long text equal to one stored
+  // recently is not stored again but shared: stored texts never change, and
+  // the same description or type name comes back for thousands of elements.
   const char* copyText(std::string_view text);
 
  private:
   void* allocate(std::size_t bytes, std::size_t align);
+  const char* sharedText(std::string_view text);
+
+  // A text stored before, found again by a hash of a few of its bytes. One
+  // per slot: a text that takes the slot of another makes that one be
+  // copied again when it comes back, never a wrong text.
+  struct RecentText {
+    const char* at;
+    std::size_t size;
+  };
+  std::unique_ptr<RecentText[]> m_recentTexts;  // made with the first long text
 
   struct Chunk {
     std::byte* bytes;

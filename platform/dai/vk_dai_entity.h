@@ -100,8 +100,11 @@ class Entity : public NamedType {
   unsigned attributeCount() const { return static_cast<unsigned>(m_attributes.size()); }
   const ExplicitAttribute& attribute(unsigned position) const { return *m_attributes[position]; }
   bool isDerived(unsigned position) const { return (m_derivedMask >> position) & 1u; }
+  std::uint64_t derivedMask() const { return m_derivedMask; }
   // Positions whose references some inverse attribute looks at.
   std::uint64_t inverseSourceMask() const { return m_inverseSourceMask; }
+  // Positions whose values may hold a reference to an instance, at any depth.
+  std::uint64_t referenceMask() const { return m_referenceMask; }
   // Position of the explicit attribute, or -1.
   int findAttribute(VkIfc::AttributeId id) const;
   int findAttribute(std::string_view name) const;
@@ -128,6 +131,7 @@ class Entity : public NamedType {
   std::vector<const InverseAttribute*> m_inverses;
   std::uint64_t m_derivedMask = 0;
   std::uint64_t m_inverseSourceMask = 0;
+  std::uint64_t m_referenceMask = 0;
   unsigned m_pre = 0, m_post = 0;
   std::string m_stepName;
   VkAnsiString m_lowerName;

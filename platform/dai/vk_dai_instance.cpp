@@ -37,7 +37,10 @@ VkResult ApplicationInstance::putNative(int position, const T& value) {
   const VkResult r = builder.attribute(value, attribute, stored);
   if (r != eOk) return r;
   m_attributes[position] = stored;
-  if (m_handle) m_model->store().noteReferences(m_handle, static_cast<unsigned>(position));
+  // Most positions are looked at by no inverse attribute: those are settled
+  // here, without a look at the store.
+  if (m_handle && ((m_entity->inverseSourceMask() >> position) & 1u))
+    m_model->store().noteReferences(m_handle, static_cast<unsigned>(position));
   return eOk;
 }
 

@@ -76,7 +76,9 @@ VkSmartPtr<Extent> Model::getEntityExtent_(std::string_view entityName, bool inc
 }
 
 VkResult Model::recalcInverseAttributes() {
-  m_store->rebuildInverseIndex();
+  // Every reference was noted as it was written; only the deletions since
+  // the last time change the answers.
+  m_store->forgetErasedSources();
   return eOk;
 }
 

@@ -1,6 +1,7 @@
 #include "dai/vk_dai_model_store.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "kernel/vk_error.h"
 
@@ -33,9 +34,8 @@ ModelStore::ModelStore(const Schema* schema) : m_schema(schema), m_backRefs(1, B
 
 Value* ModelStore::newAttributes(const Entity& entity) {
   Value* values = m_arena.allocateValues(entity.attributeCount());
-  for (unsigned i = 0; i < entity.attributeCount(); ++i) {
-    if (entity.isDerived(i)) values[i].kind = ValueKind::kDerived;
-  }
+  for (std::uint64_t mask = entity.derivedMask(); mask; mask &= mask - 1)
+    values[std::countr_zero(mask)].kind = ValueKind::kDerived;
   return values;
 }
 
@@ -43,12 +43,17 @@ std::uint32_t ModelStore::append(const Entity& entity, Value* attributes, std::u
                                  bool noteReferences) {
   if (m_records.size() >= 0xFFFFFFFEu) throw VkError(eOutOfMemory, L"The model holds too many instances");
   if (handle > m_records.size() + 1) {
-    m_records.resize(handle - 1, Record{nullptr, 0, 0, RecordState::kAbsent});
+    m_records.resize(handle - 1, Record{nullptr, 0, 0, RecordState::kAbsent, false});
   }
-  m_records.push_back(Record{attributes, 0, static_cast<std::uint16_t>(entity.index()), RecordState::kLive});
+  m_records.push_back(
+      Record{attributes, 0, static_cast<std::uint16_t>(entity.index()), RecordState::kLive, true});
   ++m_live;
   const std::uint32_t number = lastHandle();
-  if (noteReferences) noteRecord(number);
+  if (noteReferences) {
+    noteRecord(number);
+  } else {
+    m_typesUnchecked = true;
+  }
   return number;
 }
 
@@ -56,6 +61,7 @@ void ModelStore::erase(std::uint32_t handle) {
   if (!isLive(handle)) return;
   m_records[handle - 1].state = RecordState::kErased;
   --m_live;
+  m_erasedSinceRecalc.push_back(handle);
 }
 
 void ModelStore::noteRecord(std::uint32_t handle) {
@@ -90,6 +96,12 @@ void ModelStore::rebuildInverseIndex() {
   for (std::uint32_t handle = 1; handle <= m_records.size(); ++handle) {
     if (m_records[handle - 1].state == RecordState::kLive) noteRecord(handle);
   }
+  forgetErasedSources();
+}
+
+void ModelStore::forgetErasedSources() {
+  for (std::uint32_t handle : m_erasedSinceRecalc) m_records[handle - 1].countsInInverses = false;
+  m_erasedSinceRecalc.clear();
 }
 
 void ModelStore::collectInverse(std::uint32_t target, const InverseAttribute& inverse,
@@ -97,13 +109,11 @@ void ModelStore::collectInverse(std::uint32_t target, const InverseAttribute& in
   out.clear();
   const Record* t = record(target);
   if (!t) return;
-  // A list may hold stale entries (the attribute was overwritten since) and
-  // repeated ones (it was written twice); both are sorted out here.
   for (std::uint32_t node = t->firstBackRef; node; node = m_backRefs[node].next) {
     const BackRef& b = m_backRefs[node];
     if (b.position != inverse.forPosition()) continue;
     const Record& source = m_records[b.source - 1];
-    if (source.state == RecordState::kAbsent) continue;
+    if (!source.countsInInverses) continue;
     if (!inverse.referencingEntity()->isSupertypeOf(&entityOf(source))) continue;
     if (refersTo(source.attributes[b.position], target)) out.push_back(b.source);
   }
@@ -112,20 +122,29 @@ void ModelStore::collectInverse(std::uint32_t target, const InverseAttribute& in
 }
 
 std::uint32_t ModelStore::eraseUnreferenced(const std::function<bool(const Entity&)>& removable) {
+  // Only the positions that can hold a reference are looked at: lists of
+  // coordinates and indices, most of the values there are, are skipped.
   const auto forEachTarget = [this](std::uint32_t handle, const auto& visit) {
     const Record& r = m_records[handle - 1];
-    const unsigned count = entityOf(r).attributeCount();
-    for (unsigned i = 0; i < count; ++i) {
-      forEachReference(r.attributes[i], [&](std::uint32_t target) {
-        if (isLive(target)) visit(target);
-      });
+    const Entity& entity = entityOf(r);
+    const unsigned count = entity.attributeCount();
+    const std::uint64_t positions = !m_typesUnchecked ? entity.referenceMask()
+                                    : count == 0      ? 0
+                                                      : ~std::uint64_t{0} >> (64 - count);
+    for (std::uint64_t mask = positions; mask; mask &= mask - 1) {
+      forEachReference(r.attributes[std::countr_zero(mask)], visit);
     }
   };
   // Uses per handle, counted over live instances only: what an erased
-  // instance refers to is not written.
+  // instance refers to is not written. The uses of an erased target are
+  // counted too, unread: that spares a look at every target's record.
   std::vector<std::uint32_t> uses(m_records.size() + 1, 0);
   for (std::uint32_t handle = 1; handle <= lastHandle(); ++handle) {
-    if (isLive(handle)) forEachTarget(handle, [&](std::uint32_t target) { ++uses[target]; });
+    if (isLive(handle)) {
+      forEachTarget(handle, [&](std::uint32_t target) {
+        if (target < uses.size()) ++uses[target];
+      });
+    }
   }
   // The answer per entity, asked once.
   std::vector<std::int8_t> accepted(m_schema->entityCount(), -1);
@@ -148,7 +167,7 @@ std::uint32_t ModelStore::eraseUnreferenced(const std::function<bool(const Entit
     erase(handle);
     ++erased;
     forEachTarget(handle, [&](std::uint32_t target) {
-      if (--uses[target] == 0 && isRemovable(target)) pending.push_back(target);
+      if (isLive(target) && --uses[target] == 0 && isRemovable(target)) pending.push_back(target);
     });
   }
   return erased;

@@ -4,7 +4,11 @@
 // number with no instance behind it (deleted, or skipped by a file that was
 // read) stays unused. Inverse attributes are answered from back-reference
 // lists kept per instance: every reference that some inverse attribute looks
-// at is recorded when it is stored. Internal to the library.
+// at is recorded when it is stored. The lists only grow; what a query must
+// not count (an entry whose attribute was overwritten since, a second entry
+// for a reference written twice, a source erased before the inverse
+// attributes were last recalculated) is sorted out when the list is read.
+// Internal to the library.
 
 #include <cstdint>
 #include <functional>
@@ -22,6 +26,9 @@ struct Record {
   std::uint32_t firstBackRef;  // 0: none
   std::uint16_t entity;        // entity index in the schema
   RecordState state;
+  // False for an absent number and for an instance erased before the inverse
+  // attributes were last recalculated: its references count no longer.
+  bool countsInInverses;
 };
 static_assert(sizeof(Record) == 16, "records must stay small");
 
@@ -61,8 +68,12 @@ class ModelStore {
   // Records the references of one attribute of a live instance for the
   // inverse attributes (after it was written).
   void noteReferences(std::uint32_t handle, unsigned position);
-  // Forgets all back references and records those of the live instances.
+  // Forgets all back references and records those of the live instances:
+  // for a reader that appended without noting references.
   void rebuildInverseIndex();
+  // Stops counting the references of the instances erased since the last
+  // call (or rebuild) in the inverse attributes.
+  void forgetErasedSources();
   // The instances whose FOR attribute refers to the target, ascending.
   void collectInverse(std::uint32_t target, const InverseAttribute& inverse,
                       std::vector<std::uint32_t>& out) const;
@@ -83,8 +94,12 @@ class ModelStore {
   const Schema* m_schema;
   std::vector<Record> m_records;
   std::vector<BackRef> m_backRefs;  // entry 0 ends every list
+  std::vector<std::uint32_t> m_erasedSinceRecalc;
   Arena m_arena;
   std::uint32_t m_live = 0;
+  // A reader's values were not checked against the attribute types: a
+  // reference may stand at any position.
+  bool m_typesUnchecked = false;
 };
 
 // True when the value is, or holds at any depth, a reference to the target.

@@ -77,6 +77,7 @@ Schema::Schema(SchemaId id, const table::SchemaTable& table)
   resolveInverses();
   resolveFinalTypes();
   buildSelectClosures();
+  markReferencePositions();
   m_byEntityId.assign(VkIfc::kEntityIdCount, nullptr);
   for (const Entity& e : m_entities) {
     m_byEntityId[e.id()] = &e;
@@ -252,6 +253,24 @@ void Schema::resolveFinalTypes() {
 void Schema::buildSelectClosures() {
   for (SelectType& select : m_selects)
     collectSelect(select, select.m_entityClosure, select.m_definedClosure, 0);
+}
+
+void Schema::markReferencePositions() {
+  for (Entity& e : m_entities) {
+    for (unsigned i = 0; i < e.attributeCount(); ++i) {
+      if (mayHoldReference(e.attribute(i).type())) e.m_referenceMask |= std::uint64_t{1} << i;
+    }
+  }
+}
+
+bool Schema::mayHoldReference(const BaseType* type) const {
+  const BaseType* t = type->finalType();
+  for (int guard = 0; t->form() == BaseType::kAggregationForm; ++guard) {
+    if (guard > 64) brokenTable(m_table.fileSchemaName, "nested aggregates");
+    t = static_cast<const AggregationType*>(t)->elementType()->finalType();
+  }
+  if (t->form() == BaseType::kEntityForm) return true;
+  return t->form() == BaseType::kSelectForm && !static_cast<const SelectType*>(t)->m_entityClosure.empty();
 }
 
 void Schema::collectSelect(const SelectType& select, std::vector<const Entity*>& entities,

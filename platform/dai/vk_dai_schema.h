@@ -68,6 +68,8 @@ class Schema : public VkRxObject {
   void resolveInverses();
   void resolveFinalTypes();
   void buildSelectClosures();
+  void markReferencePositions();
+  bool mayHoldReference(const BaseType* type) const;
   void collectSelect(const SelectType& select, std::vector<const Entity*>& entities,
                      std::vector<const DefinedType*>& defined, int depth) const;
 

@@ -47,6 +47,33 @@ TEST(ArenaTest, BlocksKeepTheirContentAndAlignmentAsTheArenaGrows) {
   }
 }
 
+// Long texts that come back are shared; texts that only look alike where
+// the arena samples them (length, start, middle and end) stay apart, and a
+// text pushed out by others is stored again, right.
+TEST(ArenaTest, RepeatedLongTextsAreSharedAndLookalikesKeptApart) {
+  Arena arena;
+  const std::string description(600, 'd');
+  const char* first = arena.copyText(description);
+  EXPECT_EQ(arena.copyText(std::string(description)), first);
+  std::string lookalike = description;
+  for (std::size_t at : {std::size_t{100}, std::size_t{450}}) {
+    lookalike[at] = 'x';
+    const char* other = arena.copyText(lookalike);
+    EXPECT_NE(other, first);
+    EXPECT_EQ(std::string(other, lookalike.size()), lookalike);
+  }
+  std::vector<std::string> many;
+  for (int i = 0; i < 20000; ++i) many.push_back(description + std::to_string(i));
+  std::vector<const char*> stored;
+  for (const std::string& text : many) stored.push_back(arena.copyText(text));
+  for (std::size_t i = 0; i < many.size(); ++i) {
+    ASSERT_EQ(std::string(stored[i], many[i].size()), many[i]) << i;
+    ASSERT_EQ(std::string(arena.copyText(many[i]), many[i].size()), many[i]) << i;
+  }
+  EXPECT_EQ(std::string(first, description.size()), description);
+  EXPECT_EQ(std::string(arena.copyText(description), description.size()), description);
+}
+
 TEST(ArenaTest, EmptyRequestsTakeNoRoom) {
   Arena arena;
   EXPECT_EQ(arena.allocateValues(0), nullptr);

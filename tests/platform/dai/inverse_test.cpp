@@ -95,6 +95,48 @@ TEST_P(Inverses, SelectAttributesAndInverseOfDeletedTarget) {
   EXPECT_EQ(inverse(wall, "HasAssociations"), (VkArray<VkDAIObjectId>{rel}));
 }
 
+// The index keeps every entry it was ever given; these are the histories
+// whose entries a query must not count, or count once.
+TEST_P(Inverses, OverwrittenRepeatedAndErasedSourcesAcrossRecalculations) {
+  const VkDAIObjectId whole = add(*m, "IfcBuilding");
+  const VkDAIObjectId a = add(*m, "IfcBuildingStorey"), b = add(*m, "IfcBuildingStorey");
+  auto aggregate = [&](const VkArray<VkDAIObjectId>& parts) {
+    return add(*m, "IfcRelAggregates", {{"RelatingObject", whole}, {"RelatedObjects", parts}});
+  };
+  auto setParts = [&](const VkDAIObjectId& rel, const VkArray<VkDAIObjectId>& parts) {
+    ASSERT_EQ(VkSmartPtr<VkIfcInstance>(rel.openObject())->putAttr(VkIfc::kRelatedObjects, parts), eOk);
+  };
+  // A part listed twice is decomposed by the relation once.
+  const VkDAIObjectId first = aggregate({a, a, b});
+  EXPECT_EQ(inverse(a, "Decomposes"), (VkArray<VkDAIObjectId>{first}));
+  // Moved away and back: the entry of each write is there, one answer.
+  setParts(first, {b});
+  EXPECT_TRUE(inverse(a, "Decomposes").isEmpty());
+  setParts(first, {a});
+  EXPECT_EQ(inverse(a, "Decomposes"), (VkArray<VkDAIObjectId>{first}));
+  EXPECT_TRUE(inverse(b, "Decomposes").isEmpty());
+  const VkDAIObjectId second = aggregate({b});
+  EXPECT_EQ(inverse(whole, "IsDecomposedBy"), (VkArray<VkDAIObjectId>{first, second}));
+
+  m->recalcInverseAttributes();
+  EXPECT_EQ(inverse(whole, "IsDecomposedBy"), (VkArray<VkDAIObjectId>{first, second}));
+  ASSERT_EQ(m->deleteInstance(second), eOk);
+  EXPECT_EQ(inverse(whole, "IsDecomposedBy"), (VkArray<VkDAIObjectId>{first, second}));
+  m->recalcInverseAttributes();
+  EXPECT_EQ(inverse(whole, "IsDecomposedBy"), (VkArray<VkDAIObjectId>{first}));
+  EXPECT_TRUE(inverse(b, "Decomposes").isEmpty());
+  // A deletion after a recalculation counts until the next one, next to a
+  // source written since; once forgotten a source stays forgotten.
+  ASSERT_EQ(m->deleteInstance(first), eOk);
+  const VkDAIObjectId third = aggregate({a});
+  EXPECT_EQ(inverse(whole, "IsDecomposedBy"), (VkArray<VkDAIObjectId>{first, third}));
+  m->recalcInverseAttributes();
+  EXPECT_EQ(inverse(whole, "IsDecomposedBy"), (VkArray<VkDAIObjectId>{third}));
+  EXPECT_EQ(inverse(a, "Decomposes"), (VkArray<VkDAIObjectId>{third}));
+  m->recalcInverseAttributes();
+  EXPECT_EQ(inverse(whole, "IsDecomposedBy"), (VkArray<VkDAIObjectId>{third}));
+}
+
 INSTANTIATE_TEST_SUITE_P(AllSchemas, Inverses, ::testing::ValuesIn(test::kAllSchemas));
 
 }  // namespace

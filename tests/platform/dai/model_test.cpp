@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dai/vk_dai_step_reader.h"
 #include "platform/dai/dai_test_support.h"
 
 namespace VkDAI {
@@ -114,6 +115,24 @@ TEST(Model, DeletesUnreferencedInstancesOfTheKindsAskedForAndWhatOnlyTheyReferTo
   EXPECT_TRUE(kept.isValid());
   EXPECT_EQ(m.deleteUnreferenced([](const Entity&) { return false; }), 0u);
   EXPECT_EQ(m.instanceCount(), 2u);
+}
+
+// A file read in may hold a reference where the attribute's type takes
+// none; what it refers to is still in use.
+TEST(Model, DeletingUnreferencedInAReadFileCountsReferencesAtAnyPosition) {
+  const std::string text =
+      "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nFILE_NAME('','',(''),(''),'','','');\n"
+      "FILE_SCHEMA(('IFC4'));\nENDSEC;\nDATA;\n"
+      "#1=IFCCARTESIANPOINT((0.,0.,0.));\n#2=IFCCARTESIANPOINT((1.,0.,0.));\n"
+      "#3=IFCPROPERTYSINGLEVALUE('P',$,#1,$);\nENDSEC;\nEND-ISO-10303-21;\n";
+  VkIfcFilePtr file;
+  StepReadReport report;
+  ASSERT_EQ(readStepText(text, file, report), eOk) << report.error.toUtf8();
+  Model& m = *file->getModel();
+  const Entity* point = m.getEntityDefinition("IfcCartesianPoint");
+  EXPECT_EQ(m.deleteUnreferenced([&](const Entity& e) { return &e == point; }), 1u);
+  EXPECT_TRUE(m.idOf(1).isValid());
+  EXPECT_FALSE(m.idOf(2).isValid());
 }
 
 TEST(Model, ExtentsWithAndWithoutSubtypes) {

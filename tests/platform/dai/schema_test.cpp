@@ -150,6 +150,46 @@ TEST(Schema, SelectsKnowTheirMembersAndNestedSelects) {
   EXPECT_FALSE(placement->acceptsEntity(s.findEntity("IfcCartesianPoint")));
 }
 
+// What a walk over references may skip: a position is left out only when
+// no value its type takes can hold a reference, however deeply nested.
+TEST(Schema, PositionsThatMayHoldReferences) {
+  struct Case {
+    const char* entity;
+    const char* attribute;
+    bool mayHold;
+  };
+  const Case cases[] = {
+      {"IfcProduct", "ObjectPlacement", true},                 // an entity
+      {"IfcPolyline", "Points", true},                         // a list of entities
+      {"IfcBSplineSurface", "ControlPointsList", true},        // a list of lists of entities
+      {"IfcRelAssociatesMaterial", "RelatingMaterial", true},  // a select of entities
+      {"IfcLocalPlacement", "RelativePlacement", true},        // a select, in IFC2X3 an entity
+      {"IfcRoot", "GlobalId", false},
+      {"IfcCartesianPoint", "Coordinates", false},        // a list of numbers
+      {"IfcCartesianPointList3D", "CoordList", false},    // a list of lists of numbers
+      {"IfcPropertySingleValue", "NominalValue", false},  // a select of defined types only
+      {"IfcWall", "PredefinedType", false},               // an enumeration
+  };
+  std::set<const char*> found;
+  for (SchemaId schema : {kIfc2x3, kIfc4, kIfc4x3}) {
+    const Schema& s = *Schema::get(schema);
+    for (const Case& c : cases) {
+      const Entity* entity = s.findEntity(c.entity);
+      const int position = entity ? entity->findAttribute(c.attribute) : -1;
+      if (position < 0) continue;  // not in every schema
+      found.insert(c.attribute);
+      EXPECT_EQ(((entity->referenceMask() >> position) & 1u) != 0, c.mayHold)
+          << s.name().str() << " " << c.entity << "." << c.attribute;
+    }
+    // The inverse attributes look at references only.
+    for (unsigned i = 0; i < s.entityCount(); ++i) {
+      const Entity& e = *s.entityAt(i);
+      EXPECT_EQ(e.inverseSourceMask() & ~e.referenceMask(), 0u) << s.name().str() << " " << e.name().str();
+    }
+  }
+  for (const Case& c : cases) EXPECT_TRUE(found.count(c.attribute)) << c.entity << "." << c.attribute;
+}
+
 TEST(Schema, DictionaryOfNamedTypesByLowerCaseName) {
   // The way an enumeration value is made for a type name.
   const Schema& s = *Schema::get(kIfc4);
