@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <new>
 
 namespace WQ_IFCEXPORT {
 namespace {
@@ -25,11 +27,10 @@ std::uint64_t mix(std::uint64_t x) {
   return x;
 }
 
-// The slot is picked by the low bits of the hash, the tag taken from the
-// high ones, so that keys of one probe run rarely share a tag.
-std::uint8_t tagOf(std::size_t hash) {
-  const auto tag = static_cast<std::uint8_t>(hash >> 56);
-  return tag ? tag : 1;
+// The slot is picked by the low bits of the hash, the check taken from the
+// high ones, so that keys of one probe run rarely share a check.
+std::uint32_t hashCheckOf(std::size_t hash) {
+  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32);
 }
 
 }  // namespace
@@ -44,51 +45,52 @@ std::size_t GlobalIdKeyHash::operator()(const GlobalIdKey& key) const noexcept {
   return static_cast<std::size_t>(mix(word(key, 0) ^ mix(word(key, 8) ^ mix(word(key, 16)))));
 }
 
-std::size_t GlobalIdSet::slotOf(const GlobalIdKey& key, std::size_t hash) const {
+GlobalIdSet::Slot& GlobalIdSet::slotOf(const GlobalIdKey& key, std::size_t hash) const {
   const std::size_t mask = m_slotCount - 1;
-  const std::uint8_t tag = tagOf(hash);
+  const std::uint32_t check = hashCheckOf(hash);
   for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-    if (m_tags[at] == 0 || (m_tags[at] == tag && m_keys[at] == key)) return at;
+    Slot& slot = m_slots[at];
+    if (slot.keyPlace == 0 || (slot.hashCheck == check && m_keys[slot.keyPlace - 1] == key)) return slot;
   }
 }
 
 bool GlobalIdSet::insert(const GlobalIdKey& key) {
   // At most half full, so that a probe ends soon.
-  if (2 * (m_size + 1) > m_slotCount) rehash(std::max(kMinSlots, 2 * m_slotCount));
+  if (2 * (m_keys.size() + 1) > m_slotCount) rehash(std::max(kMinSlots, 2 * m_slotCount));
+  // A key's place must fit its slot; the list would need a hundred
+  // gigabytes before it did not.
+  if (m_keys.size() >= std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
   const std::size_t hash = GlobalIdKeyHash{}(key);
-  const std::size_t at = slotOf(key, hash);
-  if (m_tags[at] != 0) return false;
-  m_tags[at] = tagOf(hash);
-  m_keys[at] = key;
-  ++m_size;
+  Slot& slot = slotOf(key, hash);
+  if (slot.keyPlace != 0) return false;
+  m_keys.push_back(key);
+  slot = Slot{hashCheckOf(hash), static_cast<std::uint32_t>(m_keys.size())};
   return true;
 }
 
 bool GlobalIdSet::contains(const GlobalIdKey& key) const {
-  return m_slotCount != 0 && m_tags[slotOf(key, GlobalIdKeyHash{}(key))] != 0;
+  return m_slotCount != 0 && slotOf(key, GlobalIdKeyHash{}(key)).keyPlace != 0;
 }
 
+// The new table is filled from the list, read in order: the keys need not
+// be compared, each has a slot of its own.
 void GlobalIdSet::rehash(std::size_t slotCount) {
-  const std::size_t oldCount = m_slotCount;
-  const std::unique_ptr<std::uint8_t[]> oldTags = std::move(m_tags);
-  const std::unique_ptr<GlobalIdKey[]> oldKeys = std::move(m_keys);
-  m_slotCount = slotCount;
-  m_tags = std::make_unique<std::uint8_t[]>(slotCount);
-  m_keys = std::make_unique_for_overwrite<GlobalIdKey[]>(slotCount);
-  for (std::size_t i = 0; i < oldCount; ++i) {
-    if (oldTags[i] == 0) continue;
-    const std::size_t hash = GlobalIdKeyHash{}(oldKeys[i]);
-    const std::size_t at = slotOf(oldKeys[i], hash);
-    m_tags[at] = tagOf(hash);
-    m_keys[at] = oldKeys[i];
+  std::unique_ptr<Slot[]> slots = std::make_unique<Slot[]>(slotCount);
+  const std::size_t mask = slotCount - 1;
+  for (std::size_t i = 0; i < m_keys.size(); ++i) {
+    const std::size_t hash = GlobalIdKeyHash{}(m_keys[i]);
+    std::size_t at = hash & mask;
+    while (slots[at].keyPlace != 0) at = (at + 1) & mask;
+    slots[at] = Slot{hashCheckOf(hash), static_cast<std::uint32_t>(i + 1)};
   }
+  m_slots = std::move(slots);
+  m_slotCount = slotCount;
 }
 
 void GlobalIdSet::clear() {
-  m_tags.reset();
-  m_keys.reset();
+  m_slots.reset();
   m_slotCount = 0;
-  m_size = 0;
+  std::vector<GlobalIdKey>().swap(m_keys);
 }
 
 }  // namespace WQ_IFCEXPORT
