@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 #include <new>
 
 namespace WQ_IFCEXPORT {
@@ -27,11 +26,12 @@ std::uint64_t mix(std::uint64_t x) {
   return x;
 }
 
-// The slot is picked by the low bits of the hash, the check taken from the
-// high ones, so that keys of one probe run rarely share a check.
-std::uint32_t hashCheckOf(std::size_t hash) {
-  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32);
+// The slot is picked by the low bits of the hash, which its slot holds: a
+// table has at most 2^32 slots, since it holds fewer than 2^31 keys.
+std::uint32_t hashLowOf(std::size_t hash) {
+  return static_cast<std::uint32_t>(hash);
 }
+constexpr std::size_t kMaxKeys = std::size_t{1} << 31;
 
 }  // namespace
 
@@ -47,24 +47,24 @@ std::size_t GlobalIdKeyHash::operator()(const GlobalIdKey& key) const noexcept {
 
 GlobalIdSet::Slot& GlobalIdSet::slotOf(const GlobalIdKey& key, std::size_t hash) const {
   const std::size_t mask = m_slotCount - 1;
-  const std::uint32_t check = hashCheckOf(hash);
+  const std::uint32_t low = hashLowOf(hash);
   for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
     Slot& slot = m_slots[at];
-    if (slot.keyPlace == 0 || (slot.hashCheck == check && m_keys[slot.keyPlace - 1] == key)) return slot;
+    if (slot.keyPlace == 0 || (slot.hashLow == low && m_keys[slot.keyPlace - 1] == key)) return slot;
   }
 }
 
 bool GlobalIdSet::insert(const GlobalIdKey& key) {
   // At most half full, so that a probe ends soon.
   if (2 * (m_keys.size() + 1) > m_slotCount) rehash(std::max(kMinSlots, 2 * m_slotCount));
-  // A key's place must fit its slot; the list would need a hundred
-  // gigabytes before it did not.
-  if (m_keys.size() >= std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
+  // A key's place and its slot's number must fit the slot; the list would
+  // need fifty gigabytes before they did not.
+  if (m_keys.size() >= kMaxKeys) throw std::bad_alloc();
   const std::size_t hash = GlobalIdKeyHash{}(key);
   Slot& slot = slotOf(key, hash);
   if (slot.keyPlace != 0) return false;
   m_keys.push_back(key);
-  slot = Slot{hashCheckOf(hash), static_cast<std::uint32_t>(m_keys.size())};
+  slot = Slot{hashLowOf(hash), static_cast<std::uint32_t>(m_keys.size())};
   return true;
 }
 
@@ -72,16 +72,23 @@ bool GlobalIdSet::contains(const GlobalIdKey& key) const {
   return m_slotCount != 0 && slotOf(key, GlobalIdKeyHash{}(key)).keyPlace != 0;
 }
 
-// The new table is filled from the list, read in order: the keys need not
-// be compared, each has a slot of its own.
+void GlobalIdSet::prefetch(const GlobalIdKey& key) const {
+  if (m_slotCount != 0) __builtin_prefetch(&m_slots[GlobalIdKeyHash{}(key) & (m_slotCount - 1)]);
+}
+
+// The old slots are taken in order: each goes to the slot its half-hash
+// picks in the new table, at or near its old number or its old number plus
+// the old size, so both tables are walked rather than jumped through. The
+// keys need not be compared, each has a slot of its own.
 void GlobalIdSet::rehash(std::size_t slotCount) {
   std::unique_ptr<Slot[]> slots = std::make_unique<Slot[]>(slotCount);
   const std::size_t mask = slotCount - 1;
-  for (std::size_t i = 0; i < m_keys.size(); ++i) {
-    const std::size_t hash = GlobalIdKeyHash{}(m_keys[i]);
-    std::size_t at = hash & mask;
+  for (std::size_t i = 0; i < m_slotCount; ++i) {
+    const Slot& old = m_slots[i];
+    if (old.keyPlace == 0) continue;
+    std::size_t at = old.hashLow & mask;
     while (slots[at].keyPlace != 0) at = (at + 1) & mask;
-    slots[at] = Slot{hashCheckOf(hash), static_cast<std::uint32_t>(i + 1)};
+    slots[at] = old;
   }
   m_slots = std::move(slots);
   m_slotCount = slotCount;

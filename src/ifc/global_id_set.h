@@ -6,13 +6,16 @@
 // otherwise pay hundreds of thousands of times.
 //
 // The keys lie in a list in the order they came; an open-addressed table of
-// eight-byte slots indexes them, each slot holding half of its key's hash
-// beside the key's place in the list. A claim of a new GlobalId, the usual
-// one, reads one slot (a probe seldom leaves its cache line), stores the
-// key's place there and appends the key to the list, whose end is in cache:
-// one cache miss where a table of the keys themselves takes two. A key is
-// read from the list only when the hashes agree, that is when the GlobalId
-// is most likely a repeat.
+// eight-byte slots indexes them, each slot holding the low half of its key's
+// hash beside the key's place in the list. A claim of a new GlobalId, the
+// usual one, reads one slot (a probe seldom leaves its cache line), stores
+// the key's place there and appends the key to the list, whose end is in
+// cache: one cache miss where a table of the keys themselves takes two, and
+// none when the claimer prefetched the slot. A key is read from the list
+// only when the hashes agree, that is when the GlobalId is most likely a
+// repeat. Growing reads the old table in order and, since the slot a key
+// goes to follows from the half-hash it holds, writes the new one nearly in
+// order too, without reading a key.
 
 #include <array>
 #include <cstddef>
@@ -39,14 +42,17 @@ class GlobalIdSet {
   // True when the GlobalId was not in the set (it is now).
   bool insert(const GlobalIdKey& key);
   bool contains(const GlobalIdKey& key) const;
+  // Starts loading the slot where the key's search begins, so that an insert
+  // or a search made soon after finds it in cache. Changes nothing.
+  void prefetch(const GlobalIdKey& key) const;
   std::size_t size() const { return m_keys.size(); }
   // Empties the set and releases its tables.
   void clear();
 
  private:
   struct Slot {
-    std::uint32_t hashCheck;  // the high half of the key's hash
-    std::uint32_t keyPlace;   // the key's index in m_keys plus one; 0 for an empty slot
+    std::uint32_t hashLow;   // the low half of the key's hash
+    std::uint32_t keyPlace;  // the key's index in m_keys plus one; 0 for an empty slot
   };
 
   // The slot holding the key, or the empty one where it would go.
