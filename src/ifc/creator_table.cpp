@@ -662,9 +662,9 @@ VkIfcInstancePtr build(VkDAI::Model* model, const VkDAI::Entity* entity, const F
     if (arg && field.role == Field::kValue && !checkAgainstSchema(field, *arg, entity, positions[i]))
       continue;
     // The claim follows once the instance is made: its table slot is
-    // loaded meanwhile. An argument of another kind is left to the claim,
-    // which reports it.
-    if (field.role == Field::kGlobalId && arg && arg->kind() == Arg::kGuid)
+    // loaded meanwhile. The checks above have refused a GlobalId of another
+    // kind.
+    if (field.role == Field::kGlobalId && arg)
       getGlobalIdRegistry().prefetchClaim(arg->get<VkDAI::CompressedGUID>());
     written.set(i);
   }
