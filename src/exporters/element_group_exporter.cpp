@@ -5,6 +5,7 @@
 #include "exporters/building_element_exporters.h"
 #include "hv/vk_hv_group.h"
 #include "ifc/assembly_group_registries.h"
+#include "ifc/class_names.h"
 #include "ifc/creators_elements.h"
 #include "ifc/creators_relationships.h"
 #include "ifc/element_naming.h"
@@ -16,14 +17,6 @@
 #include "selection/class_mapping.h"
 
 namespace WQ_IFCEXPORT {
-
-namespace {
-
-bool isEntity(VkDAI::Model& model, const VkDAI::Entity* entity, const char* name) {
-  return entity && entity == model.getEntityDefinition(name);
-}
-
-}  // namespace
 
 bool exportElementGroup(VkDAI::Model& model, const VkHvElementGroup& group, ProductCollector& collector) {
   const ExportContext& context = *exportContext();
@@ -44,14 +37,14 @@ bool exportElementGroup(VkDAI::Model& model, const VkHvElementGroup& group, Prod
   const VkString name = getElementDescriptiveName(&group);
   const VkString objectType = getFamilyTypeName(&group);
   VkDAIObjectId instance;
-  if (isEntity(model, entity, "IfcGroup")) {
+  if (isEntityNamed(entity, "IfcGroup")) {
     instance = createIfcGroup(&model, guid, getOwnerHistory(), name, VkString(), objectType);
   } else if (context.isBeforeIfc4()) {
     return false;
-  } else if (isEntity(model, entity, "IfcBuildingSystem")) {
+  } else if (isEntityNamed(entity, "IfcBuildingSystem")) {
     instance = createIfcBuildingSystem(choice, &model, guid, getOwnerHistory(), name, VkString(), objectType,
                                        VkString());
-  } else if (isEntity(model, entity, "IfcFurniture")) {
+  } else if (isEntityNamed(entity, "IfcFurniture")) {
     instance = createGenericElement(choice, &model, &group, guid, getOwnerHistory(), VkDAIObjectId(),
                                     VkDAIObjectId(), VkAnsiString());
   }

@@ -12,6 +12,7 @@
 #include "exporters/stair_grid_port_exporters.h"
 #include "hv/vk_hv_family.h"
 #include "hv/vk_hv_family_instance.h"
+#include "ifc/class_names.h"
 #include "kernel/vk_error.h"
 #include "run/export_state.h"
 #include "selection/class_mapping.h"
@@ -42,7 +43,7 @@ bool exportByMappedEntity(VkDAI::Model& model, const VkHvElement& element, const
                           const EntityTypeInfo& entityType, const VkAnsiString& predefinedType,
                           ProductCollector& collector) {
   const VkDAI::Entity* entity = entityType.getEntity();
-  const auto is = [&](const char* name) { return entity && entity == model.getEntityDefinition(name); };
+  const auto is = [&](const char* name) { return isEntityNamed(entity, name); };
   if (is("IfcBeam")) return false;
   if (is("IfcCovering")) {
     exportCovering(model, element, geometry, predefinedType, collector);

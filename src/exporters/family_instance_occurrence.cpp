@@ -16,6 +16,7 @@
 #include "exporters/host_openings.h"
 #include "geometry/export_length.h"
 #include "geometry/geometry_options.h"
+#include "ifc/class_names.h"
 #include "ifc/creators_elements.h"
 #include "ifc/creators_representation.h"
 #include "ifc/element_instance_registry.h"
@@ -144,10 +145,9 @@ VkDAIObjectId createProduct(FamilyInstanceExportState& state, const ElementPlace
   return product;
 }
 
-bool isEntityOneOf(const VkDAI::Model& model, const VkDAI::Entity* entity,
-                   std::initializer_list<const char*> names) {
+bool isEntityOneOf(const VkDAI::Entity* entity, std::initializer_list<const char*> names) {
   for (const char* name : names)
-    if (entity && entity == model.getEntityDefinition(name)) return true;
+    if (isEntityNamed(entity, name)) return true;
   return false;
 }
 
@@ -163,15 +163,13 @@ void registerPorts(FamilyInstanceExportState& state, const VkDAIObjectId& produc
     return;
   registerElementConnectors(getPortRegistry(), state.instance, product);
   const VkDAI::Entity* typeEntity = state.entityType.getTypeEntity();
-  if (isEntityOneOf(
-          state.model, typeEntity,
-          {"IfcDuctFittingType", "IfcPipeFittingType", "IfcDuctSegmentType", "IfcPipeSegmentType"}) &&
+  if (isEntityOneOf(typeEntity, {"IfcDuctFittingType", "IfcPipeFittingType", "IfcDuctSegmentType",
+                                 "IfcPipeSegmentType"}) &&
       isCategoryOneOf(state.category,
                       {-2008000, -2008010, -2008016, -2008020, -2008044, -2008049, -2008050, -2008055}))
     getPortRegistry().ductAndPipeElements().insert(state.instance.objectId());
-  if (isEntityOneOf(state.model, typeEntity,
-                    {"IfcCableSegmentType", "IfcCableCarrierSegmentType", "IfcCableFittingType",
-                     "IfcCableCarrierFittingType"}) &&
+  if (isEntityOneOf(typeEntity, {"IfcCableSegmentType", "IfcCableCarrierSegmentType", "IfcCableFittingType",
+                                 "IfcCableCarrierFittingType"}) &&
       isCategoryOneOf(state.category, {-2008126, -2008128}))
     getPortRegistry().cableElements().insert(state.instance.objectId());
 }

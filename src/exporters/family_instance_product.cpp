@@ -13,6 +13,7 @@
 #include "geometry/plan_view_curves.h"
 #include "hv/vk_hv_gcurve.h"
 #include "ifc/category_state.h"
+#include "ifc/class_names.h"
 #include "ifc/creators_geometry.h"
 #include "ifc/parameter_getters.h"
 #include "ifc/product_collector.h"
@@ -33,17 +34,16 @@
 namespace WQ_IFCEXPORT {
 
 bool FamilyInstanceExportState::isEntity(const char* name) const {
-  return entityType.getEntity() && entityType.getEntity() == model.getEntityDefinition(name);
+  return isEntityNamed(entityType.getEntity(), name);
 }
 
 bool FamilyInstanceExportState::isTypeEntity(const char* name) const {
-  return entityType.getTypeEntity() && entityType.getTypeEntity() == model.getEntityDefinition(name);
+  return isEntityNamed(entityType.getTypeEntity(), name);
 }
 
-bool isFramingEntity(const VkDAI::Model& model, const VkDAI::Entity* entity) {
-  if (!entity) return false;
+bool isFramingEntity(const VkDAI::Entity* entity) {
   for (const char* name : {"IfcColumn", "IfcBeam", "IfcMember", "IfcPile"})
-    if (entity == model.getEntityDefinition(name)) return true;
+    if (isEntityNamed(entity, name)) return true;
   return false;
 }
 
@@ -106,7 +106,7 @@ void associateTypeMaterials(FamilyInstanceExportState& state, const VkSmartPtr<V
   VkDAI::Model& model = state.model;
   const ExportContext& context = *exportContext();
   const auto distinct = [&]() { associateDistinctMaterials(&model, typeObject, state.typeRecord.getIds()); };
-  if (isFramingEntity(model, state.entityType.getEntity()) && !context.isBeforeIfc4() &&
+  if (isFramingEntity(state.entityType.getEntity()) && !context.isBeforeIfc4() &&
       !context.isIfc4ReferenceView()) {
     const MaterialProfileInfo profiles = state.typeRecord.getMaterialProfiles();
     if (!profiles.isEmpty())
@@ -171,7 +171,7 @@ bool buildType(FamilyInstanceExportState& state, bool typeFound, const TypeObjec
   // whole, so only other types share the symbols they place as maps; and
   // only in symbol coordinates, with no frame in force that the maps would
   // have to undo.
-  const bool framing = isFramingEntity(model, state.entityType.getEntity());
+  const bool framing = isFramingEntity(state.entityType.getEntity());
   const bool mapsSymbols = !framing && TransformStack::product().isEqualTo(VkGeMatrix3d::kIdentity) &&
                            placesSymbolInstances(geometry);
   if (!mapsSymbols) {

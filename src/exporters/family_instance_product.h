@@ -27,7 +27,7 @@ void exportFamilyInstanceProduct(VkDAI::Model& model, const VkHvFamilyInstance& 
                                  const VkDAIObjectId& relateTo);
 
 // IfcColumn, IfcBeam, IfcMember or IfcPile.
-bool isFramingEntity(const VkDAI::Model& model, const VkDAI::Entity* entity);
+bool isFramingEntity(const VkDAI::Entity* entity);
 
 // The IFC cardinal point (1 to 10) of a beam's justification; -1 when the
 // justification parameters do not name one.

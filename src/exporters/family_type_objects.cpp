@@ -6,6 +6,7 @@
 #include "exporters/door_window_properties.h"
 #include "geometry/instance_symbol_geometry.h"
 #include "ifc/category_state.h"
+#include "ifc/class_names.h"
 #include "ifc/creators_representation.h"
 #include "ifc/creators_types.h"
 #include "ifc/global_id.h"
@@ -25,10 +26,6 @@ namespace {
 
 // The first of the GlobalId indices of a door or window type's variants.
 constexpr std::int16_t kDoorWindowTypeGuidIndex = 21;
-
-bool isEntity(const VkDAI::Model& model, const VkDAI::Entity* entity, std::string_view name) {
-  return entity && entity == model.getEntityDefinition(name);
-}
 
 VkDAIObjectId mappingOrigin(VkDAI::Model& model, const VkGeMatrix3d& transform) {
   if (transform == VkGeMatrix3d()) return createOriginPlacement3D(&model);
@@ -104,7 +101,7 @@ VkDAIObjectId createFamilyType(VkDAI::Model& model, TypeObjectRecord& record,
     return VkDAIObjectId();
 
   const VkDAI::Entity* entity = entityType.getEntity();
-  const bool doorOrWindow = isEntity(model, entity, "IfcDoor") || isEntity(model, entity, "IfcWindow");
+  const bool doorOrWindow = isEntityNamed(entity, "IfcDoor") || isEntityNamed(entity, "IfcWindow");
   // Each variant of a door or window type has a GlobalId of its own.
   const auto variantIndex = static_cast<std::int16_t>(kDoorWindowTypeGuidIndex + doorWindow.typeVariant());
   VkDAI::CompressedGUID guid = geometryDiffers ? getElementIndexedGuid(&instance, 2048)
@@ -113,26 +110,26 @@ VkDAIObjectId createFamilyType(VkDAI::Model& model, TypeObjectRecord& record,
 
   const VkAnsiString predefinedType = entityType.getPredefinedType();
   VkDAIObjectId typeObject;
-  if (isEntity(model, entity, "IfcBeam"))
+  if (isEntityNamed(entity, "IfcBeam"))
     typeObject = createIfcBeamType(&model, &masterSymbol, propertySets, maps, orDefault(entityType, "BEAM"));
-  else if (isEntity(model, entity, "IfcColumn"))
+  else if (isEntityNamed(entity, "IfcColumn"))
     typeObject =
         createIfcColumnType(&model, &masterSymbol, propertySets, maps, orDefault(entityType, "COLUMN"));
-  else if (isEntity(model, entity, "IfcMember"))
+  else if (isEntityNamed(entity, "IfcMember"))
     typeObject =
         createIfcMemberType(&model, &masterSymbol, propertySets, maps, orDefault(entityType, "BRACE"));
-  else if (isEntity(model, entity, "IfcDoor"))
+  else if (isEntityNamed(entity, "IfcDoor"))
     typeObject = createDoorTypeObject(model, doorWindow, instance, masterSymbol, propertySets, maps);
-  else if (isEntity(model, entity, "IfcSpace"))
+  else if (isEntityNamed(entity, "IfcSpace"))
     typeObject = createIfcSpaceType(&model, &masterSymbol, propertySets, maps, predefinedType);
-  else if (isEntity(model, entity, "IfcSystemFurnitureElement"))
+  else if (isEntityNamed(entity, "IfcSystemFurnitureElement"))
     typeObject =
         createIfcSystemFurnitureElementType(&model, &masterSymbol, propertySets, maps, predefinedType);
-  else if (isEntity(model, entity, "IfcWindow"))
+  else if (isEntityNamed(entity, "IfcWindow"))
     typeObject = createWindowTypeObject(model, doorWindow, instance, familySymbol, propertySets, maps);
-  else if (isEntity(model, entity, "IfcBuildingElementProxy"))
+  else if (isEntityNamed(entity, "IfcBuildingElementProxy"))
     typeObject = createGenericType(entityType, &masterSymbol, guid, &model, propertySets, maps);
-  else if (isEntity(model, entity, "IfcFurniture"))
+  else if (isEntityNamed(entity, "IfcFurniture"))
     typeObject =
         createIfcFurnitureType(&model, &masterSymbol, propertySets, maps, "NOTDEFINED", predefinedType);
 

@@ -20,6 +20,7 @@
 #include "hv/vk_hv_type_id.h"
 #include "hv/vk_hv_view.h"
 #include "ifc/category_state.h"
+#include "ifc/class_names.h"
 #include "ifc/creator_table.h"
 #include "ifc/creators_elements.h"
 #include "ifc/creators_relationships.h"
@@ -107,12 +108,10 @@ VkArray<VkHvElementPtr> hostedOpenings(const VkHvElement& host) {
   return collectElementsFromIterator(*makeHostedOpeningIterator(*all, host.objectId()));
 }
 
-bool isDoorOrWindowChoice(VkDAI::Model& model, const EntityTypeInfo& choice) {
-  const auto is = [&](const VkDAI::Entity* entity, const char* name) {
-    return entity && entity == model.getEntityDefinition(name);
-  };
-  return is(choice.getEntity(), "IfcDoor") || is(choice.getEntity(), "IfcWindow") ||
-         is(choice.getTypeEntity(), "IfcDoorType") || is(choice.getTypeEntity(), "IfcWindowType");
+bool isDoorOrWindowChoice(const EntityTypeInfo& choice) {
+  return isEntityNamed(choice.getEntity(), "IfcDoor") || isEntityNamed(choice.getEntity(), "IfcWindow") ||
+         isEntityNamed(choice.getTypeEntity(), "IfcDoorType") ||
+         isEntityNamed(choice.getTypeEntity(), "IfcWindowType");
 }
 
 }  // namespace
@@ -155,7 +154,7 @@ void exportCuttingElementOpenings(VkDAI::Model& model, const VkDAIObjectId& host
     const auto& cutting = static_cast<const VkHvElement&>(*opened);
     VkAnsiString predefinedType;
     const EntityTypeInfo choice = getElementEntityTypeAsProduct(model, cutting, predefinedType);
-    if (isDoorOrWindowHostedIn(cutting, hostElement, isDoorOrWindowChoice(model, choice))) {
+    if (isDoorOrWindowHostedIn(cutting, hostElement, isDoorOrWindowChoice(choice))) {
       DeferredOpening record;
       record.hasGeometry = true;
       record.hostElementId = hostElement.objectId();

@@ -10,6 +10,7 @@
 #include "geometry/geometry_walk.h"
 #include "hv/vk_hv_family.h"
 #include "hv/vk_hv_family_instance.h"
+#include "ifc/class_names.h"
 #include "ifc/creators_elements.h"
 #include "ifc/creators_representation.h"
 #include "ifc/global_id.h"
@@ -39,11 +40,9 @@ bool isExcluded(const VkDAI::Entity* entity) {
   return entity && exportContext()->getExcludedTypes().contains(entity);
 }
 
-bool isProxyChoice(const VkDAI::Model& model, const EntityTypeInfo& entityType) {
-  return (entityType.getEntity() &&
-          entityType.getEntity() == model.getEntityDefinition("IfcBuildingElementProxy")) ||
-         (entityType.getTypeEntity() &&
-          entityType.getTypeEntity() == model.getEntityDefinition("IfcBuildingElementProxyType"));
+bool isProxyChoice(const EntityTypeInfo& entityType) {
+  return isEntityNamed(entityType.getEntity(), "IfcBuildingElementProxy") ||
+         isEntityNamed(entityType.getTypeEntity(), "IfcBuildingElementProxyType");
 }
 
 // The symbol's body as the representation map of a new type object; false
@@ -118,7 +117,7 @@ bool exportMappedSymbolInstance(VkDAI::Model& model, const VkHvElement& element,
 
   const VkDAI::CompressedGUID guid = getElementGuid(&element);
   const VkDAIObjectId product =
-      isProxyChoice(model, entityType)
+      isProxyChoice(entityType)
           ? createIfcBuildingElementProxy(&model, &element, guid, getOwnerHistory(), placement.placement,
                                           shape, entityType.getPredefinedType())
           : createGenericElement(entityType, &model, &element, guid, getOwnerHistory(), placement.placement,

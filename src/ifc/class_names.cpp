@@ -28,9 +28,9 @@ constexpr Rename kRenames[] = {
 // The climb ends at these: above them lie no entities an element is exported as.
 constexpr std::string_view kClimbStops[] = {"IfcProduct", "IfcTypeProduct", "IfcGroup", "IfcProject"};
 
-bool isClimbStop(const VkDAI::Model& model, const VkDAI::Entity* entity) {
+bool isClimbStop(const VkDAI::Entity* entity) {
   for (std::string_view stop : kClimbStops) {
-    if (model.getEntityDefinition(stop) == entity) return true;
+    if (isEntityNamed(entity, stop)) return true;
   }
   return false;
 }
@@ -62,11 +62,15 @@ const VkDAI::Entity* resolveInstantiableEntity(const VkDAI::Model* model, std::s
     const VkArray<const VkDAI::Entity*> supertypes = at->supertypes();
     if (supertypes.isEmpty()) return nullptr;
     for (const VkDAI::Entity* supertype : supertypes) {
-      if (isClimbStop(*model, supertype)) return nullptr;
+      if (isClimbStop(supertype)) return nullptr;
       if (supertype->isInstantiable()) return supertype;
     }
     at = supertypes.first();
   }
+}
+
+bool isEntityNamed(const VkDAI::Entity* entity, std::string_view name) {
+  return entity && vkICompare(entity->name().view(), name) == 0;
 }
 
 EntityTypeInfo entityTypeInfoFromClassName(const VkDAI::Model* model, const VkAnsiString& className) {

@@ -18,6 +18,12 @@ namespace WQ_IFCEXPORT {
 // when the schema lacks the name.
 const VkDAI::Entity* resolveInstantiableEntity(const VkDAI::Model* model, std::string_view name);
 
+// True when the entity is the one its schema calls by the name (any case):
+// a schema gives each name to one definition only, so the entity's own name
+// answers what a lookup of the name and a comparison of the definitions
+// would. False for no entity.
+bool isEntityNamed(const VkDAI::Entity* entity, std::string_view name);
+
 // The entity choice of a class name ("IfcWall", "IfcWallType"), always with
 // the predefined type "NOTDEFINED". A name that starts with "Ifc" (any case)
 // loses a "Type" suffix, is renamed for the run's schema (IFC2X3: IfcBurner,

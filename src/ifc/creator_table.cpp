@@ -661,6 +661,11 @@ VkIfcInstancePtr build(VkDAI::Model* model, const VkDAI::Entity* entity, const F
     const Arg* arg = argOf(field, args);
     if (arg && field.role == Field::kValue && !checkAgainstSchema(field, *arg, entity, positions[i]))
       continue;
+    // The claim follows once the instance is made: its table slot is
+    // loaded meanwhile. The checks above have refused a GlobalId of another
+    // kind.
+    if (field.role == Field::kGlobalId && arg)
+      getGlobalIdRegistry().prefetchClaim(arg->get<VkDAI::CompressedGUID>());
     written.set(i);
   }
   if (!entity) return nullptr;

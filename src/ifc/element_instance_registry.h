@@ -8,6 +8,7 @@
 // exist: exported elements, materials, surface styles, annotation styles.
 
 #include <map>
+#include <memory_resource>
 
 #include "dai/vk_dai_object_id.h"
 #include "hv/vk_hv_object_id.h"
@@ -21,7 +22,7 @@ class ElementInstanceRegistry {
   // The registered instance; null when the element is not registered.
   VkDAIObjectId find(const VkHvObjectId& element) const;
   // Every element with its instance, by element id.
-  const std::map<VkHvObjectId, VkDAIObjectId>& entries() const { return m_instances; }
+  const std::pmr::map<VkHvObjectId, VkDAIObjectId>& entries() const { return m_instances; }
   // The stored entity choice, valid until the registry changes; null when none.
   const EntityTypeInfo* findEntityType(const VkHvObjectId& element) const;
   // Drops the element's instance (its entity choice stays), so that an
@@ -29,8 +30,13 @@ class ElementInstanceRegistry {
   void forget(const VkHvObjectId& element) { m_instances.erase(element); }
 
  private:
-  std::map<VkHvObjectId, VkDAIObjectId> m_instances;
-  std::map<VkHvObjectId, EntityTypeInfo> m_entityTypes;
+  // The nodes of both maps, released with the registry in a few pieces
+  // rather than one by one: the registry of exported elements holds an
+  // entry per element, and the reset would free each of them. A forgotten
+  // entry's node is not reused; forgetting is rare.
+  std::pmr::monotonic_buffer_resource m_nodes;
+  std::pmr::map<VkHvObjectId, VkDAIObjectId> m_instances{&m_nodes};
+  std::pmr::map<VkHvObjectId, EntityTypeInfo> m_entityTypes{&m_nodes};
 };
 
 // The run's registries of this kind (export-wide state): the exported

@@ -1,11 +1,14 @@
 #include "ifc/entity_type_info.h"
 
+#include <functional>
 #include <string>
+#include <unordered_map>
 
 #include "dai/vk_dai_entity.h"
 #include "dai/vk_dai_model.h"
 #include "ifc/class_names.h"
 #include "run/export_context.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -53,30 +56,74 @@ bool EntityTypeInfo::isPredefinedTypeUndefined() const {
   return m_predefinedType.isEmpty() || m_predefinedType.iEquals("NOTDEFINED");
 }
 
-void EntityTypeInfo::setFromClassName(const VkDAI::Model* model, const VkAnsiString& className,
-                                      const VkAnsiString& predefinedType) {
-  if (!model) return;
-  m_model = model;
-  const std::string_view name = className.view();
+namespace {
+
+struct ClassNameEntities {
+  const VkDAI::Entity* entity = nullptr;
+  const VkDAI::Entity* typeEntity = nullptr;
+};
+
+ClassNameEntities resolveClassName(const VkDAI::Model& model, std::string_view name, bool beforeIfc4) {
+  ClassNameEntities found;
   const bool isStyle = vkICompare(name, std::string_view("IfcDoorStyle")) == 0 ||
                        vkICompare(name, std::string_view("IfcWindowStyle")) == 0;
   if (!endsWith(name, "Type") && !isStyle) {
-    m_entity = resolveOrReplace(*model, name);
-    const bool styled =
-        exportContext()->isBeforeIfc4() && (vkICompare(name, std::string_view("IfcDoor")) == 0 ||
-                                            vkICompare(name, std::string_view("IfcWindow")) == 0);
-    m_typeEntity = resolveOrReplace(*model, std::string(name) + (styled ? "Style" : "Type"));
+    found.entity = resolveOrReplace(model, name);
+    const bool styled = beforeIfc4 && (vkICompare(name, std::string_view("IfcDoor")) == 0 ||
+                                       vkICompare(name, std::string_view("IfcWindow")) == 0);
+    found.typeEntity = resolveOrReplace(model, std::string(name) + (styled ? "Style" : "Type"));
   } else {
     const std::string_view occurrenceName = name.substr(0, name.size() - (isStyle ? 5 : 4));
     // An occurrence the schema lacks is found through the type's supertypes
     // too: IFC2X3 has IfcGasTerminalType but writes its occurrences as
     // IfcFlowTerminal.
-    const VkDAI::Entity* occurrence = model->getEntityDefinition(occurrenceName);
-    m_entity = occurrence && occurrence->isInstantiable() ? occurrence
-                                                          : findReplacementEntity(*model, occurrenceName);
-    m_typeEntity = resolveOrReplace(*model, name);
+    const VkDAI::Entity* occurrence = model.getEntityDefinition(occurrenceName);
+    found.entity = occurrence && occurrence->isInstantiable() ? occurrence
+                                                              : findReplacementEntity(model, occurrenceName);
+    found.typeEntity = resolveOrReplace(model, name);
   }
-  if (!m_typeEntity) m_typeEntity = model->getEntityDefinition("Any");
+  if (!found.typeEntity) found.typeEntity = model.getEntityDefinition("Any");
+  return found;
+}
+
+struct StringHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+};
+
+// The class names the run has resolved: the category mapping resolves the
+// same few dozen names for every element, each through several lookups of
+// the schema by name and a climb of its supertypes. The names are kept as
+// given, so that only one spelling of a name shares an entry. Bound to one
+// schema and one schema generation; a call for another starts it afresh.
+struct ClassNameResolutions {
+  const VkDAI::Schema* schema = nullptr;
+  bool beforeIfc4 = false;
+  std::unordered_map<std::string, ClassNameEntities, StringHash, std::equal_to<>> byName;
+};
+
+const ClassNameEntities& resolveClassNameOnce(const VkDAI::Model& model, std::string_view name) {
+  ClassNameResolutions& resolutions = exportStateItem<ClassNameResolutions>();
+  const bool beforeIfc4 = exportContext()->isBeforeIfc4();
+  if (resolutions.schema != model.underlyingSchema() || resolutions.beforeIfc4 != beforeIfc4) {
+    resolutions.byName.clear();
+    resolutions.schema = model.underlyingSchema();
+    resolutions.beforeIfc4 = beforeIfc4;
+  }
+  if (const auto it = resolutions.byName.find(name); it != resolutions.byName.end()) return it->second;
+  return resolutions.byName.emplace(std::string(name), resolveClassName(model, name, beforeIfc4))
+      .first->second;
+}
+
+}  // namespace
+
+void EntityTypeInfo::setFromClassName(const VkDAI::Model* model, const VkAnsiString& className,
+                                      const VkAnsiString& predefinedType) {
+  if (!model) return;
+  m_model = model;
+  const ClassNameEntities& entities = resolveClassNameOnce(*model, className.view());
+  m_entity = entities.entity;
+  m_typeEntity = entities.typeEntity;
   m_predefinedType = predefinedType;
 }
 

@@ -26,6 +26,11 @@ class GlobalIdRegistry {
   bool isClaimed(const VkDAI::CompressedGUID& guid) const {
     return m_claimed.contains(globalIdKey(guid.view()));
   }
+  // Readies the claim of the GlobalId: a claim made a little later then
+  // finds what it reads in cache.
+  void prefetchClaim(const VkDAI::CompressedGUID& wanted) const {
+    m_claimed.prefetch(globalIdKey(wanted.view()));
+  }
   // The text whose digest is the next GlobalId of the run's sequence: the
   // scope, then the next number (1, 2, ...). The scope is made by scopeOf
   // once per database rather than per GlobalId (it names the database's

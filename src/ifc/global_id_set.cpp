@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace WQ_IFCEXPORT {
 namespace {
@@ -25,12 +26,12 @@ std::uint64_t mix(std::uint64_t x) {
   return x;
 }
 
-// The slot is picked by the low bits of the hash, the tag taken from the
-// high ones, so that keys of one probe run rarely share a tag.
-std::uint8_t tagOf(std::size_t hash) {
-  const auto tag = static_cast<std::uint8_t>(hash >> 56);
-  return tag ? tag : 1;
+// The slot is picked by the low bits of the hash, which its slot holds: a
+// table has at most 2^32 slots, since it holds fewer than 2^31 keys.
+std::uint32_t hashLowOf(std::size_t hash) {
+  return static_cast<std::uint32_t>(hash);
 }
+constexpr std::size_t kMaxKeys = std::size_t{1} << 31;
 
 }  // namespace
 
@@ -44,51 +45,59 @@ std::size_t GlobalIdKeyHash::operator()(const GlobalIdKey& key) const noexcept {
   return static_cast<std::size_t>(mix(word(key, 0) ^ mix(word(key, 8) ^ mix(word(key, 16)))));
 }
 
-std::size_t GlobalIdSet::slotOf(const GlobalIdKey& key, std::size_t hash) const {
+GlobalIdSet::Slot& GlobalIdSet::slotOf(const GlobalIdKey& key, std::size_t hash) const {
   const std::size_t mask = m_slotCount - 1;
-  const std::uint8_t tag = tagOf(hash);
+  const std::uint32_t low = hashLowOf(hash);
   for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-    if (m_tags[at] == 0 || (m_tags[at] == tag && m_keys[at] == key)) return at;
+    Slot& slot = m_slots[at];
+    if (slot.keyPlace == 0 || (slot.hashLow == low && m_keys[slot.keyPlace - 1] == key)) return slot;
   }
 }
 
 bool GlobalIdSet::insert(const GlobalIdKey& key) {
   // At most half full, so that a probe ends soon.
-  if (2 * (m_size + 1) > m_slotCount) rehash(std::max(kMinSlots, 2 * m_slotCount));
+  if (2 * (m_keys.size() + 1) > m_slotCount) rehash(std::max(kMinSlots, 2 * m_slotCount));
+  // A key's place and its slot's number must fit the slot; the list would
+  // need fifty gigabytes before they did not.
+  if (m_keys.size() >= kMaxKeys) throw std::bad_alloc();
   const std::size_t hash = GlobalIdKeyHash{}(key);
-  const std::size_t at = slotOf(key, hash);
-  if (m_tags[at] != 0) return false;
-  m_tags[at] = tagOf(hash);
-  m_keys[at] = key;
-  ++m_size;
+  Slot& slot = slotOf(key, hash);
+  if (slot.keyPlace != 0) return false;
+  m_keys.push_back(key);
+  slot = Slot{hashLowOf(hash), static_cast<std::uint32_t>(m_keys.size())};
   return true;
 }
 
 bool GlobalIdSet::contains(const GlobalIdKey& key) const {
-  return m_slotCount != 0 && m_tags[slotOf(key, GlobalIdKeyHash{}(key))] != 0;
+  return m_slotCount != 0 && slotOf(key, GlobalIdKeyHash{}(key)).keyPlace != 0;
 }
 
+void GlobalIdSet::prefetch(const GlobalIdKey& key) const {
+  if (m_slotCount != 0) __builtin_prefetch(&m_slots[GlobalIdKeyHash{}(key) & (m_slotCount - 1)]);
+}
+
+// The old slots are taken in order: each goes to the slot its half-hash
+// picks in the new table, at or near its old number or its old number plus
+// the old size, so both tables are walked rather than jumped through. The
+// keys need not be compared, each has a slot of its own.
 void GlobalIdSet::rehash(std::size_t slotCount) {
-  const std::size_t oldCount = m_slotCount;
-  const std::unique_ptr<std::uint8_t[]> oldTags = std::move(m_tags);
-  const std::unique_ptr<GlobalIdKey[]> oldKeys = std::move(m_keys);
-  m_slotCount = slotCount;
-  m_tags = std::make_unique<std::uint8_t[]>(slotCount);
-  m_keys = std::make_unique_for_overwrite<GlobalIdKey[]>(slotCount);
-  for (std::size_t i = 0; i < oldCount; ++i) {
-    if (oldTags[i] == 0) continue;
-    const std::size_t hash = GlobalIdKeyHash{}(oldKeys[i]);
-    const std::size_t at = slotOf(oldKeys[i], hash);
-    m_tags[at] = tagOf(hash);
-    m_keys[at] = oldKeys[i];
+  std::unique_ptr<Slot[]> slots = std::make_unique<Slot[]>(slotCount);
+  const std::size_t mask = slotCount - 1;
+  for (std::size_t i = 0; i < m_slotCount; ++i) {
+    const Slot& old = m_slots[i];
+    if (old.keyPlace == 0) continue;
+    std::size_t at = old.hashLow & mask;
+    while (slots[at].keyPlace != 0) at = (at + 1) & mask;
+    slots[at] = old;
   }
+  m_slots = std::move(slots);
+  m_slotCount = slotCount;
 }
 
 void GlobalIdSet::clear() {
-  m_tags.reset();
-  m_keys.reset();
+  m_slots.reset();
   m_slotCount = 0;
-  m_size = 0;
+  std::vector<GlobalIdKey>().swap(m_keys);
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -1,19 +1,28 @@
 #pragma once
-// A set of GlobalIds held as their 22 characters in one open-addressed table:
-// adding a GlobalId allocates nothing (the table doubles now and then), and
-// clearing releases the table in one piece. The registry claims one GlobalId
-// per rooted instance, so a node per entry and a string per key are what the
-// run would otherwise pay hundreds of thousands of times. Beside each slot a
-// byte of its key's hash (0 for an empty slot) lets a probe pass slots of
-// other keys without reading them: a claim of a new GlobalId, the usual one,
-// reads only the byte table, a twenty-second of the keys' size and
-// so mostly in cache, and touches the key table once, to store the key.
+// A set of GlobalIds held as their 22 characters: adding a GlobalId
+// allocates nothing (the tables grow now and then), and clearing releases
+// them in one piece each. The registry claims one GlobalId per rooted
+// instance, so a node per entry and a string per key are what the run would
+// otherwise pay hundreds of thousands of times.
+//
+// The keys lie in a list in the order they came; an open-addressed table of
+// eight-byte slots indexes them, each slot holding the low half of its key's
+// hash beside the key's place in the list. A claim of a new GlobalId, the
+// usual one, reads one slot (a probe seldom leaves its cache line), stores
+// the key's place there and appends the key to the list, whose end is in
+// cache: one cache miss where a table of the keys themselves takes two, and
+// none when the claimer prefetched the slot. A key is read from the list
+// only when the hashes agree, that is when the GlobalId is most likely a
+// repeat. Growing reads the old table in order and, since the slot a key
+// goes to follows from the half-hash it holds, writes the new one nearly in
+// order too, without reading a key.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "dai/vk_dai_guid.h"
 
@@ -33,20 +42,26 @@ class GlobalIdSet {
   // True when the GlobalId was not in the set (it is now).
   bool insert(const GlobalIdKey& key);
   bool contains(const GlobalIdKey& key) const;
-  std::size_t size() const { return m_size; }
-  // Empties the set and releases its table.
+  // Starts loading the slot where the key's search begins, so that an insert
+  // or a search made soon after finds it in cache. Changes nothing.
+  void prefetch(const GlobalIdKey& key) const;
+  std::size_t size() const { return m_keys.size(); }
+  // Empties the set and releases its tables.
   void clear();
 
  private:
+  struct Slot {
+    std::uint32_t hashLow;   // the low half of the key's hash
+    std::uint32_t keyPlace;  // the key's index in m_keys plus one; 0 for an empty slot
+  };
+
   // The slot holding the key, or the empty one where it would go.
-  std::size_t slotOf(const GlobalIdKey& key, std::size_t hash) const;
+  Slot& slotOf(const GlobalIdKey& key, std::size_t hash) const;
   void rehash(std::size_t slotCount);
 
   std::size_t m_slotCount = 0;  // a power of two, or 0 before the first insert
-  std::unique_ptr<std::uint8_t[]> m_tags;
-  // Only the slots whose tag is not 0 hold a key; the others are never read.
-  std::unique_ptr<GlobalIdKey[]> m_keys;
-  std::size_t m_size = 0;
+  std::unique_ptr<Slot[]> m_slots;
+  std::vector<GlobalIdKey> m_keys;
 };
 
 }  // namespace WQ_IFCEXPORT

@@ -1,5 +1,8 @@
 #include "module/export_element.h"
 
+#include <charconv>
+#include <string>
+
 #include "module/export_failure.h"
 
 #include "dai/vk_dai_model.h"
@@ -27,6 +30,15 @@ namespace {
   throw ExportAborted();
 }
 
+// The digits are appended to the element's progress line directly: the line
+// is printed for every element and every instance it makes, where the
+// general formatter would make and convert a wide text per number.
+template <class Number>
+void appendNumber(std::string& line, Number number) {
+  char digits[24];  // the most a 64-bit number takes, with its sign
+  line.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
 }  // namespace
 
 bool isElementToBeExported(const VkHvElement& element) {
@@ -39,17 +51,24 @@ bool exportElement(const VkHvElement& element) {
   const long long handle = element.objectId().getHandle();
   if (!isFamilyDocument() && !isElementToBeExported(element)) return false;
   try {
-    printMessage(L"\tHalvo ID %lld", handle);
+    // The handle is printed before the element's export, which may print
+    // lines of its own; the instances it made end the line.
+    std::string line = "\tHalvo ID ";
+    appendNumber(line, handle);
+    printUtf8(line);
     ProductCollector collector(true);
     VkDAI::Model& model = *getIfcModel();
     dispatchElement(model, element, collector);
     writePropertyAndQuantitySets(model, &element, collector);
     const VkArray<VkDAIObjectId> instances = collector.getAllInstances();
-    if (!instances.isEmpty()) {
-      printMessage(L" -> IFC ID");
-      for (const VkDAIObjectId& id : instances) printMessage(L" %llu", id.getHandle());
+    line.clear();
+    if (!instances.isEmpty()) line += " -> IFC ID";
+    for (const VkDAIObjectId& id : instances) {
+      line += ' ';
+      appendNumber(line, id.getHandle());
     }
-    printMessage(L"\n");
+    line += '\n';
+    printUtf8(line);
     // Type elements and the deferred element keep their parameters for later meetings.
     if (element.isA() != VkHvSymbol::desc() && !isDeferredElement(&element))
       dropElementParameterCache(&element);

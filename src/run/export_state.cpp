@@ -101,8 +101,11 @@ struct MaterialLinks {
 struct TypeLinks {
   TypeAssociations associations;
 };
+// An entry per exported instance: the nodes are released with the pool
+// rather than one by one.
 struct InstanceElements {
-  InstanceElementMap map;
+  std::pmr::monotonic_buffer_resource nodes;
+  InstanceElementMap map{&nodes};
 };
 struct TypeGuids {
   UsedTypeGuids guids;

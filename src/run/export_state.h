@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <set>
 #include <utility>
 
@@ -90,8 +91,9 @@ struct GlobalIdPrefixLess {
   }
 };
 using UsedTypeGuids = std::set<VkAnsiString, GlobalIdPrefixLess>;
-// IFC instance to the element it was exported from.
-using InstanceElementMap = std::map<VkDAIObjectId, VkHvObjectId>;
+// IFC instance to the element it was exported from; its nodes come from a
+// pool of the run, released in a few pieces.
+using InstanceElementMap = std::pmr::map<VkDAIObjectId, VkHvObjectId>;
 // Material instance to the element instances it is associated with.
 using MaterialAssociations = std::map<VkDAIObjectId, std::set<VkDAIObjectId>>;
 // Type object to its occurrences (written as IfcRelDefinesByType).

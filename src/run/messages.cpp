@@ -19,10 +19,17 @@ void printText(const VkString& text) {
     g_callback(L"%ls", text.c_str());
     return;
   }
+  printUtf8(text.toUtf8());
+}
+
+void printUtf8(std::string_view text) {
+  if (g_callback) {
+    printText(VkString::fromUtf8(text));
+    return;
+  }
   // Buffered by the C library: line by line on a terminal, in blocks into a
   // file or pipe, where a large model prints a line per element.
-  const std::string bytes = text.toUtf8();
-  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
 void setMessageCallback(MessageCallback callback) {

@@ -5,6 +5,8 @@
 // logToCommandOutput so that its messages reach the command line instead.
 // Callers put the line ends into their formats; nothing is appended.
 
+#include <string_view>
+
 #include "kernel/vk_string.h"
 
 class VkEdCommandContext;
@@ -17,6 +19,9 @@ using MessageCallback = int (*)(const wchar_t* format, ...);
 // Shows a finished text: to the callback (as "%ls" with the text, so that a
 // '%' in the text arrives unchanged), else to standard output.
 void printText(const VkString& text);
+// Shows a finished text given in UTF-8 the same way; on its way to standard
+// output it needs no wide copy.
+void printUtf8(std::string_view text);
 
 // Formats like printf (platform string rules: %s narrow, %ls wide text).
 template <class... Args>

@@ -3,6 +3,7 @@
 #include "dai/vk_dai_model.h"
 #include "hv/vk_hv_family.h"
 #include "hv/vk_hv_family_instance.h"
+#include "ifc/class_names.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -21,10 +22,11 @@ constexpr StructuralEntity kStructuralEntities[] = {
     {4, "IfcFooting", ""},
 };
 
-bool isProxyRecord(const VkDAI::Model& model, const EntityTypeInfo& info) {
+// Called for a record with an entity only.
+bool isProxyRecord(const EntityTypeInfo& info) {
   const VkDAI::Entity* entity = info.getEntity();
-  return entity == model.getEntityDefinition("IfcBuildingElementProxy") ||
-         entity == model.getEntityDefinition("IfcBuildingElementProxyType");
+  return isEntityNamed(entity, "IfcBuildingElementProxy") ||
+         isEntityNamed(entity, "IfcBuildingElementProxyType");
 }
 
 }  // namespace
@@ -47,7 +49,7 @@ VkString getPredefinedTypeParameter(const VkHvElement& element, const VkHvElemen
 
 EntityTypeInfo adjustProxyByStructuralType(const VkDAI::Model& model, const VkHvElement& element,
                                            const EntityTypeInfo& info) {
-  if (!info.isNull() && !isProxyRecord(model, info)) return info;
+  if (!info.isNull() && !isProxyRecord(info)) return info;
   if (!element.isKindOf(VkHvFamilyInstance::desc())) return info;
   const int structType = static_cast<const VkHvFamilyInstance&>(element).getBaseStructType();
   for (const StructuralEntity& row : kStructuralEntities) {

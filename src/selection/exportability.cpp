@@ -60,7 +60,7 @@ bool isClassExportable(const VkDAI::Model& model, const VkHvElement& element, bo
   if (className.iEquals("Default")) return true;
   EntityTypeInfo info = entityTypeInfoFromClassName(&model, className);
   if (info.isNull()) return false;
-  if (info.getEntity() == model.getEntityDefinition("IfcOpeningElement") && !openingsAdmitted) return false;
+  if (isEntityNamed(info.getEntity(), "IfcOpeningElement") && !openingsAdmitted) return false;
   // The entity the element is written as decides: a proxy that its
   // structural role makes a beam or column is kept when only proxies are
   // excluded, and a category class gives way to the element's (or its

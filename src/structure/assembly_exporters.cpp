@@ -5,6 +5,7 @@
 #include "hv/vk_hv_group.h"
 #include "hv/vk_hv_spatial.h"
 #include "ifc/assembly_group_registries.h"
+#include "ifc/class_names.h"
 #include "ifc/creators_elements.h"
 #include "ifc/creators_relationships.h"
 #include "ifc/element_instance_registry.h"
@@ -43,10 +44,6 @@ EntityTypeInfo entityOfClass(VkDAI::Model& model, const char* className, const V
   return entityType;
 }
 
-bool isEntity(const EntityTypeInfo& entityType, VkDAI::Model& model, const char* name) {
-  return entityType.getEntity() && entityType.getEntity() == model.getEntityDefinition(name);
-}
-
 // The system of an assembly, serving the facility; not contained in a storey.
 VkDAIObjectId exportAssemblySystem(VkDAI::Model& model, const VkHvElement& assembly) {
   const VkDAIObjectId system =
@@ -68,20 +65,20 @@ VkDAIObjectId exportAssemblyProduct(VkDAI::Model& model, const VkHvElement& asse
                                     const VkDAIObjectId& placement) {
   const VkDAI::CompressedGUID guid = getElementGuid(&assembly);
   const VkDAIObjectId history = getOwnerHistory();
-  if (isEntity(entityType, model, "IfcCurtainWall")) {
+  if (isEntityNamed(entityType.getEntity(), "IfcCurtainWall")) {
     return createIfcCurtainWall(&model, &assembly, guid, history, placement, {}, predefinedType);
   }
-  if (isEntity(entityType, model, "IfcRamp")) {
+  if (isEntityNamed(entityType.getEntity(), "IfcRamp")) {
     return createIfcRamp(&model, &assembly, guid, history, placement, {}, rampTypeFromShape(predefinedType));
   }
-  if (isEntity(entityType, model, "IfcRoof")) {
+  if (isEntityNamed(entityType.getEntity(), "IfcRoof")) {
     return createIfcRoof(&model, &assembly, guid, history, placement, {}, predefinedType);
   }
-  if (isEntity(entityType, model, "IfcStair")) {
+  if (isEntityNamed(entityType.getEntity(), "IfcStair")) {
     return createIfcStair(&model, &assembly, guid, history, placement, {},
                           stairTypeFromShape(predefinedType));
   }
-  if (isEntity(entityType, model, "IfcWall")) {
+  if (isEntityNamed(entityType.getEntity(), "IfcWall")) {
     return createIfcWall(&model, &assembly, guid, history, placement, {}, VkString(predefinedType));
   }
   const VkDAI::Enum place = literal(model, "IfcAssemblyPlaceEnum", "NOTDEFINED");
@@ -119,8 +116,7 @@ bool exportAssemblyInstance(VkDAI::Model& model, const VkHvAssemblyInstance& ass
   const EntityTypeInfo entityType = getElementEntityTypeAsObject(model, assembly, predefinedType);
   VkDAIObjectId instance;
   VkLevelInfoPtr level;
-  const bool isSystem =
-      entityType.getEntity() && entityType.getEntity() == model.getEntityDefinition("IfcSystem");
+  const bool isSystem = isEntityNamed(entityType.getEntity(), "IfcSystem");
   if (isSystem) {
     instance = exportAssemblySystem(model, assembly);
   } else {

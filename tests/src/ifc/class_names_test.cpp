@@ -90,6 +90,32 @@ TEST(ClassNames, AnInstantiableSupertypeIsFoundAndTheClimbStopsAtTheProductLevel
   EXPECT_EQ(nameOf(resolveInstantiableEntity(nullptr, "IfcWall")), "none");
 }
 
+// The name test answers what a lookup of the name would: the whole name,
+// in any case, and never a name the entity only begins or ends with.
+TEST(ClassNames, AnEntityIsNamedByItsWholeNameInAnyCase) {
+  SelectionTestRun run(VkDAI::kIfc4);
+  const VkDAI::Entity* wall = run.model().getEntityDefinition("IfcWall");
+  const struct {
+    const VkDAI::Entity* entity;
+    const char* name;
+    bool named;
+  } cases[] = {
+      {wall, "IfcWall", true},
+      {wall, "IFCWALL", true},
+      {wall, "IfcWallType", false},
+      {wall, "IfcWal", false},
+      {wall, "", false},
+      {nullptr, "IfcWall", false},
+      {wall, "IfcWallStandardCase", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(isEntityNamed(c.entity, c.name), c.named) << nameOf(c.entity) << " / " << c.name;
+    EXPECT_EQ(isEntityNamed(c.entity, c.name),
+              c.entity && c.entity == run.model().getEntityDefinition(c.name))
+        << nameOf(c.entity) << " / " << c.name;
+  }
+}
+
 TEST(EntityTypeInfo, FromAClassNameWithItsPredefinedTypeAsGiven) {
   SelectionTestRun run(VkDAI::kIfc4);
   EntityTypeInfo info;

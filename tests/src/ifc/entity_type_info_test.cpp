@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dai/vk_dai_entity.h"
+#include "dai/vk_dai_model.h"
 #include "dai/vk_dai_schema.h"
 #include "ifc/entity_type_info.h"
 #include "src/selection/selection_test_run.h"
@@ -98,6 +99,39 @@ TEST(EntityTypeInfoSchemas, EveryProductNameResolvesToInstantiableDefinitionsOnl
       }
     }
     EXPECT_GT(resolved, 100) << "schema " << schema;
+  }
+}
+
+// A run resolves each class name once and keeps the answer; the answer
+// still follows the model's schema and the run's schema generation when
+// either changes within the run, and each spelling of a name gets the same.
+TEST(EntityTypeInfoSchemas, AnswersKeptForTheRunFollowTheSchemaAndTheGeneration) {
+  SelectionTestRun run(VkDAI::kIfc2x3);
+  run.resolve();
+  const VkSmartPtr<VkDAI::Model> ifc4 = VkDAI::Model::createObject(VkDAI::Schema::get(VkDAI::kIfc4));
+  const auto typeOf = [](const VkDAI::Model& model, const char* className) {
+    EntityTypeInfo info;
+    info.setFromClassName(&model, className, "");
+    return info.getTypeEntity();
+  };
+  const struct {
+    const VkDAI::Model* model;
+    int fileVersion;
+    const char* className;
+    const char* typeEntity;  // in the model's schema; null for none
+  } askedInTurn[] = {
+      {&run.model(), 4, "IfcDoor", "IfcDoorStyle"}, {ifc4.get(), 4, "IfcDoor", "IfcDoorStyle"},
+      {ifc4.get(), 9, "IfcDoor", "IfcDoorType"},    {ifc4.get(), 9, "ifcDOOR", "IfcDoorType"},
+      {&run.model(), 9, "IfcDoor", nullptr},        {&run.model(), 4, "IfcDoor", "IfcDoorStyle"},
+  };
+  for (const auto& asked : askedInTurn) {
+    run.options().m_FileVersion = asked.fileVersion;
+    run.resolve();
+    const VkDAI::Entity* expected =
+        asked.typeEntity ? asked.model->getEntityDefinition(asked.typeEntity) : nullptr;
+    EXPECT_EQ(typeOf(*asked.model, asked.className), expected)
+        << asked.className << " in " << asked.model->underlyingSchemaName().str() << ", FileVersion "
+        << asked.fileVersion;
   }
 }
 

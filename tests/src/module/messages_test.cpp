@@ -24,6 +24,9 @@ TEST(Messages, TheCallbackGetsTheFinishedTextSoPercentSignsArriveUnchanged) {
   const MessageCapture capture;
   printMessage(L"\tHalvo ID %lld: %ls\n", 9000000000ll, L"100% done %d");
   EXPECT_EQ(MessageCapture::text(), L"\tHalvo ID 9000000000: 100% done %d\n");
+  MessageCapture::text().clear();
+  printUtf8("\tHalvo ID -7 -> 100% W\xC3\xA4nde %s\n");
+  EXPECT_EQ(MessageCapture::text(), L"\tHalvo ID -7 -> 100% W\u00E4nde %s\n");
 }
 
 TEST(Messages, CommandOutputGoesToTheUserAndIsDroppedWithoutACommand) {
