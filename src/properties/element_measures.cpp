@@ -50,9 +50,12 @@ ElementMeasures measure(const VkHvGElementPtr& root) {
   ElementMeasures measures;
   for (const PlacedSolid& solid : geometry.solids()) {
     if (!solid.node) continue;
-    for (const VkHvFacePtr& face : solid.node->getFaces()) {
+    // The node keeps the solid alive while its faces are measured.
+    VkBrBrep brep;
+    solid.node->brep(brep);
+    for (int i = 0; i < brep.numFaces(); ++i) {
       double area = 0.0;
-      if (face && solid.node->computeAreaOfFace(face.get(), area) == eOk) measures.surfaceArea += area;
+      if (brep.face(i).getArea(area) == eOk) measures.surfaceArea += area;
     }
     double volume = 0.0;
     if (solid.node->computeVolume(volume) == eOk) measures.volume += volume;
