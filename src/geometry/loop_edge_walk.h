@@ -33,15 +33,27 @@ struct LoopEdgeStep {
   VkGePoint3d point(bool last) const { return (last ? edge.endVertex() : edge.startVertex()).point(); }
 };
 
-// Flags for the edge uses of one face's loops: the B-rep keeps a face's
-// loops, and their edge uses, one after another.
-class FaceEdgeUseFlags {
+// The edge uses of one face's loops that a walk has been through. Until the
+// walk first leaves the use it came by (an edge the face uses twice makes it
+// jump to the edge's first use), it has been through the uses of its loop
+// from the first one on, one after another, each once: the flags are only
+// needed from that jump on, and start with those uses.
+class WalkedEdgeUses {
  public:
-  explicit FaceEdgeUseFlags(const VkBrFace& face);
-  // Flags the use; false when it was flagged already.
-  bool flag(const VkBrLoopEdge& use);
+  // Flags the use the step takes, arrived at by the use the walk came by;
+  // false when the walk has been through it already.
+  bool enter(const VkBrFace& face, const VkBrLoop& loop, const VkBrLoopEdge& arrivedBy,
+             const VkBrLoopEdge& use) {
+    if (m_flags.empty() && use == arrivedBy) return true;
+    return flag(face, loop, arrivedBy, use);
+  }
 
  private:
+  bool flag(const VkBrFace& face, const VkBrLoop& loop, const VkBrLoopEdge& arrivedBy,
+            const VkBrLoopEdge& use);
+
+  // The B-rep keeps a face's loops, and their edge uses, one after another:
+  // one flag per use of the face, from its first use on.
   std::int32_t m_first = 0;
   std::vector<bool> m_flags;
 };
@@ -55,17 +67,18 @@ class FaceEdgeUseFlags {
 template <class Visit>
 void walkLoopEdges(const VkBrFace& face, const VkBrLoop& loop, Visit visit) {
   if (loop.numEdges() == 0) return;
-  FaceEdgeUseFlags walked(face);
+  WalkedEdgeUses walked;
+  VkBrLoopEdge arrivedBy = loop.firstEdge();
   LoopEdgeStep step;
-  step.edge = loop.firstEdge().edge();
+  step.edge = arrivedBy.edge();
   for (;;) {
     step.side = step.edge.sideOf(face);
-    if (step.side >= 0 && !walked.flag(step.edge.use(step.side))) return;
+    if (step.side >= 0 && !walked.enter(face, loop, arrivedBy, step.edge.use(step.side))) return;
     if (!visit(static_cast<const LoopEdgeStep&>(step)) || step.side < 0) return;
     const VkBrLoopEdge use = step.edge.use(step.side);
-    const VkBrLoopEdge next = use.next();
-    if (next == use.loop().firstEdge()) return;
-    step.edge = next.edge();
+    arrivedBy = use.next();
+    if (arrivedBy == use.loop().firstEdge()) return;
+    step.edge = arrivedBy.edge();
   }
 }
 
