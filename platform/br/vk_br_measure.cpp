@@ -194,7 +194,12 @@ VkResult VkBrBrep::getSurfaceArea(double& area) const {
 }
 
 VkGeExtents3d VkBrBrep::getExtents() const {
-  VkGeExtents3d box;
-  for (int i = 0; i < numFaces(); ++i) box.addExt(face(i).getExtents());
-  return box;
+  if (isNull()) return VkGeExtents3d();
+  std::optional<VkGeExtents3d>& kept = m_solid->extents;
+  if (!kept) {
+    VkGeExtents3d box;
+    for (int i = 0; i < numFaces(); ++i) box.addExt(face(i).getExtents());
+    kept = box;
+  }
+  return *kept;
 }

@@ -12,9 +12,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ge/vk_ge_curve3d.h"
+#include "ge/vk_ge_extents3d.h"
 #include "ge/vk_ge_surface.h"
 #include "kernel/vk_rx_object.h"
 
@@ -61,4 +63,8 @@ class VkBrSolid : public VkRxObject {
   std::vector<VkBrLoopEdgeRec> loopEdges;
   std::vector<VkBrLoopRec> loops;
   std::vector<VkBrFaceRec> faces;
+
+  // The box of the faces, worked out by VkBrBrep::getExtents on its first
+  // call: the records never change once built, so neither does the box.
+  mutable std::optional<VkGeExtents3d> extents;
 };

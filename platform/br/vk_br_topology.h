@@ -44,7 +44,15 @@ class VkBrEntity {
   VkBrEntity() = default;
   VkBrEntity(VkBrSolid* solid, std::int32_t index) : m_solid(solid), m_index(index) {}
   // Throws VkError(eNullObjectPointer) for a null handle.
-  const VkBrSolid& solid() const;
+  const VkBrSolid& solid() const {
+    if (!m_solid) refuseNull();
+    return *m_solid;
+  }
+  // The throws of the accessors, kept out of line so that the walks' small
+  // accessors inline.
+  [[noreturn]] static void refuseNull();
+  // VkError_InvalidIndex.
+  [[noreturn]] static void refuseIndex();
 
   // Not const: brep() counts a new reference to it. Handles only read it.
   VkBrSolid* m_solid = nullptr;
@@ -153,3 +161,101 @@ class VkBrFace : public VkBrEntity {
   // The box in (u, v) of the boundary laid out on the surface.
   VkResult getEnvelope(VkGeExtents2d& envelope) const;
 };
+
+// The accessors the walks call for every edge, inline.
+
+inline VkGePoint3d VkBrVertex::point() const {
+  return solid().vertices.at(m_index).point;
+}
+
+inline VkBrEdge VkBrLoopEdge::edge() const {
+  return VkBrEdge(m_solid, solid().loopEdges.at(m_index).edge);
+}
+inline VkBrLoop VkBrLoopEdge::loop() const {
+  return VkBrLoop(m_solid, solid().loopEdges.at(m_index).loop);
+}
+inline VkBrFace VkBrLoopEdge::face() const {
+  return loop().face();
+}
+inline bool VkBrLoopEdge::isReversed() const {
+  return solid().loopEdges.at(m_index).reversed;
+}
+inline int VkBrLoopEdge::side() const {
+  const VkBrEdgeRec& e = solid().edges.at(solid().loopEdges.at(m_index).edge);
+  return e.uses[0] == m_index ? 0 : 1;
+}
+inline VkBrLoopEdge VkBrLoopEdge::next() const {
+  const VkBrLoopRec& l = solid().loops.at(solid().loopEdges.at(m_index).loop);
+  const std::int32_t i = m_index + 1;
+  return VkBrLoopEdge(m_solid, i == l.firstEdge + l.numEdges ? l.firstEdge : i);
+}
+inline VkBrVertex VkBrLoopEdge::startVertex() const {
+  const VkBrLoopEdgeRec& u = solid().loopEdges.at(m_index);
+  const VkBrEdgeRec& e = solid().edges.at(u.edge);
+  return VkBrVertex(m_solid, u.reversed ? e.end : e.start);
+}
+inline VkBrVertex VkBrLoopEdge::endVertex() const {
+  const VkBrLoopEdgeRec& u = solid().loopEdges.at(m_index);
+  const VkBrEdgeRec& e = solid().edges.at(u.edge);
+  return VkBrVertex(m_solid, u.reversed ? e.start : e.end);
+}
+
+inline VkBrVertex VkBrEdge::startVertex() const {
+  return VkBrVertex(m_solid, solid().edges.at(m_index).start);
+}
+inline VkBrVertex VkBrEdge::endVertex() const {
+  return VkBrVertex(m_solid, solid().edges.at(m_index).end);
+}
+inline VkGe::EntityId VkBrEdge::curveType() const {
+  const VkBrEdgeRec& e = solid().edges.at(m_index);
+  return e.curve ? e.curve->type() : VkGe::kLineSeg3d;
+}
+inline bool VkBrEdge::isStraight() const {
+  return !solid().edges.at(m_index).curve;
+}
+inline VkBrLoopEdge VkBrEdge::use(int side) const {
+  if (side != 0 && side != 1) refuseIndex();
+  const std::int32_t u = solid().edges.at(m_index).uses[side];
+  return u < 0 ? VkBrLoopEdge() : VkBrLoopEdge(m_solid, u);
+}
+inline VkBrFace VkBrEdge::face(int side) const {
+  const VkBrLoopEdge u = use(side);
+  return u.isNull() ? VkBrFace() : u.face();
+}
+inline int VkBrEdge::sideOf(const VkBrFace& f) const {
+  for (int side = 0; side < 2; ++side) {
+    const VkBrFace candidate = face(side);
+    if (!candidate.isNull() && candidate == f) return side;
+  }
+  return -1;
+}
+
+inline VkBrFace VkBrLoop::face() const {
+  return VkBrFace(m_solid, solid().loops.at(m_index).face);
+}
+inline int VkBrLoop::numEdges() const {
+  return solid().loops.at(m_index).numEdges;
+}
+inline VkBrLoopEdge VkBrLoop::firstEdge() const {
+  return edgeAt(0);
+}
+inline VkBrLoopEdge VkBrLoop::edgeAt(int i) const {
+  const VkBrLoopRec& l = solid().loops.at(m_index);
+  if (i < 0 || i >= l.numEdges) refuseIndex();
+  return VkBrLoopEdge(m_solid, l.firstEdge + i);
+}
+
+inline const VkGeSurface& VkBrFace::surface() const {
+  return *solid().faces.at(m_index).surface;
+}
+inline bool VkBrFace::isReversed() const {
+  return solid().faces.at(m_index).reversed;
+}
+inline int VkBrFace::numLoops() const {
+  return solid().faces.at(m_index).numLoops;
+}
+inline VkBrLoop VkBrFace::loop(int i) const {
+  const VkBrFaceRec& f = solid().faces.at(m_index);
+  if (i < 0 || i >= f.numLoops) refuseIndex();
+  return VkBrLoop(m_solid, f.firstLoop + i);
+}

@@ -130,6 +130,13 @@ void VkGeCurve3d::appendSamplePoints(const VkGeInterval* range, double approxEps
   const VkGeInterval whole = getInterval();
   const VkGeInterval& used = range ? *range : whole;
   if (!used.isBounded()) return;
+  if (samplesEndsOnly() && used.lowerBound() != used.upperBound()) {
+    for (const double t : {used.lowerBound(), used.upperBound()}) {
+      points.append(evalPoint(t));
+      if (params) params->append(t);
+    }
+    return;
+  }
   VkArray<double> ts;
   if (used.lowerBound() == used.upperBound()) {
     ts.append(used.lowerBound());

@@ -67,4 +67,7 @@ class VkGeCurve3d : public VkGeEntity3d {
   // The parameters of the samples of [from, to] (from < to) under approxEps;
   // the default cuts the range so that each piece turns by a bounded angle.
   virtual void sampleParams(double from, double to, double approxEps, VkArray<double>& params) const;
+  // True where sampleParams gives just from and to whatever the tolerance,
+  // so that sampling needs no list of parameters.
+  virtual bool samplesEndsOnly() const { return false; }
 };

@@ -68,6 +68,7 @@ class VkGeLineSeg3d : public VkGeLinearEnt3d {
 
  protected:
   void sampleParams(double from, double to, double approxEps, VkArray<double>& params) const override;
+  bool samplesEndsOnly() const override { return true; }
 
  private:
   VkGePoint3d m_start;

@@ -18,7 +18,7 @@ struct VkGePoint3d {
   VkGePoint3d& transformBy(const VkGeMatrix3d& m);
   double distanceTo(const VkGePoint3d& p) const { return (*this - p).length(); }
   bool isEqualTo(const VkGePoint3d& p, const VkGeTol& tol = VkGeContext::gTol) const {
-    return distanceTo(p) <= tol.equalPoint();
+    return (*this - p).isLengthAtMost(tol.equalPoint());
   }
   // The vector from the origin to this point.
   VkGeVector3d asVector() const { return {x, y, z}; }

@@ -63,7 +63,7 @@ double VkGeVector3d::angleTo(const VkGeVector3d& v, const VkGeVector3d& referenc
 }
 
 bool VkGeVector3d::isZeroLength(const VkGeTol& tol) const {
-  return length() <= tol.equalVector();
+  return isLengthAtMost(tol.equalVector());
 }
 
 bool VkGeVector3d::isUnitLength(const VkGeTol& tol) const {

@@ -7,6 +7,8 @@
 // neither parallel nor perpendicular to anything. transformBy applies only the
 // linear part of a matrix (no translation).
 
+#include <cmath>
+
 #include "ge/vk_ge_tol.h"
 
 class VkGeMatrix3d;
@@ -27,6 +29,19 @@ struct VkGeVector3d {
 
   double length() const;
   double lengthSqrd() const { return x * x + y * y + z * z; }
+  // length() <= bound, the same answer bit for bit, mostly without the
+  // square root: the squared length decides wherever it lies clear of
+  // bound's square (by far more than the roundings of either side), and
+  // only a length within a few parts in 10^12 of bound takes the root.
+  bool isLengthAtMost(double bound) const {
+    const double squared = lengthSqrd();
+    if (bound >= kLeastClearBound && bound <= kGreatestClearBound) {
+      const double boundSquared = bound * bound;
+      if (squared < boundSquared * (1.0 - kClearance)) return true;
+      if (squared > boundSquared * (1.0 + kClearance)) return false;
+    }
+    return std::sqrt(squared) <= bound;
+  }
   double dot(const VkGeVector3d& v) const { return x * v.x + y * v.y + z * v.z; }
   VkGeVector3d cross(const VkGeVector3d& v) const {
     return {y * v.z - z * v.y, z * v.x - x * v.z, x * v.y - y * v.x};
@@ -68,6 +83,13 @@ struct VkGeVector3d {
   VkGeVector3d& operator*=(double s);
   // Equality under the global tolerance.
   bool operator==(const VkGeVector3d& v) const { return isEqualTo(v); }
+
+ private:
+  // Bounds whose squares are normal numbers, far from overflow and
+  // underflow, so that the squares keep their full precision.
+  static constexpr double kLeastClearBound = 1e-150;
+  static constexpr double kGreatestClearBound = 1e150;
+  static constexpr double kClearance = 1e-12;
 };
 
 inline VkGeVector3d operator*(double s, const VkGeVector3d& v) {

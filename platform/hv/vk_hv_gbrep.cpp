@@ -46,11 +46,11 @@ void VkHvGEdge::getFirstAndLastEdgeGePnts(VkGePoint3d& first, VkGePoint3d& last)
   last = getFirstAndLastEdgeGePnt(true);
 }
 
-void VkHvGEdge::getInteriorEdgeGePnts(VkArray<VkGePoint3d>& points) const {
+void VkHvGEdge::getInteriorEdgeGePnts(const VkBrEdge& edge, VkArray<VkGePoint3d>& points) {
   points.clear();
-  if (m_edge.isStraight()) return;
+  if (edge.isStraight()) return;
   VkArray<VkGePoint3d> samples;
-  m_edge.getCurve()->getSamplePoints(kCurvedEdgeSamples, samples);
+  edge.getCurve()->getSamplePoints(kCurvedEdgeSamples, samples);
   for (unsigned int i = 1; i + 1 < samples.size(); ++i) points.append(samples[i]);
 }
 

@@ -47,7 +47,9 @@ class VkHvGEdge : public VkHvGEdgeBase {
   VkGePoint3d getFirstAndLastEdgeGePnt(bool last) const;
   void getFirstAndLastEdgeGePnts(VkGePoint3d& first, VkGePoint3d& last) const;
   // Points strictly between the ends along a curved edge; none for a straight one.
-  void getInteriorEdgeGePnts(VkArray<VkGePoint3d>& points) const;
+  void getInteriorEdgeGePnts(VkArray<VkGePoint3d>& points) const { getInteriorEdgeGePnts(m_edge, points); }
+  // The same for an edge reached through the B-rep's handles (no node).
+  static void getInteriorEdgeGePnts(const VkBrEdge& edge, VkArray<VkGePoint3d>& points);
   // The next edge of the loop on that side, or the loop when the ring ends.
   VkHvGEdgeBasePtr getNextInLoop(int side) const;
   // A copy of the edge's curve, from its start to its end point.

@@ -27,16 +27,28 @@ bool VkHvCurveLoop::continuesWith(const VkGeCurve3d& curve) const {
   return m_curves.isEmpty() || (m_curves.last()->hasEndPoint(loopEnd) && loopEnd.isEqualTo(start));
 }
 
+void VkHvCurveLoop::setCurves(Curves curves) {
+  m_curves = std::move(curves);
+  m_curveSamples.reset();
+  m_plane.reset();
+}
+
+void VkHvCurveLoop::appendCurve(const VkSharedPtr<VkGeCurve3d>& curve) {
+  m_curves.append(curve);
+  m_curveSamples.reset();
+  m_plane.reset();
+}
+
 bool VkHvCurveLoop::append(const VkHvGCurve& curve) {
   const VkGeCurve3d* ge = curve.geCurve();
   if (!ge || !continuesWith(*ge)) return false;
-  m_curves.append(VkSharedPtr<VkGeCurve3d>(ge->copy()));
+  appendCurve(VkSharedPtr<VkGeCurve3d>(ge->copy()));
   return true;
 }
 
 bool VkHvCurveLoop::append(const VkSharedPtr<VkGeCurve3d>& curve) {
   if (!curve || !continuesWith(*curve)) return false;
-  m_curves.append(curve);
+  appendCurve(curve);
   return true;
 }
 
@@ -52,14 +64,24 @@ bool VkHvCurveLoop::getIsOpen() const {
          !m_curves.last()->hasEndPoint(last) || !first.isEqualTo(last);
 }
 
+const VkArray<VkArray<VkGePoint3d>>& VkHvCurveLoop::curveSamples() const {
+  if (!m_curveSamples) {
+    VkArray<VkArray<VkGePoint3d>> samples(m_curves.size());
+    for (const auto& curve : m_curves) {
+      VkArray<VkGePoint3d> points;
+      curve->appendSamplePoints(nullptr, 0.0, points);
+      samples.append(std::move(points));
+    }
+    m_curveSamples = std::move(samples);
+  }
+  return *m_curveSamples;
+}
+
 namespace {
 // The samples of the curves in order, a point equal to the one before left out.
-std::vector<VkGePoint3d> samplePoints(const VkHvCurveLoop::Curves& curves) {
+std::vector<VkGePoint3d> samplePoints(const VkArray<VkArray<VkGePoint3d>>& curveSamples) {
   std::vector<VkGePoint3d> points;
-  VkArray<VkGePoint3d> samples;
-  for (const auto& curve : curves) {
-    samples.clear();
-    curve->appendSamplePoints(nullptr, 0.0, samples);
+  for (const VkArray<VkGePoint3d>& samples : curveSamples) {
     for (const VkGePoint3d& p : samples) {
       if (points.empty() || !points.back().isEqualTo(p)) points.push_back(p);
     }
@@ -68,19 +90,31 @@ std::vector<VkGePoint3d> samplePoints(const VkHvCurveLoop::Curves& curves) {
 }
 }  // namespace
 
-VkResult VkHvCurveLoop::getPlane(VkSmartPtr<VkHvPlane>& plane) const {
-  const std::vector<VkGePoint3d> points = samplePoints(m_curves);
+VkHvCurveLoop::PlaneFrame VkHvCurveLoop::computePlane() const {
+  PlaneFrame frame;
+  const std::vector<VkGePoint3d> points = samplePoints(curveSamples());
   const VkGeVector3d normal = vkBrNewellNormal(points).normal();
-  if (points.size() < 3 || !normal.isUnitLength()) return eNotApplicable;
+  if (points.size() < 3 || !normal.isUnitLength()) return frame;
   const VkGePoint3d& origin = points.front();
   VkGeVector3d xAxis;
   for (const VkGePoint3d& p : points) {
-    if (std::fabs((p - origin).dot(normal)) > VkGeContext::gTol.equalPoint()) return eNotApplicable;
+    if (std::fabs((p - origin).dot(normal)) > VkGeContext::gTol.equalPoint()) return frame;
     const VkGeVector3d chord = p - origin;
     if (xAxis.isZeroLength()) xAxis = chord - normal * chord.dot(normal);
   }
   xAxis.normalize();
-  plane = VkHvPlane::createObject(origin, xAxis, normal.cross(xAxis));
+  frame.result = eOk;
+  frame.origin = origin;
+  frame.xAxis = xAxis;
+  frame.yAxis = normal.cross(xAxis);
+  return frame;
+}
+
+VkResult VkHvCurveLoop::getPlane(VkSmartPtr<VkHvPlane>& plane) const {
+  if (!m_plane) m_plane = computePlane();
+  if (m_plane->result != eOk) return m_plane->result;
+  // A new plane per call: the caller may change the one it gets.
+  plane = VkHvPlane::createObject(m_plane->origin, m_plane->xAxis, m_plane->yAxis);
   return eOk;
 }
 
@@ -90,8 +124,8 @@ void VkHvCurveLoop::getExtents(VkGeExtents3d& extents) const {
 
 namespace {
 // The loop as a polygon through the samples of its curves.
-std::vector<VkGePoint3d> loopPolygon(const VkHvCurveLoop::Curves& curves) {
-  std::vector<VkGePoint3d> points = samplePoints(curves);
+std::vector<VkGePoint3d> loopPolygon(const VkArray<VkArray<VkGePoint3d>>& curveSamples) {
+  std::vector<VkGePoint3d> points = samplePoints(curveSamples);
   if (points.size() > 1 && points.front().isEqualTo(points.back())) points.pop_back();
   return points;
 }
@@ -131,7 +165,7 @@ double VkHvCurveLoop::getExactLength() const {
 VkResult VkHvCurveLoop::isCCW(const VkGeVector3d& normal, bool& ccw) const {
   if (getIsOpen()) return eNotApplicable;
   // Twice the area the loop encloses across normal, signed by its sense.
-  const double area = vkBrNewellNormal(loopPolygon(m_curves)).dot(normal.normal());
+  const double area = vkBrNewellNormal(loopPolygon(curveSamples())).dot(normal.normal());
   if (std::fabs(area) <= VkGeContext::gTol.equalPoint()) return eNotApplicable;
   ccw = area > 0.0;
   return eOk;
@@ -144,7 +178,7 @@ void VkHvCurveLoop::flip() {
     curve->reverseParam();
     reversed.append(VkSharedPtr<VkGeCurve3d>(curve));
   }
-  m_curves = reversed;
+  setCurves(std::move(reversed));
 }
 
 bool VkHvCurveLoop::isRectangular() const {
@@ -177,7 +211,7 @@ VkResult VkHvCurveLoop::makeCurveLoop(const Curves& curves, VkSmartPtr<VkHvCurve
   }
   if (!previousEnd.isEqualTo(first)) return eInvalidInput;
   loop = VkRxObjectImpl<VkHvCurveLoop>::createObject();
-  loop->m_curves = curves;
+  loop->setCurves(curves);
   return eOk;
 }
 

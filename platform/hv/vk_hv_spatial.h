@@ -3,6 +3,7 @@
 // ROOM_NUMBER parameters), area schemes, zones of rooms, and site surfaces.
 
 #include <memory>
+#include <optional>
 
 #include "ge/vk_ge_curve3d.h"
 #include "hv/vk_hv_gcurve.h"
@@ -43,7 +44,12 @@ class VkHvCurveLoop : public VkRxObject {
   // that the loop runs counter-clockwise seen from its tip, X axis along the
   // first chord of the loop. eNotApplicable when the curves span no plane or
   // leave it by more than the global tolerance.
+  // The plane is worked out once and kept until the loop changes.
   VkResult getPlane(VkSmartPtr<VkHvPlane>& plane) const;
+  // The sample points of each curve, in order, as the curve's
+  // appendSamplePoints gives them at tolerance 0 (arcs at small turning
+  // steps): taken once and kept until the loop changes.
+  const VkArray<VkArray<VkGePoint3d>>& curveSamples() const;
   // Adds the box of the loop's curves (model coordinates) to extents.
   virtual void getExtents(VkGeExtents3d& extents) const;
 
@@ -69,8 +75,23 @@ class VkHvCurveLoop : public VkRxObject {
  private:
   // The curve is bounded and starts where the loop ends.
   bool continuesWith(const VkGeCurve3d& curve) const;
+  // Every change of the curves goes through here, so what is worked out
+  // from them is dropped with the change.
+  void setCurves(Curves curves);
+  void appendCurve(const VkSharedPtr<VkGeCurve3d>& curve);
+
+  // What getPlane answers: eOk with the plane's frame, or eNotApplicable.
+  struct PlaneFrame {
+    VkResult result = eNotApplicable;
+    VkGePoint3d origin;
+    VkGeVector3d xAxis;
+    VkGeVector3d yAxis;
+  };
+  PlaneFrame computePlane() const;
 
   Curves m_curves;
+  mutable std::optional<VkArray<VkArray<VkGePoint3d>>> m_curveSamples;
+  mutable std::optional<PlaneFrame> m_plane;
 };
 
 // One piece of a room's boundary.

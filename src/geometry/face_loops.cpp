@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <set>
 
+#include "geometry/loop_edge_walk.h"
 #include "hv/vk_hv_type_id.h"
 #include "ifc/unit_registry.h"
 #include "kernel/vk_error.h"
@@ -13,31 +13,6 @@
 namespace WQ_IFCEXPORT {
 
 namespace {
-
-// One edge of a loop as the loop runs over it.
-struct LoopEdge {
-  VkSmartPtr<VkHvGEdge> edge;
-  int faceIndex = -1;
-  bool reversed = false;
-};
-
-// Calls visit for each edge of the loop in loop order, on the loop's face,
-// until visit answers false. An element that is no edge throws
-// VkError_NotThatKindOfClass; an edge met twice on the same side (a seam
-// used by one face twice) ends the walk instead of running round for ever.
-template <class Visit>
-void walkLoopEdges(const VkHvGEdgeLoop& loop, const VkHvFace* face, Visit visit) {
-  std::set<std::pair<std::int32_t, int>> seen;
-  for (VkHvGEdgeBasePtr element = loop.getNext(); element && !element->isLoop();) {
-    LoopEdge step;
-    step.edge = VkSmartPtr<VkHvGEdge>(element);
-    step.faceIndex = step.edge->getFaceIndex(face);
-    step.reversed = step.edge->isFlipped() != (step.faceIndex == 1);
-    if (!seen.insert({step.edge->brEdge().index(), step.faceIndex}).second) return;
-    if (!visit(step) || step.faceIndex < 0) return;
-    element = step.edge->getNextInLoop(step.faceIndex);
-  }
-}
 
 using CurvePtr = VkSharedPtr<VkGeCurve3d>;
 
@@ -62,11 +37,11 @@ void chainCurves(VkArray<CurvePtr> pending, VkHvCurveLoop& loop) {
   }
 }
 
-VkSmartPtr<VkHvCurveLoop> edgeLoopCurves(const VkHvGEdgeLoop& edgeLoop, const VkHvFace* face) {
+VkSmartPtr<VkHvCurveLoop> edgeLoopCurves(const VkBrFace& face, const VkBrLoop& edgeLoop) {
   VkArray<CurvePtr> pending;
-  walkLoopEdges(edgeLoop, face, [&](const LoopEdge& step) {
-    CurvePtr curve;
-    if (step.edge->getGeCurve(curve) == eOk && curve) pending.append(curve);
+  walkLoopEdges(face, edgeLoop, [&](const LoopEdgeStep& step) {
+    // The edge's curve is a new object: the loop may keep it.
+    if (CurvePtr curve = step.edge.getCurve()) pending.append(curve);
     return true;
   });
   VkSmartPtr<VkHvCurveLoop> loop = VkHvCurveLoop::create();
@@ -82,21 +57,20 @@ VkGePoint2d surfaceParam(const VkGeSurface& surface, const VkGePoint3d& point) {
 // The loop's points in surface parameters: with interior points, those of
 // each edge in traversal order and then its end; without, the ends only.
 // False when an edge does not lie on the loop's face.
-bool loopParams(const VkHvGEdgeLoop& loop, bool withInterior, VkArray<VkGePoint2d>& params) {
-  const VkHvFacePtr face = loop.getFace();
-  const VkSmartPtr<VkHvSurface> surface = face ? face->getSurface() : nullptr;
-  if (!surface || !surface->getGeSurface()) return false;
-  const VkGeSurface& geSurface = *surface->getGeSurface();
+bool loopParams(const VkBrLoop& loop, bool withInterior, VkArray<VkGePoint2d>& params) {
+  const VkBrFace face = loop.face();
+  const VkGeSurface& surface = face.surface();
   bool onFace = true;
-  walkLoopEdges(loop, face.get(), [&](const LoopEdge& step) {
-    if (step.faceIndex < 0) return onFace = false;
+  walkLoopEdges(face, loop, [&](const LoopEdgeStep& step) {
+    if (step.side < 0) return onFace = false;
+    const bool reversed = step.reversed();
     if (withInterior) {
       VkArray<VkGePoint3d> interior;
-      step.edge->getInteriorEdgeGePnts(interior);
-      if (step.reversed) interior.reverse();
-      for (const VkGePoint3d& p : interior) params.append(surfaceParam(geSurface, p));
+      VkHvGEdge::getInteriorEdgeGePnts(step.edge, interior);
+      if (reversed) interior.reverse();
+      for (const VkGePoint3d& p : interior) params.append(surfaceParam(surface, p));
     }
-    params.append(surfaceParam(geSurface, step.edge->getFirstAndLastEdgeGePnt(!step.reversed)));
+    params.append(surfaceParam(surface, step.point(!reversed)));
     return true;
   });
   return onFace;
@@ -120,13 +94,16 @@ double windingAngle(const VkArray<VkGePoint2d>& polygon, const VkGePoint2d& q) {
 unsigned getFaceCurveLoops(const VkHvFace* face, VkArray<VkSmartPtr<VkHvCurveLoop>>& loops) {
   loops.clear();
   if (!face) return 0;
-  for (VkSmartPtr<VkHvGEdgeLoop> edgeLoop = face->getFirstLoop(); edgeLoop;
-       edgeLoop = edgeLoop->getNextLoop())
-    loops.append(edgeLoopCurves(*edgeLoop, face));
+  const VkBrFace& brFace = face->brFace();
+  for (int i = 0; i < brFace.numLoops(); ++i) loops.append(edgeLoopCurves(brFace, brFace.loop(i)));
   return loops.size();
 }
 
 bool isEdgeLoopInsideLoop(const VkHvGEdgeLoop& inner, const VkHvGEdgeLoop& outer) {
+  return isEdgeLoopInsideLoop(inner.brLoop(), outer.brLoop());
+}
+
+bool isEdgeLoopInsideLoop(const VkBrLoop& inner, const VkBrLoop& outer) {
   VkArray<VkGePoint2d> polygon, vertices;
   if (!loopParams(outer, true, polygon) || !loopParams(inner, false, vertices)) return false;
   constexpr double kFullTurn = 2.0 * std::numbers::pi;
@@ -138,14 +115,16 @@ bool isEdgeLoopInsideLoop(const VkHvGEdgeLoop& inner, const VkHvGEdgeLoop& outer
 }
 
 VkGeVector3d getFaceNormalAt(const VkHvFace* face, const VkGePoint2d& uv) {
-  const VkSmartPtr<VkHvSurface> surface = face ? face->getSurface() : nullptr;
-  if (!surface || !surface->getGeSurface()) return VkGeVector3d();
+  return face ? getFaceNormalAt(face->brFace(), uv) : VkGeVector3d();
+}
+
+VkGeVector3d getFaceNormalAt(const VkBrFace& face, const VkGePoint2d& uv) {
   // The normal comes without derivatives: asking for none spares the array.
   VkArray<VkGeVector3d> derivatives;
   VkGeVector3d normal;
-  surface->getGeSurface()->evalPoint(uv, 0, derivatives, normal);
+  face.surface().evalPoint(uv, 0, derivatives, normal);
   // A face that runs against its surface faces the other way.
-  return face->brFace().isReversed() ? -normal : normal;
+  return face.isReversed() ? -normal : normal;
 }
 
 double getFaceSlopeAngle(const VkHvFace* face, VkGeVector3d& axis) {

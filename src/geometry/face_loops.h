@@ -26,10 +26,13 @@ unsigned getFaceCurveLoops(const VkHvFace* face, VkArray<VkSmartPtr<VkHvCurveLoo
 // outside; an edge not on the loop's face answers false. An outer loop
 // without edges tested with an inner vertex throws VkError_InvalidIndex.
 bool isEdgeLoopInsideLoop(const VkHvGEdgeLoop& inner, const VkHvGEdgeLoop& outer);
+bool isEdgeLoopInsideLoop(const VkBrLoop& inner, const VkBrLoop& outer);
 
 // The surface normal the geometry library reports at (u, v); the zero vector
 // for no face or a face without surface.
 VkGeVector3d getFaceNormalAt(const VkHvFace* face, const VkGePoint2d& uv);
+// The same read from the face's own surface, without a copy of it.
+VkGeVector3d getFaceNormalAt(const VkBrFace& face, const VkGePoint2d& uv);
 // pi/2 - the angle between the face's normal at (0, 0) and axis, in the
 // export angle unit; axis is normalised in place.
 double getFaceSlopeAngle(const VkHvFace* face, VkGeVector3d& axis);

@@ -31,11 +31,12 @@ void appendGroupNodes(const VkHvGGroup& group, VkArray<VkHvGNodePtr>& nodes) {
 // stack runs out.
 constexpr int kMaxSymbolNesting = 64;
 
+// Every face of a solid is active and drawn as the solid is (VkHvGBrep::getFaces),
+// so the solid's own visibility answers for its faces without making them.
 bool hasVisibleActiveFace(const VkHvGeometry& solid) {
-  for (const VkHvFacePtr& face : solid.getFaces()) {
-    if (face->isActive() && face->getGInfo()->getVisibility() == 0) return true;
-  }
-  return false;
+  VkBrBrep brep;
+  solid.brep(brep);
+  return brep.numFaces() > 0 && solid.getGInfo()->getVisibility() == 0;
 }
 
 void walkSolidsAndMeshes(const PlacedGroup& root, SolidsAndMeshes& result, bool enterInstances,

@@ -16,10 +16,18 @@ namespace WQ_IFCEXPORT {
 
 namespace {
 
-// Element id to its measures, and the geometry lent for the next element to
-// measure (export-wide state).
+// The measures of an element whose geometry is one symbol's instance alone,
+// under the geometry options they were taken with.
+struct SymbolMeasures {
+  VkHvGeometryOptions options;
+  ElementMeasures measures;
+};
+
+// Element id to its measures, symbol id to the measures of its instances,
+// and the geometry lent for the next element to measure (export-wide state).
 struct MeasuredElements {
   std::unordered_map<VkHvObjectId, ElementMeasures> byElement;
+  std::unordered_map<VkHvObjectId, SymbolMeasures> bySymbol;
   VkHvObjectId lentFor;
   VkHvGElementPtr lent;
 };
@@ -50,9 +58,12 @@ ElementMeasures measure(const VkHvGElementPtr& root) {
   ElementMeasures measures;
   for (const PlacedSolid& solid : geometry.solids()) {
     if (!solid.node) continue;
-    for (const VkHvFacePtr& face : solid.node->getFaces()) {
+    // The node keeps the solid alive while its faces are measured.
+    VkBrBrep brep;
+    solid.node->brep(brep);
+    for (int i = 0; i < brep.numFaces(); ++i) {
       double area = 0.0;
-      if (face && solid.node->computeAreaOfFace(face.get(), area) == eOk) measures.surfaceArea += area;
+      if (brep.face(i).getArea(area) == eOk) measures.surfaceArea += area;
     }
     double volume = 0.0;
     if (solid.node->computeVolume(volume) == eOk) measures.volume += volume;
@@ -73,6 +84,31 @@ ElementMeasures measure(const VkHvGElementPtr& root) {
   return measures;
 }
 
+// The symbol instance that is the whole geometry; null for any other.
+const VkHvGInstance* soleInstance(const VkHvGElementPtr& root) {
+  if (!root) return nullptr;
+  const VkArray<VkHvGNodePtr> nodes = listGroupNodes(*root);
+  if (nodes.size() != 1 || nodes[0]->isA() != VkHvGInstance::desc()) return nullptr;
+  return static_cast<const VkHvGInstance*>(nodes[0].get());
+}
+
+// Measures never depend on placements, so every instance of a symbol that
+// shows nothing else measures the same, bit for bit: the same solids and
+// meshes in the same order. The first such instance measures the symbol's
+// geometry for the others; one that fails keeps nothing, so each request
+// throws again.
+ElementMeasures measureElementGeometry(MeasuredElements& measured, const VkHvGElementPtr& root) {
+  const VkHvGInstance* instance = soleInstance(root);
+  if (!instance) return measure(root);
+  const VkHvObjectId symbol = instance->getInstanceInfo()->getSymbolId();
+  const VkHvGeometryOptions options = makeGeometryOptions();
+  const auto found = measured.bySymbol.find(symbol);
+  if (found != measured.bySymbol.end() && found->second.options == options) return found->second.measures;
+  const ElementMeasures measures = measure(root);
+  measured.bySymbol.insert_or_assign(symbol, SymbolMeasures{options, measures});
+  return measures;
+}
+
 }  // namespace
 
 ElementMeasures getElementMeasures(const VkHvElement& element) {
@@ -82,7 +118,8 @@ ElementMeasures getElementMeasures(const VkHvElement& element) {
   const auto found = measured.byElement.find(id);
   if (found != measured.byElement.end()) return found->second;
   const bool lent = measured.lentFor == id && measured.lent;
-  const ElementMeasures measures = measure(lent ? measured.lent : element.getGeometry(makeGeometryOptions()));
+  const ElementMeasures measures =
+      measureElementGeometry(measured, lent ? measured.lent : element.getGeometry(makeGeometryOptions()));
   if (lent) measured.lent = nullptr;
   return measured.byElement.emplace(id, measures).first->second;
 }

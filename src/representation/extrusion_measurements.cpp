@@ -21,12 +21,10 @@ constexpr double kMinimumArea = 1e-10;
 bool computeAreaOfCurveLoop(const VkHvCurveLoop& loop, double& area) {
   VkSmartPtr<VkHvPlane> plane;
   if (loop.getPlane(plane) != eOk || !plane) return false;
-  VkArray<VkGePoint3d> points, samples;
-  for (const VkSharedPtr<VkGeCurve3d>& curve : loop.curves()) {
-    samples.clear();
-    // A tolerance of 0 samples arcs at small turning steps; each curve's
-    // end is the next curve's start, so it is left out.
-    curve->appendSamplePoints(nullptr, 0.0, samples);
+  VkArray<VkGePoint3d> points;
+  // The samples the plane was found from; each curve's end is the next
+  // curve's start, so it is left out.
+  for (const VkArray<VkGePoint3d>& samples : loop.curveSamples()) {
     for (std::size_t i = 0; i + 1 < samples.size(); ++i) points.append(samples[i]);
   }
   if (points.isEmpty()) return false;

@@ -4,6 +4,7 @@
 
 #include "geometry/face_loops.h"
 #include "geometry/geometry_walk.h"
+#include "geometry/loop_edge_walk.h"
 #include "geometry/poly_mesh_points.h"
 #include "geometry/tolerant_point_map.h"
 #include "ifc/creators_topology.h"
@@ -40,33 +41,30 @@ bool isClass(const VkHvGNode* node, const VkRxClass* cls) {
 
 // The loop's points from edge end to edge end, each edge taken in the
 // loop's direction; false when an edge does not border the face.
-bool loopPoints(const VkHvFace& face, const VkHvGEdgeLoop& loop, VkArray<VkGePoint3d>& points) {
-  for (VkHvGEdgeBasePtr item = loop.getNext(); item && !item->isLoop();) {
-    const VkSmartPtr<VkHvGEdge> edge(item.get());
-    const int side = edge->getFaceIndex(&face);
-    if (side < 0) return false;
-    VkGePoint3d first, last;
-    edge->getFirstAndLastEdgeGePnts(first, last);
-    VkArray<VkGePoint3d> interior;
-    edge->getInteriorEdgeGePnts(interior);
-    const bool backwards = (side == 1) != edge->isFlipped();
+bool loopPoints(const VkBrFace& face, const VkBrLoop& loop, VkArray<VkGePoint3d>& points) {
+  bool onFace = true;
+  VkArray<VkGePoint3d> interior;
+  walkLoopEdges(face, loop, [&](const LoopEdgeStep& step) {
+    if (step.side < 0) return onFace = false;
+    VkHvGEdge::getInteriorEdgeGePnts(step.edge, interior);
+    const bool backwards = step.reversed();
     // The edge's last point is the next edge's first.
-    points.append(backwards ? last : first);
+    points.append(step.point(backwards));
     for (std::size_t i = 0; i < interior.size(); ++i)
       points.append(interior[backwards ? interior.size() - 1 - i : i]);
-    item = edge->getNextInLoop(side);
-  }
-  return true;
+    return true;
+  });
+  return onFace;
 }
 
 // The index of the face's outer loop: the last loop that lies inside none of
 // the loops before it.
-std::size_t outerLoopIndex(const VkArray<VkSmartPtr<VkHvGEdgeLoop>>& loops) {
+std::size_t outerLoopIndex(const VkBrFace& face) {
   std::size_t outer = 0;
-  for (std::size_t k = 0; k < loops.size(); ++k) {
+  for (int k = 0; k < face.numLoops(); ++k) {
     bool inside = false;
-    for (std::size_t j = 0; j < k && !inside; ++j) inside = isEdgeLoopInsideLoop(*loops[k], *loops[j]);
-    if (!inside) outer = k;
+    for (int j = 0; j < k && !inside; ++j) inside = isEdgeLoopInsideLoop(face.loop(k), face.loop(j));
+    if (!inside) outer = static_cast<std::size_t>(k);
   }
   return outer;
 }
@@ -79,15 +77,12 @@ struct FaceOutline {
 };
 
 // False when an edge does not border the face.
-bool readFaceOutline(const VkHvFace& face, FaceOutline& outline) {
-  VkArray<VkSmartPtr<VkHvGEdgeLoop>> loops;
-  for (VkSmartPtr<VkHvGEdgeLoop> loop = face.getFirstLoop(); loop; loop = loop->getNextLoop())
-    loops.append(loop);
-  outline.outer = outerLoopIndex(loops);
-  for (const VkSmartPtr<VkHvGEdgeLoop>& loop : loops) {
+bool readFaceOutline(const VkBrFace& face, FaceOutline& outline) {
+  outline.outer = outerLoopIndex(face);
+  for (int k = 0; k < face.numLoops(); ++k) {
     VkArray<VkGePoint3d> points;
-    if (!loopPoints(face, *loop, points)) return false;
-    outline.loops.append(points);
+    if (!loopPoints(face, face.loop(k), points)) return false;
+    outline.loops.append(std::move(points));
   }
   return true;
 }
@@ -157,12 +152,15 @@ void appendSolidFaces(VkDAI::Model* model, const PlacedSolid& solid, FaceLists& 
 }  // namespace
 
 bool createPlanarFaceLoops(VkDAI::Model* model, const PlacedSolid& solid, FaceLists& faceLists) {
-  const VkArray<VkHvFacePtr> faces = solid.node->getFaces();
-  VkArray<FaceOutline> outlines;
-  for (const VkHvFacePtr& face : faces) {
+  // The node keeps the solid alive while its faces are walked.
+  VkBrBrep brep;
+  solid.node->brep(brep);
+  VkArray<FaceOutline> outlines(static_cast<unsigned>(brep.numFaces()));
+  for (int i = 0; i < brep.numFaces(); ++i) {
+    const VkBrFace face = brep.face(i);
     FaceOutline outline;
-    if (!face->isPlanar() || !readFaceOutline(*face, outline)) return false;
-    outlines.append(outline);
+    if (!face.isPlanar() || !readFaceOutline(face, outline)) return false;
+    outlines.append(std::move(outline));
   }
   const NodeTransformPush push(solid.transform);
   PointCache points(model);

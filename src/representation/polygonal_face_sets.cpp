@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/face_loops.h"
+#include "geometry/loop_edge_walk.h"
 #include "geometry/loop_measures.h"
 #include "geometry/tolerant_point_map.h"
 #include "ifc/creators_geometry.h"
@@ -51,30 +52,25 @@ struct FaceLoops {
 
 // The loop's point numbers: each edge's end in the loop's direction; false
 // for an edge that is not straight.
-bool loopNumbers(const VkHvFace& face, const VkHvGEdgeLoop& loop, PointTable& table, FaceLoops& out,
+bool loopNumbers(const VkBrFace& face, const VkBrLoop& loop, PointTable& table, FaceLoops& out,
                  PointNumbers& numbers) {
-  for (VkHvGEdgeBasePtr item = loop.getNext(); item && !item->isLoop();) {
-    const VkSmartPtr<VkHvGEdge> edge(item.get());
-    if (!isStraight(edge->getCurveType())) return false;
-    if (!edge->hasFace(0) || !edge->hasFace(1)) out.closed = false;
-    const int side = edge->getFaceIndex(&face) != 0 ? 1 : 0;
-    VkGePoint3d ends[2];
-    ends[side] = edge->getFirstAndLastEdgeGePnt(false);
-    ends[1 - side] = edge->getFirstAndLastEdgeGePnt(true);
-    if (edge->isFlipped()) std::swap(ends[0], ends[1]);
-    numbers.append(table.numberOf(ends[1]));
-    item = edge->getNextInLoop(side);
-  }
-  return true;
+  bool straight = true;
+  walkLoopEdges(face, loop, [&](const LoopEdgeStep& step) {
+    if (!isStraight(step.edge.curveType())) return straight = false;
+    if (step.edge.use(0).isNull() || step.edge.use(1).isNull()) out.closed = false;
+    numbers.append(table.numberOf(step.point(!step.reversed())));
+    return true;
+  });
+  return straight;
 }
 
 // The loop of the largest absolute area about the face's normal; the first of
 // equals, the first loop when every area is 0. A face of one loop has nothing
 // to choose from; points is a buffer the caller lends for every face.
-std::size_t largestLoop(const VkHvFace& face, const VkArray<PointNumbers>& loops, const PointTable& table,
+std::size_t largestLoop(const VkBrFace& face, const VkArray<PointNumbers>& loops, const PointTable& table,
                         VkArray<VkGePoint3d>& points) {
   if (loops.size() == 1 && !loops[0].isEmpty()) return 0;
-  const VkGeVector3d normal = getFaceNormalAt(&face, VkGePoint2d(0.0, 0.0));
+  const VkGeVector3d normal = getFaceNormalAt(face, VkGePoint2d(0.0, 0.0));
   std::size_t largest = 0;
   double largestArea = 0.0;
   for (std::size_t k = 0; k < loops.size(); ++k) {
@@ -89,19 +85,19 @@ std::size_t largestLoop(const VkHvFace& face, const VkArray<PointNumbers>& loops
   return largest;
 }
 
-bool readFaceLoops(const VkArray<VkHvFacePtr>& faces, PointTable& table, FaceLoops& out) {
+bool readFaceLoops(const VkArray<VkBrFace>& faces, PointTable& table, FaceLoops& out) {
   out.faces.reserve(faces.size());
   out.outer.reserve(faces.size());
   VkArray<VkGePoint3d> loopPoints;
-  for (const VkHvFacePtr& face : faces) {
-    VkArray<PointNumbers> loops;
-    for (VkSmartPtr<VkHvGEdgeLoop> loop = face->getFirstLoop(); loop; loop = loop->getNextLoop()) {
+  for (const VkBrFace& face : faces) {
+    VkArray<PointNumbers> loops(static_cast<unsigned>(face.numLoops()));
+    for (int i = 0; i < face.numLoops(); ++i) {
       PointNumbers numbers(kUsualLoopCorners);
-      if (!loopNumbers(*face, *loop, table, out, numbers)) return false;
+      if (!loopNumbers(face, face.loop(i), table, out, numbers)) return false;
       loops.append(std::move(numbers));
     }
     if (loops.isEmpty()) return false;
-    out.outer.append(largestLoop(*face, loops, table, loopPoints));
+    out.outer.append(largestLoop(face, loops, table, loopPoints));
     out.faces.append(std::move(loops));
   }
   return true;
@@ -126,10 +122,13 @@ PointNumbers plusOne(const VertexLoop& loop) {
 
 VkDAIObjectId createPlanarFacePolygonalFaceSet(VkDAI::Model* model, const PlacedSolid& solid,
                                                const VkDAIObjectId& colourList, double opacity) {
-  VkArray<VkHvFacePtr> faces;
-  for (const VkHvFacePtr& face : solid.node->getFaces()) {
-    if (!face->isActive()) continue;
-    if (!face->isPlanar()) return VkDAIObjectId();
+  // The node keeps the solid alive while its faces are walked.
+  VkBrBrep brep;
+  solid.node->brep(brep);
+  VkArray<VkBrFace> faces(static_cast<unsigned>(brep.numFaces()));
+  for (int i = 0; i < brep.numFaces(); ++i) {
+    const VkBrFace face = brep.face(i);
+    if (!face.isPlanar()) return VkDAIObjectId();
     faces.append(face);
   }
   const NodeTransformPush push(solid.transform);

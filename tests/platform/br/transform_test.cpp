@@ -59,6 +59,8 @@ TEST(VkBrBrep, ExtentsFollowTheMovedSolid) {
   EXPECT_TRUE(slab.getExtents().isEqualTo(VkGeExtents3d({-2, 0, 0}, {2, 2, 0.5}), VkGeTol(1e-9, 1e-9)));
   const VkBrBrep turned = slab.transformedBy(VkGeMatrix3d().setToRotation(std::numbers::pi / 2, {0, 0, 1}));
   EXPECT_TRUE(turned.getExtents().isEqualTo(VkGeExtents3d({-2, -2, 0}, {0, 2, 0.5}), VkGeTol(1e-9, 1e-9)));
+  // Each solid keeps its own box once worked out: the copy's is not the original's.
+  EXPECT_TRUE(slab.getExtents().isEqualTo(VkGeExtents3d({-2, 0, 0}, {2, 2, 0.5}), VkGeTol(1e-9, 1e-9)));
   EXPECT_FALSE(VkBrBrep().getExtents().isValidExtents());
   EXPECT_EQ(VkBrBrep().numFaces(), 0);
 }

@@ -243,6 +243,20 @@ TEST(VkGeCurve3d, SamplesStayWithinTheToleranceAndCountsAreExact) {
   VkArray<VkGePoint3d> segment;
   VkGeLineSeg3d({0, 0, 0}, {10, 0, 0}).appendSamplePoints(nullptr, 0.1, segment);
   EXPECT_EQ(segment.size(), 2u);
+  // A segment's samples are its points at the range's ends, exactly as it evaluates them.
+  const VkGeLineSeg3d slanted({0.1, 0.2, 0.3}, {7.7, -3.3, 1.9});
+  const VkGeInterval middle(0.3, 0.7);
+  VkArray<VkGePoint3d> ends;
+  VkArray<double> endParams;
+  slanted.appendSamplePoints(&middle, 0.0, ends, &endParams);
+  ASSERT_EQ(ends.size(), 2u);
+  ASSERT_EQ(endParams.size(), 2u);
+  EXPECT_EQ(endParams[0], 0.3);
+  EXPECT_EQ(endParams[1], 0.7);
+  for (unsigned i = 0; i < 2; ++i) {
+    const VkGePoint3d exact = slanted.evalPoint(endParams[i]);
+    EXPECT_TRUE(ends[i].x == exact.x && ends[i].y == exact.y && ends[i].z == exact.z) << i;
+  }
   const VkGeInterval firstHalf(0.0, kPi / 4);
   VkArray<VkGePoint3d> part;
   arc.appendSamplePoints(&firstHalf, 0.0, part);

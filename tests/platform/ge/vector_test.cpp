@@ -46,6 +46,31 @@ TEST(VkGeVector3d, LengthTestsAndNormalizeUseTheTolerance) {
   EXPECT_TRUE(VkGeVector3d::kIdentity.isZeroLength());
 }
 
+// The squared-length shortcut must answer as the root does, also for lengths
+// a few units in the last place either side of the bound, and for bounds
+// whose squares overflow, underflow or are no numbers.
+TEST(VkGeVector3d, LengthAtMostAnswersAsTheLengthDoesBitForBit) {
+  const double bounds[] = {1e-10, 1.0, 0.1, 3.7e7, 1e-160, 1e-150, 1e150, 1e160, 0.0, -1.0, INFINITY, NAN};
+  const VkGeVector3d directions[] = {{1, 0, 0}, {0.6, 0, 0.8}, {1, 1, 1}, {-2, 3, -6}};
+  for (const double bound : bounds) {
+    for (const VkGeVector3d& direction : directions) {
+      const double start = std::isfinite(bound) && bound > 0.0 ? bound : 1.0;
+      for (const double scale : {0.5, 1.0, 2.0}) {
+        double length = start * scale;
+        for (int k = 0; k < 8; ++k) length = std::nextafter(length, 0.0);
+        for (int k = 0; k < 17; ++k, length = std::nextafter(length, INFINITY)) {
+          const VkGeVector3d v = direction.normal() * length;
+          EXPECT_EQ(v.isLengthAtMost(bound), v.length() <= bound)
+              << "bound " << bound << ", length " << v.length() << ", direction " << direction.x << " "
+              << direction.y << " " << direction.z;
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(VkGeVector3d().isLengthAtMost(0.0));
+  EXPECT_FALSE(VkGeVector3d(NAN, 0, 0).isLengthAtMost(1.0));
+}
+
 TEST(VkGeVector3d, PerpVectorIsAUnitVectorAtRightAngles) {
   for (const VkGeVector3d& v : {VkGeVector3d(1, 0, 0), VkGeVector3d(0, 0, 1), VkGeVector3d(0, 0, -4),
                                 VkGeVector3d(1, 2, 3), VkGeVector3d(-1e-3, 0, 7)}) {

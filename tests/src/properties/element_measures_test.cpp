@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "geometry/geometry_options.h"
+#include "hv/vk_hv_family_instance.h"
 #include "hv/vk_hv_geometry_source.h"
 #include "kernel/vk_error.h"
 #include "kernel/vk_rx_object_impl.h"
@@ -97,6 +98,59 @@ TEST(ElementMeasures, AGeometryThatCannotBeBuiltFailsEveryRequestUntilItCan) {
   EXPECT_THROW(getElementMeasures(*failing.element), VkError);
   failing.box->fails = false;
   expectBoxMeasures(failing, 22, 6, "once the box builds");
+}
+
+// An instance of the symbol, placed somewhere, with its own items besides
+// when given.
+VkSmartPtr<VkHvFamilyInstance> instanceOf(GeometryRun& run, const Measured& symbol, double x,
+                                          const VkSmartPtr<CountedBox>& own = nullptr) {
+  const auto instance = run.hv().add<VkHvFamilyInstance>(L"instance");
+  instance->setTypeId(symbol.element->objectId());
+  instance->setTransform(VkGeMatrix3d().setToTranslation({x, 0, 0}));
+  if (own) instance->addGeometry(own);
+  return instance;
+}
+
+TEST(ElementMeasures, InstancesOfOneSymbolShareItsMeasuresAndNoOtherSymbolsOrItems) {
+  GeometryRun run;
+  const Measured small = boxElement(run, 1, 2, 3);
+  const Measured cube = boxElement(run, 2, 2, 2);
+  const struct {
+    const char* what;
+    VkSmartPtr<VkHvFamilyInstance> instance;
+    double area, volume;
+  } cases[] = {
+      {"a first instance of the box", instanceOf(run, small, 0), 22, 6},
+      {"a second instance of the box, elsewhere", instanceOf(run, small, 10), 22, 6},
+      {"an instance of the cube", instanceOf(run, cube, 20), 24, 8},
+      {"an instance of the box with a cube of its own",
+       instanceOf(run, small, 30, VkRxObjectImpl<CountedBox>::createObject(2, 2, 2)), 46, 14},
+      {"a third instance of the box", instanceOf(run, small, 40), 22, 6},
+  };
+  for (const auto& c : cases) {
+    const ElementMeasures measures = getElementMeasures(*c.instance);
+    EXPECT_NEAR(measures.surfaceArea, c.area, 1e-9) << c.what;
+    EXPECT_NEAR(measures.volume, c.volume, 1e-9) << c.what;
+  }
+  EXPECT_EQ(small.box->builds, 2) << "once for the bare instances, once for the one with its own cube";
+  EXPECT_EQ(cube.box->builds, 1);
+  // The next run measures the symbols afresh.
+  resetExportState();
+  getElementMeasures(*cases[0].instance);
+  EXPECT_EQ(small.box->builds, 3);
+}
+
+TEST(ElementMeasures, ASymbolThatCannotBeBuiltFailsEveryInstanceUntilItCan) {
+  GeometryRun run;
+  const Measured symbol = boxElement(run, 1, 2, 3);
+  const auto first = instanceOf(run, symbol, 0);
+  const auto second = instanceOf(run, symbol, 5);
+  symbol.box->fails = true;
+  EXPECT_THROW(getElementMeasures(*first), VkError);
+  EXPECT_THROW(getElementMeasures(*second), VkError);
+  symbol.box->fails = false;
+  EXPECT_NEAR(getElementMeasures(*second).volume, 6, 1e-9);
+  EXPECT_NEAR(getElementMeasures(*first).volume, 6, 1e-9);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "kernel/vk_error.h"
 #include "representation/face_mesh_request.h"
 #include "representation/faceted_face_lists.h"
+#include "representation/polygonal_face_sets.h"
 #include "src/geometry/extrusion_shapes.h"
 #include "src/geometry/geometry_run.h"
 #include "src/representation/tessellation_fixtures.h"
@@ -92,6 +93,20 @@ TEST_F(FacetedFaceListsTest, CurvedSolidGivesOneTriangleFacePerMeshTriangle) {
   ASSERT_EQ(lists.size(), 1u);
   EXPECT_EQ(lists[0].size(), triangles);
   for (const VkDAIObjectId& face : lists[0]) EXPECT_EQ(faceBounds(ifc(), face)[0].points.size(), 3u);
+}
+
+// A face whose loop runs into it and back along one edge: walking the loop
+// from edge to edge, the slit's second use leads to its first again, and the
+// walk once ran round the slit until memory ran out.
+TEST_F(FacetedFaceListsTest, BothFaceWritersFinishOnAFaceWithASlit) {
+  const VkHvGeometryPtr slit =
+      facetedSolid({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {1, 1, 0}}, {{{0, 1, 2, 4, 2, 3}}});
+  FaceLists lists;
+  ASSERT_TRUE(createPlanarFaceLoops(model(), placedSolid(slit), lists));
+  ASSERT_EQ(lists.size(), 1u);
+  EXPECT_EQ(lists[0].size(), 1u);
+  EXPECT_FALSE(createPlanarFacePolygonalFaceSet(model(), placedSolid(slit), VkDAIObjectId(), 1.0).isNull());
+  EXPECT_TRUE(TransformStack::isEmpty());
 }
 
 // The outer bound is the loop that lies inside no other, wherever the face
