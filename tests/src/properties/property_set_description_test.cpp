@@ -112,7 +112,8 @@ TEST(PropertySource, ParameterNamesFollowTheSetAndTheParameterName) {
   PropertySource source(VkString(L"Fire Rating"));
   const auto names = [&](const wchar_t* set) {
     const ParameterNames& made = source.getParameterNames(set);
-    return std::vector<VkString>{made.name, made.typeVariant, made.inSet, VkString(made.inSetKey.text())};
+    return std::vector<VkString>{made.name.text(), made.typeVariant, made.inSet.text(),
+                                 VkString(made.inSet.key().text())};
   };
   using Names = std::vector<VkString>;
   EXPECT_EQ(names(L"Pset_A"),
