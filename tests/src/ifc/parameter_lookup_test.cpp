@@ -313,6 +313,40 @@ TEST_F(ParameterLookupTest, ElementWithTypeOpensTheTypeOnlyWhenAReadNeedsIt) {
   EXPECT_EQ(value, 5);
 }
 
+// A parameter by id is the element's only when the element carries it:
+// built-in by number, user by its id in the element's own database.
+TEST_F(ParameterLookupTest, ParameterElementByIdIsFoundOnlyOnTheElementThatCarriesIt) {
+  auto wall = model.add(L"Wall");
+  const VkHvObjectId mark = addText(*wall, L"Mark", L"M");
+  const VkHvObjectId unset = model.addParameter(L"Unset", S::kString);
+  const VkHvObjectId carriedUnset = model.addParameter(L"Carried", S::kString);
+  wall->setParam(carriedUnset.getHandle(), VkHvParamValue());
+  wall->setParam(VkHv::BuiltInParameter::kIfcGuid, VkString(L"g"));
+  HvTestModel other;
+  const VkHvObjectId elsewhere = other.db()->getObjectId(mark.getHandle(), true);
+  VkHvDatabase* db = model.db();
+  const struct {
+    VkHvObjectId id;
+    bool found;
+    const char* what;
+  } cases[] = {
+      {mark, true, "a user parameter with a value"},
+      {carriedUnset, true, "a user parameter without a value"},
+      {unset, false, "a user parameter of another element"},
+      {db->getObjectId(VkHv::BuiltInParameter::kIfcGuid, false), true, "a built-in parameter"},
+      {db->getObjectId(VkHv::BuiltInParameter::kIfcTypeGuid, false), false, "a built-in the wall lacks"},
+      {elsewhere, false, "the handle of a user parameter in another database"},
+      {VkHvObjectId(), false, "no id"},
+  };
+  for (const auto& c : cases) {
+    const auto found = findParameterElementById(*wall, c.id);
+    EXPECT_EQ(bool(found), c.found) << c.what;
+    if (found) {
+      EXPECT_EQ(found->objectId(), c.id) << c.what;
+    }
+  }
+}
+
 // Lookups that move between elements, with indexes dropped on the way: each
 // element answers from its own index, a dropped one is indexed afresh, and
 // dropping one element leaves the others' indexes as they were.
