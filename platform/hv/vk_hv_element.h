@@ -95,6 +95,9 @@ class VkHvElement : public VkHvObject {
   VkResult getParamValueAsString(const VkHvObjectId& param, VkString& text) const;
   // The built-in numbers and user parameter ids the element carries.
   void getParameterSet(VkHvParameterSet& set) const;
+  // True when the element carries the parameter of that handle (a built-in
+  // number or a user parameter's handle), with a value or without one.
+  bool hasParam(VkHvHandle param) const { return findValue(param) != nullptr; }
 
   // The element's geometry, built fresh: a root group of the nodes of its
   // geometry items; null for an element without geometry. Throws

@@ -45,9 +45,10 @@ namespace {
 // A positive length parameter in export units; none when the element has no
 // such parameter or it is not positive (an overall size of 0 is no size, and
 // the opening the element cuts may still give one).
-std::optional<double> exportedPositiveLength(const VkHvElement& element, const wchar_t* name) {
+std::optional<double> exportedPositiveLength(const VkHvElement& element, const ParameterName& name) {
   double value = 0.0;
-  if (!getParameterAsDoubleOrType(&element, name, value) || value <= 1e-10) return std::nullopt;
+  if (!getParameterAsDoubleOrType(ElementWithType(element), name, value) || value <= 1e-10)
+    return std::nullopt;
   return toExportLength(value);
 }
 
@@ -57,8 +58,9 @@ const double* valueOrNull(const std::optional<double>& value) {
 
 VkDAIObjectId createDoorOrWindow(FamilyInstanceExportState& state, const VkDAI::CompressedGUID& guid,
                                  const VkDAIObjectId& placement, const VkDAIObjectId& shape) {
-  const std::optional<double> height = exportedPositiveLength(state.instance, L"Height");
-  const std::optional<double> width = exportedPositiveLength(state.instance, L"Width");
+  static const ParameterName kHeight(L"Height"), kWidth(L"Width");
+  const std::optional<double> height = exportedPositiveLength(state.instance, kHeight);
+  const std::optional<double> width = exportedPositiveLength(state.instance, kWidth);
   const DoorWindowTypeInfo& info = state.doorWindow;
   if (state.isTypeEntity("IfcDoorType") || state.isEntity("IfcDoor"))
     return createIfcDoor(&state.model, &state.instance, guid, getOwnerHistory(), placement, shape,

@@ -114,6 +114,13 @@ VkString getSymbolNameOrDefault(const VkHvElement& element, const VkString& defa
 
 VkString getParameterTextOrDefault(const VkHvElement* element, const VkString& parameterName,
                                    const VkString& defaultText) {
+  return getParameterTextOrDefault(element, ParameterName(parameterName), defaultText);
+}
+
+// The names below are asked of every element exported: their keys are made
+// once.
+VkString getParameterTextOrDefault(const VkHvElement* element, const ParameterName& parameterName,
+                                   const VkString& defaultText) {
   VkString text;
   if (element && getParameterString(element, parameterName, text) && !text.isEmpty()) return text;
   return defaultText;
@@ -121,28 +128,33 @@ VkString getParameterTextOrDefault(const VkHvElement* element, const VkString& p
 
 VkString getIfcName(const VkHvElement* element, const VkString& defaultText) {
   if (!element) return defaultText;
-  VkString name = getParameterTextOrDefault(element, L"IfcName", defaultText);
-  if (!isSet(name, defaultText)) name = getParameterTextOrDefault(element, L"NameOverride", defaultText);
+  static const ParameterName kIfcName(L"IfcName"), kNameOverride(L"NameOverride"),
+      kTypeIfcName(L"IfcName[Type]");
+  VkString name = getParameterTextOrDefault(element, kIfcName, defaultText);
+  if (!isSet(name, defaultText)) name = getParameterTextOrDefault(element, kNameOverride, defaultText);
   const bool isPlainType =
       isExactly(*element, VkHvSymbol::desc()) || isExactly(*element, VkHvFamilySymbol::desc());
   if (isPlainType && !isSet(name, defaultText)) {
-    name = getParameterTextOrDefault(element, L"IfcName[Type]", defaultText);
+    name = getParameterTextOrDefault(element, kTypeIfcName, defaultText);
   }
   return name;
 }
 
 VkString getIfcLongName(const VkHvElement* element, const VkString& defaultText) {
   if (!element) return defaultText;
-  VkString name = getParameterTextOrDefault(element, L"IfcLongName", defaultText);
-  if (!isSet(name, defaultText)) name = getParameterTextOrDefault(element, L"LongNameOverride", defaultText);
+  static const ParameterName kIfcLongName(L"IfcLongName"), kLongNameOverride(L"LongNameOverride");
+  VkString name = getParameterTextOrDefault(element, kIfcLongName, defaultText);
+  if (!isSet(name, defaultText)) name = getParameterTextOrDefault(element, kLongNameOverride, defaultText);
   return name;
 }
 
 VkString getIfcObjectType(const VkHvElement* element, const VkString& defaultText) {
   if (!element) return defaultText;
-  VkString objectType = getParameterTextOrDefault(element, L"IfcObjectType", defaultText);
+  static const ParameterName kIfcObjectType(L"IfcObjectType"), kObjectTypeOverride(L"ObjectTypeOverride"),
+      kTypeIfcObjectType(L"IfcObjectType[Type]");
+  VkString objectType = getParameterTextOrDefault(element, kIfcObjectType, defaultText);
   if (!isSet(objectType, defaultText)) {
-    objectType = getParameterTextOrDefault(element, L"ObjectTypeOverride", defaultText);
+    objectType = getParameterTextOrDefault(element, kObjectTypeOverride, defaultText);
   }
   if (isSet(objectType, defaultText)) return objectType;
   VkSmartPtr<VkHvElement> type = element->getTypeID().openAs<VkHvElement>();
@@ -150,7 +162,7 @@ VkString getIfcObjectType(const VkHvElement* element, const VkString& defaultTex
     type = static_cast<const VkHvFamilyInstance*>(element)->getMasterSymbolId().openAs<VkHvElement>();
   }
   if (!type) return objectType;
-  return getParameterTextOrDefault(type.get(), L"IfcObjectType[Type]", defaultText);
+  return getParameterTextOrDefault(type.get(), kTypeIfcObjectType, defaultText);
 }
 
 int compareNoCase(const VkString& a, const VkString& b) {

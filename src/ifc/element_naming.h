@@ -8,6 +8,7 @@
 // text is "NULL", its names are empty and the override rules give the default.
 
 #include "hv/vk_hv_element.h"
+#include "ifc/parameter_getters.h"
 #include "kernel/vk_string.h"
 
 namespace WQ_IFCEXPORT {
@@ -30,6 +31,8 @@ VkString getTypeNameWithHandle(const VkHvElement* element);
 VkString getSymbolNameOrDefault(const VkHvElement& element, const VkString& defaultText);
 // The parameter's non-empty text, else the default.
 VkString getParameterTextOrDefault(const VkHvElement* element, const VkString& parameterName,
+                                   const VkString& defaultText);
+VkString getParameterTextOrDefault(const VkHvElement* element, const ParameterName& parameterName,
                                    const VkString& defaultText);
 
 VkString getIfcName(const VkHvElement* element, const VkString& defaultText);

@@ -60,15 +60,14 @@ VkResult getElementIdParameterOrType(const VkHvElement& element, VkHv::BuiltInPa
 
 VkSmartPtr<VkHvParamElem> findParameterElementById(const VkHvElement& element,
                                                    const VkHvObjectId& parameterId) {
-  VkHvParameterSet set;
-  element.getParameterSet(set);
-  for (const VkHv::BuiltInParameter::Enum id : set.getBuiltInParamsIterator()) {
-    if (static_cast<VkHvHandle>(id) == parameterId.getHandle()) return builtInParameterElement(element, id);
-  }
-  for (const VkHvObjectId& id : set.getUserParamsIterator()) {
-    if (id == parameterId) return id.openAs<VkHvParamElem>();
-  }
-  return nullptr;
+  // Asked per property: a look at the element's own parameters, not a copy
+  // of their set.
+  const VkHvHandle handle = parameterId.getHandle();
+  if (!element.hasParam(handle)) return nullptr;
+  if (handle < 0) return builtInParameterElement(element, static_cast<VkHv::BuiltInParameter::Enum>(handle));
+  // A user parameter is the element's only under its own database's id.
+  const VkHvDatabase* db = element.getDatabase();
+  return db && db->getObjectId(handle, false) == parameterId ? parameterId.openAs<VkHvParamElem>() : nullptr;
 }
 
 bool hasParameterTypeId(const VkHvParamElem* parameter, const VkHvTypeId& typeId) {

@@ -19,23 +19,60 @@ std::size_t captionHash(std::wstring_view caption) {
   return std::hash<std::wstring_view>()(caption);
 }
 
-// Captions compared as views, so that a lookup by a name without spaces
-// needs no copy of it, and a made key is not hashed again.
-struct CaptionHash {
-  using is_transparent = void;
-  std::size_t operator()(std::wstring_view caption) const noexcept { return captionHash(caption); }
-  std::size_t operator()(const ParameterKey& key) const noexcept { return key.hash(); }
+struct Candidate {
+  VkString key;
+  VkHvParamElemPtr parameter;
 };
-struct CaptionEqual {
-  using is_transparent = void;
-  bool operator()(std::wstring_view a, std::wstring_view b) const noexcept { return a == b; }
-  bool operator()(const ParameterKey& a, std::wstring_view b) const noexcept { return a.text() == b; }
-  bool operator()(std::wstring_view a, const ParameterKey& b) const noexcept { return a == b.text(); }
+using CandidatesByHandle = std::map<std::uint64_t, Candidate>;
+
+// The index of one element: the parameter that wins each caption key, kept
+// in one block sorted by the key's hash. A look-up is a binary search of the
+// hashes, the keys compared only where the hash matches; a key made once
+// hashes nothing, and no key is hashed again on the way.
+class ElementParameterIndex {
+ public:
+  // Takes the candidates, in the order they win a key: the first of a key
+  // stays.
+  void fill(const std::vector<Candidate*>& inWinningOrder);
+  VkHvParamElemPtr find(std::wstring_view key, std::size_t hash) const;
+
+ private:
+  struct Entry {
+    std::size_t hash;
+    VkString key;
+    VkHvParamElemPtr parameter;
+  };
+  std::vector<Entry> m_entries;
 };
 
-// The index of one element: the parameter that wins each caption key, so a
-// lookup is one hash whatever the number of groups.
-using ElementParameterIndex = std::unordered_map<VkString, VkHvParamElemPtr, CaptionHash, CaptionEqual>;
+void ElementParameterIndex::fill(const std::vector<Candidate*>& inWinningOrder) {
+  std::vector<Entry> entries;
+  entries.reserve(inWinningOrder.size());
+  for (Candidate* candidate : inWinningOrder) {
+    const std::size_t hash = captionHash(candidate->key);
+    entries.push_back({hash, std::move(candidate->key), std::move(candidate->parameter)});
+  }
+  // Stable: among the entries of one key the winner stays first.
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const Entry& a, const Entry& b) { return a.hash < b.hash; });
+  m_entries.reserve(entries.size());
+  std::size_t sameHash = 0;  // where the entries of the last entry's hash start
+  for (Entry& entry : entries) {
+    if (m_entries.empty() || m_entries.back().hash != entry.hash) sameHash = m_entries.size();
+    const auto kept = std::find_if(m_entries.begin() + static_cast<std::ptrdiff_t>(sameHash), m_entries.end(),
+                                   [&](const Entry& earlier) { return earlier.key == entry.key; });
+    if (kept == m_entries.end()) m_entries.push_back(std::move(entry));
+  }
+}
+
+VkHvParamElemPtr ElementParameterIndex::find(std::wstring_view key, std::size_t hash) const {
+  auto at = std::lower_bound(m_entries.begin(), m_entries.end(), hash,
+                             [](const Entry& entry, std::size_t wanted) { return entry.hash < wanted; });
+  for (; at != m_entries.end() && at->hash == hash; ++at) {
+    if (at->key.view() == key) return at->parameter;
+  }
+  return nullptr;
+}
 
 struct ParameterCaches {
   std::unordered_map<VkHvObjectId, ElementParameterIndex> byElement;
@@ -77,12 +114,6 @@ bool isExcludedBuiltInParameter(VkHv::BuiltInParameter::Enum id) {
   return id == -1140363 || id == -1001125;
 }
 
-struct Candidate {
-  VkString key;
-  VkHvParamElemPtr parameter;
-};
-using CandidatesByHandle = std::map<std::uint64_t, Candidate>;
-
 void addCandidate(CandidatesByHandle& candidates, VkHvParamElemPtr parameter) {
   if (!parameter) return;
   const VkHvParamDef* def = parameter->getParamDef();
@@ -111,10 +142,10 @@ CandidatesByHandle collectCandidates(const VkHvElement& element) {
 
 // Every group's candidates in the order they win a key: the IFC group first,
 // then the others by ascending group type id, each in ascending handle order.
-std::vector<const Candidate*> inWinningOrder(const CandidatesByHandle& candidates) {
-  std::vector<const Candidate*> ordered;
+std::vector<Candidate*> inWinningOrder(CandidatesByHandle& candidates) {
+  std::vector<Candidate*> ordered;
   ordered.reserve(candidates.size());
-  for (const auto& entry : candidates) ordered.push_back(&entry.second);
+  for (auto& entry : candidates) ordered.push_back(&entry.second);
   const auto groupOf = [](const Candidate* c) -> const VkHvTypeId& {
     return c->parameter->getParamDef()->getGroupTypeId();
   };
@@ -127,12 +158,6 @@ std::vector<const Candidate*> inWinningOrder(const CandidatesByHandle& candidate
   return ordered;
 }
 
-void fillIndex(ElementParameterIndex& index, const CandidatesByHandle& candidates) {
-  for (const Candidate* candidate : inWinningOrder(candidates)) {
-    index.emplace(candidate->key, candidate->parameter);  // the first of a key stays
-  }
-}
-
 // The element's index, made on first use; null for a null id.
 const ElementParameterIndex* indexOf(const VkHvObjectId& elementId, bool build) {
   ParameterCaches& caches = parameterCaches();
@@ -141,23 +166,25 @@ const ElementParameterIndex* indexOf(const VkHvObjectId& elementId, bool build) 
   if (entry == caches.byElement.end()) {
     if (!build) return nullptr;
     entry = caches.byElement.try_emplace(elementId).first;
-    if (const auto element = elementId.openAs<VkHvElement>())
-      fillIndex(entry->second, collectCandidates(*element));
+    if (const auto element = elementId.openAs<VkHvElement>()) {
+      CandidatesByHandle candidates = collectCandidates(*element);
+      entry->second.fill(inWinningOrder(candidates));
+    }
   }
   caches.noteRecent(elementId, entry->second);
   return &entry->second;
 }
 
-template <class Key>
-VkHvParamElemPtr findByKey(const ElementParameterIndex& index, const Key& key) {
-  const auto found = index.find(key);
-  return found == index.end() ? nullptr : found->second;
+VkHvParamElemPtr findByKey(const ElementParameterIndex& index, const ParameterKey& key) {
+  return index.find(key.text(), key.hash());
 }
 
 VkHvParamElemPtr findByName(const ElementParameterIndex& index, const VkString& name) {
-  if (name.view().find(L' ') == std::wstring_view::npos) return findByKey(index, name.view());
+  if (name.view().find(L' ') == std::wstring_view::npos)
+    return index.find(name.view(), captionHash(name.view()));
   VkString withoutSpaces = name;
-  return findByKey(index, removeSpaces(withoutSpaces).view());
+  const std::wstring_view key = removeSpaces(withoutSpaces).view();
+  return index.find(key, captionHash(key));
 }
 
 }  // namespace

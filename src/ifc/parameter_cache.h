@@ -2,11 +2,12 @@
 // Finding an element's parameter by its caption. The first lookup on an
 // element indexes all of its user-visible parameters by caption key (the
 // caption with its spaces removed), keeping for each key the parameter that
-// wins it; later lookups on the element are one hash lookup. The IFC group
-// wins over the other groups, which win in ascending group type id order;
-// within one group the parameter with the lowest unsigned handle wins (user
-// parameters before built-in ones). Keys compare exactly: letter case and
-// every character but the space count.
+// wins it; later lookups on the element are a binary search of the keys'
+// hashes, kept in one block per element. The IFC group wins over the other
+// groups, which win in ascending group type id order; within one group the
+// parameter with the lowest unsigned handle wins (user parameters before
+// built-in ones). Keys compare exactly: letter case and every character but
+// the space count.
 //
 // The index of an element stays until dropElementParameterCache or
 // clearParameterCaches; values are always read from the element, only the

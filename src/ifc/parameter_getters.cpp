@@ -3,8 +3,7 @@
 #include <climits>
 #include <cwchar>
 #include <type_traits>
-
-#include "hv/vk_hv_family.h"
+#include <utility>
 
 namespace WQ_IFCEXPORT {
 namespace {
@@ -77,11 +76,102 @@ VkHvParamElemPtr readNumberOf(const VkHvElement& element, const VkHvParamElemPtr
   return parameter;
 }
 
-template <class N>
-VkHvParamElemPtr getNumber(const VkHvElement* element, const VkString& name, N& value) {
-  value = N(0);
-  if (!element || name.isEmpty()) return nullptr;
-  return readNumberOf(*element, findParameter(element, name), value);
+VkHvParamElemPtr readValue(const VkHvElement& element, const VkHvParamElemPtr& parameter, double& value) {
+  return readNumberOf(element, parameter, value);
+}
+VkHvParamElemPtr readValue(const VkHvElement& element, const VkHvParamElemPtr& parameter, int& value) {
+  return readNumberOf(element, parameter, value);
+}
+VkHvParamElemPtr readValue(const VkHvElement& element, const VkHvParamElemPtr& parameter, VkString& value) {
+  return readParameterString(element, parameter, value);
+}
+
+void clearValue(double& value) {
+  value = 0.0;
+}
+void clearValue(int& value) {
+  value = 0;
+}
+void clearValue(VkString& value) {
+  value.empty();
+}
+
+// The two forms a getter is given a name in, with the same lookups: the
+// name on an element (an empty name finds nothing), and its "[Type]"
+// variant on a type. A text makes its variant when it is asked for.
+class NameText {
+ public:
+  explicit NameText(const VkString& name) : m_name(name) {}
+  VkHvParamElemPtr find(const VkHvElement& on) const {
+    return m_name.isEmpty() ? nullptr : findParameter(&on, m_name);
+  }
+  VkHvParamElemPtr findTypeVariant(const VkHvElement& type) const {
+    return findParameter(&type, typeVariant(m_name));
+  }
+
+ private:
+  const VkString& m_name;
+};
+
+class PreparedName {
+ public:
+  explicit PreparedName(const ParameterName& name) : m_name(name) {}
+  VkHvParamElemPtr find(const VkHvElement& on) const {
+    return m_name.text().isEmpty() ? nullptr : findParameter(&on, m_name.key());
+  }
+  VkHvParamElemPtr findTypeVariant(const VkHvElement& type) const {
+    return findParameter(&type, m_name.typeVariantKey());
+  }
+
+ private:
+  const ParameterName& m_name;
+};
+
+template <class Value, class Name>
+VkHvParamElemPtr readNamed(const VkHvElement* on, const Name& name, Value& value) {
+  clearValue(value);
+  return on ? readValue(*on, name.find(*on), value) : nullptr;
+}
+
+template <class Value, class Name>
+VkHvParamElemPtr readTypeVariant(const VkHvElement& type, const Name& name, Value& value) {
+  clearValue(value);
+  return readValue(type, name.findTypeVariant(type), value);
+}
+
+// The type's value of the name, else of its "[Type]" variant; null without
+// a type.
+template <class Value, class Name>
+VkHvParamElemPtr readOnType(const VkHvElement* type, const Name& name, Value& value) {
+  if (!type) return nullptr;
+  VkHvParamElemPtr found = readNamed(type, name, value);
+  return found ? found : readTypeVariant(*type, name, value);
+}
+
+template <class Name>
+VkHvParamElemPtr doubleOrType(const ElementWithType& element, const Name& name, double& value) {
+  const VkHvParamElemPtr found = readNamed(&element.element(), name, value);
+  return found ? found : readOnType(element.type(), name, value);
+}
+
+// A type carries its own "[Type]" variants; an instance asks its type,
+// which must be a VkHvSymbol.
+template <class Name>
+VkHvParamElemPtr intOrType(const ElementWithType& element, const Name& name, int& value) {
+  const VkHvElement& on = element.element();
+  const VkHvParamElemPtr found = readNamed(&on, name, value);
+  if (found) return found;
+  if (on.isA() == VkHvSymbol::desc()) return readTypeVariant(on, name, value);
+  return readOnType(element.symbolType(), name, value);
+}
+
+// The element's non-empty text, else the type's (even when empty).
+template <class Name>
+VkHvParamElemPtr stringOrType(const ElementWithType& element, const Name& name, VkString& value) {
+  const VkHvParamElemPtr found = readNamed(&element.element(), name, value);
+  if (found && !value.isEmpty()) return found;
+  const VkHvElement* type = element.type();
+  return type ? readOnType(type, name, value) : found;
 }
 
 bool hasText(const VkHvParamElemPtr& found, const VkString& value) {
@@ -90,18 +180,39 @@ bool hasText(const VkHvParamElemPtr& found, const VkString& value) {
 
 }  // namespace
 
+ParameterName::ParameterName(VkString name)
+    : m_text(std::move(name)), m_key(m_text), m_typeVariantKey(typeVariant(m_text)) {}
+
+const VkHvElement* ElementWithType::type() const {
+  if (!m_typeOpened) {
+    m_type = openElementType<VkHvElement>(m_element);
+    m_typeOpened = true;
+  }
+  return m_type.get();
+}
+
+const VkHvSymbol* ElementWithType::symbolType() const {
+  if (!m_symbolTypeOpened) {
+    m_symbolType = openElementType<VkHvSymbol>(m_element);
+    m_symbolTypeOpened = true;
+  }
+  return m_symbolType.get();
+}
+
 VkHvParamElemPtr getParameterAsDouble(const VkHvElement* element, const VkString& name, double& value) {
-  return getNumber(element, name, value);
+  return readNamed(element, NameText(name), value);
 }
 
 VkHvParamElemPtr getParameterAsInt(const VkHvElement* element, const VkString& name, int& value) {
-  return getNumber(element, name, value);
+  return readNamed(element, NameText(name), value);
 }
 
 VkHvParamElemPtr getParameterString(const VkHvElement* element, const VkString& name, VkString& value) {
-  value.empty();
-  if (!element || name.isEmpty()) return nullptr;
-  return readParameterString(*element, findParameter(element, name), value);
+  return readNamed(element, NameText(name), value);
+}
+
+VkHvParamElemPtr getParameterString(const VkHvElement* element, const ParameterName& name, VkString& value) {
+  return readNamed(element, PreparedName(name), value);
 }
 
 VkHvParamElemPtr readParameterAsDouble(const VkHvElement& element, const VkHvParamElemPtr& parameter,
@@ -125,13 +236,13 @@ VkHvParamElemPtr readParameterString(const VkHvElement& element, const VkHvParam
 }
 
 VkHvParamElemPtr getParameterAsDoubleOrType(const VkHvElement* element, const VkString& name, double& value) {
-  VkHvParamElemPtr found = getParameterAsDouble(element, name, value);
-  if (found || !element) return found;
-  const auto type = openElementType<VkHvElement>(*element);
-  if (!type) return found;
-  found = getParameterAsDouble(type.get(), name, value);
-  if (found) return found;
-  return getParameterAsDouble(type.get(), typeVariant(name), value);
+  value = 0.0;
+  return element ? doubleOrType(ElementWithType(*element), NameText(name), value) : nullptr;
+}
+
+VkHvParamElemPtr getParameterAsDoubleOrType(const ElementWithType& element, const ParameterName& name,
+                                            double& value) {
+  return doubleOrType(element, PreparedName(name), value);
 }
 
 VkHvParamElemPtr getParameterAsDoubleFromNames(const VkHvElement* element, const VkArray<VkString>& names,
@@ -162,25 +273,22 @@ VkHvParamElemPtr getPositiveParameterFromNames(const VkHvElement* element, const
 }
 
 VkHvParamElemPtr getParameterAsIntOrType(const VkHvElement* element, const VkString& name, int& value) {
-  VkHvParamElemPtr found = getParameterAsInt(element, name, value);
-  if (found) return found;
-  // A type carries its own "[Type]" variants; an instance asks its type.
-  if (element->isA() == VkHvSymbol::desc()) return getParameterAsInt(element, typeVariant(name), value);
-  const auto type = openElementType<VkHvSymbol>(*element);
-  if (!type) return found;
-  found = getParameterAsInt(type.get(), name, value);
-  if (found) return found;
-  return getParameterAsInt(type.get(), typeVariant(name), value);
+  return intOrType(ElementWithType(*element), NameText(name), value);
+}
+
+VkHvParamElemPtr getParameterAsIntOrType(const ElementWithType& element, const ParameterName& name,
+                                         int& value) {
+  return intOrType(element, PreparedName(name), value);
 }
 
 VkHvParamElemPtr getParameterStringOrType(const VkHvElement* element, const VkString& name, VkString& value) {
-  VkHvParamElemPtr found = getParameterString(element, name, value);
-  if (hasText(found, value) || !element) return found;
-  const auto type = openElementType<VkHvElement>(*element);
-  if (!type) return found;
-  found = getParameterString(type.get(), name, value);
-  if (found) return found;
-  return getParameterString(type.get(), typeVariant(name), value);
+  value.empty();
+  return element ? stringOrType(ElementWithType(*element), NameText(name), value) : nullptr;
+}
+
+VkHvParamElemPtr getParameterStringOrType(const ElementWithType& element, const ParameterName& name,
+                                          VkString& value) {
+  return stringOrType(element, PreparedName(name), value);
 }
 
 VkHvParamElemPtr getParameterStringFromNames(const VkHvElement* element, const VkArray<VkString>& names,

@@ -15,16 +15,58 @@
 // getters also try the name on the type, then the name with "[Type]"
 // appended on the type. A type of the wrong class throws
 // VkError_NotThatKindOfClass.
+//
+// Names asked of many elements are best made once as a ParameterName, and
+// several reads of one element with its type through one ElementWithType:
+// a read by them hashes no text, builds no "[Type]" name and opens the type
+// once. Whichever form asks, the same parameter is found.
 
 #include "hv/vk_hv_element.h"
+#include "hv/vk_hv_family.h"
 #include "ifc/parameter_cache.h"
 #include "kernel/vk_array.h"
 
 namespace WQ_IFCEXPORT {
 
+// A name with the caption keys of it and of its "[Type]" variant.
+class ParameterName {
+ public:
+  ParameterName() : ParameterName(VkString()) {}
+  explicit ParameterName(VkString name);
+  const VkString& text() const { return m_text; }
+  const ParameterKey& key() const { return m_key; }
+  const ParameterKey& typeVariantKey() const { return m_typeVariantKey; }
+
+ private:
+  VkString m_text;
+  ParameterKey m_key;
+  ParameterKey m_typeVariantKey;
+};
+
+// An element whose type is opened when a read first falls back to it, and
+// then kept for the element's other reads.
+class ElementWithType {
+ public:
+  explicit ElementWithType(const VkHvElement& element) : m_element(element) {}
+  const VkHvElement& element() const { return m_element; }
+  // openElementType<VkHvElement>, and its error, on the first call.
+  const VkHvElement* type() const;
+  // openElementType<VkHvSymbol>, and its error, on the first call.
+  const VkHvSymbol* symbolType() const;
+
+ private:
+  const VkHvElement& m_element;
+  mutable bool m_typeOpened = false;
+  mutable VkSmartPtr<VkHvElement> m_type;
+  mutable bool m_symbolTypeOpened = false;
+  mutable VkSmartPtr<VkHvSymbol> m_symbolType;
+};
+
 VkHvParamElemPtr getParameterAsDouble(const VkHvElement* element, const VkString& name, double& value);
 // Element, then type, then "name[Type]" on the type; found ends the search.
 VkHvParamElemPtr getParameterAsDoubleOrType(const VkHvElement* element, const VkString& name, double& value);
+VkHvParamElemPtr getParameterAsDoubleOrType(const ElementWithType& element, const ParameterName& name,
+                                            double& value);
 // The first name that getParameterAsDoubleOrType finds.
 VkHvParamElemPtr getParameterAsDoubleFromNames(const VkHvElement* element, const VkArray<VkString>& names,
                                                double& value);
@@ -39,12 +81,17 @@ VkHvParamElemPtr getParameterAsInt(const VkHvElement* element, const VkString& n
 // "name[Type]" on itself; for others name and "name[Type]" on their type,
 // which must be a VkHvSymbol.
 VkHvParamElemPtr getParameterAsIntOrType(const VkHvElement* element, const VkString& name, int& value);
+VkHvParamElemPtr getParameterAsIntOrType(const ElementWithType& element, const ParameterName& name,
+                                         int& value);
 
 // The text of the parameter; found also when the text is empty.
 VkHvParamElemPtr getParameterString(const VkHvElement* element, const VkString& name, VkString& value);
+VkHvParamElemPtr getParameterString(const VkHvElement* element, const ParameterName& name, VkString& value);
 // The element's non-empty text, else the type's parameter (even when empty),
 // else "name[Type]" on the type.
 VkHvParamElemPtr getParameterStringOrType(const VkHvElement* element, const VkString& name, VkString& value);
+VkHvParamElemPtr getParameterStringOrType(const ElementWithType& element, const ParameterName& name,
+                                          VkString& value);
 // Every name on the element, then every name and "name[Type]" on the type;
 // only a non-empty text is accepted.
 VkHvParamElemPtr getParameterStringFromNames(const VkHvElement* element, const VkArray<VkString>& names,

@@ -28,9 +28,12 @@ VkHvObjectId findLevelNamed(const VkHvDatabase* database, const VkString& name) 
 
 VkHvObjectId getSpatialContainerOverride(const VkHvElement& element, VkDAIObjectId& container) {
   container = VkDAIObjectId();
+  // Asked of every element placed: their keys are made once.
+  static const ParameterName kOverrideContainer(L"OverrideElementContainer");
+  static const ParameterName kSpatialContainer(L"IfcSpatialContainer");
   VkString value;
-  if (!getParameterString(&element, L"OverrideElementContainer", value)) {
-    getParameterString(&element, L"IfcSpatialContainer", value);
+  if (!getParameterString(&element, kOverrideContainer, value)) {
+    getParameterString(&element, kSpatialContainer, value);
   }
   if (value.isEmpty()) return VkHvObjectId();
   if (value.iEquals(L"IFCSITE")) {

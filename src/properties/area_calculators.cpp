@@ -18,9 +18,9 @@ namespace BuiltIn = VkHv::BuiltInParameter;
 using Result = std::optional<CalculatedValue>;
 
 // The override parameter, else the extrusion record's profile area.
-Result overrideOrProfileArea(const CalculationRequest& request, const wchar_t* thirdName) {
+Result overrideOrProfileArea(const CalculationRequest& request, const ParameterName& thirdName) {
   double value = 0.0;
-  if (readPositiveOverride(request, thirdName, S::kArea, value)) return value;
+  if (readPositiveOverride(request, &thirdName, S::kArea, value)) return value;
   return request.extrusion ? positiveValue(request.extrusion->getScaledArea()) : std::nullopt;
 }
 
@@ -54,7 +54,8 @@ Result AreaCalculator::calculate(const CalculationRequest& request) const {
       readBuiltInOrType(element, BuiltIn::kFamilyWidth, width))
     return toExport(S::kArea, height * width);
   double value = 0.0;
-  if (readOverrideParameter(request, L"IfcQtyArea", value)) {
+  static const ParameterName kThirdName(L"IfcQtyArea");
+  if (readOverrideParameter(request, &kThirdName, value)) {
     value = toExport(S::kArea, value);
     if (value > kCalculatorTolerance || value < -kCalculatorTolerance) return value;
   }
@@ -64,7 +65,8 @@ Result AreaCalculator::calculate(const CalculationRequest& request) const {
 }
 
 Result CrossSectionAreaCalculator::calculate(const CalculationRequest& request) const {
-  const Result area = overrideOrProfileArea(request, L"IfcQtyCrossSectionArea");
+  static const ParameterName kThirdName(L"IfcQtyCrossSectionArea");
+  const Result area = overrideOrProfileArea(request, kThirdName);
   if (area || !request.element) return area;
   double computed = 0.0;
   if (request.element->getParam(BuiltIn::kHostAreaComputed, computed) != eOk) return std::nullopt;
@@ -72,33 +74,39 @@ Result CrossSectionAreaCalculator::calculate(const CalculationRequest& request) 
 }
 
 Result GrossAreaCalculator::calculate(const CalculationRequest& request) const {
-  return overrideOrProfileArea(request, L"IfcQtyGrossArea");
+  static const ParameterName kThirdName(L"IfcQtyGrossArea");
+  return overrideOrProfileArea(request, kThirdName);
 }
 
 Result GrossCrossSectionAreaCalculator::calculate(const CalculationRequest& request) const {
-  return overrideOrProfileArea(request, L"IfcQtyGrossCrossSectionArea");
+  static const ParameterName kThirdName(L"IfcQtyGrossCrossSectionArea");
+  return overrideOrProfileArea(request, kThirdName);
 }
 
 Result NetCrossSectionAreaCalculator::calculate(const CalculationRequest& request) const {
-  return overrideOrProfileArea(request, L"IfcQtyNetCrossSectionArea");
+  static const ParameterName kThirdName(L"IfcQtyNetCrossSectionArea");
+  return overrideOrProfileArea(request, kThirdName);
 }
 
 Result GrossSideAreaCalculator::calculate(const CalculationRequest& request) const {
   double value = 0.0;
-  if (readPositiveOverride(request, L"IfcQtyGrossSideArea", S::kArea, value)) return value;
+  static const ParameterName kThirdName(L"IfcQtyGrossSideArea");
+  if (readPositiveOverride(request, &kThirdName, S::kArea, value)) return value;
   if (const Result curtain = curtainWallArea(request)) return curtain;
   return request.extrusion ? positiveValue(request.extrusion->getScaledArea()) : std::nullopt;
 }
 
 Result NetSideAreaCalculator::calculate(const CalculationRequest& request) const {
   double value = 0.0;
-  if (readPositiveOverride(request, L"IfcQtyNetSideArea", S::kArea, value)) return value;
+  static const ParameterName kThirdName(L"IfcQtyNetSideArea");
+  if (readPositiveOverride(request, &kThirdName, S::kArea, value)) return value;
   return curtainWallArea(request);
 }
 
 Result GrossSurfaceAreaCalculator::calculate(const CalculationRequest& request) const {
   double value = 0.0;
-  if (readPositiveOverride(request, L"IfcQtyGrossSurfaceArea", S::kArea, value)) return value;
+  static const ParameterName kThirdName(L"IfcQtyGrossSurfaceArea");
+  if (readPositiveOverride(request, &kThirdName, S::kArea, value)) return value;
   if (!request.extrusion) return std::nullopt;
   const double side = extrusionSideArea(*request.extrusion);
   return side > kCalculatorTolerance ? Result(side + 2.0 * request.extrusion->getScaledArea()) : std::nullopt;
@@ -106,7 +114,8 @@ Result GrossSurfaceAreaCalculator::calculate(const CalculationRequest& request) 
 
 Result OuterSurfaceAreaCalculator::calculate(const CalculationRequest& request) const {
   double value = 0.0;
-  if (readPositiveOverride(request, L"IfcQtyOuterSurfaceArea", S::kArea, value)) return value;
+  static const ParameterName kThirdName(L"IfcQtyOuterSurfaceArea");
+  if (readPositiveOverride(request, &kThirdName, S::kArea, value)) return value;
   return request.extrusion ? positiveValue(extrusionSideArea(*request.extrusion)) : std::nullopt;
 }
 

@@ -65,7 +65,7 @@ VkDAIObjectId createQuantityOfKind(VkDAI::Model& model, int kind, const VkString
 VkDAIObjectId createQuantityFromCalculator(VkDAI::Model& model, const QuantityRequest& request,
                                            const PropertyCalculator* calculator) {
   if (!calculator) return VkDAIObjectId();
-  CalculationRequest asked(request.name, request.overrideParameterName);
+  CalculationRequest asked(request.nameParameter, request.overrideParameter);
   asked.file = &model;
   asked.extrusion = request.extrusion;
   asked.element = request.element;
@@ -79,18 +79,19 @@ VkDAIObjectId createQuantityFromCalculator(VkDAI::Model& model, const QuantityRe
 
 VkDAIObjectId createQuantityFromParameter(VkDAI::Model& model, const QuantityRequest& request,
                                           const VkHvObjectId& builtInParameter,
-                                          const VkString& parameterName) {
-  if (!request.element || (parameterName.isEmpty() && builtInParameter.isNull())) return VkDAIObjectId();
+                                          const ParameterName& parameterName) {
+  const bool named = !parameterName.text().isEmpty();
+  if (!request.element || (!named && builtInParameter.isNull())) return VkDAIObjectId();
+  const ElementWithType element(*request.element);
   if (request.kind == QuantityKinds::kCount) {
     int count = 0;
-    if (parameterName.isEmpty() || !getParameterAsIntOrType(request.element, parameterName, count))
-      return VkDAIObjectId();
+    if (!named || !getParameterAsIntOrType(element, parameterName, count)) return VkDAIObjectId();
     return createQuantityOfKind(model, request.kind, request.name, request.description, count);
   }
   const VkHvTypeId* spec = specOfKind(request.kind);
   if (!spec) return VkDAIObjectId();
   double value = 0.0;
-  bool found = !parameterName.isEmpty() && getParameterAsDoubleOrType(request.element, parameterName, value);
+  bool found = named && getParameterAsDoubleOrType(element, parameterName, value);
   if (!found && !builtInParameter.isNull())
     found = getParameterDoubleByIdOrType(request.element, builtInParameter, value) == eOk;
   if (!found) return VkDAIObjectId();

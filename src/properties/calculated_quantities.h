@@ -6,6 +6,7 @@
 
 #include "dai/vk_dai_model.h"
 #include "hv/vk_hv_object_id.h"
+#include "ifc/parameter_getters.h"
 #include "kernel/vk_string.h"
 
 class VkHvElement;
@@ -23,10 +24,15 @@ VkDAIObjectId createQuantityOfKind(VkDAI::Model& model, int kind, const VkString
 
 // What a calculator is asked for one quantity. The texts are the caller's,
 // which outlive the request: one is made for every quantity of every
-// element, and copies of them would cost more than the rest of it.
+// element, and copies of them, or their keys made again, would cost more
+// than the rest of it.
 struct QuantityRequest {
-  QuantityRequest(const VkString& name, const VkString& description, const VkString& overrideParameterName)
-      : name(name), description(description), overrideParameterName(overrideParameterName) {}
+  QuantityRequest(const ParameterName& name, const VkString& description,
+                  const ParameterName& overrideParameterName)
+      : name(name.text()),
+        description(description),
+        nameParameter(name),
+        overrideParameter(overrideParameterName) {}
 
   const IFCExtrusionCreationData* extrusion = nullptr;
   const VkHvElement* element = nullptr;
@@ -34,8 +40,10 @@ struct QuantityRequest {
   int kind = 0;
   const VkString& name;
   const VkString& description;
+  // The name with its keys, for reading it as a parameter.
+  const ParameterName& nameParameter;
   // The parameter that overrides the calculated value: set name "." name.
-  const VkString& overrideParameterName;
+  const ParameterName& overrideParameter;
 };
 
 // The calculator's value as a quantity of the kind: counts ask the
@@ -49,6 +57,6 @@ VkDAIObjectId createQuantityFromCalculator(VkDAI::Model& model, const QuantityRe
 // the quantity kind (weights as masses, times as times).
 VkDAIObjectId createQuantityFromParameter(VkDAI::Model& model, const QuantityRequest& request,
                                           const VkHvObjectId& builtInParameter,
-                                          const VkString& parameterName);
+                                          const ParameterName& parameterName);
 
 }  // namespace WQ_IFCEXPORT

@@ -11,16 +11,17 @@
 
 namespace WQ_IFCEXPORT {
 
-bool readOverrideParameter(const CalculationRequest& request, const wchar_t* thirdName, double& value) {
+bool readOverrideParameter(const CalculationRequest& request, const ParameterName* thirdName, double& value) {
   value = 0.0;
   if (!request.element) return false;
-  if (getParameterAsDoubleOrType(request.element, request.overrideParameterName, value)) return true;
-  if (getParameterAsDoubleOrType(request.element, request.propertyName, value)) return true;
-  return thirdName && getParameterAsDoubleOrType(request.element, thirdName, value);
+  const ElementWithType element(*request.element);
+  if (getParameterAsDoubleOrType(element, request.overrideParameter, value)) return true;
+  if (getParameterAsDoubleOrType(element, request.propertyParameter, value)) return true;
+  return thirdName && getParameterAsDoubleOrType(element, *thirdName, value);
 }
 
-bool readPositiveOverride(const CalculationRequest& request, const wchar_t* thirdName, const VkHvTypeId& spec,
-                          double& value) {
+bool readPositiveOverride(const CalculationRequest& request, const ParameterName* thirdName,
+                          const VkHvTypeId& spec, double& value) {
   if (!readOverrideParameter(request, thirdName, value) || value <= kCalculatorTolerance) return false;
   value = toExport(spec, value);
   return true;

@@ -8,6 +8,7 @@
 #include "dai/vk_dai_object_id.h"
 #include "hv/vk_hv_built_in_parameter.h"
 #include "hv/vk_hv_type_id.h"
+#include "ifc/parameter_getters.h"
 #include "kernel/vk_string.h"
 #include "properties/calculated_value.h"
 
@@ -28,13 +29,14 @@ inline std::optional<CalculatedValue> positiveValue(double value) {
 // The first of the override name, the property name and the third name
 // (when not null) that the element or its type carries, read as a real in
 // internal units; the first that exists ends the lookup whatever its value.
-// False, with 0, when none exists.
-bool readOverrideParameter(const CalculationRequest& request, const wchar_t* thirdName, double& value);
+// False, with 0, when none exists. A calculator keeps its third name made
+// once: it is asked for every element.
+bool readOverrideParameter(const CalculationRequest& request, const ParameterName* thirdName, double& value);
 
 // The overriding parameter's value converted by the spec type when it exists
 // and is positive (as read); false otherwise.
-bool readPositiveOverride(const CalculationRequest& request, const wchar_t* thirdName, const VkHvTypeId& spec,
-                          double& value);
+bool readPositiveOverride(const CalculationRequest& request, const ParameterName* thirdName,
+                          const VkHvTypeId& spec, double& value);
 
 // The built-in real parameter of the element, else of its type; false when
 // neither can be read.

@@ -31,6 +31,7 @@ void ClassificationManager::clear() noexcept {
   m_references.clear();
   m_records.clear();
   m_fieldNames.clear();
+  m_codeParameterNames.clear();
   m_fieldClassifications.clear();
 }
 
@@ -70,9 +71,15 @@ const std::map<VkString, ClassificationInfo>& ClassificationManager::getClassifi
   return m_records;
 }
 
-const VkArray<VkString>& ClassificationManager::getFieldNames() {
+const std::vector<ParameterName>& ClassificationManager::getCodeParameterNames() {
+  constexpr int kNumberedCodeParameters = 10;
+  if (!m_codeParameterNames.empty()) return m_codeParameterNames;
   initialise();
-  return m_fieldNames;
+  for (const VkString& field : m_fieldNames) m_codeParameterNames.emplace_back(field);
+  m_codeParameterNames.emplace_back(L"ClassificationCode");
+  for (int number = 2; number <= kNumberedCodeParameters; ++number)
+    m_codeParameterNames.emplace_back(VkString::formatted(L"ClassificationCode(%d)", number));
+  return m_codeParameterNames;
 }
 
 const std::map<VkString, VkString>& ClassificationManager::getFieldClassifications() {

@@ -10,9 +10,11 @@
 
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "dai/vk_dai_guid.h"
 #include "dai/vk_dai_model.h"
+#include "ifc/parameter_getters.h"
 #include "kernel/vk_array.h"
 #include "properties/classification_references.h"
 #include "run/classification_info.h"
@@ -42,8 +44,10 @@ class ClassificationManager {
   PendingClassificationAssociations& getPendingAssociations();
   // Classification name to the settings of the options.
   const std::map<VkString, ClassificationInfo>& getClassificationRecords();
-  // The names of the parameters that hold codes, in option order.
-  const VkArray<VkString>& getFieldNames();
+  // The parameters read for codes, in order: the field names, then
+  // "ClassificationCode" and "ClassificationCode(2)" to "(10)". Made once
+  // per run: every element asks them all.
+  const std::vector<ParameterName>& getCodeParameterNames();
   // Field name to the name of its classification.
   const std::map<VkString, VkString>& getFieldClassifications();
   // True when a field name is "Assembly Code", whose codes then replace the
@@ -69,6 +73,7 @@ class ClassificationManager {
   std::map<ClassificationReferenceKey, VkDAIObjectId> m_references;
   std::map<VkString, ClassificationInfo> m_records;
   VkArray<VkString> m_fieldNames;
+  std::vector<ParameterName> m_codeParameterNames;
   std::map<VkString, VkString> m_fieldClassifications;
 };
 

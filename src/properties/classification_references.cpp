@@ -19,8 +19,6 @@ namespace {
 
 namespace P = VkHv::BuiltInParameter;
 
-constexpr int kNumberedCodeParameters = 10;
-
 VkString withoutLeadingBlanks(std::wstring_view text) {
   while (!text.empty() && std::iswspace(text.front())) text.remove_prefix(1);
   return VkString(text);
@@ -81,14 +79,6 @@ VkDAIObjectId classificationOf(VkDAI::Model& model, const VkString& name, bool& 
   return classification;
 }
 
-VkString codeParameterName(int pass, const VkArray<VkString>& fieldNames) {
-  const int fields = static_cast<int>(fieldNames.length());
-  if (pass < fields) return fieldNames[pass];
-  const int numbered = pass - fields + 1;
-  return numbered == 1 ? VkString(L"ClassificationCode")
-                       : VkString::formatted(L"ClassificationCode(%d)", numbered);
-}
-
 }  // namespace
 
 VkString getUniformatPublisherAddress() {
@@ -130,14 +120,12 @@ int parseClassificationValue(const VkString& value, const VkString& parameterNam
 
 bool exportClassifications(VkDAI::Model* model, const VkHvElement& element, const VkDAIObjectId& object) {
   if (!model) return false;
-  ClassificationManager& manager = getClassificationManager();
-  const VkArray<VkString>& fieldNames = manager.getFieldNames();
   bool created = false;
-  const int passes = static_cast<int>(fieldNames.length()) + kNumberedCodeParameters;
-  for (int pass = 0; pass < passes; ++pass) {
-    const VkString parameterName = codeParameterName(pass, fieldNames);
+  const ElementWithType owner(element);
+  for (const ParameterName& parameter : getClassificationManager().getCodeParameterNames()) {
     VkString value;
-    if (!getParameterStringOrType(&element, parameterName, value)) continue;
+    if (!getParameterStringOrType(owner, parameter, value)) continue;
+    const VkString& parameterName = parameter.text();
     VkString source, code, name;
     parseClassificationValue(value, parameterName, source, code, name);
     if (name.isEmpty() && parameterName.iEquals(L"Assembly Code"))
@@ -188,8 +176,11 @@ void exportUniformatClassification(VkDAI::Model& model, const VkHvElement* eleme
 
 void associateClassificationReference(VkDAI::Model& model, const ClassificationReferenceRecord& record,
                                       const VkDAIObjectId& object) {
-  const VkAnsiString key(
-      VkString::formatted(L"%ls %ls", record.source.c_str(), record.itemReference.c_str()));
+  // Each text up to its first NUL, as a C string reads it.
+  VkString text(record.source.c_str());
+  text += L' ';
+  text += record.itemReference.c_str();
+  const VkAnsiString key(text);
   const VkDAI::CompressedGUID guid =
       resolveGuidSource(makeInstanceScopedGuidSource("IfcRelAssociatesClassification", key, object));
   getClassificationManager().addAssociation(

@@ -156,7 +156,7 @@ class InstanceQuantitySetWriter {
     request.typeElement = source.type;
     request.kind = quantity.kind;
     const VkDAIObjectId fromParameter =
-        createQuantityFromParameter(m_model, request, quantity.builtInParameter, request.name);
+        createQuantityFromParameter(m_model, request, quantity.builtInParameter, quantity.name);
     if (!fromParameter.isNull() || !quantity.calculator) return fromParameter;
     return createQuantityFromCalculator(m_model, request, quantity.calculator);
   }

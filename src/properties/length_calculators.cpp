@@ -40,7 +40,8 @@ Result boxHeight(const VkHvElement& element) {
 
 Result DepthCalculator::calculate(const CalculationRequest& request) const {
   double value = 0.0;
-  if (readPositiveOverride(request, L"IfcQtyDepth", S::kLength, value)) return value;
+  static const ParameterName kThirdName(L"IfcQtyDepth");
+  if (readPositiveOverride(request, &kThirdName, S::kLength, value)) return value;
   if (!request.extrusion || !request.element) return std::nullopt;
   const VkDAIObjectId instance = exportedInstanceOf(*request.element);
   if (instance.isNull()) return std::nullopt;
@@ -51,7 +52,8 @@ Result DepthCalculator::calculate(const CalculationRequest& request) const {
 
 Result DiameterCalculator::calculate(const CalculationRequest& request) const {
   double value = 0.0;
-  if (readPositiveOverride(request, L"IfcQtyDiameter", S::kLength, value)) return value;
+  static const ParameterName kThirdName(L"IfcQtyDiameter");
+  if (readPositiveOverride(request, &kThirdName, S::kLength, value)) return value;
   return std::nullopt;
 }
 
@@ -73,7 +75,8 @@ Result HeightCalculator::calculate(const CalculationRequest& request) const {
 
 Result LengthCalculator::calculate(const CalculationRequest& request) const {
   double value = 0.0;
-  const bool overridden = readPositiveOverride(request, L"IfcQtyLength", S::kLength, value);
+  static const ParameterName kThirdName(L"IfcQtyLength");
+  const bool overridden = readPositiveOverride(request, &kThirdName, S::kLength, value);
   // A stair run is as long as its base lines, whatever a parameter says;
   // the parameter stands in only for a run without them.
   const auto baseLineLength = getCalculatorSources().runBaseLineLength;
@@ -101,7 +104,8 @@ Result LengthCalculator::calculate(const CalculationRequest& request) const {
 
 Result PerimeterCalculator::calculate(const CalculationRequest& request) const {
   double value = 0.0;
-  if (readPositiveOverride(request, L"IfcQtyPerimeter", S::kLength, value)) return value;
+  static const ParameterName kThirdName(L"IfcQtyPerimeter");
+  if (readPositiveOverride(request, &kThirdName, S::kLength, value)) return value;
   return request.extrusion ? positiveValue(request.extrusion->getScaledOuterPerimeter()) : std::nullopt;
 }
 
@@ -114,7 +118,8 @@ Result SpanCalculator::calculate(const CalculationRequest& request) const {
 
 Result WidthCalculator::calculate(const CalculationRequest& request) const {
   double value = 0.0;
-  if (readPositiveOverride(request, L"IfcQtyWidth", S::kLength, value)) return value;
+  static const ParameterName kThirdName(L"IfcQtyWidth");
+  if (readPositiveOverride(request, &kThirdName, S::kLength, value)) return value;
   if (!request.element) return std::nullopt;
   const VkHvElement& element = *request.element;
   const VkDAIObjectId instance = exportedInstanceOf(element);

@@ -101,11 +101,11 @@ VkDAIObjectId createPropertyOnHolder(VkDAI::Model& model, const ParameterHolder&
     return createPropertyByValueType(model, on, valueType, secondValueType, kind, propertyName, builtIn, name,
                                      &key);
   };
-  VkDAIObjectId made = fromName(names.name, names.nameKey, builtInParameter);
+  VkDAIObjectId made = fromName(names.name.text(), names.name.key(), builtInParameter);
   if (made.isNull() && holder.isType)
-    made = fromName(names.typeVariant, names.typeVariantKey, VkHvObjectId());
+    made = fromName(names.typeVariant, names.name.typeVariantKey(), VkHvObjectId());
   if (made.isNull() && holder.isProjectInformation)
-    made = fromName(names.inSet, names.inSetKey, VkHvObjectId());
+    made = fromName(names.inSet.text(), names.inSet.key(), VkHvObjectId());
   return made;
 }
 

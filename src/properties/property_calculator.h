@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "dai/vk_dai_object_id.h"
+#include "ifc/parameter_getters.h"
 #include "kernel/vk_array.h"
 #include "kernel/vk_string.h"
 #include "properties/calculated_value.h"
@@ -24,11 +25,14 @@ class IFCExtrusionCreationData;
 
 // What a calculator is asked to make one property of. The names are the
 // caller's, which outlive the request: one is made for every calculated
-// property of every element, and copies of them would cost more than the
-// rest of it.
+// property of every element, and copies of them, or their keys made again,
+// would cost more than the rest of it.
 struct CalculationRequest {
-  CalculationRequest(const VkString& propertyName, const VkString& overrideParameterName)
-      : propertyName(propertyName), overrideParameterName(overrideParameterName) {}
+  CalculationRequest(const ParameterName& propertyName, const ParameterName& overrideParameterName)
+      : propertyName(propertyName.text()),
+        overrideParameterName(overrideParameterName.text()),
+        propertyParameter(propertyName),
+        overrideParameter(overrideParameterName) {}
 
   VkDAI::Model* file = nullptr;
   const IFCExtrusionCreationData* extrusion = nullptr;
@@ -37,6 +41,9 @@ struct CalculationRequest {
   const VkString& propertyName;
   // The parameter that overrides the calculated value: set name "." entry name.
   const VkString& overrideParameterName;
+  // The two names with their keys, for reading them as parameters.
+  const ParameterName& propertyParameter;
+  const ParameterName& overrideParameter;
   PropertyValueType valueType = PropertyValueTypes::kLabel;
   std::uint32_t kind = 0;
 };

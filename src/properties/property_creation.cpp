@@ -31,14 +31,13 @@ VkDAIObjectId createPropertyFromSource(const PropertySource& source, const Prope
   if (source.isUsable() && element) {
     const VkDAIObjectId made = createPropertyFromParameter(
         file, *element, fallbackElement, entry.getValueType(), entry.getSecondValueType(), entry.getKind(),
-        entry.getName(), ParameterNames(description.getName(), source.getParameterName()),
-        source.getBuiltInParameter());
+        entry.getName(), source.getParameterNames(description.getName()), source.getBuiltInParameter());
     if (!made.isNull()) return made;
   }
   const PropertyCalculator* calculator = source.getCalculator();
   if (!calculator) return VkDAIObjectId();
-  const VkString overrideParameterName = description.getName() + L"." + entry.getName();
-  CalculationRequest request(entry.getName(), overrideParameterName);
+  const ParameterNames& names = entry.getNames(description.getName());
+  CalculationRequest request(names.name, names.inSet);
   request.file = &file;
   request.extrusion = extrusion;
   request.element = element;

@@ -30,7 +30,14 @@ class PropertySetEntry {
   PropertySetEntry(PropertyValueType valueType, const VkString& name, const PropertySource& source);
 
   const VkString& getName() const { return m_name; }
-  void setName(const VkString& name) { m_name = name; }
+  void setName(const VkString& name) {
+    m_name = name;
+    m_names.reset();
+  }
+  // The name with its keys, and as "<set name>.<name>" the parameter that
+  // overrides a calculated value, made on the first call and again only
+  // when the set name or the name changes.
+  const ParameterNames& getNames(const VkString& setName) const { return m_names.of(setName, m_name); }
   bool isEnabled() const { return m_enabled; }
   const VkArray<PropertySource>& getSources() const { return m_sources; }
   PropertyValueType getValueType() const { return m_valueType; }
@@ -72,6 +79,7 @@ class PropertySetEntry {
   VkDAIObjectId m_presetProperty;
   VkRxValue m_defaultValue;
   VkArray<VkHvTableCellCombinedParameterDataPtr> m_combinedParameters;
+  ParameterNamesCache m_names;
 };
 
 }  // namespace WQ_IFCEXPORT

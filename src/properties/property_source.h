@@ -4,8 +4,6 @@
 // flag caches whether the source can be looked up as a parameter; it is
 // recomputed only by updateUsable, never by a setter.
 
-#include <optional>
-
 #include "hv/vk_hv_object_id.h"
 #include "kernel/vk_string.h"
 #include "properties/parameter_names.h"
@@ -32,11 +30,7 @@ class PropertySource {
   // first call and again only when the set name or the parameter name
   // changes: a source is read for every element its set applies to.
   const ParameterNames& getParameterNames(const VkString& setName) const {
-    if (!m_names || m_namesSet != setName) {
-      m_names.emplace(setName, m_parameterName);
-      m_namesSet = setName;
-    }
-    return *m_names;
+    return m_names.of(setName, m_parameterName);
   }
   VkHvObjectId getBuiltInParameter() const { return m_builtInParameter; }
   void setBuiltInParameter(const VkHvObjectId& id) { m_builtInParameter = id; }
@@ -57,8 +51,7 @@ class PropertySource {
   const PropertyCalculator* m_calculator = nullptr;
   bool m_disabled = false;
   bool m_usable = false;
-  mutable std::optional<ParameterNames> m_names;
-  mutable VkString m_namesSet;
+  ParameterNamesCache m_names;
 };
 
 }  // namespace WQ_IFCEXPORT

@@ -131,7 +131,7 @@ PsdSet& readDefinition(const VkDAIObjectId& id) {
 VkDAIObjectId calculatedProperty(VkDAI::Model& model, const PsdProperty& property, const VkHvElement& element,
                                  const VkHvElement* typeElement, const IFCExtrusionCreationData* extrusion) {
   if (!property.calculator) return VkDAIObjectId();
-  CalculationRequest request(property.name, property.parameterNames.inSet);
+  CalculationRequest request(property.parameterNames.name, property.parameterNames.inSet);
   request.file = &model;
   request.extrusion = extrusion;
   request.element = &element;

@@ -11,7 +11,7 @@ namespace WQ_IFCEXPORT {
 VkDAIObjectId createEntryQuantity(VkDAI::Model& model, const QuantitySetDescription& description,
                                   const QuantitySetEntry& entry, const IFCExtrusionCreationData* extrusion,
                                   const VkHvElement& element, const VkHvElement* typeElement) {
-  QuantityRequest request(entry.getName(), entry.getDescription(),
+  QuantityRequest request(entry.getNameParameter(), entry.getDescription(),
                           entry.getOverrideParameterName(description.getName()));
   request.extrusion = extrusion;
   request.element = &element;
@@ -21,7 +21,7 @@ VkDAIObjectId createEntryQuantity(VkDAI::Model& model, const QuantitySetDescript
     VkDAIObjectId made;
     if (source.isUsable())
       made = createQuantityFromParameter(model, request, source.getBuiltInParameter(),
-                                         source.getParameterName());
+                                         source.getParameterNames(description.getName()).name);
     if (made.isNull()) made = createQuantityFromCalculator(model, request, source.getCalculator());
     if (!made.isNull()) return made;
   }

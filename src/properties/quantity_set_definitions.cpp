@@ -26,13 +26,14 @@ std::optional<DefinedQuantity> readQuantity(const VkDAIObjectId& id, const VkStr
   const DefinitionInstance definition = openDefinition(id);
   if (!definition) return std::nullopt;
   DefinedQuantity quantity;
-  quantity.name = definitionText(definition, "name");
+  quantity.name = ParameterName(definitionText(definition, "name"));
+  const VkString& name = quantity.name.text();
   quantity.description = definitionText(definition, "definition");
   quantity.kind = qtoQuantityKindFromName(VkAnsiString(definitionText(definition, "qtotype")).view());
-  quantity.overrideParameterName = setName + L"." + quantity.name;
-  quantity.builtInParameter = resolveQuantityParameterOverride(setName, quantity.name);
+  quantity.overrideParameterName = ParameterName(setName + L"." + name);
+  quantity.builtInParameter = resolveQuantityParameterOverride(setName, name);
   const PropertyCalculatorRegistry& calculators = getPropertyCalculatorRegistry();
-  const auto found = calculators.find(VkAnsiString(quantity.name));
+  const auto found = calculators.find(VkAnsiString(name));
   if (found != calculators.end()) quantity.calculator = found->second;
   return quantity;
 }

@@ -10,6 +10,7 @@
 
 #include "dai/vk_dai_object_id.h"
 #include "hv/vk_hv_object_id.h"
+#include "ifc/parameter_getters.h"
 #include "kernel/vk_string.h"
 
 namespace WQ_IFCEXPORT {
@@ -18,12 +19,13 @@ class PropertyCalculator;
 
 // One quantity of a definition, with where its value comes from.
 struct DefinedQuantity {
-  VkString name;
+  // Also the parameter that gives the quantity.
+  ParameterName name;
   VkString description;
   // QuantityKinds, from the definition's type name; 0 for an unknown type.
   int kind = 0;
   // The parameter that overrides the calculated value: set name "." name.
-  VkString overrideParameterName;
+  ParameterName overrideParameterName;
   // The built-in parameter the override tables give the quantity; null for none.
   VkHvObjectId builtInParameter;
   // The calculator registered for the name; null for none.

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "ifc/parameter_getters.h"
 #include "kernel/vk_array.h"
 #include "kernel/vk_string.h"
 #include "properties/property_set_description.h"
@@ -15,7 +16,9 @@ class QuantitySetEntry {
   QuantitySetEntry() = default;
   explicit QuantitySetEntry(const VkString& name) : m_name(name) {}
 
-  const VkString& getName() const { return m_name; }
+  const VkString& getName() const { return m_name.text(); }
+  // The name with its keys, for reading it as a parameter.
+  const ParameterName& getNameParameter() const { return m_name; }
   bool isEnabled() const { return m_enabled; }
   const VkArray<PropertySource>& getSources() const { return m_sources; }
   VkArray<PropertySource>& getSources() { return m_sources; }
@@ -27,22 +30,22 @@ class QuantitySetEntry {
   // "<set name>.<name>", the parameter that overrides a calculated value;
   // made on the first call and again only when the set name changes: an
   // entry is read for every element its set applies to.
-  const VkString& getOverrideParameterName(const VkString& setName) const {
+  const ParameterName& getOverrideParameterName(const VkString& setName) const {
     if (!m_overrideSetName || *m_overrideSetName != setName) {
-      m_overrideParameterName = setName + L"." + m_name;
+      m_overrideParameterName = ParameterName(setName + L"." + m_name.text());
       m_overrideSetName = setName;
     }
     return m_overrideParameterName;
   }
 
  private:
-  VkString m_name;
+  ParameterName m_name;
   bool m_enabled = true;
   VkArray<PropertySource> m_sources;
   int m_kind = 0;
   VkString m_description;
   mutable std::optional<VkString> m_overrideSetName;
-  mutable VkString m_overrideParameterName;
+  mutable ParameterName m_overrideParameterName;
 };
 
 class QuantitySetDescription;

@@ -27,41 +27,47 @@ Result extrudedVolume(const IFCExtrusionCreationData* extrusion, double extent) 
 
 Result GrossVolumeCalculator::calculate(const CalculationRequest& request) const {
   double value = 0.0;
-  if (readPositiveOverride(request, L"IfcQtyGrossVolume", S::kVolume, value)) return value;
+  static const ParameterName kThirdName(L"IfcQtyGrossVolume");
+  if (readPositiveOverride(request, &kThirdName, S::kVolume, value)) return value;
   return request.extrusion ? extrudedVolume(request.extrusion, request.extrusion->getScaledLength())
                            : std::nullopt;
 }
 
 Result VolumeCalculator::calculate(const CalculationRequest& request) const {
   double value = 0.0;
-  if (readPositiveOverride(request, L"IfcQtyVolume", S::kVolume, value)) return value;
+  static const ParameterName kThirdName(L"IfcQtyVolume");
+  if (readPositiveOverride(request, &kThirdName, S::kVolume, value)) return value;
   return request.extrusion ? extrudedVolume(request.extrusion, request.extrusion->getScaledHeight())
                            : std::nullopt;
 }
 
 Result NetVolumeCalculator::calculate(const CalculationRequest& request) const {
   double value = 0.0;
-  if (readPositiveOverride(request, L"IfcQtyNetVolume", S::kVolume, value)) return value;
+  static const ParameterName kThirdName(L"IfcQtyNetVolume");
+  if (readPositiveOverride(request, &kThirdName, S::kVolume, value)) return value;
   if (!request.element) return std::nullopt;
   return positiveValue(toExport(S::kVolume, getElementMeasures(*request.element).volume));
 }
 
 Result NetSurfaceAreaCalculator::calculate(const CalculationRequest& request) const {
   double value = 0.0;
-  if (readPositiveOverride(request, L"IfcQtyNetSurfaceArea", S::kArea, value)) return value;
+  static const ParameterName kThirdName(L"IfcQtyNetSurfaceArea");
+  if (readPositiveOverride(request, &kThirdName, S::kArea, value)) return value;
   if (!request.element) return std::nullopt;
   return positiveValue(toExport(S::kArea, getElementMeasures(*request.element).surfaceArea));
 }
 
 Result GrossWeightCalculator::calculate(const CalculationRequest& request) const {
   double value = 0.0;
-  if (readPositiveOverride(request, L"IfcQtyGrossWeight", S::kMass, value)) return value;
+  static const ParameterName kThirdName(L"IfcQtyGrossWeight");
+  if (readPositiveOverride(request, &kThirdName, S::kMass, value)) return value;
   return std::nullopt;
 }
 
 Result NetWeightCalculator::calculate(const CalculationRequest& request) const {
   double value = 0.0;
-  if (readPositiveOverride(request, L"IfcQtyNetWeight", S::kMass, value)) return value;
+  static const ParameterName kThirdName(L"IfcQtyNetWeight");
+  if (readPositiveOverride(request, &kThirdName, S::kMass, value)) return value;
   return std::nullopt;
 }
 

@@ -12,8 +12,9 @@ namespace WQ_IFCEXPORT {
 namespace {
 
 VkString materialOverrideName(const VkHvElement& element) {
+  static const ParameterName kOverride(L"IfcSingleMaterialOverride");
   VkString name;
-  getParameterStringOrType(&element, L"IfcSingleMaterialOverride", name);
+  getParameterStringOrType(ElementWithType(element), kOverride, name);
   return name;
 }
 

@@ -9,6 +9,7 @@
 #include "hv/vk_hv_family.h"
 #include "ifc/parameter_by_id.h"
 #include "ifc/parameter_getters.h"
+#include "kernel/vk_error.h"
 #include "src/ifc/hv_test_model.h"
 #include "src/ifc/test_printers.h"
 
@@ -227,6 +228,123 @@ TEST_F(TypeFallbackTest, ListsOfNamesTakeTheFirstNameFound) {
   VkString text;
   EXPECT_TRUE(getParameterStringFromNames(wall.get(), {L"Label", L"Tag"}, text));
   EXPECT_EQ(text, VkString(L"T1"));
+}
+
+// A name made once as a ParameterName, read through an ElementWithType,
+// finds the same parameter and value as its text does, for every form of
+// name: spaces, letter case, a built-in caption, the empty name (whose
+// "[Type]" variant is still asked of the type) and the type fallbacks.
+TEST_F(TypeFallbackTest, PreparedNamesFindWhatTheirTextsFind) {
+  addText(*wall, L"Fire Rating", L"EI60");
+  addText(*wall, L"Note", L"");
+  addText(*type, L"Note", L"from type");
+  addText(*type, L"Label[Type]", L"type label");
+  addText(*type, L"[Type]", L"unnamed");
+  addText(*type, L"Mark", L"");
+  wall->setParam(width.getHandle(), 0.0);
+  type->setParam(width.getHandle(), 4.0);
+  type->setParam(model.addParameter(L"Depth", S::kDouble).getHandle(), 2.5);
+  type->setParam(model.addParameter(L"Count[Type]", S::kInteger).getHandle(), 6);
+  wall->setParam(VkHv::BuiltInParameter::kAllModelDescription, VkString(L"built-in"));
+  const wchar_t* names[] = {L"Fire Rating", L"FireRating", L" Fire Rating ", L"fire rating",
+                            L"Note",        L"Label",      L"Mark",          L"",
+                            L" ",           L"Width",      L"Depth",         L"Count",
+                            L"Description", L"Missing"};
+  for (const VkHvElement* element :
+       {static_cast<const VkHvElement*>(wall.get()), static_cast<const VkHvElement*>(type.get())}) {
+    const ElementWithType withType(*element);
+    for (const wchar_t* text : names) {
+      const VkString name(text);
+      const ParameterName prepared(name);
+      const std::string what = name.toUtf8() + " on " + element->getElementName().toUtf8();
+      VkString byText, byName;
+      EXPECT_EQ(getParameterStringOrType(element, name, byText),
+                getParameterStringOrType(withType, prepared, byName))
+          << what;
+      EXPECT_EQ(byText, byName) << what;
+      EXPECT_EQ(getParameterString(element, name, byText), getParameterString(element, prepared, byName))
+          << what;
+      EXPECT_EQ(byText, byName) << what;
+      double realByText = -1.0, realByName = -2.0;
+      EXPECT_EQ(getParameterAsDoubleOrType(element, name, realByText),
+                getParameterAsDoubleOrType(withType, prepared, realByName))
+          << what;
+      EXPECT_EQ(realByText, realByName) << what;
+      int intByText = -1, intByName = -2;
+      EXPECT_EQ(getParameterAsIntOrType(element, name, intByText),
+                getParameterAsIntOrType(withType, prepared, intByName))
+          << what;
+      EXPECT_EQ(intByText, intByName) << what;
+    }
+  }
+  // The cases above reach every fallback.
+  VkString value;
+  const ElementWithType withType(*wall);
+  ASSERT_TRUE(getParameterStringOrType(withType, ParameterName(L"Note"), value));
+  EXPECT_EQ(value, VkString(L"from type"));
+  ASSERT_TRUE(getParameterStringOrType(withType, ParameterName(L"Label"), value));
+  EXPECT_EQ(value, VkString(L"type label"));
+  ASSERT_TRUE(getParameterStringOrType(withType, ParameterName(L""), value));
+  EXPECT_EQ(value, VkString(L"unnamed"));
+  int count = 0;
+  ASSERT_TRUE(getParameterAsIntOrType(ElementWithType(*type), ParameterName(L"Count"), count));
+  EXPECT_EQ(count, 6);
+}
+
+// The type is opened only when a read falls back to it, and a type of the
+// wrong class fails as it does for a name given as text: a plain element
+// will do for reals, integers need a VkHvSymbol.
+TEST_F(ParameterLookupTest, ElementWithTypeOpensTheTypeOnlyWhenAReadNeedsIt) {
+  auto wall = model.add(L"Wall");
+  auto plainType = model.add(L"Plain type");
+  wall->setTypeId(plainType->objectId());
+  const VkHvObjectId count = model.addParameter(L"Count", S::kInteger);
+  plainType->setParam(count.getHandle(), 3);
+  const ElementWithType withType(*wall);
+  int value = 0;
+  EXPECT_THROW(getParameterAsIntOrType(withType, ParameterName(L"Count"), value), VkError_NotThatKindOfClass);
+  EXPECT_THROW(getParameterAsIntOrType(wall.get(), L"Count", value), VkError_NotThatKindOfClass);
+  double real = 0.0;
+  EXPECT_TRUE(getParameterAsDoubleOrType(withType, ParameterName(L"Count"), real));
+  EXPECT_EQ(real, 3.0);
+  wall->setParam(count.getHandle(), 5);
+  dropElementParameterCache(wall.get());
+  EXPECT_TRUE(getParameterAsIntOrType(withType, ParameterName(L"Count"), value));
+  EXPECT_EQ(value, 5);
+}
+
+// A parameter by id is the element's only when the element carries it:
+// built-in by number, user by its id in the element's own database.
+TEST_F(ParameterLookupTest, ParameterElementByIdIsFoundOnlyOnTheElementThatCarriesIt) {
+  auto wall = model.add(L"Wall");
+  const VkHvObjectId mark = addText(*wall, L"Mark", L"M");
+  const VkHvObjectId unset = model.addParameter(L"Unset", S::kString);
+  const VkHvObjectId carriedUnset = model.addParameter(L"Carried", S::kString);
+  wall->setParam(carriedUnset.getHandle(), VkHvParamValue());
+  wall->setParam(VkHv::BuiltInParameter::kIfcGuid, VkString(L"g"));
+  HvTestModel other;
+  const VkHvObjectId elsewhere = other.db()->getObjectId(mark.getHandle(), true);
+  VkHvDatabase* db = model.db();
+  const struct {
+    VkHvObjectId id;
+    bool found;
+    const char* what;
+  } cases[] = {
+      {mark, true, "a user parameter with a value"},
+      {carriedUnset, true, "a user parameter without a value"},
+      {unset, false, "a user parameter of another element"},
+      {db->getObjectId(VkHv::BuiltInParameter::kIfcGuid, false), true, "a built-in parameter"},
+      {db->getObjectId(VkHv::BuiltInParameter::kIfcTypeGuid, false), false, "a built-in the wall lacks"},
+      {elsewhere, false, "the handle of a user parameter in another database"},
+      {VkHvObjectId(), false, "no id"},
+  };
+  for (const auto& c : cases) {
+    const auto found = findParameterElementById(*wall, c.id);
+    EXPECT_EQ(bool(found), c.found) << c.what;
+    if (found) {
+      EXPECT_EQ(found->objectId(), c.id) << c.what;
+    }
+  }
 }
 
 // Lookups that move between elements, with indexes dropped on the way: each

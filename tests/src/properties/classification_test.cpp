@@ -186,5 +186,27 @@ TEST(Classifications, AnAssemblyCodeFieldReplacesTheUniformatClassification) {
   EXPECT_EQ(uniformatLocations(without), 1u);
 }
 
+// The numbered code parameters end at "ClassificationCode(10)", which the
+// type may also carry as its "[Type]" variant; a field name is read before
+// them, with spaces in its name.
+TEST(Classifications, CodesAreReadFromTheFieldsThenUpToTheTenthNumberedParameter) {
+  const std::string walls = R"json(,
+  "parameters": [{"id": 1, "name": "ClassificationCode(10)[Type]", "storage": "text"},
+                 {"id": 2, "name": "ClassificationCode(11)", "storage": "text"},
+                 {"id": 3, "name": "Cost Group", "storage": "text"}],
+  "levels": [{"id": 20, "name": "L0", "elevation": 0}],
+  "families": [{"id": 30, "name": "Basic Wall", "kind": "system", "category": "WALLS",
+    "types": [{"id": 31, "name": "W", "parameters": {"ClassificationCode(10)[Type]": "X10", "Cost Group": "330"}}]}],
+  "elements": [
+    {"id": 40, "class": "wall", "type": 31, "level": 20, "parameters": {"ClassificationCode(11)": "X11"},
+     "geometry": [{"kind": "extrusion", "loops": [[[0, 0], [5, 0], [5, 0.2], [0, 0.2], [0, 0]]], "depth": 3}]}])json";
+  PropertyExport run(walls, classification(9, L"Costs", L"Cost Group"));
+  std::vector<std::string> references;
+  for (const auto& [object, ofObject] : referencesOf(run))
+    references.insert(references.end(), ofObject.begin(), ofObject.end());
+  std::sort(references.begin(), references.end());
+  EXPECT_EQ(references, (std::vector<std::string>{"Costs 330", "Default Classification X10"}));
+}
+
 }  // namespace
 }  // namespace WQ_IFCEXPORT::testing

@@ -49,7 +49,7 @@ std::optional<CalculatedValue> PropertyExport::calculate(const PropertyCalculato
                                                          long long elementId, const wchar_t* property) {
   const VkHvElementPtr element = m_run.database().getObjectId(elementId, false).openAs<VkHvElement>();
   EXPECT_TRUE(element) << elementId;
-  const VkString name(property), override = VkString(L"Pset_Test.") + property;
+  const ParameterName name(property), override(VkString(L"Pset_Test.") + property);
   CalculationRequest request(name, override);
   request.file = &model();
   request.element = element.get();

@@ -112,7 +112,8 @@ TEST(PropertySource, ParameterNamesFollowTheSetAndTheParameterName) {
   PropertySource source(VkString(L"Fire Rating"));
   const auto names = [&](const wchar_t* set) {
     const ParameterNames& made = source.getParameterNames(set);
-    return std::vector<VkString>{made.name, made.typeVariant, made.inSet, VkString(made.inSetKey.text())};
+    return std::vector<VkString>{made.name.text(), made.typeVariant, made.inSet.text(),
+                                 VkString(made.inSet.key().text())};
   };
   using Names = std::vector<VkString>;
   EXPECT_EQ(names(L"Pset_A"),
@@ -122,6 +123,25 @@ TEST(PropertySource, ParameterNamesFollowTheSetAndTheParameterName) {
   EXPECT_EQ(names(L"Pset_B")[2], VkString(L"Pset_B.Fire Rating"));
   source.setParameterName(L"Mark");
   EXPECT_EQ(names(L"Pset_B"), (Names{L"Mark", L"Mark[Type]", L"Pset_B.Mark", L"Pset_B.Mark"}));
+}
+
+// An entry's own names (for its calculator: the name and the override
+// parameter "<set>.<name>", with their keys) follow the set and a new name.
+TEST(PropertySetEntry, NamesFollowTheSetAndTheEntrysName) {
+  PropertySetEntry entry(L"Fire Rating");
+  const auto names = [&](const wchar_t* set) {
+    const ParameterNames& made = entry.getNames(set);
+    return std::vector<VkString>{made.name.text(), VkString(made.name.key().text()), made.inSet.text(),
+                                 VkString(made.inSet.key().text())};
+  };
+  using Names = std::vector<VkString>;
+  EXPECT_EQ(names(L"Pset_A"),
+            (Names{L"Fire Rating", L"FireRating", L"Pset_A.Fire Rating", L"Pset_A.FireRating"}));
+  EXPECT_EQ(names(L"Pset_B")[2], VkString(L"Pset_B.Fire Rating"));
+  entry.setName(L"Mark");
+  EXPECT_EQ(names(L"Pset_B"), (Names{L"Mark", L"Mark", L"Pset_B.Mark", L"Pset_B.Mark"}));
+  const PropertySetEntry copy = entry;
+  EXPECT_EQ(copy.getNames(L"Pset_C").inSet.text(), VkString(L"Pset_C.Mark"));
 }
 
 TEST(PropertySetEntry, SettersChangeTheFirstSourceAndAppendOnlyWhereTheyMay) {

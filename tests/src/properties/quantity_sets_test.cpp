@@ -367,12 +367,13 @@ TEST(ElementQuantities, WeightsAndTimesAreWrittenInTheExportsMassAndTimeUnits) {
       {QuantityKinds::kWeight, "IfcQuantityWeight", "WeightValue", 0.0425},
       {QuantityKinds::kTime, "IfcQuantityTime", "TimeValue", 42.5 / 60.0},
   };
-  const VkString name(L"Q"), noText;
+  const ParameterName name(L"Q"), noName(L""), mass(L"Mass");
+  const VkString noText;
   for (const Case& c : cases) {
-    QuantityRequest request(name, noText, noText);
+    QuantityRequest request(name, noText, noName);
     request.element = door.get();
     request.kind = c.kind;
-    const VkDAIObjectId made = createQuantityFromParameter(run.model(), request, VkHvObjectId(), L"Mass");
+    const VkDAIObjectId made = createQuantityFromParameter(run.model(), request, VkHvObjectId(), mass);
     ASSERT_FALSE(made.isNull()) << c.entity;
     EXPECT_EQ(run.run().entityName(made), c.entity);
     EXPECT_NEAR(run.run().real(made, c.attribute), c.value, 1e-12) << c.entity;
@@ -398,7 +399,10 @@ TEST(ElementQuantities, TheOverrideParameterNameFollowsTheSetName) {
       {L"Qto_DoorBaseQuantities", L"Qto_DoorBaseQuantities.Width"},
       {L"", L".Width"},
   };
-  for (const auto& c : cases) EXPECT_EQ(entry.getOverrideParameterName(c.set), VkString(c.expected)) << c.set;
+  for (const auto& c : cases) {
+    EXPECT_EQ(entry.getOverrideParameterName(c.set).text(), VkString(c.expected)) << c.set;
+    EXPECT_EQ(entry.getOverrideParameterName(c.set).key().text(), VkString(c.expected).view()) << c.set;
+  }
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST(SpaceCalculators, FloorAreaOfAGrossAreaAndTheStoreyOfARoom) {
   for (const Case& c : cases) {
     const VkHvElementPtr element = run.run().database().getObjectId(c.id, false).openAs<VkHvElement>();
     ASSERT_TRUE(element) << c.what;
-    const VkString name(L"GrossFloorArea"), override(L"Qto_Test.GrossFloorArea");
+    const ParameterName name(L"GrossFloorArea"), override(L"Qto_Test.GrossFloorArea");
     CalculationRequest request(name, override);
     request.file = &run.model();
     request.element = element.get();
