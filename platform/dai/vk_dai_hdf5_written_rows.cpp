@@ -1,6 +1,7 @@
 #include "dai/vk_dai_hdf5_written_rows.h"
 
 #include <cstring>
+#include <mutex>
 
 namespace VkDAI::detail {
 
@@ -25,20 +26,45 @@ herr_t copyRows(hid_t source, hid_t target, H5T_cdata_t* data, size_t, size_t, s
   return isWrittenRowType(source) && H5Tget_size(source) == H5Tget_size(target) ? 0 : -1;
 }
 
-}  // namespace
+// The library's conversions are the process's, not a file's: two files
+// written at once on two threads share the one registration, which goes
+// when the last of them is done (one writer's end must not take it from
+// under the other's writes).
+struct Registration {
+  std::mutex mutex;
+  unsigned users = 0;
+};
 
-WrittenRows::WrittenRows() {
+Registration& registration() {
+  static Registration shared;
+  return shared;
+}
+
+bool registerConversion() {
   // The types only name the classes the function is offered.
   const hid_t source = newWrittenRowType(1);
   const hid_t target = H5Tcreate(H5T_COMPOUND, 1);
-  m_registered = source >= 0 && target >= 0 &&
-                 H5Tregister(H5T_PERS_SOFT, kConversionName, source, target, copyRows) >= 0;
+  const bool registered = source >= 0 && target >= 0 &&
+                          H5Tregister(H5T_PERS_SOFT, kConversionName, source, target, copyRows) >= 0;
   if (target >= 0) H5Tclose(target);
   if (source >= 0) H5Tclose(source);
+  return registered;
+}
+
+}  // namespace
+
+WrittenRows::WrittenRows() {
+  Registration& shared = registration();
+  const std::lock_guard lock(shared.mutex);
+  m_registered = shared.users > 0 || registerConversion();
+  if (m_registered) ++shared.users;
 }
 
 WrittenRows::~WrittenRows() {
-  if (m_registered) H5Tunregister(H5T_PERS_SOFT, kConversionName, -1, -1, copyRows);
+  if (!m_registered) return;
+  Registration& shared = registration();
+  const std::lock_guard lock(shared.mutex);
+  if (--shared.users == 0) H5Tunregister(H5T_PERS_SOFT, kConversionName, -1, -1, copyRows);
 }
 
 hid_t newWrittenRowType(std::size_t rowSize) {

@@ -236,5 +236,31 @@ TEST(GlobalHeapBlock, RowsOfAnotherSizeThanTheFilesAreRefused) {
   std::filesystem::remove_all(folder);
 }
 
+// Two files written at once on two threads: the first writer done must not
+// take the conversion from under the other's writes.
+TEST(GlobalHeapBlock, TheConversionStaysWhileAnyWriterNeedsIt) {
+  const auto findsConversion = [] {
+    const hid_t rows = newWrittenRowType(kFileRowSize);
+    const hid_t file = H5Tcreate(H5T_COMPOUND, kFileRowSize);
+    H5Tinsert(file, "id", 0, H5T_NATIVE_UINT32);
+    H5T_cdata_t* data = nullptr;
+    H5T_conv_t found = nullptr;
+    H5E_BEGIN_TRY { found = H5Tfind(rows, file, &data); }
+    H5E_END_TRY;
+    H5Tclose(file);
+    H5Tclose(rows);
+    return found != nullptr;
+  };
+  std::optional<WrittenRows> first;
+  first.emplace();
+  {
+    const WrittenRows second;
+    ASSERT_TRUE(first->valid() && second.valid());
+    first.reset();
+    EXPECT_TRUE(findsConversion()) << "the second writer lost the conversion when the first ended";
+  }
+  EXPECT_FALSE(findsConversion()) << "the conversion outlived its writers";
+}
+
 }  // namespace
 }  // namespace VkDAI::detail
