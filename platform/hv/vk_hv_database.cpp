@@ -74,8 +74,7 @@ void VkHvDatabase::addBuiltIns() {
 }
 
 VkHvObjectIdEntry* VkHvDatabase::entry(VkHvHandle handle, bool create) const {
-  const auto found = m_byHandle.find(handle);
-  if (found != m_byHandle.end()) return found->second;
+  if (VkHvObjectIdEntry* const* found = m_byHandle.find(handle)) return *found;
   if (!create || handle == 0) return nullptr;
   VkHvObjectIdEntry& e = m_entries.emplace_back();
   e.handle = handle;

@@ -8,10 +8,10 @@
 #include <deque>
 #include <map>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "hv/vk_hv_app_info.h"
+#include "hv/vk_hv_handle_map.h"
 #include "hv/vk_hv_host_app_services.h"
 #include "hv/vk_hv_iterator.h"
 #include "hv/vk_hv_object_id.h"
@@ -97,7 +97,7 @@ class VkHvDatabase : public VkRxObject {
   // Entries never move, so ids may point at them. Making an empty entry does
   // not change what the database holds, hence mutable.
   mutable std::deque<VkHvObjectIdEntry> m_entries;
-  mutable std::unordered_map<VkHvHandle, VkHvObjectIdEntry*> m_byHandle;
+  mutable VkHvHandleMap<VkHvObjectIdEntry*> m_byHandle;
   std::vector<VkHvObjectIdEntry*> m_table;
   std::vector<VkHvObjectIdEntry*> m_builtIns;
   VkHvHandle m_maxHandle = 0;

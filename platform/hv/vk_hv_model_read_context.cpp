@@ -181,10 +181,10 @@ VkHvHandle VkHvModelReadContext::declare(const VkHvJsonCursor& id, Kind kind) {
   if (handle <= 0 || handle > kVkHvMaxModelId) {
     id.fail("ids are positive integers up to " + std::to_string(kVkHvMaxModelId));
   }
-  const auto [it, added] = m_ids.emplace(handle, Declared{kind, id.node()});
+  const auto [declared, added] = m_ids.emplace(handle, Declared{kind, id.node()});
   if (!added) {
     id.fail("duplicate id " + std::to_string(handle) + " (first declared at " +
-            id.document().pathOf(it->second.node) + ")");
+            id.document().pathOf(declared->node) + ")");
   }
   if (handle > m_lastHandle) m_lastHandle = handle;
   return handle;
@@ -193,12 +193,12 @@ VkHvHandle VkHvModelReadContext::declare(const VkHvJsonCursor& id, Kind kind) {
 VkHvObjectId VkHvModelReadContext::refer(const VkHvJsonCursor& value,
                                          std::initializer_list<Kind> kinds) const {
   const long long handle = value.integer();
-  const auto found = m_ids.find(handle);
-  if (found == m_ids.end()) value.fail("no " + kindList(kinds) + " has id " + std::to_string(handle));
+  const Declared* found = m_ids.find(handle);
+  if (!found) value.fail("no " + kindList(kinds) + " has id " + std::to_string(handle));
   for (auto kind : kinds) {
-    if (found->second.kind == kind) return m_db.getObjectId(handle, true);
+    if (found->kind == kind) return m_db.getObjectId(handle, true);
   }
-  value.fail("id " + std::to_string(handle) + " is of kind " + kindName(found->second.kind) + ", expected " +
+  value.fail("id " + std::to_string(handle) + " is of kind " + kindName(found->kind) + ", expected " +
              kindList(kinds));
 }
 

@@ -8,12 +8,12 @@
 #include <initializer_list>
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "ge/vk_ge_matrix3d.h"
 #include "ge/vk_ge_point2d.h"
 #include "hv/vk_hv_database.h"
+#include "hv/vk_hv_handle_map.h"
 #include "hv/vk_hv_json_cursor.h"
 #include "hv/vk_hv_param.h"
 
@@ -112,7 +112,7 @@ class VkHvModelReadContext {
   double m_lengthScale = 1.0;
   const char* m_lengthUnit = "ft";
   double m_angleScale = 1.0;
-  std::unordered_map<VkHvHandle, Declared> m_ids;
+  VkHvHandleMap<Declared> m_ids;
   VkHvHandle m_lastHandle = 0;
   std::map<std::string, NamedParameter> m_parameters;
   std::vector<std::function<void()>> m_deferred;

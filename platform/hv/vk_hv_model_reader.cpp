@@ -9,7 +9,6 @@
 #include <cstring>
 #include <new>
 #include <set>
-#include <unordered_map>
 #include <vector>
 
 #include "hv/vk_hv_annotation_types.h"
@@ -20,6 +19,7 @@
 #include "hv/vk_hv_geometry_source.h"
 #include "hv/vk_hv_group.h"
 #include "hv/vk_hv_gstyle.h"
+#include "hv/vk_hv_handle_map.h"
 #include "hv/vk_hv_host_obj.h"
 #include "hv/vk_hv_json_cursor.h"
 #include "hv/vk_hv_level.h"
@@ -290,9 +290,8 @@ class ModelReader {
       const VkHvHandle self = handleOf(entry);
       std::set<VkHvHandle> seen{self};
       for (VkHvHandle at = self;;) {
-        const auto found = m_objects.find(at);
-        const auto* category =
-            found == m_objects.end() ? nullptr : VkHvCategoryElem::cast(found->second).get();
+        VkHvElement* const* found = m_objects.find(at);
+        const auto* category = found ? VkHvCategoryElem::cast(*found).get() : nullptr;
         if (!category || category->getParentCategoryId().isNull()) break;
         at = category->getParentCategoryId().getHandle();
         if (at == self) entry["parent"].fail("the category is its own ancestor");
@@ -455,12 +454,13 @@ class ModelReader {
       const auto types = family.optional("types");
       for (std::uint32_t t = 0; types && t < types->size(); ++t) {
         const VkHvJsonCursor type = types->at(t);
-        const auto found = m_objects.find(handleOf(type));
-        if (found == m_objects.end()) continue;
+        const VkHvHandle handle = handleOf(type);
+        VkHvElement* const* found = m_objects.find(handle);
+        if (!found) continue;
         std::uint32_t g = 0;
-        for (const auto& source : found->second->geometrySources()) {
+        for (const auto& source : (*found)->geometrySources()) {
           if (const auto* instance = VkHvInstanceSource::cast(source.get()).get())
-            shows.add(found->first, instance->info().getSymbolId().getHandle(), {f, t, g});
+            shows.add(handle, instance->info().getSymbolId().getHandle(), {f, t, g});
           ++g;
         }
       }
@@ -477,26 +477,68 @@ class ModelReader {
     }
   }
 
+  // Which links the elements of a class carry, found once per class: the
+  // casts that tell are slow next to reading the links of 100,000s of
+  // elements, and all elements of a class answer them alike.
+  class ClassLinks {
+   public:
+    enum Host : std::uint8_t { kNoHost, kInstanceHost, kOpeningHost, kCoveringHost };
+    struct Links {
+      bool holdsMembers = false;
+      Host host = kNoHost;
+    };
+    Links of(const VkHvElement& element) {
+      const VkRxClass* cls = element.isA();
+      for (const auto& [known, links] : m_known) {
+        if (known == cls) return links;
+      }
+      Links links;
+      links.holdsMembers = dynamic_cast<const VkHvMemberIds*>(&element) != nullptr;
+      if (element.isKindOf(VkHvFamilyInstance::desc())) {
+        links.host = kInstanceHost;
+      } else if (element.isKindOf(VkHvOpeningBase::desc())) {
+        links.host = kOpeningHost;
+      } else if (element.isKindOf(VkHvRbsInsulationLiningBase::desc())) {
+        links.host = kCoveringHost;
+      }
+      m_known.emplace_back(cls, links);
+      return links;
+    }
+
+   private:
+    std::vector<std::pair<const VkRxClass*, Links>> m_known;
+  };
+
   // Groups and assemblies that hold each other, elements hosted by
   // themselves and instances nested in themselves are refused on the
   // reference that closes the circle.
   void refuseElementCycles() const {
     VkHvLinkGraph holds, hosts, nests;
+    ClassLinks classLinks;
     for (std::uint32_t e = 0; e < m_elements.size(); ++e) {
       const VkHvElement& element = *m_elements[e].second;
       const VkHvHandle self = m_elements[e].first;
-      if (const auto* holder = dynamic_cast<const VkHvMemberIds*>(&element)) {
-        const auto& members = holder->getMemberIds();
+      const ClassLinks::Links links = classLinks.of(element);
+      if (links.holdsMembers) {
+        const auto& members = dynamic_cast<const VkHvMemberIds&>(element).getMemberIds();
         for (std::uint32_t m = 0; m < members.size(); ++m) holds.add(self, members[m].getHandle(), {e, 0, m});
       }
       VkHvObjectId host, super;
-      if (const auto* instance = VkHvFamilyInstance::cast(&element).get()) {
-        host = instance->getHostId();
-        super = instance->getSuperInstanceId();
-      } else if (const auto* opening = VkHvOpeningBase::cast(&element).get()) {
-        host = opening->getHostId();
-      } else if (const auto* covering = VkHvRbsInsulationLiningBase::cast(&element).get()) {
-        host = covering->getHostElementId();
+      switch (links.host) {
+        case ClassLinks::kInstanceHost: {
+          const auto& instance = static_cast<const VkHvFamilyInstance&>(element);
+          host = instance.getHostId();
+          super = instance.getSuperInstanceId();
+          break;
+        }
+        case ClassLinks::kOpeningHost:
+          host = static_cast<const VkHvOpeningBase&>(element).getHostId();
+          break;
+        case ClassLinks::kCoveringHost:
+          host = static_cast<const VkHvRbsInsulationLiningBase&>(element).getHostElementId();
+          break;
+        case ClassLinks::kNoHost:
+          break;
       }
       if (!host.isNull()) hosts.add(self, host.getHandle(), {e});
       if (!super.isNull()) nests.add(self, super.getHandle(), {e});
@@ -598,8 +640,8 @@ class ModelReader {
       m_elements.emplace_back(handleOf(entry), element.get());
     }
     const VkHvModelElementLookup lookup = [this](const VkHvObjectId& id) -> VkHvElement* {
-      const auto found = m_objects.find(id.getHandle());
-      return found == m_objects.end() ? nullptr : found->second;
+      VkHvElement* const* found = m_objects.find(id.getHandle());
+      return found ? *found : nullptr;
     };
     for (std::size_t i = 0; i < elements->size(); ++i) {
       vkhvReadModelElement(*m_context, elements->at(i), *m_elements[i].second, lookup);
@@ -728,14 +770,15 @@ class ModelReader {
     }
     for (VkHvHandle category : categories) {
       const VkHvObjectId id = m_db->getObjectId(category, false);
-      VkHvElement* element = m_objects.count(category) ? m_objects[category] : id.openAs<VkHvElement>().get();
+      VkHvElement* const* kept = m_objects.find(category);
+      VkHvElement* element = kept ? *kept : id.openAs<VkHvElement>().get();
       const auto* cat = VkHvCategoryElem::cast(element).get();
       const VkHvCategoryElem* parent =
           cat && !cat->getParentCategoryId().isNull() ? categoryAt(cat->getParentCategoryId()) : nullptr;
       VkHvObjectId material = cat ? cat->getMaterialId() : VkHvObjectId::kNull;
       if (material.isNull() && parent) material = parent->getMaterialId();
-      const VkHvMaterialElem* materialElem =
-          material.isNull() ? nullptr : VkHvMaterialElem::cast(m_objects[material.getHandle()]).get();
+      VkHvElement* const* materialKept = m_objects.find(material.getHandle());
+      const VkHvMaterialElem* materialElem = materialKept ? VkHvMaterialElem::cast(*materialKept).get() : nullptr;
       auto style = make<VkHvGStyleElem>(m_context->newHandle());
       style->setElementName(element ? element->getElementName() : VkString());
       style->setStyle(id.isNull() ? m_db->getObjectId(category, true) : id,
@@ -747,9 +790,8 @@ class ModelReader {
 
   // The category under an id, also while it waits to join the database.
   const VkHvCategoryElem* categoryAt(const VkHvObjectId& id) const {
-    const auto found = m_objects.find(id.getHandle());
-    return VkHvCategoryElem::cast(found != m_objects.end() ? found->second : id.openAs<VkHvElement>().get())
-        .get();
+    VkHvElement* const* found = m_objects.find(id.getHandle());
+    return VkHvCategoryElem::cast(found ? *found : id.openAs<VkHvElement>().get()).get();
   }
 
   void addAll() {
@@ -776,7 +818,7 @@ class ModelReader {
   VkHvDatabasePtr m_db;
   std::unique_ptr<VkHvModelReadContext> m_context;
   std::vector<std::pair<VkHvHandle, VkHvElementPtr>> m_order;
-  std::unordered_map<VkHvHandle, VkHvElement*> m_objects;
+  VkHvHandleMap<VkHvElement*> m_objects;
   // The elements of the "elements" section by handle, in file order (they
   // have no object ids before they are added to the database).
   std::vector<std::pair<VkHvHandle, VkHvElement*>> m_elements;
