@@ -1,6 +1,7 @@
 #include "hv/vk_hv_json_document.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <deque>
 #include <limits>
@@ -288,13 +289,22 @@ class VkHvJsonDocument::Builder final : public VkHvJsonEvents {
   }
 
   Name intern(std::string& text) {
+    Name& recent = m_recentNames[recentSlot(text)];
+    if (recent != 0 && m_document.name(recent) == text) return recent;
     const auto found = m_document.m_nameIds.find(std::string_view(text));
-    if (found != m_document.m_nameIds.end()) return found->second;
+    if (found != m_document.m_nameIds.end()) return recent = found->second;
     if (m_document.m_names.size() >= (1u << 28) - 1) fail("more member names than a document may hold");
     const Name name = static_cast<Name>(m_document.m_names.size() + 1);
     const auto added = m_document.m_nameIds.emplace(std::move(text), name).first;
     m_document.m_names.push_back(added->first);
-    return name;
+    return recent = name;
+  }
+  // A slot for a name by its length and a few of its bytes, which tell the
+  // few names of a file apart without hashing each whole.
+  static std::size_t recentSlot(std::string_view text) {
+    if (text.empty()) return 0;
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    return (text.size() * 31 + byte(0) * 7 + byte(text.size() / 2) * 3 + byte(text.size() - 1)) % kRecentNames;
   }
 
   [[noreturn]] void fail(const char* reason) const {
@@ -304,6 +314,10 @@ class VkHvJsonDocument::Builder final : public VkHvJsonEvents {
 
   VkHvJsonDocument& m_document;
   std::vector<Open> m_open;
+  // The member names met last, by recentSlot: a file gives the same few
+  // names over and over.
+  static constexpr std::size_t kRecentNames = 256;
+  std::array<Name, kRecentNames> m_recentNames{};
 };
 
 VkHvJsonDocument VkHvJsonDocument::parse(VkHvJsonInput& input) {

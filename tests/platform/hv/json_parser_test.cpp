@@ -46,6 +46,21 @@ TEST(HvJsonParser, TextsAreDecoded) {
   EXPECT_EQ(named.name(named.nameOf(1)), "a\"b\xC3\xA9");
 }
 
+TEST(HvJsonParser, NamesAlikeInLengthAndEndsStayApart) {
+  // The names differ only in their second byte, and "" is the shortest
+  // name: each is still its own name wherever it comes.
+  const VkHvJsonDocument document =
+      parseText(R"([{"axxb": 1, "ayxb": 2, "": 3}, {"ayxb": 4, "": 5, "axxb": 6}, {"axxb": 7}])");
+  const std::pair<VkHvJsonDocument::Node, const char*> members[] = {{2, "axxb"}, {3, "ayxb"}, {4, ""},
+                                                                     {6, "ayxb"}, {7, ""},     {8, "axxb"},
+                                                                     {10, "axxb"}};
+  for (const auto& [node, name] : members) {
+    EXPECT_EQ(document.name(document.nameOf(node)), name) << "node " << node;
+    EXPECT_EQ(document.nameOf(node), document.findName(std::string_view(name))) << "node " << node;
+  }
+  EXPECT_NE(document.findName(std::string_view("axxb")), document.findName(std::string_view("ayxb")));
+}
+
 TEST(HvJsonParser, IntegersKeepTheirKindWhileTheyFit) {
   constexpr auto kMaxUnsigned = std::numeric_limits<std::uint64_t>::max();
   constexpr auto kMinInteger = std::numeric_limits<std::int64_t>::min();
