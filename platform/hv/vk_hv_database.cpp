@@ -20,10 +20,7 @@ class VkHvDatabase::TableIterator : public ElementIterator {
   TableIterator(const VkHvDatabase& db, bool includeBuiltIns, std::size_t position = 0)
       : m_db(db), m_includeBuiltIns(includeBuiltIns), m_position(position) {}
 
-  VkSmartPtr<VkHvElement> current() const override {
-    const VkHvObjectIdEntry* e = at(m_position);
-    return e ? VkSmartPtr<VkHvElement>(e->object.get()) : nullptr;
-  }
+  VkSmartPtr<VkHvElement> current() const override { return VkSmartPtr<VkHvElement>(at(m_position)); }
   bool done() const override { return at(m_position) == nullptr; }
   bool step() override {
     if (!done()) ++m_position;
@@ -34,7 +31,7 @@ class VkHvDatabase::TableIterator : public ElementIterator {
   }
 
  private:
-  const VkHvObjectIdEntry* at(std::size_t i) const {
+  VkHvElement* at(std::size_t i) const {
     if (i < m_db.m_table.size()) return m_db.m_table[i];
     i -= m_db.m_table.size();
     return m_includeBuiltIns && i < m_db.m_builtIns.size() ? m_db.m_builtIns[i] : nullptr;
@@ -100,7 +97,7 @@ VkHvObjectId VkHvDatabase::addElement(VkHvHandle handle, VkHvElement* element) {
   if (e->object) throw VkError(eDuplicateKey, VkString::formatted(L"Handle %lld is taken", handle));
   e->object = element;
   element->m_id = VkHvObjectId(e);
-  (handle > 0 ? m_table : m_builtIns).push_back(e);
+  (handle > 0 ? m_table : m_builtIns).push_back(element);
   if (handle > m_maxHandle) m_maxHandle = handle;
   const VkHvObjectId& category = element->getHeaderCategoryId();
   if (!category.isNull()) {

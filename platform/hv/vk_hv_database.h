@@ -98,8 +98,10 @@ class VkHvDatabase : public VkRxObject {
   // not change what the database holds, hence mutable.
   mutable std::deque<VkHvObjectIdEntry> m_entries;
   mutable VkHvHandleMap<VkHvObjectIdEntry*> m_byHandle;
-  std::vector<VkHvObjectIdEntry*> m_table;
-  std::vector<VkHvObjectIdEntry*> m_builtIns;
+  // The elements as their entries hold them, for walks that would otherwise
+  // go through each entry and cast its object back to an element.
+  std::vector<VkHvElement*> m_table;
+  std::vector<VkHvElement*> m_builtIns;
   VkHvHandle m_maxHandle = 0;
   mutable std::map<int, VkRxObjectPtr> m_appInfo;
   VkSmartPtr<VkHvHostAppServices> m_appServices;

@@ -218,6 +218,13 @@ VkResult VkHvElement::getParam(VkHv::BuiltInParameter::Enum p, VkHvObjectId& v) 
   return read<VkHvObjectId>(p, v);
 }
 
+const VkString& VkHvElement::getParamText(VkHv::BuiltInParameter::Enum param) const {
+  static const VkString kNoText;
+  const VkHvParamValue* stored = findValue(param);
+  const VkString* text = stored ? std::get_if<VkString>(stored) : nullptr;
+  return text ? *text : kNoText;
+}
+
 namespace {
 
 // A real parameter's value in the unit the project shows its spec type in;

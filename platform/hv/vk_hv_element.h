@@ -87,6 +87,10 @@ class VkHvElement : public VkHvObject {
   VkResult getParam(VkHv::BuiltInParameter::Enum param, double& value) const;
   VkResult getParam(VkHv::BuiltInParameter::Enum param, VkString& value) const;
   VkResult getParam(VkHv::BuiltInParameter::Enum param, VkHvObjectId& value) const;
+  // The text stored under a built-in parameter, read where it is stored
+  // rather than copied; the empty text when the element carries no text
+  // under it. Good while the element keeps its parameters unchanged.
+  const VkString& getParamText(VkHv::BuiltInParameter::Enum param) const;
   // Any stored value as text: integers "%d", reals in the unit the project
   // shows their spec type in (as stored when it names none), to twelve
   // significant digits, texts as they are, element ids as the name of the

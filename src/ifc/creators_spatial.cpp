@@ -187,10 +187,9 @@ VkDAIObjectId createIfcSpace(VkDAI::Model* model, const VkHvElement& room,
                                 spatialFields(kRoom, kGuid, kOwner, kName, kDescription, -1, kPlacement,
                                               kRepresentation, kLongName, kComposition)}};
   // A parameter that cannot be read leaves its text empty.
-  VkString name, longName, description;
-  room.getParam(VkHv::BuiltInParameter::kRoomNumber, name);
-  room.getParam(VkHv::BuiltInParameter::kRoomName, longName);
-  room.getParam(VkHv::BuiltInParameter::kAllModelDescription, description);
+  const VkString& name = room.getParamText(VkHv::BuiltInParameter::kRoomNumber);
+  const VkString& longName = room.getParamText(VkHv::BuiltInParameter::kRoomName);
+  const VkString& description = room.getParamText(VkHv::BuiltInParameter::kAllModelDescription);
   return create(model, spec,
                 {&room, globalId, ownerHistory, placement, representation, compositionType,
                  interiorOrExteriorSpace, name, longName, description});

@@ -60,6 +60,23 @@ TEST_F(HvParameters, ReadsByStorageTypeWithResultCodes) {
   EXPECT_EQ(element->getParam(db->getObjectId(P::kFireRating, false), text), eOk);
 }
 
+TEST_F(HvParameters, TextsReadInPlaceAreEmptyForAnythingButAText) {
+  const struct {
+    P::Enum param;
+    const wchar_t* text;
+  } cases[] = {
+      {P::kFireRating, L"EI 60"},
+      {P::kFamilyHeight, L""},       // a real
+      {P::kIfcExportElement, L""},  // an integer
+      {P::kFamilyLevel, L""},       // an element id
+      {P::kRoomNumber, L""},        // not carried
+  };
+  for (const auto& c : cases) EXPECT_EQ(element->getParamText(c.param), VkString(c.text)) << c.param;
+  // Replacing the text is seen through the next read.
+  element->setParam(P::kFireRating, VkString(L"EI 90"));
+  EXPECT_EQ(element->getParamText(P::kFireRating), VkString(L"EI 90"));
+}
+
 TEST_F(HvParameters, ValuesAsText) {
   const struct {
     VkHvObjectId param;
