@@ -304,7 +304,8 @@ class VkHvJsonDocument::Builder final : public VkHvJsonEvents {
   static std::size_t recentSlot(std::string_view text) {
     if (text.empty()) return 0;
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    return (text.size() * 31 + byte(0) * 7 + byte(text.size() / 2) * 3 + byte(text.size() - 1)) % kRecentNames;
+    return (text.size() * 31 + byte(0) * 7 + byte(text.size() / 2) * 3 + byte(text.size() - 1)) %
+           kRecentNames;
   }
 
   [[noreturn]] void fail(const char* reason) const {

@@ -778,7 +778,8 @@ class ModelReader {
       VkHvObjectId material = cat ? cat->getMaterialId() : VkHvObjectId::kNull;
       if (material.isNull() && parent) material = parent->getMaterialId();
       VkHvElement* const* materialKept = m_objects.find(material.getHandle());
-      const VkHvMaterialElem* materialElem = materialKept ? VkHvMaterialElem::cast(*materialKept).get() : nullptr;
+      const VkHvMaterialElem* materialElem =
+          materialKept ? VkHvMaterialElem::cast(*materialKept).get() : nullptr;
       auto style = make<VkHvGStyleElem>(m_context->newHandle());
       style->setElementName(element ? element->getElementName() : VkString());
       style->setStyle(id.isNull() ? m_db->getObjectId(category, true) : id,

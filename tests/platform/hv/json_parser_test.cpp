@@ -51,9 +51,8 @@ TEST(HvJsonParser, NamesAlikeInLengthAndEndsStayApart) {
   // name: each is still its own name wherever it comes.
   const VkHvJsonDocument document =
       parseText(R"([{"axxb": 1, "ayxb": 2, "": 3}, {"ayxb": 4, "": 5, "axxb": 6}, {"axxb": 7}])");
-  const std::pair<VkHvJsonDocument::Node, const char*> members[] = {{2, "axxb"}, {3, "ayxb"}, {4, ""},
-                                                                     {6, "ayxb"}, {7, ""},     {8, "axxb"},
-                                                                     {10, "axxb"}};
+  const std::pair<VkHvJsonDocument::Node, const char*> members[] = {
+      {2, "axxb"}, {3, "ayxb"}, {4, ""}, {6, "ayxb"}, {7, ""}, {8, "axxb"}, {10, "axxb"}};
   for (const auto& [node, name] : members) {
     EXPECT_EQ(document.name(document.nameOf(node)), name) << "node " << node;
     EXPECT_EQ(document.nameOf(node), document.findName(std::string_view(name))) << "node " << node;

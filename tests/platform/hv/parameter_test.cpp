@@ -63,15 +63,14 @@ TEST_F(HvParameters, ReadsByStorageTypeWithResultCodes) {
 TEST_F(HvParameters, TextsReadInPlaceAreEmptyForAnythingButAText) {
   const struct {
     P::Enum param;
+    const char* stored;
     const wchar_t* text;
   } cases[] = {
-      {P::kFireRating, L"EI 60"},
-      {P::kFamilyHeight, L""},       // a real
-      {P::kIfcExportElement, L""},  // an integer
-      {P::kFamilyLevel, L""},       // an element id
-      {P::kRoomNumber, L""},        // not carried
+      {P::kFireRating, "a text", L"EI 60"},      {P::kFamilyHeight, "a real", L""},
+      {P::kIfcExportElement, "an integer", L""}, {P::kFamilyLevel, "an element id", L""},
+      {P::kRoomNumber, "nothing", L""},
   };
-  for (const auto& c : cases) EXPECT_EQ(element->getParamText(c.param), VkString(c.text)) << c.param;
+  for (const auto& c : cases) EXPECT_EQ(element->getParamText(c.param), VkString(c.text)) << c.stored;
   // Replacing the text is seen through the next read.
   element->setParam(P::kFireRating, VkString(L"EI 90"));
   EXPECT_EQ(element->getParamText(P::kFireRating), VkString(L"EI 90"));
