@@ -77,22 +77,27 @@ const VkArray<VkArray<VkGePoint3d>>& VkHvCurveLoop::curveSamples() const {
   return *m_curveSamples;
 }
 
+void VkHvCurveLoop::appendDistinctSample(std::vector<VkGePoint3d>& samples, const VkGePoint3d& point) {
+  if (samples.empty() || !samples.back().isEqualTo(point)) samples.push_back(point);
+}
+
 namespace {
 // The samples of the curves in order, a point equal to the one before left out.
 std::vector<VkGePoint3d> samplePoints(const VkArray<VkArray<VkGePoint3d>>& curveSamples) {
   std::vector<VkGePoint3d> points;
   for (const VkArray<VkGePoint3d>& samples : curveSamples) {
-    for (const VkGePoint3d& p : samples) {
-      if (points.empty() || !points.back().isEqualTo(p)) points.push_back(p);
-    }
+    for (const VkGePoint3d& p : samples) VkHvCurveLoop::appendDistinctSample(points, p);
   }
   return points;
 }
 }  // namespace
 
 VkHvCurveLoop::PlaneFrame VkHvCurveLoop::computePlane() const {
+  return planeThroughSamples(samplePoints(curveSamples()));
+}
+
+VkHvCurveLoop::PlaneFrame VkHvCurveLoop::planeThroughSamples(const std::vector<VkGePoint3d>& points) {
   PlaneFrame frame;
-  const std::vector<VkGePoint3d> points = samplePoints(curveSamples());
   const VkGeVector3d normal = vkBrNewellNormal(points).normal();
   if (points.size() < 3 || !normal.isUnitLength()) return frame;
   const VkGePoint3d& origin = points.front();
@@ -108,6 +113,10 @@ VkHvCurveLoop::PlaneFrame VkHvCurveLoop::computePlane() const {
   frame.xAxis = xAxis;
   frame.yAxis = normal.cross(xAxis);
   return frame;
+}
+
+VkGeVector3d VkHvCurveLoop::PlaneFrame::planeNormal() const {
+  return VkGePlane(origin, xAxis, yAxis).normal().normal();
 }
 
 VkResult VkHvCurveLoop::getPlane(VkSmartPtr<VkHvPlane>& plane) const {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "ge/vk_ge_curve3d.h"
 #include "hv/vk_hv_gcurve.h"
@@ -72,6 +73,23 @@ class VkHvCurveLoop : public VkRxObject {
   // Closed, four line segments, each square to the next, in one plane.
   bool isRectangular() const;
 
+  // What getPlane answers: eOk with the plane's frame, or eNotApplicable.
+  struct PlaneFrame {
+    VkResult result = eNotApplicable;
+    VkGePoint3d origin;
+    VkGeVector3d xAxis;
+    VkGeVector3d yAxis;
+    // The unit normal of the plane getPlane makes of the frame, as that
+    // plane's getNormal reports it.
+    VkGeVector3d planeNormal() const;
+  };
+  // The plane getPlane finds through a loop's samples: all the samples of
+  // its curves in order, each point equal to the one before left out (see
+  // appendDistinctSample). Measures that follow a loop without making one
+  // share it, so that they find the loop's plane to the last bit.
+  static PlaneFrame planeThroughSamples(const std::vector<VkGePoint3d>& distinctSamples);
+  static void appendDistinctSample(std::vector<VkGePoint3d>& samples, const VkGePoint3d& point);
+
  private:
   // The curve is bounded and starts where the loop ends.
   bool continuesWith(const VkGeCurve3d& curve) const;
@@ -80,13 +98,6 @@ class VkHvCurveLoop : public VkRxObject {
   void setCurves(Curves curves);
   void appendCurve(const VkSharedPtr<VkGeCurve3d>& curve);
 
-  // What getPlane answers: eOk with the plane's frame, or eNotApplicable.
-  struct PlaneFrame {
-    VkResult result = eNotApplicable;
-    VkGePoint3d origin;
-    VkGeVector3d xAxis;
-    VkGeVector3d yAxis;
-  };
   PlaneFrame computePlane() const;
 
   Curves m_curves;

@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "br/vk_br_brep.h"
+#include "ge/vk_ge_plane.h"
 #include "geometry/export_length.h"
-#include "geometry/face_loops.h"
+#include "geometry/face_loop_area.h"
 #include "hv/vk_hv_built_in_parameter.h"
 #include "hv/vk_hv_gbrep.h"
 #include "hv/vk_hv_gcurve.h"
 #include "hv/vk_hv_host_obj.h"
 #include "hv/vk_hv_spec_units.h"
-#include "hv/vk_hv_surface.h"
 #include "ifc/global_id.h"
 #include "ifc/instance_checks.h"
 #include "ifc/unit_registry.h"
 #include "properties/calculated_quantities.h"
 #include "properties/element_quantity_sets.h"
 #include "properties/property_value_type.h"
-#include "representation/extrusion_measurements.h"
 #include "run/export_context.h"
 
 namespace WQ_IFCEXPORT {
@@ -70,32 +70,35 @@ struct WallSideMeasures {
 
 // The area inside the face's outer loop, the largest of its loops: the side
 // the face would have without the openings cut into it.
-double outerLoopArea(const VkHvFace* face) {
-  CurveLoopArray loops;
-  getFaceCurveLoops(face, loops);
+double outerLoopArea(const VkBrFace& face, FaceLoopAreaMeasurer& measurer) {
   double largest = 0.0;
-  for (const VkSmartPtr<VkHvCurveLoop>& loop : loops) {
+  for (int i = 0; i < face.numLoops(); ++i) {
     double area = 0.0;
-    if (loop && computeAreaOfCurveLoop(*loop, area)) largest = std::max(largest, area);
+    if (measurer.loopArea(face, face.loop(i), area)) largest = std::max(largest, area);
   }
   return largest;
 }
 
 // Each solid gives its largest vertical planar face: by face area (openings
 // taken off) for the net side, by its outer loop (openings not taken off)
-// for the gross side; and its volume. Internal units.
+// for the gross side; and its volume. Internal units. The faces are read
+// through the B-rep's own handles: no face node is made to be measured.
 WallSideMeasures measureWallSides(const VkArray<PlacedSolid>& solids) {
   WallSideMeasures measures;
+  FaceLoopAreaMeasurer measurer;
   for (const PlacedSolid& solid : solids) {
     if (!solid.node) continue;
+    VkBrBrep brep;
+    solid.node->brep(brep);
     double largestFace = 0.0, largestLoops = 0.0;
-    for (const VkHvFacePtr& face : solid.node->getFaces()) {
-      if (!face || !face->isPlanar()) continue;
-      const VkSmartPtr<VkHvPlane> plane(face->getSurface());
-      if (!plane || std::fabs(plane->getNormal().z) > kTolerance) continue;
+    for (int i = 0; i < brep.numFaces(); ++i) {
+      const VkBrFace face = brep.face(i);
+      if (!face.isPlanar()) continue;
+      const VkGeVector3d normal = static_cast<const VkGePlanarEnt&>(face.surface()).normal().normal();
+      if (std::fabs(normal.z) > kTolerance) continue;
       double area = 0.0;
-      if (solid.node->computeAreaOfFace(face.get(), area) == eOk && area > largestFace) largestFace = area;
-      largestLoops = std::max(largestLoops, outerLoopArea(face.get()));
+      if (face.getArea(area) == eOk && area > largestFace) largestFace = area;
+      largestLoops = std::max(largestLoops, outerLoopArea(face, measurer));
     }
     measures.netSideArea += largestFace;
     measures.grossSideArea += largestLoops;

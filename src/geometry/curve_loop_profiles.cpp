@@ -21,6 +21,13 @@ namespace {
 
 constexpr double kZero = 1e-10;
 
+// A curve closed on itself (a whole circle or ellipse): what the curve nodes
+// of VkHvCurveLoop::getCurves mark unbounded, read off the loop's own curve
+// without the copies that getCurves makes of every curve.
+bool isWholeClosedCurve(const VkGeCurve3d& curve) {
+  return curve.isClosed();
+}
+
 VkDAI::Enum areaProfileType(VkDAI::Model* model) {
   VkDAI::Enum type = createEnumValue(model, "IfcProfileTypeEnum");
   type.setTextValue("AREA");
@@ -137,8 +144,7 @@ VkDAIObjectId circleProfile(VkDAI::Model* model, const VkString& name, const VkH
 
 bool loopNeedsFlip(const VkHvCurveLoop* loop, const VkGeVector3d& direction) {
   if (!loop || loop->getIsOpen()) return false;
-  const VkArray<VkHvGCurvePtr> curves = loop->getCurves();
-  if (curves.size() == 1 && !curves[0]->getGInfo()->isCurveBounded()) return false;
+  if (loop->numCurves() == 1 && isWholeClosedCurve(*loop->curves()[0])) return false;
   bool ccw = false;
   return loop->isCCW(direction, ccw) != eOk || !ccw;
 }
@@ -151,9 +157,8 @@ bool computeLoopsPlaneMatrix(const CurveLoopArray& loops, const VkGeVector3d& di
   bool found = false;
   bool planeTaken = false;
   for (const VkSmartPtr<VkHvCurveLoop>& loop : loops) {
-    const VkArray<VkHvGCurvePtr> curves = loop->getCurves();
-    if (curves.isEmpty()) return false;
-    if (curves[0]->getGInfo()->isCurveBounded()) {
+    if (loop->curves().isEmpty()) return false;
+    if (!isWholeClosedCurve(*loop->curves()[0])) {
       if (loopNeedsFlip(loop.get(), direction)) loop->flip();
       VkSmartPtr<VkHvPlane> plane;
       if (!planeTaken && loop->getPlane(plane) == eOk) {
@@ -163,7 +168,7 @@ bool computeLoopsPlaneMatrix(const CurveLoopArray& loops, const VkGeVector3d& di
       continue;
     }
     // A whole circle: its own frame, which a later bounded loop's plane replaces.
-    const VkSmartPtr<VkHvGArc> arc = VkHvGArc::cast(curves[0].get());
+    const VkSmartPtr<VkHvGArc> arc = VkHvGArc::cast(loop->getCurves()[0].get());
     if (!arc) return false;
     const VkGeVector3d x = arc->getXDirection().normal();
     const VkGeVector3d y = arc->getYDirection().normal();

@@ -30,11 +30,11 @@ bool measureCurveLoopExtents(const VkHvCurveLoop& loop, double& firstSide, doubl
   return true;
 }
 
-double polygonAreaAroundPoint(const VkArray<VkGePoint3d>& points, const VkGeVector3d& normal,
+double polygonAreaAroundPoint(std::span<const VkGePoint3d> points, const VkGeVector3d& normal,
                               const VkGePoint3d& reference) {
   double sum = 0.0;
-  const unsigned n = points.size();
-  for (unsigned i = 0; i < n; ++i) {
+  const std::size_t n = points.size();
+  for (std::size_t i = 0; i < n; ++i) {
     const VkGeVector3d edge = points[(i + 1) % n] - points[i];
     const VkGeVector3d outward = normal.cross(edge).normal();
     sum += (reference - points[i]).dot(outward) * edge.length();

@@ -1,6 +1,8 @@
 #pragma once
 // Sizes and areas of curve loops and polygons.
 
+#include <span>
+
 #include "ge/vk_ge_point3d.h"
 #include "ge/vk_ge_vector3d.h"
 #include "kernel/vk_array.h"
@@ -20,7 +22,11 @@ bool measureCurveLoopExtents(const VkHvCurveLoop& loop, double& firstSide, doubl
 // The signed area of the closed polygon (first point not repeated) about
 // normal, summed as edges seen from reference: positive when the points run
 // counter-clockwise seen from the tip of normal; 0 for no points.
-double polygonAreaAroundPoint(const VkArray<VkGePoint3d>& points, const VkGeVector3d& normal,
+double polygonAreaAroundPoint(std::span<const VkGePoint3d> points, const VkGeVector3d& normal,
                               const VkGePoint3d& reference);
+inline double polygonAreaAroundPoint(const VkArray<VkGePoint3d>& points, const VkGeVector3d& normal,
+                                     const VkGePoint3d& reference) {
+  return polygonAreaAroundPoint(std::span<const VkGePoint3d>(points.asVector()), normal, reference);
+}
 
 }  // namespace WQ_IFCEXPORT

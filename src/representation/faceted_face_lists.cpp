@@ -79,8 +79,10 @@ struct FaceOutline {
 // False when an edge does not border the face.
 bool readFaceOutline(const VkBrFace& face, FaceOutline& outline) {
   outline.outer = outerLoopIndex(face);
+  outline.loops.reserve(static_cast<unsigned>(face.numLoops()));
   for (int k = 0; k < face.numLoops(); ++k) {
-    VkArray<VkGePoint3d> points;
+    // A straight edge gives one point: room for those is made once.
+    VkArray<VkGePoint3d> points(static_cast<unsigned>(face.loop(k).numEdges()));
     if (!loopPoints(face, face.loop(k), points)) return false;
     outline.loops.append(std::move(points));
   }
@@ -89,10 +91,12 @@ bool readFaceOutline(const VkBrFace& face, FaceOutline& outline) {
 
 // The IfcFace of a face outline, appended to faces when it has a bound.
 void writePlanarFace(VkDAI::Model* model, const FaceOutline& outline, PointCache& points, FaceList& faces) {
-  VkArray<VkDAIObjectId> bounds;
+  // Each list is sized up front: a loop's points would otherwise grow it
+  // three times over for the usual four corners.
+  VkArray<VkDAIObjectId> bounds(outline.loops.size());
   for (std::size_t k = 0; k < outline.loops.size(); ++k) {
     if (outline.loops[k].size() < 3) continue;
-    VkArray<VkDAIObjectId> ids;
+    VkArray<VkDAIObjectId> ids(outline.loops[k].size());
     for (const VkGePoint3d& p : outline.loops[k]) ids.append(points.idOf(p));
     const VkDAIObjectId polyLoop = createIfcPolyLoop(model, ids);
     bounds.append(k == outline.outer ? createIfcFaceOuterBound(model, polyLoop, true)

@@ -190,7 +190,7 @@ TEST(LoopMeasuresTest, SignedPolygonAreaAboutTheNormal) {
   // An L of area 3 measured from a point outside it, in a plane off the origin.
   const VkArray<VkGePoint3d> ell = {{0, 0, 5}, {2, 0, 5}, {2, 1, 5}, {1, 1, 5}, {1, 2, 5}, {0, 2, 5}};
   EXPECT_NEAR(polygonAreaAroundPoint(ell, up, VkGePoint3d(7, -3, 5)), 3.0, 1e-12);
-  EXPECT_EQ(polygonAreaAroundPoint({}, up, VkGePoint3d()), 0.0);
+  EXPECT_EQ(polygonAreaAroundPoint(VkArray<VkGePoint3d>(), up, VkGePoint3d()), 0.0);
 }
 
 TEST(SlopeAngleTest, AsinClampsJustBeyondOneAndConvertsToTheAngleUnit) {

@@ -1,0 +1,84 @@
+#include "geometry/face_loop_area.h"
+
+#include <cmath>
+
+#include "geometry/loop_edge_walk.h"
+#include "geometry/loop_measures.h"
+#include "hv/vk_hv_spatial.h"
+
+namespace WQ_IFCEXPORT {
+
+FaceLoopAreaMeasurer::LoopCurve::LoopCurve(const VkBrEdge& edge) {
+  // A straight edge's curve is a new segment between its vertices: held by
+  // value, it costs no allocation.
+  if (edge.isStraight()) {
+    m_line = VkGeLineSeg3d(edge.startVertex().point(), edge.endVertex().point());
+  } else {
+    m_curved = edge.getCurve();
+  }
+}
+
+FaceLoopAreaMeasurer::LoopCurve FaceLoopAreaMeasurer::LoopCurve::reversed() const {
+  LoopCurve turned = *this;
+  if (m_curved) {
+    turned.m_curved = VkSharedPtr<VkGeCurve3d>(m_curved->copy());
+    turned.m_curved->reverseParam();
+  } else {
+    turned.m_line.reverseParam();
+  }
+  return turned;
+}
+
+bool FaceLoopAreaMeasurer::continuesChain(const VkGeCurve3d& curve) const {
+  VkGePoint3d start, end, chainEnd;
+  if (!curve.hasStartPoint(start) || !curve.hasEndPoint(end)) return false;
+  return m_chain.empty() || (m_chain.back().curve().hasEndPoint(chainEnd) && chainEnd.isEqualTo(start));
+}
+
+void FaceLoopAreaMeasurer::chainPending() {
+  m_chain.clear();
+  const std::size_t passes = m_pending.size();
+  for (std::size_t pass = 0; pass < passes; ++pass) {
+    for (std::size_t i = 0; i < m_pending.size(); ++i) {
+      if (continuesChain(m_pending[i].curve())) {
+        m_chain.push_back(m_pending[i]);
+      } else if (LoopCurve turned = m_pending[i].reversed(); continuesChain(turned.curve())) {
+        m_chain.push_back(std::move(turned));
+      } else {
+        continue;
+      }
+      m_pending.erase(m_pending.begin() + static_cast<std::ptrdiff_t>(i));
+      break;
+    }
+  }
+}
+
+void FaceLoopAreaMeasurer::sampleChain() {
+  m_distinctSamples.clear();
+  m_polygon.clear();
+  for (const LoopCurve& chained : m_chain) {
+    m_curveSamples.clear();
+    chained.curve().appendSamplePoints(nullptr, 0.0, m_curveSamples);
+    // Each curve's end is the next curve's start: the polygon leaves it out.
+    for (unsigned i = 0; i < m_curveSamples.size(); ++i) {
+      VkHvCurveLoop::appendDistinctSample(m_distinctSamples, m_curveSamples[i]);
+      if (i + 1 < m_curveSamples.size()) m_polygon.push_back(m_curveSamples[i]);
+    }
+  }
+}
+
+bool FaceLoopAreaMeasurer::loopArea(const VkBrFace& face, const VkBrLoop& loop, double& area) {
+  m_pending.clear();
+  walkLoopEdges(face, loop, [&](const LoopEdgeStep& step) {
+    m_pending.emplace_back(step.edge);
+    return true;
+  });
+  chainPending();
+  sampleChain();
+  const VkHvCurveLoop::PlaneFrame plane = VkHvCurveLoop::planeThroughSamples(m_distinctSamples);
+  if (plane.result != eOk || m_polygon.empty()) return false;
+  area = std::fabs(polygonAreaAroundPoint(m_polygon, plane.planeNormal(), m_polygon.front()));
+  return true;
+}
+
+}  // namespace WQ_IFCEXPORT

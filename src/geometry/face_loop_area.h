@@ -1,0 +1,63 @@
+#pragma once
+// The area inside an edge loop of a B-rep face, measured straight from the
+// B-rep's edges: to the last bit what the loop's curve loop
+// (getFaceCurveLoops) measures through computeAreaOfCurveLoop, without
+// making the curve loop, its curves, samples and plane as objects. Walls
+// measure every side face so, and the curve loops were made only to be
+// measured and dropped.
+
+#include <vector>
+
+#include "br/vk_br_topology.h"
+#include "ge/vk_ge_curve3d.h"
+#include "ge/vk_ge_linear_ent3d.h"
+#include "ge/vk_ge_point3d.h"
+#include "kernel/vk_array.h"
+#include "kernel/vk_shared_ptr.h"
+
+namespace WQ_IFCEXPORT {
+
+// Keeps its working lists from one loop to the next: one measurer serves
+// all the faces of an element.
+class FaceLoopAreaMeasurer {
+ public:
+  // The unsigned area inside the face's loop; false, area unchanged, where
+  // the curve loop would find no plane (or no points) to measure in.
+  bool loopArea(const VkBrFace& face, const VkBrLoop& loop, double& area);
+
+ private:
+  // One curve of the loop: a straight edge's segment held by value, a
+  // curved edge's own copy.
+  class LoopCurve {
+   public:
+    explicit LoopCurve(const VkBrEdge& edge);
+    const VkGeCurve3d& curve() const {
+      if (m_curved) return *m_curved;
+      return m_line;
+    }
+    // The curve run the other way, as a reversed copy of it would be.
+    LoopCurve reversed() const;
+
+   private:
+    VkGeLineSeg3d m_line;
+    VkSharedPtr<VkGeCurve3d> m_curved;
+  };
+
+  // The curve is bounded and starts where the chained curves end (any
+  // bounded curve for none), as a curve loop's append asks.
+  bool continuesChain(const VkGeCurve3d& curve) const;
+  // Chains the pending curves as the face's curve loop does: each pass
+  // takes the first that continues the chain, as it is or reversed.
+  void chainPending();
+  // Each chained curve's samples: all of them, equal neighbours left out,
+  // for the plane; each curve's but its last for the polygon measured.
+  void sampleChain();
+
+  std::vector<LoopCurve> m_pending;
+  std::vector<LoopCurve> m_chain;
+  VkArray<VkGePoint3d> m_curveSamples;
+  std::vector<VkGePoint3d> m_distinctSamples;
+  std::vector<VkGePoint3d> m_polygon;
+};
+
+}  // namespace WQ_IFCEXPORT
