@@ -1,6 +1,6 @@
 // The open-addressed GlobalId set behind the registry: what it holds after
-// inserts that collide, grow the table or repeat, the unset GlobalId, and
-// clearing.
+// inserts that collide, grow the table (onto huge pages too) or repeat, the
+// unset GlobalId, and clearing.
 
 #include <gtest/gtest.h>
 
@@ -37,6 +37,21 @@ TEST(GlobalIdSetTest, HoldsEveryIdOnceThroughGrowth) {
     EXPECT_EQ(set.insert(globalIdKey(ids[i])), i % 2 == 1) << ids[i];
   }
   EXPECT_EQ(set.size(), ids.size());
+}
+
+// Past some hundred thousand GlobalIds the table is laid out on huge pages:
+// the slots it starts with and those it grows into are as empty and as
+// found as on small ones.
+TEST(GlobalIdSetTest, HoldsEveryIdOnceInATableOfHugePages) {
+  const std::vector<std::string> ids = sequentialIds(600000);
+  GlobalIdSet set;
+  for (std::size_t i = 0; i < ids.size(); i += 2) ASSERT_TRUE(set.insert(globalIdKey(ids[i]))) << ids[i];
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    ASSERT_EQ(set.contains(globalIdKey(ids[i])), i % 2 == 0) << ids[i];
+  }
+  set.clear();
+  EXPECT_FALSE(set.contains(globalIdKey(ids.front())));
+  EXPECT_TRUE(set.insert(globalIdKey(ids.front())));
 }
 
 TEST(GlobalIdSetTest, KeysCompareOverTheirTwentyTwoCharacters) {
