@@ -43,12 +43,12 @@ class VkLevelInfo {
 
   // Products contained in the storey (once each).
   void addContainedElement(const VkDAIObjectId& instance) { m_contained.insert(instance); }
-  std::set<VkDAIObjectId> getContainedElements() const { return m_contained; }
+  const std::set<VkDAIObjectId>& getContainedElements() const { return m_contained; }
   const std::set<VkDAIObjectId>& containedElements() const { return m_contained; }
   // Spatial elements (spaces) aggregated under the storey rather than
   // contained in it.
   void addSecondaryElement(const VkDAIObjectId& instance) { m_secondary.insert(instance); }
-  std::set<VkDAIObjectId> getSecondaryElements() const { return m_secondary; }
+  const std::set<VkDAIObjectId>& getSecondaryElements() const { return m_secondary; }
 
  private:
   double m_elevation = 0.0;
