@@ -1,6 +1,9 @@
 #include "ifc/global_id_set.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -8,6 +11,7 @@ namespace WQ_IFCEXPORT {
 namespace {
 
 constexpr std::size_t kMinSlots = 64;
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
 std::uint64_t word(const GlobalIdKey& key, std::size_t at) {
   std::uint64_t w = 0;
@@ -76,12 +80,29 @@ void GlobalIdSet::prefetch(const GlobalIdKey& key) const {
   if (m_slotCount != 0) __builtin_prefetch(&m_slots[GlobalIdKeyHash{}(key) & (m_slotCount - 1)]);
 }
 
+void GlobalIdSet::FreeSlots::operator()(Slot* slots) const noexcept {
+  std::free(slots);
+}
+
+// The huge pages are advice: where the system has none to give, the table
+// lies on small pages and works the same. The advice comes before the
+// slots are first written, since pages already touched keep their size.
+GlobalIdSet::SlotTable GlobalIdSet::newSlotTable(std::size_t slotCount) {
+  const std::size_t bytes = slotCount * sizeof(Slot);
+  const bool huge = bytes >= kHugePage;
+  void* memory = huge ? std::aligned_alloc(kHugePage, bytes) : std::malloc(bytes);
+  if (!memory) throw std::bad_alloc();
+  if (huge) madvise(memory, bytes, MADV_HUGEPAGE);
+  std::memset(memory, 0, bytes);
+  return SlotTable(static_cast<Slot*>(memory));
+}
+
 // The old slots are taken in order: each goes to the slot its half-hash
 // picks in the new table, at or near its old number or its old number plus
 // the old size, so both tables are walked rather than jumped through. The
 // keys need not be compared, each has a slot of its own.
 void GlobalIdSet::rehash(std::size_t slotCount) {
-  std::unique_ptr<Slot[]> slots = std::make_unique<Slot[]>(slotCount);
+  SlotTable slots = newSlotTable(slotCount);
   const std::size_t mask = slotCount - 1;
   for (std::size_t i = 0; i < m_slotCount; ++i) {
     const Slot& old = m_slots[i];

@@ -16,6 +16,11 @@
 // repeat. Growing reads the old table in order and, since the slot a key
 // goes to follows from the half-hash it holds, writes the new one nearly in
 // order too, without reading a key.
+//
+// A table of a large run spans tens of megabytes read at random, so on
+// small pages nearly every claim would also miss the processor's cache of
+// address translations, which costs about as much as the cache miss itself:
+// a table of 2 MiB or more is asked for on huge pages.
 
 #include <array>
 #include <cstddef>
@@ -55,12 +60,19 @@ class GlobalIdSet {
     std::uint32_t keyPlace;  // the key's index in m_keys plus one; 0 for an empty slot
   };
 
+  struct FreeSlots {
+    void operator()(Slot* slots) const noexcept;
+  };
+  using SlotTable = std::unique_ptr<Slot[], FreeSlots>;
+
+  // A table of empty slots; throws std::bad_alloc when there is no memory.
+  static SlotTable newSlotTable(std::size_t slotCount);
   // The slot holding the key, or the empty one where it would go.
   Slot& slotOf(const GlobalIdKey& key, std::size_t hash) const;
   void rehash(std::size_t slotCount);
 
   std::size_t m_slotCount = 0;  // a power of two, or 0 before the first insert
-  std::unique_ptr<Slot[]> m_slots;
+  SlotTable m_slots;
   std::vector<GlobalIdKey> m_keys;
 };
 

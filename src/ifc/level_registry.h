@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <set>
 #include <utility>
 
@@ -16,6 +17,11 @@
 #include "kernel/vk_array.h"
 
 namespace WQ_IFCEXPORT {
+
+// The instances of a storey, or of no storey: a set per run that holds an
+// entry per product, so its nodes come from a pool of its owner and are
+// released in a few pieces.
+using StoreyMemberSet = std::pmr::set<VkDAIObjectId>;
 
 class VkLevelInfo {
  public:
@@ -43,12 +49,12 @@ class VkLevelInfo {
 
   // Products contained in the storey (once each).
   void addContainedElement(const VkDAIObjectId& instance) { m_contained.insert(instance); }
-  std::set<VkDAIObjectId> getContainedElements() const { return m_contained; }
-  const std::set<VkDAIObjectId>& containedElements() const { return m_contained; }
+  const StoreyMemberSet& getContainedElements() const { return m_contained; }
+  const StoreyMemberSet& containedElements() const { return m_contained; }
   // Spatial elements (spaces) aggregated under the storey rather than
   // contained in it.
   void addSecondaryElement(const VkDAIObjectId& instance) { m_secondary.insert(instance); }
-  std::set<VkDAIObjectId> getSecondaryElements() const { return m_secondary; }
+  const StoreyMemberSet& getSecondaryElements() const { return m_secondary; }
 
  private:
   double m_elevation = 0.0;
@@ -56,8 +62,9 @@ class VkLevelInfo {
   double m_lengthScale = 0.0;
   VkDAIObjectId m_storey;
   VkDAIObjectId m_storeyPlacement;
-  std::set<VkDAIObjectId> m_contained;
-  std::set<VkDAIObjectId> m_secondary;
+  std::pmr::monotonic_buffer_resource m_nodes;  // outlives the sets
+  StoreyMemberSet m_contained{&m_nodes};
+  StoreyMemberSet m_secondary{&m_nodes};
   bool m_valid = false;
 };
 using VkLevelInfoPtr = std::shared_ptr<VkLevelInfo>;
@@ -84,8 +91,8 @@ class LevelRegistry {
   // addContainedElement of the level's record; nothing for a level it does not hold.
   void addContainedElementToLevel(const VkDAIObjectId& instance, const VkHvObjectId& levelId);
 
-  std::set<VkDAIObjectId>& elementsWithoutLevel() { return m_elementsWithoutLevel; }
-  std::set<VkDAIObjectId>& spacesWithoutLevel() { return m_spacesWithoutLevel; }
+  StoreyMemberSet& elementsWithoutLevel() { return m_elementsWithoutLevel; }
+  StoreyMemberSet& spacesWithoutLevel() { return m_spacesWithoutLevel; }
 
   // The number of distinct storeys aggregated into the facility.
   int getStoreyCount() const { return m_storeyCount; }
@@ -96,13 +103,13 @@ class LevelRegistry {
   // Replaces the cached height (and the upper level it was measured to).
   void cacheLevelHeight(const VkHvObjectId& levelId, const VkHvObjectId& upperLevel, double height);
 
-
  private:
   std::map<VkHvObjectId, std::pair<VkHvObjectId, double>> m_heightCache;
   VkArray<VkHvObjectId> m_storeyLevelIds;
   VkArray<VkHvObjectId> m_levelIds;
-  std::set<VkDAIObjectId> m_elementsWithoutLevel;
-  std::set<VkDAIObjectId> m_spacesWithoutLevel;
+  std::pmr::monotonic_buffer_resource m_nodes;  // outlives the sets
+  StoreyMemberSet m_elementsWithoutLevel{&m_nodes};
+  StoreyMemberSet m_spacesWithoutLevel{&m_nodes};
   LevelMap m_levels;
   int m_storeyCount = 0;
 };

@@ -12,10 +12,10 @@ namespace state_store {
 
 namespace {
 
+// Owns the slots, in creation order, with their indexes (slotsByIndex
+// points at them). Destroyed at exit before slotsByIndex, which is
+// initialized before anything else: an item's destructor still finds it.
 struct Store {
-  // Indexed by slot index; null where the item does not exist.
-  std::vector<Slot*> byIndex;
-  // Owns the slots, in creation order, with their indexes.
   std::vector<std::pair<std::size_t, std::unique_ptr<Slot>>> created;
 };
 
@@ -31,17 +31,12 @@ std::size_t newSlotIndex() {
   return next++;
 }
 
-Slot* findSlot(std::size_t index) noexcept {
-  const std::vector<Slot*>& byIndex = store().byIndex;
-  return index < byIndex.size() ? byIndex[index] : nullptr;
-}
-
 Slot& addSlot(std::size_t index, std::unique_ptr<Slot> slot) {
   Store& s = store();
-  if (index >= s.byIndex.size()) s.byIndex.resize(index + 1, nullptr);
+  if (index >= slotsByIndex.size()) slotsByIndex.resize(index + 1, nullptr);
   s.created.emplace_back(index, std::move(slot));
   Slot& added = *s.created.back().second;
-  s.byIndex[index] = &added;
+  slotsByIndex[index] = &added;
   return added;
 }
 
@@ -54,7 +49,7 @@ void resetExportState() noexcept {
   while (!s.created.empty()) {
     auto [index, last] = std::move(s.created.back());
     s.created.pop_back();
-    s.byIndex[index] = nullptr;
+    state_store::slotsByIndex[index] = nullptr;
     last.reset();
   }
   releaseExportContextRunData();

@@ -26,6 +26,7 @@
 #include <memory_resource>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "dai/vk_dai_object_id.h"
 #include "hv/vk_hv_object_id.h"
@@ -54,8 +55,15 @@ struct SlotOf final : Slot {
 
 // A new slot index, once per item type.
 std::size_t newSlotIndex();
+// The slots by index; null where the item has not been created since the
+// last reset. Only the store changes it. Inline and constant-initialized,
+// since some items are reached for every parameter read: a call and a
+// guard per access would cost more than the access itself.
+inline constinit std::vector<Slot*> slotsByIndex;
 // The item's slot; null when it has not been created since the last reset.
-Slot* findSlot(std::size_t index) noexcept;
+inline Slot* findSlot(std::size_t index) noexcept {
+  return index < slotsByIndex.size() ? slotsByIndex[index] : nullptr;
+}
 // Stores the new slot as the latest created and returns it.
 Slot& addSlot(std::size_t index, std::unique_ptr<Slot> slot);
 

@@ -10,7 +10,7 @@ void PerLevelInstanceRegistry::add(const VkDAIObjectId& instance, const VkHvObje
     m_maps.at(index).emplace(element, instance);
     return;
   }
-  m_maps.append(InstanceMap{{element, instance}});
+  m_maps.append(InstanceMap({{element, instance}}, &m_nodes));
   m_levels.append(level);
 }
 

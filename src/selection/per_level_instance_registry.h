@@ -6,6 +6,7 @@
 // are not level-specific. Part of the export-wide state.
 
 #include <map>
+#include <memory_resource>
 
 #include "dai/vk_dai_object_id.h"
 #include "hv/vk_hv_object_id.h"
@@ -15,7 +16,7 @@ namespace WQ_IFCEXPORT {
 
 class PerLevelInstanceRegistry {
  public:
-  using InstanceMap = std::map<VkHvObjectId, VkDAIObjectId>;
+  using InstanceMap = std::pmr::map<VkHvObjectId, VkDAIObjectId>;
 
   // Files the instance under the element on the level; an element already
   // filed on that level keeps its first instance.
@@ -25,6 +26,10 @@ class PerLevelInstanceRegistry {
   const VkArray<InstanceMap>& instanceMaps() const { return m_maps; }
 
  private:
+  // The maps' nodes, released with the registry in a few pieces rather than
+  // one by one: the registry holds an entry per element exported. Declared
+  // first, so that it outlives the maps.
+  std::pmr::monotonic_buffer_resource m_nodes;
   VkArray<VkHvObjectId> m_levels;
   VkArray<InstanceMap> m_maps;
 };

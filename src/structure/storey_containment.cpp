@@ -23,11 +23,12 @@ bool isDecomposed(const VkDAIObjectId& id) {
 
 }  // namespace
 
-std::set<VkDAIObjectId> collectUncontainedInstances(const std::set<VkDAIObjectId>& candidates) {
+std::set<VkDAIObjectId> collectUncontainedInstances(const StoreyMemberSet& candidates) {
   const InstanceIdSet& parts = getAggregatedPartSet();
   std::set<VkDAIObjectId> result;
+  // The candidates come in order, so each goes at the end: no search.
   for (const VkDAIObjectId& id : candidates) {
-    if (!parts.count(id) && !isDecomposed(id)) result.insert(id);
+    if (!parts.count(id) && !isDecomposed(id)) result.insert(result.end(), id);
   }
   return result;
 }

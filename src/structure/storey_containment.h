@@ -8,6 +8,7 @@
 #include <set>
 
 #include "dai/vk_dai_model.h"
+#include "ifc/level_registry.h"
 
 class VkHvDatabase;
 
@@ -17,6 +18,6 @@ void createStoreyContainment(const VkHvDatabase& database, VkDAI::Model* model);
 
 // The instances that are no part of an assembly and not aggregated into
 // anything (their Decomposes is not set).
-std::set<VkDAIObjectId> collectUncontainedInstances(const std::set<VkDAIObjectId>& candidates);
+std::set<VkDAIObjectId> collectUncontainedInstances(const StoreyMemberSet& candidates);
 
 }  // namespace WQ_IFCEXPORT

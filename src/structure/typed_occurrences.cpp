@@ -1,5 +1,8 @@
 #include "structure/typed_occurrences.h"
 
+#include <array>
+#include <iterator>
+
 #include "dai/vk_dai_entity.h"
 #include "dai/vk_dai_enum.h"
 #include "ifc/instance_checks.h"
@@ -42,15 +45,24 @@ void leaveTypeGivenKindsUnset(const VkDAIObjectId& type, const std::set<VkDAIObj
   if (exportContext()->isBeforeIfc4()) return;
   const VkIfcInstancePtr typeObject = openInstance(type);
   if (!typeObject) return;
-  for (const auto& [attribute, typeOverrides] : kKindAttributes) {
-    const VkAnsiString given = literalOf(*typeObject, attribute);
-    if (given.isEmpty()) continue;
-    for (const VkDAIObjectId& id : occurrences) {
-      const VkIfcInstancePtr occurrence = openInstance(id);
-      if (!occurrence || !mayBeUnset(*occurrence, attribute)) continue;
+  std::array<VkAnsiString, std::size(kKindAttributes)> given;
+  bool anyGiven = false;
+  for (std::size_t k = 0; k < given.size(); ++k) {
+    given[k] = literalOf(*typeObject, kKindAttributes[k].attribute);
+    anyGiven = anyGiven || !given[k].isEmpty();
+  }
+  if (!anyGiven) return;
+  // Each occurrence is opened once for all its kind attributes: a type may
+  // have thousands of occurrences.
+  for (const VkDAIObjectId& id : occurrences) {
+    const VkIfcInstancePtr occurrence = openInstance(id);
+    if (!occurrence) continue;
+    for (std::size_t k = 0; k < given.size(); ++k) {
+      const auto& [attribute, typeOverrides] = kKindAttributes[k];
+      if (given[k].isEmpty() || !mayBeUnset(*occurrence, attribute)) continue;
       const VkAnsiString own = literalOf(*occurrence, attribute);
-      const bool addsNothing = own == given || own == "NOTDEFINED";
-      const bool overridden = typeOverrides && given != "NOTDEFINED";
+      const bool addsNothing = own == given[k] || own == "NOTDEFINED";
+      const bool overridden = typeOverrides && given[k] != "NOTDEFINED";
       if (!own.isEmpty() && (addsNothing || overridden)) occurrence->putAttr(attribute, VkRxValue());
     }
   }

@@ -1,6 +1,6 @@
 // The open-addressed GlobalId set behind the registry: what it holds after
-// inserts that collide, grow the table or repeat, the unset GlobalId, and
-// clearing.
+// inserts that collide, grow the table (onto huge pages too) or repeat, the
+// unset GlobalId, and clearing.
 
 #include <gtest/gtest.h>
 
@@ -25,18 +25,26 @@ std::vector<std::string> sequentialIds(int count) {
   return ids;
 }
 
+// Enough GlobalIds to make the table grow many times; past some hundred
+// thousand it is laid out on huge pages, whose slots must start as empty and
+// be found as on small ones.
 TEST(GlobalIdSetTest, HoldsEveryIdOnceThroughGrowth) {
-  const std::vector<std::string> ids = sequentialIds(20000);
-  GlobalIdSet set;
-  for (std::size_t i = 0; i < ids.size(); i += 2) EXPECT_TRUE(set.insert(globalIdKey(ids[i]))) << ids[i];
-  for (std::size_t i = 0; i < ids.size(); ++i) {
-    EXPECT_EQ(set.contains(globalIdKey(ids[i])), i % 2 == 0) << ids[i];
+  for (const int count : {20000, 600000}) {
+    const std::vector<std::string> ids = sequentialIds(count);
+    GlobalIdSet set;
+    for (std::size_t i = 0; i < ids.size(); i += 2) ASSERT_TRUE(set.insert(globalIdKey(ids[i]))) << ids[i];
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      ASSERT_EQ(set.contains(globalIdKey(ids[i])), i % 2 == 0) << ids[i];
+    }
+    // A repeated insert is refused, a new one accepted, at any size.
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      ASSERT_EQ(set.insert(globalIdKey(ids[i])), i % 2 == 1) << ids[i];
+    }
+    EXPECT_EQ(set.size(), ids.size());
+    set.clear();
+    EXPECT_FALSE(set.contains(globalIdKey(ids.front())));
+    EXPECT_TRUE(set.insert(globalIdKey(ids.front())));
   }
-  // A repeated insert is refused, a new one accepted, at any size.
-  for (std::size_t i = 0; i < ids.size(); ++i) {
-    EXPECT_EQ(set.insert(globalIdKey(ids[i])), i % 2 == 1) << ids[i];
-  }
-  EXPECT_EQ(set.size(), ids.size());
 }
 
 TEST(GlobalIdSetTest, KeysCompareOverTheirTwentyTwoCharacters) {

@@ -56,6 +56,37 @@ TEST_F(InstanceChecksTest, KindChecks) {
   }
 }
 
+// A list is checked entry by entry against the kinds in each entry's own
+// schema, however long the list of kinds and wherever the wrong entry is.
+TEST_F(InstanceChecksTest, ListKindChecksHoldForEveryEntryAndSchema) {
+  const VkDAIObjectId point = m.point(1, 2, 3), placement = m.placement3D();
+  // Made second: a test model starts a run of its own.
+  IfcTestModel older{VkDAI::kIfc2x3};
+  const VkDAIObjectId olderPoint = older.point(1, 2, 3), olderDirection = older.direction(0, 0, 1);
+  const std::vector<EntityId> pointOnly{kIfcCartesianPoint};
+  const std::vector<EntityId> pointPlacementOrDirection{kIfcCartesianPoint, kIfcPlacement, kIfcDirection};
+  // Nine kinds, the accepted one last: more than are resolved ahead.
+  const std::vector<EntityId> manyKinds{kIfcWall,   kIfcSlab, kIfcBeam,  kIfcColumn,        kIfcDoor,
+                                        kIfcWindow, kIfcRoof, kIfcStair, kIfcCartesianPoint};
+  const struct {
+    VkArray<VkDAIObjectId> ids;
+    const std::vector<EntityId>* kinds;
+    VkResult expected;
+  } cases[] = {
+      {{point, olderPoint}, &pointOnly, eOk},
+      {{olderPoint, point, olderDirection, placement}, &pointPlacementOrDirection, eOk},
+      {{point, olderPoint, placement}, &pointOnly, eWrongEntityType},
+      {{olderPoint, point, olderDirection}, &pointOnly, eWrongEntityType},
+      {{point, olderPoint}, &manyKinds, eOk},
+      {{point, olderDirection}, &manyKinds, eWrongEntityType},
+  };
+  for (const auto& c : cases) {
+    const EntityKinds kinds(c.kinds->data(), c.kinds->size());
+    EXPECT_EQ(codeOf([&] { checkInstanceKindsAny(c.ids, false, kinds); }), c.expected)
+        << c.ids.size() << " entries, " << kinds.size() << " kinds";
+  }
+}
+
 TEST_F(InstanceChecksTest, Readers) {
   const VkDAIObjectId wall = m.wallInstance();
   EXPECT_EQ(getObjectPlacement(wall), m.localPlacement());

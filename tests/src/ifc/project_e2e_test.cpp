@@ -208,7 +208,7 @@ class ProjectBuilder {
   }
 
   void contain(const VkDAIObjectId& storey, const VkLevelInfo& level) {
-    const std::set<VkDAIObjectId>& contained = level.containedElements();
+    const StoreyMemberSet& contained = level.containedElements();
     createIfcRelContainedInSpatialStructure(
         model(), resolveGuidSource(makeNamedInstanceGuidSource("ContainedInSpatialStructure", storey)),
         getOwnerHistory(), L"", L"",

@@ -119,8 +119,8 @@ TEST_F(RegistriesTest, CollectorsPassInstancesUpAndContainThem) {
   }
   top.addProduct(element, onLevel, level, nullptr, true, nullptr);
   EXPECT_EQ(top.getAllInstances(), VkArray<VkDAIObjectId>({onLevel, part}));
-  EXPECT_EQ(level->containedElements(), std::set<VkDAIObjectId>({onLevel}));
-  EXPECT_EQ(getLevelRegistry().elementsWithoutLevel(), std::set<VkDAIObjectId>({part}));
+  EXPECT_EQ(level->containedElements(), StoreyMemberSet({onLevel}));
+  EXPECT_EQ(getLevelRegistry().elementsWithoutLevel(), StoreyMemberSet({part}));
   EXPECT_EQ(getExportedElementRegistry().find(element), part);
   top.close();
 }

@@ -211,7 +211,7 @@ TEST(Space, IsPlacedAndAggregatedOnItsStoreyWithItsNames) {
   EXPECT_EQ(run.text(space, "LongName"), "R10");
   EXPECT_EQ(run.text(space, "PredefinedType"), "SPACE");
   const VkLevelInfoPtr ground = getLevelRegistry().findLevelInfo(run.database().getObjectId(1, false));
-  EXPECT_EQ(ground->getSecondaryElements(), std::set<VkDAIObjectId>({space}));
+  EXPECT_EQ(ground->getSecondaryElements(), StoreyMemberSet({space}));
   EXPECT_TRUE(ground->getContainedElements().empty());
   EXPECT_EQ(run.ref(run.ref(space, "ObjectPlacement"), "PlacementRelTo"), ground->getStoreyPlacement());
 }
