@@ -59,7 +59,11 @@ bool AtomicFile::open(const std::string& targetPath, std::string& error) {
     return false;
   }
   m_target = targetPath;
-  m_writeError.clear();
+  {
+    const std::lock_guard lock(m_errorMutex);
+    m_writeError.clear();
+  }
+  m_failed.store(false, std::memory_order_release);
   m_writtenBack = 0;
   struct stat existing {};
   m_mode = ::stat(targetPath.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) ? existing.st_mode & 07777
@@ -91,25 +95,32 @@ bool AtomicFile::open(const std::string& targetPath, std::string& error) {
   return true;
 }
 
+std::string AtomicFile::writeError() const {
+  const std::lock_guard lock(m_errorMutex);
+  return m_writeError;
+}
+
+bool AtomicFile::writeFailed(int systemError) {
+  const std::string reason = systemReason(systemError);
+  const std::lock_guard lock(m_errorMutex);
+  if (m_writeError.empty()) m_writeError = reason;
+  m_failed.store(true, std::memory_order_release);
+  return false;
+}
+
 bool AtomicFile::write(const char* data, std::size_t size) {
-  if (!m_writeError.empty() || !m_file) return false;
-  if (std::fwrite(data, 1, size, m_file) != size) {
-    m_writeError = systemReason(errno);
-    return false;
-  }
+  if (failed() || !m_file) return false;
+  if (std::fwrite(data, 1, size, m_file) != size) return writeFailed(errno);
   return true;
 }
 
 bool AtomicFile::writeAt(const char* data, std::size_t size, off_t offset) {
-  if (!m_writeError.empty() || !m_file) return false;
+  if (failed() || !m_file) return false;
   const int fd = fileno(m_file);
   while (size) {
     const ssize_t n = ::pwrite(fd, data, size, offset);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      m_writeError = systemReason(n < 0 ? errno : ENOSPC);
-      return false;
-    }
+    if (n <= 0) return writeFailed(n < 0 ? errno : ENOSPC);
     data += n;
     size -= static_cast<std::size_t>(n);
     offset += n;
@@ -136,20 +147,14 @@ bool AtomicFile::readAt(char* data, std::size_t size, off_t offset) const {
 }
 
 bool AtomicFile::resize(off_t size) {
-  if (!m_writeError.empty() || !m_file) return false;
-  if (::ftruncate(fileno(m_file), size) != 0) {
-    m_writeError = systemReason(errno);
-    return false;
-  }
+  if (failed() || !m_file) return false;
+  if (::ftruncate(fileno(m_file), size) != 0) return writeFailed(errno);
   return true;
 }
 
 bool AtomicFile::startWriteBack() {
-  if (!m_writeError.empty() || !m_file) return false;
-  if (std::fflush(m_file) != 0) {
-    m_writeError = systemReason(errno);
-    return false;
-  }
+  if (failed() || !m_file) return false;
+  if (std::fflush(m_file) != 0) return writeFailed(errno);
   const off_t end = ::ftello(m_file);
   if (end > m_writtenBack) {
     // Only a hint: a failure to write shows at the commit's sync.
@@ -167,7 +172,7 @@ bool AtomicFile::fail(std::string& error, const std::string& reason) {
 
 bool AtomicFile::commit(std::string& error) {
   if (m_temp.empty() || !m_file) return fail(error, "nothing to commit");
-  if (!m_writeError.empty()) return fail(error, m_writeError);
+  if (failed()) return fail(error, writeError());
   const int fd = fileno(m_file);
   if (std::fflush(m_file) != 0 || std::ferror(m_file)) return fail(error, systemReason(errno));
   // On the disk before the rename: a crash of the machine after it must not
