@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -65,6 +66,7 @@ bool AtomicFile::open(const std::string& targetPath, std::string& error) {
   }
   m_failed.store(false, std::memory_order_release);
   m_writtenBack = 0;
+  m_placedEnd.store(0, std::memory_order_relaxed);
   struct stat existing {};
   m_mode = ::stat(targetPath.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) ? existing.st_mode & 07777
                                                                                    : newFileMode();
@@ -125,6 +127,9 @@ bool AtomicFile::writeAt(const char* data, std::size_t size, off_t offset) {
     size -= static_cast<std::size_t>(n);
     offset += n;
   }
+  off_t end = m_placedEnd.load(std::memory_order_relaxed);
+  while (offset > end && !m_placedEnd.compare_exchange_weak(end, offset, std::memory_order_relaxed)) {
+  }
   return true;
 }
 
@@ -155,7 +160,7 @@ bool AtomicFile::resize(off_t size) {
 bool AtomicFile::startWriteBack() {
   if (failed() || !m_file) return false;
   if (std::fflush(m_file) != 0) return writeFailed(errno);
-  const off_t end = ::ftello(m_file);
+  const off_t end = std::max(::ftello(m_file), m_placedEnd.load(std::memory_order_relaxed));
   if (end > m_writtenBack) {
     // Only a hint: a failure to write shows at the commit's sync.
     ::sync_file_range(fileno(m_file), m_writtenBack, end - m_writtenBack, SYNC_FILE_RANGE_WRITE);

@@ -48,9 +48,11 @@ class AtomicFile {
   // Cuts or extends the file to size bytes; false (with the reason kept) on
   // failure, as a write.
   bool resize(off_t size);
-  // Starts putting what was written so far on the disk, without waiting for
-  // it, so that the commit's sync finds little left to do; false (with the
-  // reason kept) when handing the written bytes to the system failed.
+  // Starts putting what was written so far on the disk (up to the end of
+  // what write() or writeAt() put there), without waiting for it, so that
+  // the commit's sync finds little left to do; false (with the reason kept)
+  // when handing the written bytes to the system failed. One thread at a
+  // time.
   bool startWriteBack();
   // The reason of the first failed write, else "".
   std::string writeError() const;
@@ -70,7 +72,8 @@ class AtomicFile {
   std::string m_temp;
   std::FILE* m_file = nullptr;
   mode_t m_mode = 0644;
-  off_t m_writtenBack = 0;  // bytes whose write-back was started
+  off_t m_writtenBack = 0;            // bytes whose write-back was started
+  std::atomic<off_t> m_placedEnd{0};  // the end of the furthest writeAt()
   mutable std::mutex m_errorMutex;
   std::string m_writeError;  // under the mutex
   std::atomic<bool> m_failed{false};

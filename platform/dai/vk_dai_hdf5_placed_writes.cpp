@@ -53,8 +53,11 @@ void PlacedWrites::run() {
     m_queued.pop_front();
     lock.unlock();
     // After a failure the rest is dropped: the file is discarded anyway.
-    if (!m_file.failed()) {
-      m_file.writeAt(reinterpret_cast<const char*>(block.bytes.data()), block.bytes.size(), block.offset);
+    // What the library wrote before it goes to the disk with the block, so
+    // that the commit's sync has little left.
+    if (!m_file.failed() &&
+        m_file.writeAt(reinterpret_cast<const char*>(block.bytes.data()), block.bytes.size(), block.offset)) {
+      m_file.startWriteBack();
     }
     const std::size_t written = block.bytes.size();
     block.bytes = {};  // freed before the writer is woken
