@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -59,8 +60,13 @@ bool AtomicFile::open(const std::string& targetPath, std::string& error) {
     return false;
   }
   m_target = targetPath;
-  m_writeError.clear();
+  {
+    const std::lock_guard lock(m_errorMutex);
+    m_writeError.clear();
+  }
+  m_failed.store(false, std::memory_order_release);
   m_writtenBack = 0;
+  m_placedEnd.store(0, std::memory_order_relaxed);
   struct stat existing {};
   m_mode = ::stat(targetPath.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) ? existing.st_mode & 07777
                                                                                    : newFileMode();
@@ -91,28 +97,38 @@ bool AtomicFile::open(const std::string& targetPath, std::string& error) {
   return true;
 }
 
+std::string AtomicFile::writeError() const {
+  const std::lock_guard lock(m_errorMutex);
+  return m_writeError;
+}
+
+bool AtomicFile::writeFailed(int systemError) {
+  const std::string reason = systemReason(systemError);
+  const std::lock_guard lock(m_errorMutex);
+  if (m_writeError.empty()) m_writeError = reason;
+  m_failed.store(true, std::memory_order_release);
+  return false;
+}
+
 bool AtomicFile::write(const char* data, std::size_t size) {
-  if (!m_writeError.empty() || !m_file) return false;
-  if (std::fwrite(data, 1, size, m_file) != size) {
-    m_writeError = systemReason(errno);
-    return false;
-  }
+  if (failed() || !m_file) return false;
+  if (std::fwrite(data, 1, size, m_file) != size) return writeFailed(errno);
   return true;
 }
 
 bool AtomicFile::writeAt(const char* data, std::size_t size, off_t offset) {
-  if (!m_writeError.empty() || !m_file) return false;
+  if (failed() || !m_file) return false;
   const int fd = fileno(m_file);
   while (size) {
     const ssize_t n = ::pwrite(fd, data, size, offset);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      m_writeError = systemReason(n < 0 ? errno : ENOSPC);
-      return false;
-    }
+    if (n <= 0) return writeFailed(n < 0 ? errno : ENOSPC);
     data += n;
     size -= static_cast<std::size_t>(n);
     offset += n;
+  }
+  off_t end = m_placedEnd.load(std::memory_order_relaxed);
+  while (offset > end && !m_placedEnd.compare_exchange_weak(end, offset, std::memory_order_relaxed)) {
   }
   return true;
 }
@@ -136,21 +152,15 @@ bool AtomicFile::readAt(char* data, std::size_t size, off_t offset) const {
 }
 
 bool AtomicFile::resize(off_t size) {
-  if (!m_writeError.empty() || !m_file) return false;
-  if (::ftruncate(fileno(m_file), size) != 0) {
-    m_writeError = systemReason(errno);
-    return false;
-  }
+  if (failed() || !m_file) return false;
+  if (::ftruncate(fileno(m_file), size) != 0) return writeFailed(errno);
   return true;
 }
 
 bool AtomicFile::startWriteBack() {
-  if (!m_writeError.empty() || !m_file) return false;
-  if (std::fflush(m_file) != 0) {
-    m_writeError = systemReason(errno);
-    return false;
-  }
-  const off_t end = ::ftello(m_file);
+  if (failed() || !m_file) return false;
+  if (std::fflush(m_file) != 0) return writeFailed(errno);
+  const off_t end = std::max(::ftello(m_file), m_placedEnd.load(std::memory_order_relaxed));
   if (end > m_writtenBack) {
     // Only a hint: a failure to write shows at the commit's sync.
     ::sync_file_range(fileno(m_file), m_writtenBack, end - m_writtenBack, SYNC_FILE_RANGE_WRITE);
@@ -167,7 +177,7 @@ bool AtomicFile::fail(std::string& error, const std::string& reason) {
 
 bool AtomicFile::commit(std::string& error) {
   if (m_temp.empty() || !m_file) return fail(error, "nothing to commit");
-  if (!m_writeError.empty()) return fail(error, m_writeError);
+  if (failed()) return fail(error, writeError());
   const int fd = fileno(m_file);
   if (std::fflush(m_file) != 0 || std::ferror(m_file)) return fail(error, systemReason(errno));
   // On the disk before the rename: a crash of the machine after it must not

@@ -10,11 +10,15 @@
 // written keeps the mode of the file it replaces; a new file gets the mode
 // the process's umask gives. Paths are bytes, passed to the system as they
 // are. Failures carry the system's reason ("No space left on device").
-// Internal to the library.
+// writeAt() and readAt() may be called from several threads at once (at
+// places apart); the first failure's reason is the one kept. Internal to
+// the library.
 
 #include <sys/types.h>
+#include <atomic>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace VkDAI::detail {
@@ -44,12 +48,15 @@ class AtomicFile {
   // Cuts or extends the file to size bytes; false (with the reason kept) on
   // failure, as a write.
   bool resize(off_t size);
-  // Starts putting what was written so far on the disk, without waiting for
-  // it, so that the commit's sync finds little left to do; false (with the
-  // reason kept) when handing the written bytes to the system failed.
+  // Starts putting what was written so far on the disk (up to the end of
+  // what write() or writeAt() put there), without waiting for it, so that
+  // the commit's sync finds little left to do; false (with the reason kept)
+  // when handing the written bytes to the system failed. One thread at a
+  // time.
   bool startWriteBack();
   // The reason of the first failed write, else "".
-  const std::string& writeError() const { return m_writeError; }
+  std::string writeError() const;
+  bool failed() const { return m_failed.load(std::memory_order_acquire); }
   // Flushes, syncs to the disk, gives the file its mode and renames it onto
   // the target; false with the reason (and the temporary file removed) when
   // any step fails or a write failed before.
@@ -58,13 +65,18 @@ class AtomicFile {
 
  private:
   bool fail(std::string& error, const std::string& reason);
+  // Keeps the reason of the first failed write; false, for the caller to return.
+  bool writeFailed(int systemError);
 
   std::string m_target;
   std::string m_temp;
   std::FILE* m_file = nullptr;
   mode_t m_mode = 0644;
-  off_t m_writtenBack = 0;  // bytes whose write-back was started
-  std::string m_writeError;
+  off_t m_writtenBack = 0;            // bytes whose write-back was started
+  std::atomic<off_t> m_placedEnd{0};  // the end of the furthest writeAt()
+  mutable std::mutex m_errorMutex;
+  std::string m_writeError;  // under the mutex
+  std::atomic<bool> m_failed{false};
   std::unique_ptr<TempFileGuard> m_guard;
 };
 

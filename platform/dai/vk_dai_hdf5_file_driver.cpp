@@ -158,6 +158,7 @@ haddr_t reserveInFile(hid_t h5File, std::size_t size) {
   if (!d) return HADDR_UNDEF;
   const haddr_t address = d->endOfAllocation;
   d->endOfAllocation += size;
+  d->endOfFile = std::max(d->endOfFile, d->endOfAllocation);
   return address;
 }
 

@@ -22,8 +22,11 @@ bool useDirectFile(hid_t fileAccess, AtomicFile& file);
 
 // Space at the end of an HDF5 file made with useDirectFile() for bytes the
 // writer lays out itself (heap collections), taken as the library takes
-// space: it allocates after it. Called between the library's calls. Its
-// address; HADDR_UNDEF when the file is not written by the driver.
+// space: it allocates after it, and the file counts as that long (the
+// writer puts the bytes there before the library closes the file, with
+// writeInFile() or straight into the AtomicFile from a thread of its own).
+// Called between the library's calls. Its address; HADDR_UNDEF when the
+// file is not written by the driver.
 haddr_t reserveInFile(hid_t h5File, std::size_t size);
 // Writes bytes into space reserveInFile() gave; a failed write is kept by
 // the file, as the library's are. False when the file is not the driver's.

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace VkDAI::detail {
@@ -31,6 +32,9 @@ class GlobalHeapBlock {
   // Ends the last collection; then bytes() is the block to place.
   void finish();
   const std::vector<std::byte>& bytes() const { return m_bytes; }
+  // The finished block, handed to whoever puts it in the file; the heap
+  // keeps its size for empty() and nothing else.
+  std::vector<std::byte> takeBytes() { return std::move(m_bytes); }
   bool empty() const { return m_used == 0; }
 
   // Whether the block is one collection of the least size, with room to

@@ -24,6 +24,7 @@
 #include "dai/vk_dai_hdf5_file_driver.h"
 #include "dai/vk_dai_hdf5_global_heap.h"
 #include "dai/vk_dai_hdf5_made_ahead.h"
+#include "dai/vk_dai_hdf5_placed_writes.h"
 #include "dai/vk_dai_hdf5_written_rows.h"
 #include "dai/vk_dai_model_store.h"
 #include "dai/vk_dai_step_text.h"
@@ -220,9 +221,9 @@ class EntityTable {
     p.heap.finish();
   }
 
-  bool write(hid_t file, SharedHeapCollection& shared) {
+  bool write(hid_t file, SharedHeapCollection& shared, PlacedWrites& heaps) {
     for (std::size_t k = 0; k < m_partCount; ++k) {
-      if (!m_parts[k].heap.empty() && !placeHeap(file, m_parts[k], shared)) return false;
+      if (!m_parts[k].heap.empty() && !placeHeap(file, m_parts[k], shared, heaps)) return false;
     }
     H5Id memType(H5Tcreate(H5T_COMPOUND, m_rowSize), H5Tclose);
     H5Id textType(newTextType(), H5Tclose);
@@ -261,10 +262,10 @@ class EntityTable {
     TextOut stepText;  // a cell's STEP form, made in the same memory each time
   };
 
-  // A part's heap goes into the file before the table's group and dataset
-  // (a small one into the collection tables share), and the part's rows
-  // learn its address.
-  bool placeHeap(hid_t file, const Part& p, SharedHeapCollection& shared) {
+  // A part's heap gets its place in the file before the table's group and
+  // dataset (a small one in the collection tables share), and the part's
+  // rows learn its address; its bytes go there on the heaps' thread.
+  bool placeHeap(hid_t file, Part& p, SharedHeapCollection& shared, PlacedWrites& heaps) {
     haddr_t address;
     std::uint32_t firstIndex = 0;
     if (p.heap.isOneSmallCollection()) {
@@ -278,10 +279,8 @@ class EntityTable {
       firstIndex = shared.take(p.heap);
     } else {
       address = reserveInFile(file, p.heap.bytes().size());
-      if (address == HADDR_UNDEF ||
-          !writeInFile(file, address, p.heap.bytes().data(), p.heap.bytes().size())) {
+      if (address == HADDR_UNDEF || !heaps.write(static_cast<off_t>(address), p.heap.takeBytes()))
         return false;
-      }
     }
     for (std::size_t row = p.first; row < p.end; ++row) {
       std::byte* cells = m_rows.data() + row * m_fileRowSize;
@@ -462,6 +461,7 @@ VkResult writeHdf5File(const WriteRequest& request, std::string& error) {
         if (r.state == RecordState::kLive) handles[r.entity].push_back(handle);
       }
       SharedHeapCollection shared;
+      PlacedWrites heaps(file, store.lastHandle() >= kInstancesForAThread);
       std::size_t nextEntity = 0;
       MadeAhead<EntityTable> tables(
           [&]() -> std::unique_ptr<EntityTable> {
@@ -474,14 +474,16 @@ VkResult writeHdf5File(const WriteRequest& request, std::string& error) {
       while (ok) {
         const std::unique_ptr<EntityTable> table = tables.next();
         if (!table) break;
-        ok = table->write(h5.get(), shared) && file.writeError().empty();
+        ok = table->write(h5.get(), shared, heaps) && !file.failed();
       }
       ok = ok && (!shared.begun() || writeShared(h5.get(), shared));
+      // Every heap is in the file before the library ends it.
+      ok = heaps.finish() && ok;
     }
     if (!h5.close()) ok = false;
   }
   // A failed write comes first: what the library did after it is moot.
-  if (!file.writeError().empty()) {
+  if (file.failed()) {
     error = file.writeError();
     return eFileWriteError;
   }

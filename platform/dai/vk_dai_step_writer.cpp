@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "dai/vk_dai_model_store.h"
+#include "dai/vk_dai_step_data.h"
 #include "dai/vk_dai_step_text.h"
 #include "kernel/vk_time_stamp.h"
 
@@ -122,26 +123,17 @@ void appendStepValue(TextOut& out, const Model& model, const Value& v) {
 
 bool writeStep(const Model& model, const VkHeaderSection& header, const StepHeaderDefaults& defaults,
                TextOut& out) {
+  return writeStep(model, header, defaults, out, stepDataThreadsFor(model.store().lastHandle()));
+}
+
+bool writeStep(const Model& model, const VkHeaderSection& header, const StepHeaderDefaults& defaults,
+               TextOut& out, const StepDataThreads& threads) {
   out.append("ISO-10303-21;\nHEADER;\n");
   for (int type = kFileDescription; type <= kFileSchema; ++type) {
     appendHeaderEntity(out, *header.getEntityByType(type), model, defaults);
   }
   out.append("ENDSEC;\nDATA;\n");
-  const ModelStore& store = model.store();
-  for (std::uint32_t handle = 1; handle <= store.lastHandle() && out.good(); ++handle) {
-    const Record& r = *store.record(handle);
-    if (r.state != RecordState::kLive) continue;
-    const Entity& entity = store.entityOf(r);
-    appendInstanceName(out, handle);
-    out.put('=');
-    out.append(entity.stepName());
-    out.put('(');
-    for (unsigned i = 0; i < entity.attributeCount(); ++i) {
-      if (i) out.put(',');
-      appendStepValue(out, model, r.attributes[i]);
-    }
-    out.append(");\n");
-  }
+  appendStepData(out, model, threads);
   out.append("ENDSEC;\nEND-ISO-10303-21;\n");
   return out.finish();
 }

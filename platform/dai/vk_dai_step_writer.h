@@ -8,6 +8,7 @@
 
 #include "dai/vk_dai_header.h"
 #include "dai/vk_dai_model.h"
+#include "dai/vk_dai_step_data.h"
 #include "dai/vk_dai_text_out.h"
 #include "dai/vk_dai_value.h"
 
@@ -18,9 +19,12 @@ struct StepHeaderDefaults {
   std::string timeStamp;  // FILE_NAME time_stamp when the header's is empty
 };
 
-// False when the sink failed.
+// False when the sink failed. The instances are formatted on as many threads
+// as the model's size is worth, or on those given.
 bool writeStep(const Model& model, const VkHeaderSection& header, const StepHeaderDefaults& defaults,
                TextOut& out);
+bool writeStep(const Model& model, const VkHeaderSection& header, const StepHeaderDefaults& defaults,
+               TextOut& out, const StepDataThreads& threads);
 // One stored value in its STEP form.
 void appendStepValue(TextOut& out, const Model& model, const Value& value);
 // The current local time as a STEP time stamp ("2024-05-01T12:30:00").

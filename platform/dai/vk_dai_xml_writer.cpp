@@ -7,6 +7,7 @@
 
 #include <libxml/xmlwriter.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,12 @@ XmlLayout layoutFor(const Schema& schema) {
 // XML 1.0 cannot carry most control characters, not even as references:
 // they become U+FFFD, and so do invalid UTF-8 bytes.
 std::string xmlText(std::string_view utf8) {
+  // Most texts (ids, names, numbers) are ASCII that XML carries as it is.
+  const auto keptAsItIs = [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 0x20 ? b < 0x80 : b == '\t' || b == '\n' || b == '\r';
+  };
+  if (std::all_of(utf8.begin(), utf8.end(), keptAsItIs)) return std::string(utf8);
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {

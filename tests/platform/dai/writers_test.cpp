@@ -153,6 +153,32 @@ TEST_P(Writers, XmlHoldsEveryInstanceWithItsReferences) {
   EXPECT_NE(test::readFileText(path("model.ifcxml")).find("\xC3\xA4 \xE6\x97\xA5"), std::string::npos);
 }
 
+// XML cannot carry most control characters, nor invalid UTF-8: they become
+// U+FFFD, also in a text that is ASCII otherwise; everything else stays.
+TEST_P(Writers, XmlTextsKeepWhatXmlCanCarry) {
+  const struct {
+    VkDAIObjectId owner;
+    const char* text;
+    const char* written;
+  } cases[] = {
+      {building.wall, "plain ASCII 42 ~", "plain ASCII 42 ~"},
+      {building.storey, "bell\x07here", "bell\xEF\xBF\xBDhere"},
+      {building.building,
+       "bad\xFF byte, Stra\xC3\x9F"
+       "e",
+       "bad\xEF\xBF\xBD byte, Stra\xC3\x9F"
+       "e"},
+  };
+  for (const auto& c : cases) {
+    VkSmartPtr<VkIfcInstance> owner = c.owner.openObject();
+    ASSERT_EQ(owner->putAttr("Description", VkAnsiString(c.text)), eOk) << c.text;
+  }
+  ASSERT_EQ(file->writeFile(VkString::fromUtf8(path("model.ifcxml"))), eOk) << file->lastError().toUtf8();
+  const std::string xml = test::readFileText(path("model.ifcxml"));
+  for (const auto& c : cases) EXPECT_NE(xml.find(c.written), std::string::npos) << c.written;
+  EXPECT_EQ(xml.find('\x07'), std::string::npos);
+}
+
 TEST_P(Writers, Hdf5IsReadByH5dump) {
   ASSERT_EQ(file->writeFile(VkString::fromUtf8(path("model.h5"))), eOk) << file->lastError().toUtf8();
   if (std::system("command -v h5dump >/dev/null 2>&1") != 0) GTEST_SKIP() << "h5dump is not installed";
