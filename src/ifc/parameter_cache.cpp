@@ -19,18 +19,20 @@ std::size_t captionHash(std::wstring_view caption) {
   return std::hash<std::wstring_view>()(caption);
 }
 
-struct Candidate {
-  VkString key;
-  VkHvParamElemPtr parameter;
-};
-using CandidatesByHandle = std::map<std::uint64_t, Candidate>;
+}  // namespace
 
 // The index of one element: the parameter that wins each caption key, kept
 // in one block sorted by the key's hash. A look-up is a binary search of the
 // hashes, the keys compared only where the hash matches; a key made once
-// hashes nothing, and no key is hashed again on the way.
+// hashes nothing, and no key is hashed again on the way. Most names asked
+// are not the element's: a filter of the keys' hashes answers most of those
+// without the search.
 class ElementParameterIndex {
  public:
+  struct Candidate {
+    VkString key;
+    VkHvParamElemPtr parameter;
+  };
   // Takes the candidates, in the order they win a key: the first of a key
   // stays.
   void fill(const std::vector<Candidate*>& inWinningOrder);
@@ -42,7 +44,19 @@ class ElementParameterIndex {
     VkString key;
     VkHvParamElemPtr parameter;
   };
+  // One bit per value of a hash's top byte: clear when no key's hash has it.
+  class HashFilter {
+   public:
+    void add(std::size_t hash) { m_bits[slot(hash) / 64] |= bit(hash); }
+    bool mayHold(std::size_t hash) const { return (m_bits[slot(hash) / 64] & bit(hash)) != 0; }
+
+   private:
+    static unsigned slot(std::size_t hash) { return static_cast<unsigned>(hash >> (8 * sizeof hash - 8)); }
+    static std::uint64_t bit(std::size_t hash) { return std::uint64_t{1} << (slot(hash) % 64); }
+    std::array<std::uint64_t, 4> m_bits{};
+  };
   std::vector<Entry> m_entries;
+  HashFilter m_filter;
 };
 
 void ElementParameterIndex::fill(const std::vector<Candidate*>& inWinningOrder) {
@@ -61,11 +75,15 @@ void ElementParameterIndex::fill(const std::vector<Candidate*>& inWinningOrder) 
     if (m_entries.empty() || m_entries.back().hash != entry.hash) sameHash = m_entries.size();
     const auto kept = std::find_if(m_entries.begin() + static_cast<std::ptrdiff_t>(sameHash), m_entries.end(),
                                    [&](const Entry& earlier) { return earlier.key == entry.key; });
-    if (kept == m_entries.end()) m_entries.push_back(std::move(entry));
+    if (kept == m_entries.end()) {
+      m_filter.add(entry.hash);
+      m_entries.push_back(std::move(entry));
+    }
   }
 }
 
 VkHvParamElemPtr ElementParameterIndex::find(std::wstring_view key, std::size_t hash) const {
+  if (!m_filter.mayHold(hash)) return nullptr;
   auto at = std::lower_bound(m_entries.begin(), m_entries.end(), hash,
                              [](const Entry& entry, std::size_t wanted) { return entry.hash < wanted; });
   for (; at != m_entries.end() && at->hash == hash; ++at) {
@@ -73,6 +91,11 @@ VkHvParamElemPtr ElementParameterIndex::find(std::wstring_view key, std::size_t 
   }
   return nullptr;
 }
+
+namespace {
+
+using Candidate = ElementParameterIndex::Candidate;
+using CandidatesByHandle = std::map<std::uint64_t, Candidate>;
 
 struct ParameterCaches {
   std::unordered_map<VkHvObjectId, ElementParameterIndex> byElement;
@@ -196,6 +219,22 @@ VkString& removeSpaces(VkString& text) {
 
 ParameterKey::ParameterKey(VkString name)
     : m_text(std::move(removeSpaces(name))), m_hash(captionHash(m_text)) {}
+
+const ElementParameterIndex* ElementParameters::index() const {
+  if (!m_index && m_element && !m_element->objectId().isNull())
+    m_index = indexOf(m_element->objectId(), true);
+  return m_index;
+}
+
+VkHvParamElemPtr ElementParameters::find(const ParameterKey& key) const {
+  const ElementParameterIndex* on = index();
+  return on ? findByKey(*on, key) : nullptr;
+}
+
+VkHvParamElemPtr ElementParameters::find(const VkString& name) const {
+  const ElementParameterIndex* on = index();
+  return on ? findByName(*on, name) : nullptr;
+}
 
 void buildParameterIndex(const VkHvObjectId& elementId) {
   if (!elementId.isNull()) indexOf(elementId, true);

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "hv/vk_hv_family.h"
 #include "ifc/parameter_by_id.h"
+#include "ifc/parameter_cache.h"
 #include "ifc/parameter_getters.h"
 #include "kernel/vk_error.h"
 #include "src/ifc/hv_test_model.h"
@@ -383,6 +385,35 @@ TEST_F(ParameterLookupTest, EachElementAnswersFromItsOwnIndexAcrossDrops) {
   clearParameterCaches();
   EXPECT_TRUE(getParameterString(second.get(), L"Note", note));
   EXPECT_EQ(mark(first), VkString(L"F"));
+}
+
+// An element's index held by the caller finds what the lookups by element
+// find, for names given as texts and as keys made once. The element carries
+// enough captions that most bits of the index's filter of hashes are set:
+// a caption is never missed for sharing a filter bit with another name.
+TEST_F(ParameterLookupTest, HeldElementIndexFindsWhatTheLookupsFind) {
+  auto wall = model.add(L"Wall");
+  const int carried = 300;
+  for (int i = 0; i < carried; ++i) {
+    addText(*wall, VkString(L"Caption ") + VkString(std::to_wstring(i).c_str()), L"v");
+  }
+  const ElementParameters held(wall.get());
+  for (int i = 0; i < 2 * carried; ++i) {
+    const VkString name = VkString(L"Caption ") + VkString(std::to_wstring(i).c_str());
+    const VkHvParamElemPtr byElement = findParameter(wall.get(), name);
+    EXPECT_EQ(bool(byElement), i < carried) << i;
+    EXPECT_EQ(held.find(name).get(), byElement.get()) << i;
+    EXPECT_EQ(held.find(ParameterKey(name)).get(), byElement.get()) << i;
+  }
+  for (const ElementParameters& none : {ElementParameters(), ElementParameters(nullptr)}) {
+    EXPECT_FALSE(none.find(VkString(L"Caption 1")));
+    EXPECT_FALSE(none.find(ParameterKey(L"Caption 1")));
+  }
+  // A handle taken after the index is dropped sees the element afresh.
+  addText(*wall, L"Late", L"l");
+  EXPECT_FALSE(held.find(VkString(L"Late")));
+  dropElementParameterCache(wall.get());
+  EXPECT_TRUE(ElementParameters(wall.get()).find(VkString(L"Late")));
 }
 
 TEST_F(ParameterLookupTest, AnIdThatOpensToNothingFindsNothingUntilDropped) {
