@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -37,6 +38,10 @@ class ElementParameterIndex {
   // stays.
   void fill(const std::vector<Candidate*>& inWinningOrder);
   VkHvParamElemPtr find(std::wstring_view key, std::size_t hash) const;
+  // Set when the cache forgets the index: a handle that still holds it
+  // asks the cache afresh.
+  bool isDropped() const { return m_dropped; }
+  void drop() { m_dropped = true; }
 
  private:
   struct Entry {
@@ -57,6 +62,7 @@ class ElementParameterIndex {
   };
   std::vector<Entry> m_entries;
   HashFilter m_filter;
+  bool m_dropped = false;
 };
 
 void ElementParameterIndex::fill(const std::vector<Candidate*>& inWinningOrder) {
@@ -97,33 +103,50 @@ namespace {
 using Candidate = ElementParameterIndex::Candidate;
 using CandidatesByHandle = std::map<std::uint64_t, Candidate>;
 
+// Shared with the handles that hold it (ElementParameters), which outlive
+// neither the index's memory nor, once it is dropped, its use.
+using IndexPtr = std::shared_ptr<ElementParameterIndex>;
+
 struct ParameterCaches {
-  std::unordered_map<VkHvObjectId, ElementParameterIndex> byElement;
+  ParameterCaches() = default;
+  ParameterCaches(const ParameterCaches&) = delete;
+  ParameterCaches& operator=(const ParameterCaches&) = delete;
+  ~ParameterCaches() { forgetAll(); }
+
+  std::unordered_map<VkHvObjectId, IndexPtr> byElement;
   // The two elements looked up last: the property sets of one element ask
   // for many names in a row, of the element and of its type in turn.
   // Entries of an unordered_map stay where they are when it grows, so only
   // dropping an index forgets one of these.
   struct Recent {
     VkHvObjectId elementId;
-    const ElementParameterIndex* index = nullptr;
+    const IndexPtr* index = nullptr;
   };
   std::array<Recent, 2> recent;
 
-  const ElementParameterIndex* findRecent(const VkHvObjectId& elementId) {
+  const IndexPtr* findRecent(const VkHvObjectId& elementId) {
     if (recent[0].index && recent[0].elementId == elementId) return recent[0].index;
     if (!recent[1].index || recent[1].elementId != elementId) return nullptr;
     std::swap(recent[0], recent[1]);
     return recent[0].index;
   }
-  void noteRecent(const VkHvObjectId& elementId, const ElementParameterIndex& index) {
+  void noteRecent(const VkHvObjectId& elementId, const IndexPtr& index) {
     recent[1] = recent[0];
     recent[0] = Recent{elementId, &index};
   }
   void forget(const VkHvObjectId& elementId) {
-    if (!byElement.erase(elementId)) return;
+    const auto found = byElement.find(elementId);
+    if (found == byElement.end()) return;
+    found->second->drop();
+    byElement.erase(found);
     for (Recent& entry : recent) {
       if (entry.elementId == elementId) entry.index = nullptr;
     }
+  }
+  void forgetAll() {
+    for (auto& entry : byElement) entry.second->drop();
+    byElement.clear();
+    recent = {};
   }
 };
 
@@ -181,17 +204,18 @@ std::vector<Candidate*> inWinningOrder(CandidatesByHandle& candidates) {
   return ordered;
 }
 
-// The element's index, made on first use; null for a null id.
-const ElementParameterIndex* indexOf(const VkHvObjectId& elementId, bool build) {
+// The element's index, made on first use; null when there is none and it
+// is not to be built.
+const IndexPtr* indexOf(const VkHvObjectId& elementId, bool build) {
   ParameterCaches& caches = parameterCaches();
-  if (const ElementParameterIndex* known = caches.findRecent(elementId)) return known;
+  if (const IndexPtr* known = caches.findRecent(elementId)) return known;
   auto entry = caches.byElement.find(elementId);
   if (entry == caches.byElement.end()) {
     if (!build) return nullptr;
-    entry = caches.byElement.try_emplace(elementId).first;
+    entry = caches.byElement.try_emplace(elementId, std::make_shared<ElementParameterIndex>()).first;
     if (const auto element = elementId.openAs<VkHvElement>()) {
       CandidatesByHandle candidates = collectCandidates(*element);
-      entry->second.fill(inWinningOrder(candidates));
+      entry->second->fill(inWinningOrder(candidates));
     }
   }
   caches.noteRecent(elementId, entry->second);
@@ -221,9 +245,9 @@ ParameterKey::ParameterKey(VkString name)
     : m_text(std::move(removeSpaces(name))), m_hash(captionHash(m_text)) {}
 
 const ElementParameterIndex* ElementParameters::index() const {
-  if (!m_index && m_element && !m_element->objectId().isNull())
-    m_index = indexOf(m_element->objectId(), true);
-  return m_index;
+  if ((!m_index || m_index->isDropped()) && m_element && !m_element->objectId().isNull())
+    m_index = *indexOf(m_element->objectId(), true);
+  return m_index.get();
 }
 
 VkHvParamElemPtr ElementParameters::find(const ParameterKey& key) const {
@@ -241,13 +265,13 @@ void buildParameterIndex(const VkHvObjectId& elementId) {
 }
 
 VkHvParamElemPtr findParameterInAnyGroup(const VkHvObjectId& elementId, const VkString& name) {
-  const ElementParameterIndex* index = indexOf(elementId, false);
-  return index ? findByName(*index, name) : nullptr;
+  const IndexPtr* index = indexOf(elementId, false);
+  return index ? findByName(**index, name) : nullptr;
 }
 
 VkHvParamElemPtr lookupParameter(const VkHvObjectId& elementId, const VkString& name) {
   if (elementId.isNull()) return nullptr;
-  return findByName(*indexOf(elementId, true), name);
+  return findByName(**indexOf(elementId, true), name);
 }
 
 VkHvParamElemPtr findParameter(const VkHvElement* element, const VkString& name) {
@@ -256,7 +280,7 @@ VkHvParamElemPtr findParameter(const VkHvElement* element, const VkString& name)
 
 VkHvParamElemPtr findParameter(const VkHvElement* element, const ParameterKey& key) {
   if (!element || element->objectId().isNull()) return nullptr;
-  return findByKey(*indexOf(element->objectId(), true), key);
+  return findByKey(**indexOf(element->objectId(), true), key);
 }
 
 void dropElementParameterCache(const VkHvElement* element) {
@@ -264,7 +288,7 @@ void dropElementParameterCache(const VkHvElement* element) {
 }
 
 void clearParameterCaches() {
-  parameterCaches() = ParameterCaches();
+  parameterCaches().forgetAll();
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -16,6 +16,7 @@
 // straight to the index.
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
 
 #include "hv/vk_hv_object_id.h"
@@ -47,8 +48,8 @@ class ElementParameterIndex;
 
 // One element's index, reached once for all the names asked of the element
 // (indexed on the first name asked). It is the index the free functions
-// below use; hold it no longer than the element's index lives (the writing
-// of one element's sets: the export drops the index after them).
+// below use; once the element's index is dropped, the next name asked
+// indexes the element afresh.
 class ElementParameters {
  public:
   // Finds nothing.
@@ -63,7 +64,7 @@ class ElementParameters {
   const ElementParameterIndex* index() const;
 
   const VkHvElement* m_element = nullptr;
-  mutable const ElementParameterIndex* m_index = nullptr;
+  mutable std::shared_ptr<const ElementParameterIndex> m_index;
 };
 
 // Indexes the element's parameters unless they are indexed already. An id

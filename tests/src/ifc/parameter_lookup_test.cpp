@@ -409,11 +409,16 @@ TEST_F(ParameterLookupTest, HeldElementIndexFindsWhatTheLookupsFind) {
     EXPECT_FALSE(none.find(VkString(L"Caption 1")));
     EXPECT_FALSE(none.find(ParameterKey(L"Caption 1")));
   }
-  // A handle taken after the index is dropped sees the element afresh.
+  // Once the index is dropped, the handle held since sees the element
+  // afresh, as the lookups by element do; so it does after every index is
+  // cleared.
   addText(*wall, L"Late", L"l");
   EXPECT_FALSE(held.find(VkString(L"Late")));
   dropElementParameterCache(wall.get());
-  EXPECT_TRUE(ElementParameters(wall.get()).find(VkString(L"Late")));
+  EXPECT_TRUE(held.find(VkString(L"Late")));
+  addText(*wall, L"Later", L"l");
+  clearParameterCaches();
+  EXPECT_TRUE(held.find(ParameterKey(L"Later")));
 }
 
 TEST_F(ParameterLookupTest, AnIdThatOpensToNothingFindsNothingUntilDropped) {
