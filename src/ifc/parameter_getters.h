@@ -21,6 +21,8 @@
 // a read by them hashes no text, builds no "[Type]" name and opens the type
 // once. Whichever form asks, the same parameter is found.
 
+#include <optional>
+
 #include "hv/vk_hv_element.h"
 #include "hv/vk_hv_family.h"
 #include "ifc/parameter_cache.h"
@@ -70,6 +72,22 @@ class ElementWithType {
   mutable bool m_symbolTypeOpened = false;
   mutable VkSmartPtr<VkHvSymbol> m_symbolType;
   mutable ElementParameters m_symbolTypeParameters;
+};
+
+// The element with its type that the reads of one request go through: the
+// one the caller holds for all its requests about the element, else one of
+// the request's own.
+class ElementWithTypeInUse {
+ public:
+  ElementWithTypeInUse(const VkHvElement& element, const ElementWithType* held)
+      : m_held(held && &held->element() == &element ? held : nullptr) {
+    if (!m_held) m_own.emplace(element);
+  }
+  const ElementWithType& operator*() const { return m_held ? *m_held : *m_own; }
+
+ private:
+  const ElementWithType* m_held;
+  std::optional<ElementWithType> m_own;
 };
 
 VkHvParamElemPtr getParameterAsDouble(const VkHvElement* element, const VkString& name, double& value);

@@ -138,13 +138,15 @@ PsdSet& readDefinition(const VkDAIObjectId& id) {
   return cache.sets.emplace(id, std::move(set)).first->second;
 }
 
-VkDAIObjectId calculatedProperty(VkDAI::Model& model, const PsdProperty& property, const VkHvElement& element,
-                                 const VkHvElement* typeElement, const IFCExtrusionCreationData* extrusion) {
+VkDAIObjectId calculatedProperty(VkDAI::Model& model, const PsdProperty& property,
+                                 const ElementWithType& element, const VkHvElement* typeElement,
+                                 const IFCExtrusionCreationData* extrusion) {
   if (!property.calculator) return VkDAIObjectId();
   CalculationRequest request(property.parameterNames.name, property.parameterNames.inSet);
   request.file = &model;
   request.extrusion = extrusion;
-  request.element = &element;
+  request.element = &element.element();
+  request.elementWithType = &element;
   request.fallbackElement = typeElement;
   request.valueType = property.valueType;
   request.kind = property.kind;
@@ -181,11 +183,12 @@ VkArray<VkDAIObjectId> makeProperties(VkDAI::Model& model, PsdSet& set, const Pa
                                       const IFCExtrusionCreationData* extrusion) {
   VkArray<VkDAIObjectId> made;
   MissingOnType* missingOnType = missingOnTypeOf(set, holders[1]);
+  const ElementWithType elementWithType(element);
   for (std::size_t position = 0; position < set.properties.size(); ++position) {
     const PsdProperty& property = set.properties[position];
     try {
       VkDAIObjectId id = parameterProperty(model, property, holders, missingOnType, position);
-      if (id.isNull()) id = calculatedProperty(model, property, element, typeElement, extrusion);
+      if (id.isNull()) id = calculatedProperty(model, property, elementWithType, typeElement, extrusion);
       if (!id.isNull()) made.append(id);
     } catch (const VkError& e) {
       passOnOutOfMemory(e);

@@ -421,6 +421,28 @@ TEST_F(ParameterLookupTest, HeldElementIndexFindsWhatTheLookupsFind) {
   EXPECT_TRUE(held.find(ParameterKey(L"Later")));
 }
 
+// A request's reads go through the element with its type the caller holds
+// only when it is the request's element: another element's never answers.
+TEST_F(ParameterLookupTest, AHeldElementWithTypeServesOnlyItsOwnElement) {
+  auto first = model.add(L"First");
+  auto second = model.add(L"Second");
+  addText(*first, L"Mark", L"F");
+  addText(*second, L"Mark", L"S");
+  const ElementWithType heldFirst(*first);
+  const struct {
+    const VkHvElement* element;
+    const ElementWithType* held;
+    const wchar_t* expected;
+  } cases[] = {
+      {first.get(), &heldFirst, L"F"}, {second.get(), &heldFirst, L"S"}, {second.get(), nullptr, L"S"}};
+  for (const auto& c : cases) {
+    VkString mark;
+    EXPECT_TRUE(
+        getParameterStringOrType(*ElementWithTypeInUse(*c.element, c.held), ParameterName(L"Mark"), mark));
+    EXPECT_EQ(mark, VkString(c.expected));
+  }
+}
+
 TEST_F(ParameterLookupTest, AnIdThatOpensToNothingFindsNothingUntilDropped) {
   const VkHvObjectId empty = model.db()->getObjectId(5000, true);
   EXPECT_FALSE(lookupParameter(empty, L"Mark"));
