@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -19,22 +20,28 @@ std::size_t captionHash(std::wstring_view caption) {
   return std::hash<std::wstring_view>()(caption);
 }
 
-struct Candidate {
-  VkString key;
-  VkHvParamElemPtr parameter;
-};
-using CandidatesByHandle = std::map<std::uint64_t, Candidate>;
+}  // namespace
 
 // The index of one element: the parameter that wins each caption key, kept
 // in one block sorted by the key's hash. A look-up is a binary search of the
 // hashes, the keys compared only where the hash matches; a key made once
-// hashes nothing, and no key is hashed again on the way.
+// hashes nothing, and no key is hashed again on the way. Most names asked
+// are not the element's: a filter of the keys' hashes answers most of those
+// without the search.
 class ElementParameterIndex {
  public:
+  struct Candidate {
+    VkString key;
+    VkHvParamElemPtr parameter;
+  };
   // Takes the candidates, in the order they win a key: the first of a key
   // stays.
   void fill(const std::vector<Candidate*>& inWinningOrder);
   VkHvParamElemPtr find(std::wstring_view key, std::size_t hash) const;
+  // Set when the cache forgets the index: a handle that still holds it
+  // asks the cache afresh.
+  bool isDropped() const { return m_dropped; }
+  void drop() { m_dropped = true; }
 
  private:
   struct Entry {
@@ -42,7 +49,20 @@ class ElementParameterIndex {
     VkString key;
     VkHvParamElemPtr parameter;
   };
+  // One bit per value of a hash's top byte: clear when no key's hash has it.
+  class HashFilter {
+   public:
+    void add(std::size_t hash) { m_bits[slot(hash) / 64] |= bit(hash); }
+    bool mayHold(std::size_t hash) const { return (m_bits[slot(hash) / 64] & bit(hash)) != 0; }
+
+   private:
+    static unsigned slot(std::size_t hash) { return static_cast<unsigned>(hash >> (8 * sizeof hash - 8)); }
+    static std::uint64_t bit(std::size_t hash) { return std::uint64_t{1} << (slot(hash) % 64); }
+    std::array<std::uint64_t, 4> m_bits{};
+  };
   std::vector<Entry> m_entries;
+  HashFilter m_filter;
+  bool m_dropped = false;
 };
 
 void ElementParameterIndex::fill(const std::vector<Candidate*>& inWinningOrder) {
@@ -61,11 +81,15 @@ void ElementParameterIndex::fill(const std::vector<Candidate*>& inWinningOrder) 
     if (m_entries.empty() || m_entries.back().hash != entry.hash) sameHash = m_entries.size();
     const auto kept = std::find_if(m_entries.begin() + static_cast<std::ptrdiff_t>(sameHash), m_entries.end(),
                                    [&](const Entry& earlier) { return earlier.key == entry.key; });
-    if (kept == m_entries.end()) m_entries.push_back(std::move(entry));
+    if (kept == m_entries.end()) {
+      m_filter.add(entry.hash);
+      m_entries.push_back(std::move(entry));
+    }
   }
 }
 
 VkHvParamElemPtr ElementParameterIndex::find(std::wstring_view key, std::size_t hash) const {
+  if (!m_filter.mayHold(hash)) return nullptr;
   auto at = std::lower_bound(m_entries.begin(), m_entries.end(), hash,
                              [](const Entry& entry, std::size_t wanted) { return entry.hash < wanted; });
   for (; at != m_entries.end() && at->hash == hash; ++at) {
@@ -74,33 +98,55 @@ VkHvParamElemPtr ElementParameterIndex::find(std::wstring_view key, std::size_t 
   return nullptr;
 }
 
+namespace {
+
+using Candidate = ElementParameterIndex::Candidate;
+using CandidatesByHandle = std::map<std::uint64_t, Candidate>;
+
+// Shared with the handles that hold it (ElementParameters), which outlive
+// neither the index's memory nor, once it is dropped, its use.
+using IndexPtr = std::shared_ptr<ElementParameterIndex>;
+
 struct ParameterCaches {
-  std::unordered_map<VkHvObjectId, ElementParameterIndex> byElement;
+  ParameterCaches() = default;
+  ParameterCaches(const ParameterCaches&) = delete;
+  ParameterCaches& operator=(const ParameterCaches&) = delete;
+  ~ParameterCaches() { forgetAll(); }
+
+  std::unordered_map<VkHvObjectId, IndexPtr> byElement;
   // The two elements looked up last: the property sets of one element ask
   // for many names in a row, of the element and of its type in turn.
   // Entries of an unordered_map stay where they are when it grows, so only
   // dropping an index forgets one of these.
   struct Recent {
     VkHvObjectId elementId;
-    const ElementParameterIndex* index = nullptr;
+    const IndexPtr* index = nullptr;
   };
   std::array<Recent, 2> recent;
 
-  const ElementParameterIndex* findRecent(const VkHvObjectId& elementId) {
+  const IndexPtr* findRecent(const VkHvObjectId& elementId) {
     if (recent[0].index && recent[0].elementId == elementId) return recent[0].index;
     if (!recent[1].index || recent[1].elementId != elementId) return nullptr;
     std::swap(recent[0], recent[1]);
     return recent[0].index;
   }
-  void noteRecent(const VkHvObjectId& elementId, const ElementParameterIndex& index) {
+  void noteRecent(const VkHvObjectId& elementId, const IndexPtr& index) {
     recent[1] = recent[0];
     recent[0] = Recent{elementId, &index};
   }
   void forget(const VkHvObjectId& elementId) {
-    if (!byElement.erase(elementId)) return;
+    const auto found = byElement.find(elementId);
+    if (found == byElement.end()) return;
+    found->second->drop();
+    byElement.erase(found);
     for (Recent& entry : recent) {
       if (entry.elementId == elementId) entry.index = nullptr;
     }
+  }
+  void forgetAll() {
+    for (auto& entry : byElement) entry.second->drop();
+    byElement.clear();
+    recent = {};
   }
 };
 
@@ -158,17 +204,18 @@ std::vector<Candidate*> inWinningOrder(CandidatesByHandle& candidates) {
   return ordered;
 }
 
-// The element's index, made on first use; null for a null id.
-const ElementParameterIndex* indexOf(const VkHvObjectId& elementId, bool build) {
+// The element's index, made on first use; null when there is none and it
+// is not to be built.
+const IndexPtr* indexOf(const VkHvObjectId& elementId, bool build) {
   ParameterCaches& caches = parameterCaches();
-  if (const ElementParameterIndex* known = caches.findRecent(elementId)) return known;
+  if (const IndexPtr* known = caches.findRecent(elementId)) return known;
   auto entry = caches.byElement.find(elementId);
   if (entry == caches.byElement.end()) {
     if (!build) return nullptr;
-    entry = caches.byElement.try_emplace(elementId).first;
+    entry = caches.byElement.try_emplace(elementId, std::make_shared<ElementParameterIndex>()).first;
     if (const auto element = elementId.openAs<VkHvElement>()) {
       CandidatesByHandle candidates = collectCandidates(*element);
-      entry->second.fill(inWinningOrder(candidates));
+      entry->second->fill(inWinningOrder(candidates));
     }
   }
   caches.noteRecent(elementId, entry->second);
@@ -197,18 +244,34 @@ VkString& removeSpaces(VkString& text) {
 ParameterKey::ParameterKey(VkString name)
     : m_text(std::move(removeSpaces(name))), m_hash(captionHash(m_text)) {}
 
+const ElementParameterIndex* ElementParameters::index() const {
+  if ((!m_index || m_index->isDropped()) && m_element && !m_element->objectId().isNull())
+    m_index = *indexOf(m_element->objectId(), true);
+  return m_index.get();
+}
+
+VkHvParamElemPtr ElementParameters::find(const ParameterKey& key) const {
+  const ElementParameterIndex* on = index();
+  return on ? findByKey(*on, key) : nullptr;
+}
+
+VkHvParamElemPtr ElementParameters::find(const VkString& name) const {
+  const ElementParameterIndex* on = index();
+  return on ? findByName(*on, name) : nullptr;
+}
+
 void buildParameterIndex(const VkHvObjectId& elementId) {
   if (!elementId.isNull()) indexOf(elementId, true);
 }
 
 VkHvParamElemPtr findParameterInAnyGroup(const VkHvObjectId& elementId, const VkString& name) {
-  const ElementParameterIndex* index = indexOf(elementId, false);
-  return index ? findByName(*index, name) : nullptr;
+  const IndexPtr* index = indexOf(elementId, false);
+  return index ? findByName(**index, name) : nullptr;
 }
 
 VkHvParamElemPtr lookupParameter(const VkHvObjectId& elementId, const VkString& name) {
   if (elementId.isNull()) return nullptr;
-  return findByName(*indexOf(elementId, true), name);
+  return findByName(**indexOf(elementId, true), name);
 }
 
 VkHvParamElemPtr findParameter(const VkHvElement* element, const VkString& name) {
@@ -217,7 +280,7 @@ VkHvParamElemPtr findParameter(const VkHvElement* element, const VkString& name)
 
 VkHvParamElemPtr findParameter(const VkHvElement* element, const ParameterKey& key) {
   if (!element || element->objectId().isNull()) return nullptr;
-  return findByKey(*indexOf(element->objectId(), true), key);
+  return findByKey(**indexOf(element->objectId(), true), key);
 }
 
 void dropElementParameterCache(const VkHvElement* element) {
@@ -225,7 +288,7 @@ void dropElementParameterCache(const VkHvElement* element) {
 }
 
 void clearParameterCaches() {
-  parameterCaches() = ParameterCaches();
+  parameterCaches().forgetAll();
 }
 
 }  // namespace WQ_IFCEXPORT

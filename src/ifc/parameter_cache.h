@@ -11,9 +11,12 @@
 //
 // The index of an element stays until dropElementParameterCache or
 // clearParameterCaches; values are always read from the element, only the
-// choice of the parameter element comes from the index.
+// choice of the parameter element comes from the index. A caller that asks
+// one element many names holds its ElementParameters: the look-ups then go
+// straight to the index.
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
 
 #include "hv/vk_hv_object_id.h"
@@ -39,6 +42,29 @@ class ParameterKey {
  private:
   VkString m_text;
   std::size_t m_hash;
+};
+
+class ElementParameterIndex;
+
+// One element's index, reached once for all the names asked of the element
+// (indexed on the first name asked). It is the index the free functions
+// below use; once the element's index is dropped, the next name asked
+// indexes the element afresh.
+class ElementParameters {
+ public:
+  // Finds nothing.
+  ElementParameters() = default;
+  // Finds nothing for a null element.
+  explicit ElementParameters(const VkHvElement* element) : m_element(element) {}
+  VkHvParamElemPtr find(const ParameterKey& key) const;
+  // By the caption key of the name (spaces ignored).
+  VkHvParamElemPtr find(const VkString& name) const;
+
+ private:
+  const ElementParameterIndex* index() const;
+
+  const VkHvElement* m_element = nullptr;
+  mutable std::shared_ptr<const ElementParameterIndex> m_index;
 };
 
 // Indexes the element's parameters unless they are indexed already. An id

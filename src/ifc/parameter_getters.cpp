@@ -102,11 +102,11 @@ void clearValue(VkString& value) {
 class NameText {
  public:
   explicit NameText(const VkString& name) : m_name(name) {}
-  VkHvParamElemPtr find(const VkHvElement& on) const {
-    return m_name.isEmpty() ? nullptr : findParameter(&on, m_name);
+  VkHvParamElemPtr find(const ElementParameters& on) const {
+    return m_name.isEmpty() ? nullptr : on.find(m_name);
   }
-  VkHvParamElemPtr findTypeVariant(const VkHvElement& type) const {
-    return findParameter(&type, typeVariant(m_name));
+  VkHvParamElemPtr findTypeVariant(const ElementParameters& type) const {
+    return type.find(typeVariant(m_name));
   }
 
  private:
@@ -116,11 +116,11 @@ class NameText {
 class PreparedName {
  public:
   explicit PreparedName(const ParameterName& name) : m_name(name) {}
-  VkHvParamElemPtr find(const VkHvElement& on) const {
-    return m_name.text().isEmpty() ? nullptr : findParameter(&on, m_name.key());
+  VkHvParamElemPtr find(const ElementParameters& on) const {
+    return m_name.text().isEmpty() ? nullptr : on.find(m_name.key());
   }
-  VkHvParamElemPtr findTypeVariant(const VkHvElement& type) const {
-    return findParameter(&type, m_name.typeVariantKey());
+  VkHvParamElemPtr findTypeVariant(const ElementParameters& type) const {
+    return type.find(m_name.typeVariantKey());
   }
 
  private:
@@ -128,30 +128,38 @@ class PreparedName {
 };
 
 template <class Value, class Name>
-VkHvParamElemPtr readNamed(const VkHvElement* on, const Name& name, Value& value) {
+VkHvParamElemPtr readNamed(const VkHvElement* on, const ElementParameters& parameters, const Name& name,
+                           Value& value) {
   clearValue(value);
-  return on ? readValue(*on, name.find(*on), value) : nullptr;
+  return on ? readValue(*on, name.find(parameters), value) : nullptr;
 }
 
 template <class Value, class Name>
-VkHvParamElemPtr readTypeVariant(const VkHvElement& type, const Name& name, Value& value) {
+VkHvParamElemPtr readNamed(const VkHvElement* on, const Name& name, Value& value) {
+  return readNamed(on, ElementParameters(on), name, value);
+}
+
+template <class Value, class Name>
+VkHvParamElemPtr readTypeVariant(const VkHvElement& type, const ElementParameters& parameters,
+                                 const Name& name, Value& value) {
   clearValue(value);
-  return readValue(type, name.findTypeVariant(type), value);
+  return readValue(type, name.findTypeVariant(parameters), value);
 }
 
 // The type's value of the name, else of its "[Type]" variant; null without
 // a type.
 template <class Value, class Name>
-VkHvParamElemPtr readOnType(const VkHvElement* type, const Name& name, Value& value) {
+VkHvParamElemPtr readOnType(const VkHvElement* type, const ElementParameters& parameters, const Name& name,
+                            Value& value) {
   if (!type) return nullptr;
-  VkHvParamElemPtr found = readNamed(type, name, value);
-  return found ? found : readTypeVariant(*type, name, value);
+  VkHvParamElemPtr found = readNamed(type, parameters, name, value);
+  return found ? found : readTypeVariant(*type, parameters, name, value);
 }
 
 template <class Name>
 VkHvParamElemPtr doubleOrType(const ElementWithType& element, const Name& name, double& value) {
-  const VkHvParamElemPtr found = readNamed(&element.element(), name, value);
-  return found ? found : readOnType(element.type(), name, value);
+  const VkHvParamElemPtr found = readNamed(&element.element(), element.parameters(), name, value);
+  return found ? found : readOnType(element.type(), element.typeParameters(), name, value);
 }
 
 // A type carries its own "[Type]" variants; an instance asks its type,
@@ -159,19 +167,19 @@ VkHvParamElemPtr doubleOrType(const ElementWithType& element, const Name& name, 
 template <class Name>
 VkHvParamElemPtr intOrType(const ElementWithType& element, const Name& name, int& value) {
   const VkHvElement& on = element.element();
-  const VkHvParamElemPtr found = readNamed(&on, name, value);
+  const VkHvParamElemPtr found = readNamed(&on, element.parameters(), name, value);
   if (found) return found;
-  if (on.isA() == VkHvSymbol::desc()) return readTypeVariant(on, name, value);
-  return readOnType(element.symbolType(), name, value);
+  if (on.isA() == VkHvSymbol::desc()) return readTypeVariant(on, element.parameters(), name, value);
+  return readOnType(element.symbolType(), element.symbolTypeParameters(), name, value);
 }
 
 // The element's non-empty text, else the type's (even when empty).
 template <class Name>
 VkHvParamElemPtr stringOrType(const ElementWithType& element, const Name& name, VkString& value) {
-  const VkHvParamElemPtr found = readNamed(&element.element(), name, value);
+  const VkHvParamElemPtr found = readNamed(&element.element(), element.parameters(), name, value);
   if (found && !value.isEmpty()) return found;
   const VkHvElement* type = element.type();
-  return type ? readOnType(type, name, value) : found;
+  return type ? readOnType(type, element.typeParameters(), name, value) : found;
 }
 
 bool hasText(const VkHvParamElemPtr& found, const VkString& value) {
@@ -186,17 +194,29 @@ ParameterName::ParameterName(VkString name)
 const VkHvElement* ElementWithType::type() const {
   if (!m_typeOpened) {
     m_type = openElementType<VkHvElement>(m_element);
+    m_typeParameters = ElementParameters(m_type.get());
     m_typeOpened = true;
   }
   return m_type.get();
 }
 
+const ElementParameters& ElementWithType::typeParameters() const {
+  type();
+  return m_typeParameters;
+}
+
 const VkHvSymbol* ElementWithType::symbolType() const {
   if (!m_symbolTypeOpened) {
     m_symbolType = openElementType<VkHvSymbol>(m_element);
+    m_symbolTypeParameters = ElementParameters(m_symbolType.get());
     m_symbolTypeOpened = true;
   }
   return m_symbolType.get();
+}
+
+const ElementParameters& ElementWithType::symbolTypeParameters() const {
+  symbolType();
+  return m_symbolTypeParameters;
 }
 
 VkHvParamElemPtr getParameterAsDouble(const VkHvElement* element, const VkString& name, double& value) {

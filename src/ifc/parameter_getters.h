@@ -21,6 +21,8 @@
 // a read by them hashes no text, builds no "[Type]" name and opens the type
 // once. Whichever form asks, the same parameter is found.
 
+#include <optional>
+
 #include "hv/vk_hv_element.h"
 #include "hv/vk_hv_family.h"
 #include "ifc/parameter_cache.h"
@@ -45,21 +47,47 @@ class ParameterName {
 
 // An element whose type is opened when a read first falls back to it, and
 // then kept for the element's other reads.
+// Its reads go to the element's and the type's parameter indexes, each
+// reached once (see ElementParameters).
 class ElementWithType {
  public:
-  explicit ElementWithType(const VkHvElement& element) : m_element(element) {}
+  explicit ElementWithType(const VkHvElement& element) : m_element(element), m_parameters(&element) {}
   const VkHvElement& element() const { return m_element; }
+  const ElementParameters& parameters() const { return m_parameters; }
   // openElementType<VkHvElement>, and its error, on the first call.
   const VkHvElement* type() const;
+  // Those of type(); they find nothing without a type.
+  const ElementParameters& typeParameters() const;
   // openElementType<VkHvSymbol>, and its error, on the first call.
   const VkHvSymbol* symbolType() const;
+  // Those of symbolType(); they find nothing without one.
+  const ElementParameters& symbolTypeParameters() const;
 
  private:
   const VkHvElement& m_element;
+  ElementParameters m_parameters;
   mutable bool m_typeOpened = false;
   mutable VkSmartPtr<VkHvElement> m_type;
+  mutable ElementParameters m_typeParameters;
   mutable bool m_symbolTypeOpened = false;
   mutable VkSmartPtr<VkHvSymbol> m_symbolType;
+  mutable ElementParameters m_symbolTypeParameters;
+};
+
+// The element with its type that the reads of one request go through: the
+// one the caller holds for all its requests about the element, else one of
+// the request's own.
+class ElementWithTypeInUse {
+ public:
+  ElementWithTypeInUse(const VkHvElement& element, const ElementWithType* held)
+      : m_held(held && &held->element() == &element ? held : nullptr) {
+    if (!m_held) m_own.emplace(element);
+  }
+  const ElementWithType& operator*() const { return m_held ? *m_held : *m_own; }
+
+ private:
+  const ElementWithType* m_held;
+  std::optional<ElementWithType> m_own;
 };
 
 VkHvParamElemPtr getParameterAsDouble(const VkHvElement* element, const VkString& name, double& value);

@@ -75,10 +75,10 @@ Result SpecificZoneCalculator::calculate(const CalculationRequest& request) cons
 Result ReferenceCalculator::calculate(const CalculationRequest& request) const {
   if (!request.element) return std::nullopt;
   const VkHvElement& element = *request.element;
-  const ElementWithType withType(element);
+  const ElementWithTypeInUse withType(element, request.elementWithType);
   for (const ParameterName* name : {&request.overrideParameter, &request.propertyParameter}) {
     VkString text;
-    if (getParameterStringOrType(withType, *name, text) && !text.isEmpty()) return text;
+    if (getParameterStringOrType(*withType, *name, text) && !text.isEmpty()) return text;
   }
   // A type is referred to by its own sets.
   if (element.isA() == VkHvSymbol::desc()) return std::nullopt;

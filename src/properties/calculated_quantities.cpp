@@ -70,6 +70,7 @@ VkDAIObjectId createQuantityFromCalculator(VkDAI::Model& model, const QuantityRe
   asked.extrusion = request.extrusion;
   asked.element = request.element;
   asked.fallbackElement = request.typeElement;
+  asked.elementWithType = request.elementWithType;
   const std::optional<CalculatedValue> value = calculator->calculate(asked);
   if (!value) return VkDAIObjectId();
   const double number =
@@ -82,16 +83,16 @@ VkDAIObjectId createQuantityFromParameter(VkDAI::Model& model, const QuantityReq
                                           const ParameterName& parameterName) {
   const bool named = !parameterName.text().isEmpty();
   if (!request.element || (!named && builtInParameter.isNull())) return VkDAIObjectId();
-  const ElementWithType element(*request.element);
+  const ElementWithTypeInUse element(*request.element, request.elementWithType);
   if (request.kind == QuantityKinds::kCount) {
     int count = 0;
-    if (!named || !getParameterAsIntOrType(element, parameterName, count)) return VkDAIObjectId();
+    if (!named || !getParameterAsIntOrType(*element, parameterName, count)) return VkDAIObjectId();
     return createQuantityOfKind(model, request.kind, request.name, request.description, count);
   }
   const VkHvTypeId* spec = specOfKind(request.kind);
   if (!spec) return VkDAIObjectId();
   double value = 0.0;
-  bool found = named && getParameterAsDoubleOrType(element, parameterName, value);
+  bool found = named && getParameterAsDoubleOrType(*element, parameterName, value);
   if (!found && !builtInParameter.isNull())
     found = getParameterDoubleByIdOrType(request.element, builtInParameter, value) == eOk;
   if (!found) return VkDAIObjectId();

@@ -44,6 +44,9 @@ struct QuantityRequest {
   const ParameterName& nameParameter;
   // The parameter that overrides the calculated value: set name "." name.
   const ParameterName& overrideParameter;
+  // The element with its type, when the caller holds one for all the
+  // element's quantities; null to read through one made per quantity.
+  const ElementWithType* elementWithType = nullptr;
 };
 
 // The calculator's value as a quantity of the kind: counts ask the

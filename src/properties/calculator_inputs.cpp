@@ -14,10 +14,10 @@ namespace WQ_IFCEXPORT {
 bool readOverrideParameter(const CalculationRequest& request, const ParameterName* thirdName, double& value) {
   value = 0.0;
   if (!request.element) return false;
-  const ElementWithType element(*request.element);
-  if (getParameterAsDoubleOrType(element, request.overrideParameter, value)) return true;
-  if (getParameterAsDoubleOrType(element, request.propertyParameter, value)) return true;
-  return thirdName && getParameterAsDoubleOrType(element, *thirdName, value);
+  const ElementWithTypeInUse element(*request.element, request.elementWithType);
+  if (getParameterAsDoubleOrType(*element, request.overrideParameter, value)) return true;
+  if (getParameterAsDoubleOrType(*element, request.propertyParameter, value)) return true;
+  return thirdName && getParameterAsDoubleOrType(*element, *thirdName, value);
 }
 
 bool readPositiveOverride(const CalculationRequest& request, const ParameterName* thirdName,

@@ -1,7 +1,8 @@
 #include "properties/element_quantity_sets.h"
 
-#include <map>
-#include <set>
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include "ifc/creators_properties.h"
 #include "ifc/instance_checks.h"
@@ -13,25 +14,35 @@ namespace WQ_IFCEXPORT {
 
 namespace {
 
-// The names of the quantity sets each object carries (export-wide state).
+// The names of the quantity sets each object carries (export-wide state):
+// an object carries a few, searched in turn.
 struct QuantitySetNames {
-  std::map<VkDAIObjectId, std::set<VkString>> byObject;
+  std::unordered_map<VkDAIObjectId, std::vector<VkString>> byObject;
 };
+
+bool contains(const std::vector<VkString>& names, const VkString& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
 
 }  // namespace
 
 bool isQuantitySetNameFree(const VkDAIObjectId& object, const VkString& name) {
   const auto& byObject = exportStateItem<QuantitySetNames>().byObject;
   const auto found = byObject.find(object);
-  return found == byObject.end() || !found->second.contains(name);
+  return found == byObject.end() || !contains(found->second, name);
 }
 
 VkArray<VkDAIObjectId> firstQuantityOfEachName(const VkArray<VkDAIObjectId>& quantities) {
   VkArray<VkDAIObjectId> kept;
-  std::set<VkString> names;
+  // A set holds a few quantities: their names are searched in turn.
+  std::vector<VkString> names;
   for (const VkDAIObjectId& quantity : quantities) {
     const VkIfcInstancePtr opened = openInstance(quantity);
-    if (opened && names.insert(readTextAttribute(*opened, VkIfc::kName)).second) kept.append(quantity);
+    if (!opened) continue;
+    VkString name = readTextAttribute(*opened, VkIfc::kName);
+    if (contains(names, name)) continue;
+    names.push_back(std::move(name));
+    kept.append(quantity);
   }
   return kept;
 }
@@ -49,7 +60,8 @@ VkDAIObjectId writeElementQuantitySet(VkDAI::Model& model, const QuantitySetCont
   if (set.isNull()) return set;
   createPropertyRelationIfAny(&model, relationGuid, ownerHistory, VkString(), VkString(),
                               VkArray<VkDAIObjectId>{object}, set);
-  exportStateItem<QuantitySetNames>().byObject[object].insert(content.name);
+  // Free until now (asked above), so never listed twice.
+  exportStateItem<QuantitySetNames>().byObject[object].push_back(content.name);
   return set;
 }
 

@@ -24,9 +24,9 @@ constexpr long long kLoadBearingCategories[] = {-2001330, -2001320, -2001327, -2
 Result overrideFlag(const CalculationRequest& request) {
   int value = 0;
   if (!request.element) return std::nullopt;
-  const ElementWithType element(*request.element);
-  if (getParameterAsIntOrType(element, request.overrideParameter, value) ||
-      getParameterAsIntOrType(element, request.propertyParameter, value))
+  const ElementWithTypeInUse element(*request.element, request.elementWithType);
+  if (getParameterAsIntOrType(*element, request.overrideParameter, value) ||
+      getParameterAsIntOrType(*element, request.propertyParameter, value))
     return value != 0;
   return std::nullopt;
 }
@@ -47,10 +47,10 @@ Result ExtendToStructureCalculator::calculate(const CalculationRequest& request)
 Result FinishCalculator::calculate(const CalculationRequest& request) const {
   if (!request.element) return std::nullopt;
   const VkHvElement& element = *request.element;
-  const ElementWithType withType(element);
+  const ElementWithTypeInUse withType(element, request.elementWithType);
   for (const ParameterName* name : {&request.overrideParameter, &request.propertyParameter}) {
     VkString text;
-    if (!getParameterStringOrType(withType, *name, text)) continue;
+    if (!getParameterStringOrType(*withType, *name, text)) continue;
     if (!text.isEmpty()) return text;
     break;
   }
@@ -71,10 +71,10 @@ Result FinishCalculator::calculate(const CalculationRequest& request) const {
 Result FireRatingCalculator::calculate(const CalculationRequest& request) const {
   if (!request.element) return std::nullopt;
   static const ParameterName kCaption(L"Fire Rating");
-  const ElementWithType element(*request.element);
+  const ElementWithTypeInUse element(*request.element, request.elementWithType);
   for (const ParameterName* name : {&request.overrideParameter, &request.propertyParameter, &kCaption}) {
     VkString text;
-    if (getParameterStringOrType(element, *name, text)) return text.isEmpty() ? Result() : Result(text);
+    if (getParameterStringOrType(*element, *name, text)) return text.isEmpty() ? Result() : Result(text);
   }
   return std::nullopt;
 }

@@ -2,6 +2,7 @@
 // built-in sets that apply to the instance, then the sets the definition
 // store gives for it. A set failing part-way costs that set alone; the
 // others are still written and related.
+#include <optional>
 #include <vector>
 
 #include "dai/vk_dai_instance.h"
@@ -32,6 +33,8 @@ struct InstanceSource {
   VkHvElementPtr element;
   VkSmartPtr<VkHvSymbol> ownType;
   const VkHvElement* type = nullptr;
+  // The element with its type, for the reads of all its quantities.
+  std::optional<ElementWithType> elementWithType;
 };
 
 // The entity of an instance, opened on its first use for all the
@@ -82,7 +85,10 @@ class InstanceQuantitySetWriter {
     source.element = found == getInstanceElementMap().end()
                          ? VkHvElementPtr(const_cast<VkHvElement*>(&m_element))
                          : found->second.openAs<VkHvElement>();
-    if (source.element) source.ownType = openElementType<VkHvSymbol>(*source.element);
+    if (source.element) {
+      source.ownType = openElementType<VkHvSymbol>(*source.element);
+      source.elementWithType.emplace(*source.element);
+    }
     source.type = source.ownType ? source.ownType.get() : m_elementType.get();
     return source;
   }
@@ -155,6 +161,7 @@ class InstanceQuantitySetWriter {
     request.element = source.element.get();
     request.typeElement = source.type;
     request.kind = quantity.kind;
+    if (source.elementWithType) request.elementWithType = &*source.elementWithType;
     const VkDAIObjectId fromParameter =
         createQuantityFromParameter(m_model, request, quantity.builtInParameter, quantity.name);
     if (!fromParameter.isNull() || !quantity.calculator) return fromParameter;

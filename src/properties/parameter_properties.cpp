@@ -67,17 +67,30 @@ bool isExactlyTypeElement(const VkHvElement& element) {
 
 }  // namespace
 
+namespace {
+
+VkDAIObjectId createByValueType(VkDAI::Model& model, const VkHvElement& element,
+                                const ElementParameters& parameters, PropertyValueType valueType,
+                                PropertyValueType secondValueType, PropertyKind kind,
+                                const VkString& propertyName, const VkHvObjectId& builtInParameter,
+                                const VkString& parameterName, const ParameterKey* parameterKey) {
+  if (kind == PropertyKinds::kTableValue) {
+    return createTableProperty(model, element, valueType, secondValueType, propertyName, builtInParameter,
+                               parameterName);
+  }
+  return readPropertyOrLabel(model, element, parameters, valueType, parameterName, builtInParameter,
+                             propertyName, kind, parameterKey);
+}
+
+}  // namespace
+
 VkDAIObjectId createPropertyByValueType(VkDAI::Model& model, const VkHvElement& element,
                                         PropertyValueType valueType, PropertyValueType secondValueType,
                                         PropertyKind kind, const VkString& propertyName,
                                         const VkHvObjectId& builtInParameter, const VkString& parameterName,
                                         const ParameterKey* parameterKey) {
-  if (kind == PropertyKinds::kTableValue) {
-    return createTableProperty(model, element, valueType, secondValueType, propertyName, builtInParameter,
-                               parameterName);
-  }
-  return readPropertyOrLabel(model, element, valueType, parameterName, builtInParameter, propertyName, kind,
-                             parameterKey);
+  return createByValueType(model, element, ElementParameters(&element), valueType, secondValueType, kind,
+                           propertyName, builtInParameter, parameterName, parameterKey);
 }
 
 ParameterHolders parameterHoldersOf(const VkHvElement& element, const VkHvElement* typeElement) {
@@ -86,7 +99,7 @@ ParameterHolders parameterHoldersOf(const VkHvElement& element, const VkHvElemen
   for (std::size_t i = 0; i < holders.size(); ++i) {
     const VkHvElement* on = elements[i];
     if (!on) continue;
-    holders[i] = {on, isExactlyTypeElement(*on), on->isA() == VkHvProjectInfo::desc()};
+    holders[i] = {on, ElementParameters(on), isExactlyTypeElement(*on), on->isA() == VkHvProjectInfo::desc()};
   }
   return holders;
 }
@@ -98,8 +111,8 @@ VkDAIObjectId createPropertyOnHolder(VkDAI::Model& model, const ParameterHolder&
   if (!holder.element) return VkDAIObjectId();
   const VkHvElement& on = *holder.element;
   const auto fromName = [&](const VkString& name, const ParameterKey& key, const VkHvObjectId& builtIn) {
-    return createPropertyByValueType(model, on, valueType, secondValueType, kind, propertyName, builtIn, name,
-                                     &key);
+    return createByValueType(model, on, holder.parameters, valueType, secondValueType, kind, propertyName,
+                             builtIn, name, &key);
   };
   VkDAIObjectId made = fromName(names.name.text(), names.name.key(), builtInParameter);
   if (made.isNull() && holder.isType)

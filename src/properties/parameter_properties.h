@@ -30,6 +30,8 @@ VkDAIObjectId createPropertyByValueType(VkDAI::Model& model, const VkHvElement& 
 // found once for all the properties of an element, not once per property.
 struct ParameterHolder {
   const VkHvElement* element = nullptr;
+  // The element's parameter index, for all the names asked of it.
+  ElementParameters parameters;
   // Exactly a type element: asked for "<name>[Type]" too.
   bool isType = false;
   // The project information: asked for "<set name>.<name>" too.

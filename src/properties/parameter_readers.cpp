@@ -115,11 +115,12 @@ double scaled(const VkHvTypeId& spec, double value) {
 // the parameter of that id (which two parameters of one caption cannot mix up).
 class ParameterReader {
  public:
-  ParameterReader(VkDAI::Model& model, const VkHvElement& element, const VkString& parameterName,
-                  const ParameterKey* parameterKey, const VkHvObjectId& parameterId,
-                  const VkString& propertyName, PropertyKind kind)
+  ParameterReader(VkDAI::Model& model, const VkHvElement& element, const ElementParameters& parameters,
+                  const VkString& parameterName, const ParameterKey* parameterKey,
+                  const VkHvObjectId& parameterId, const VkString& propertyName, PropertyKind kind)
       : m_model(model),
         m_element(element),
+        m_parameters(parameters),
         m_parameterName(parameterName),
         m_parameterKey(parameterKey),
         m_parameterId(parameterId),
@@ -171,8 +172,7 @@ class ParameterReader {
  private:
   VkHvParamElemPtr named() const {
     if (!m_parameterId.isNull()) return findParameterElementById(m_element, m_parameterId);
-    return m_parameterKey ? findParameter(&m_element, *m_parameterKey)
-                          : findParameter(&m_element, m_parameterName);
+    return m_parameterKey ? m_parameters.find(*m_parameterKey) : m_parameters.find(m_parameterName);
   }
   VkHvParamElemPtr namedNumber(double& value) const {
     return readParameterAsDouble(m_element, named(), value);
@@ -181,7 +181,7 @@ class ParameterReader {
   // named() made already.
   VkHvParamElemPtr propertyNamed() const {
     const bool sameLookup = m_parameterId.isNull() && m_propertyName == m_parameterName;
-    return sameLookup ? nullptr : findParameter(&m_element, m_propertyName);
+    return sameLookup ? nullptr : m_parameters.find(m_propertyName);
   }
   VkHvParamElemPtr propertyNamedNumber(double& value) const {
     return readParameterAsDouble(m_element, propertyNamed(), value);
@@ -297,6 +297,7 @@ class ParameterReader {
 
   VkDAI::Model& m_model;
   const VkHvElement& m_element;
+  const ElementParameters& m_parameters;
   const VkString& m_parameterName;
   const ParameterKey* m_parameterKey;
   const VkHvObjectId& m_parameterId;
@@ -327,7 +328,8 @@ VkString builtInParameterLabel(const VkHvObjectId& builtInParameter) {
   return labels ? labels->getLabelForBuiltInParameter(builtInParameter.getHandle()) : VkString();
 }
 
-VkDAIObjectId readPropertyOrLabel(VkDAI::Model& model, const VkHvElement& element, PropertyValueType type,
+VkDAIObjectId readPropertyOrLabel(VkDAI::Model& model, const VkHvElement& element,
+                                  const ElementParameters& parameters, PropertyValueType type,
                                   const VkString& parameterName, const VkHvObjectId& builtInParameter,
                                   const VkString& propertyName, PropertyKind kind,
                                   const ParameterKey* parameterKey) {
@@ -336,23 +338,26 @@ VkDAIObjectId readPropertyOrLabel(VkDAI::Model& model, const VkHvElement& elemen
       !builtInParameter.isNull() && findParameterElementById(element, builtInParameter);
   // A user parameter given by id (a schedule's column) is read by that id.
   if (carriesParameter && builtInParameter.getHandle() > 0) {
-    return ParameterReader(model, element, parameterName, parameterKey, builtInParameter, propertyName, kind)
+    return ParameterReader(model, element, parameters, parameterName, parameterKey, builtInParameter,
+                           propertyName, kind)
         .read(type);
   }
   const VkHvObjectId byCaption;
   const VkDAIObjectId byName =
-      ParameterReader(model, element, parameterName, parameterKey, byCaption, propertyName, kind).read(type);
+      ParameterReader(model, element, parameters, parameterName, parameterKey, byCaption, propertyName, kind)
+          .read(type);
   if (!byName.isNull() || builtInParameter.isNull()) return byName;
   // The built-in parameter itself, else a parameter named by its label.
   if (carriesParameter) {
-    const VkDAIObjectId byId =
-        ParameterReader(model, element, parameterName, parameterKey, builtInParameter, propertyName, kind)
-            .read(type);
+    const VkDAIObjectId byId = ParameterReader(model, element, parameters, parameterName, parameterKey,
+                                               builtInParameter, propertyName, kind)
+                                   .read(type);
     if (!byId.isNull()) return byId;
   }
   const VkString label = builtInParameterLabel(builtInParameter);
   if (label.isEmpty()) return VkDAIObjectId();
-  return ParameterReader(model, element, label, nullptr, byCaption, propertyName, kind).read(type);
+  return ParameterReader(model, element, parameters, label, nullptr, byCaption, propertyName, kind)
+      .read(type);
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -23,9 +23,11 @@ bool isPlainNumber(const VkHvParamElem* parameter);
 // True for the value types a parameter can be read as.
 bool isParameterValueType(PropertyValueType type);
 // The property named propertyName of the value type; null when no parameter
-// gives it or the type is not one a parameter can be read as. The caption
-// key of parameterName may be given when it is made already.
-VkDAIObjectId readPropertyOrLabel(VkDAI::Model& model, const VkHvElement& element, PropertyValueType type,
+// gives it or the type is not one a parameter can be read as. The names are
+// looked up in parameters, the element's; the caption key of parameterName
+// may be given when it is made already.
+VkDAIObjectId readPropertyOrLabel(VkDAI::Model& model, const VkHvElement& element,
+                                  const ElementParameters& parameters, PropertyValueType type,
                                   const VkString& parameterName, const VkHvObjectId& builtInParameter,
                                   const VkString& propertyName, PropertyKind kind,
                                   const ParameterKey* parameterKey = nullptr);

@@ -46,6 +46,9 @@ struct CalculationRequest {
   const ParameterName& overrideParameter;
   PropertyValueType valueType = PropertyValueTypes::kLabel;
   std::uint32_t kind = 0;
+  // The element with its type, when the caller holds one for all the
+  // element's requests; null to read through one made per request.
+  const ElementWithType* elementWithType = nullptr;
 };
 
 class PropertyCalculator {

@@ -19,24 +19,57 @@ bool near(double a, double b) {
 
 }  // namespace
 
+namespace {
+
+TextValueKeyView viewOf(const TextValueKey& key) {
+  return {key.parameter, key.name.view(), key.text.view(), key.kind};
+}
+
+void combine(std::size_t& hash, std::size_t part) {
+  hash ^= part + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+}
+
+}  // namespace
+
+std::size_t TextValueKeyHash::operator()(const TextValueKeyView& key) const noexcept {
+  std::size_t hash = std::hash<VkHvObjectId>()(key.parameter);
+  combine(hash, std::hash<std::wstring_view>()(key.name));
+  combine(hash, std::hash<std::wstring_view>()(key.text));
+  combine(hash, key.kind);
+  return hash;
+}
+
+std::size_t TextValueKeyHash::operator()(const TextValueKey& key) const noexcept {
+  return (*this)(viewOf(key));
+}
+
+bool TextValueKeyEqual::operator()(const TextValueKeyView& a, const TextValueKeyView& b) const noexcept {
+  return a.parameter == b.parameter && a.kind == b.kind && a.name == b.name && a.text == b.text;
+}
+
+bool TextValueKeyEqual::operator()(const TextValueKey& a, const TextValueKey& b) const noexcept {
+  return (*this)(viewOf(a), viewOf(b));
+}
+
+bool TextValueKeyEqual::operator()(const TextValueKeyView& a, const TextValueKey& b) const noexcept {
+  return (*this)(a, viewOf(b));
+}
+
+bool TextValueKeyEqual::operator()(const TextValueKey& a, const TextValueKeyView& b) const noexcept {
+  return (*this)(viewOf(a), b);
+}
+
 VkDAIObjectId TextValueMaps::find(const VkHvObjectId& parameter, const VkString& name, const VkString& text,
                                   PropertyKind kind) const {
-  if (!parameter.isNull()) {
-    const auto found = m_parameterTexts.find({parameter, name, text, kind});
-    return found == m_parameterTexts.end() ? VkDAIObjectId() : found->second;
-  }
-  if (name.isEmpty()) return VkDAIObjectId();
-  const auto found = m_namedTexts.find({name, text, kind});
-  return found == m_namedTexts.end() ? VkDAIObjectId() : found->second;
+  if (parameter.isNull() && name.isEmpty()) return VkDAIObjectId();
+  const auto found = m_texts.find(TextValueKeyView{parameter, name.view(), text.view(), kind});
+  return found == m_texts.end() ? VkDAIObjectId() : found->second;
 }
 
 void TextValueMaps::add(const VkHvObjectId& parameter, const VkString& name, const VkString& text,
                         PropertyKind kind, const VkDAIObjectId& property) {
-  if (!parameter.isNull()) {
-    m_parameterTexts.emplace(std::make_tuple(parameter, name, text, kind), property);
-  } else if (!name.isEmpty()) {
-    m_namedTexts.emplace(std::make_tuple(name, text, kind), property);
-  }
+  if (parameter.isNull() && name.isEmpty()) return;
+  m_texts.try_emplace(TextValueKey{parameter, name, text, kind}, property);
 }
 
 void PropertyValueCache::clear() noexcept {

@@ -9,9 +9,12 @@
 // snapping rule of their type (see snapping below); a value that snaps is
 // written as its snapped form. Emptied by the export-wide reset.
 
+#include <cstddef>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 #include "dai/vk_dai_object_id.h"
 #include "hv/vk_hv_object_id.h"
@@ -23,6 +26,34 @@ namespace WQ_IFCEXPORT {
 // (property name, value, kind, unit name)
 using MeasureValueKey = std::tuple<VkString, double, PropertyKind, VkAnsiString>;
 using MeasureValueMap = std::map<MeasureValueKey, VkDAIObjectId>;
+
+// A text property's key: the parameter it was read from (null for a text
+// known by its property name alone), the property name, the text and the
+// kind asked for; found by the caller's texts without copying them.
+struct TextValueKey {
+  VkHvObjectId parameter;
+  VkString name;
+  VkString text;
+  PropertyKind kind = 0;
+};
+struct TextValueKeyView {
+  const VkHvObjectId& parameter;
+  std::wstring_view name;
+  std::wstring_view text;
+  PropertyKind kind;
+};
+struct TextValueKeyHash {
+  using is_transparent = void;
+  std::size_t operator()(const TextValueKeyView& key) const noexcept;
+  std::size_t operator()(const TextValueKey& key) const noexcept;
+};
+struct TextValueKeyEqual {
+  using is_transparent = void;
+  bool operator()(const TextValueKeyView& a, const TextValueKeyView& b) const noexcept;
+  bool operator()(const TextValueKey& a, const TextValueKey& b) const noexcept;
+  bool operator()(const TextValueKeyView& a, const TextValueKey& b) const noexcept;
+  bool operator()(const TextValueKey& a, const TextValueKeyView& b) const noexcept;
+};
 
 // Texts read from a given parameter, and texts by property name alone.
 class TextValueMaps {
@@ -36,8 +67,8 @@ class TextValueMaps {
            const VkDAIObjectId& property);
 
  private:
-  std::map<std::tuple<VkHvObjectId, VkString, VkString, PropertyKind>, VkDAIObjectId> m_parameterTexts;
-  std::map<std::tuple<VkString, VkString, PropertyKind>, VkDAIObjectId> m_namedTexts;
+  // Both maps by one key: a text by name alone has the null parameter.
+  std::unordered_map<TextValueKey, VkDAIObjectId, TextValueKeyHash, TextValueKeyEqual> m_texts;
 };
 
 class PropertyValueCache {

@@ -1,7 +1,9 @@
 #include "properties/psd_property_sets.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <map>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -37,21 +39,28 @@ struct PsdProperty {
   // calculated value.
   ParameterNames parameterNames;
   const PropertyCalculator* calculator = nullptr;
-  // The type elements found not to give the property: every instance of a
-  // type asks it for the same properties, and a type carries few of them.
-  std::unordered_set<VkHvObjectId> missingOnTypes;
 };
+
+// For each property of a set, by position, whether a type element was found
+// not to give it: every instance of a type asks it for the same properties,
+// and a type carries few of them.
+using MissingOnType = std::vector<bool>;
 
 struct PsdSet {
   VkString name;
+  // The same for every set of the name in this run: the sets of one name
+  // make one property set per instance.
+  unsigned nameId = 0;
   VkString definition;
   std::vector<PsdProperty> properties;
+  std::unordered_map<VkHvObjectId, MissingOnType> missingOnTypes;
 };
 
 // The definitions read so far in this run: each is read once, however many
 // instances it applies to.
 struct PsdSetCache {
-  std::map<VkDAIObjectId, PsdSet> sets;
+  std::unordered_map<VkDAIObjectId, PsdSet> sets;
+  std::map<VkString, unsigned> nameIds;
 };
 
 Instance open(const VkDAIObjectId& id) {
@@ -104,12 +113,13 @@ const PropertyCalculator* registeredCalculator(const VkString& propertyName) {
 }
 
 PsdSet& readDefinition(const VkDAIObjectId& id) {
-  std::map<VkDAIObjectId, PsdSet>& sets = exportStateItem<PsdSetCache>().sets;
-  const auto found = sets.find(id);
-  if (found != sets.end()) return found->second;
+  PsdSetCache& cache = exportStateItem<PsdSetCache>();
+  const auto found = cache.sets.find(id);
+  if (found != cache.sets.end()) return found->second;
   PsdSet set;
   const Instance definition = open(id);
   set.name = text(definition, "name");
+  set.nameId = cache.nameIds.try_emplace(set.name, static_cast<unsigned>(cache.nameIds.size())).first->second;
   set.definition = text(definition, "definition");
   VkArray<VkDAIObjectId> properties;
   if (definition) definition->getAttr("propertydefs").getValue(properties);
@@ -125,24 +135,36 @@ PsdSet& readDefinition(const VkDAIObjectId& id) {
     read.calculator = registeredCalculator(read.name);
     set.properties.push_back(std::move(read));
   }
-  return sets.emplace(id, std::move(set)).first->second;
+  return cache.sets.emplace(id, std::move(set)).first->second;
 }
 
-VkDAIObjectId calculatedProperty(VkDAI::Model& model, const PsdProperty& property, const VkHvElement& element,
-                                 const VkHvElement* typeElement, const IFCExtrusionCreationData* extrusion) {
+VkDAIObjectId calculatedProperty(VkDAI::Model& model, const PsdProperty& property,
+                                 const ElementWithType& element, const VkHvElement* typeElement,
+                                 const IFCExtrusionCreationData* extrusion) {
   if (!property.calculator) return VkDAIObjectId();
   CalculationRequest request(property.parameterNames.name, property.parameterNames.inSet);
   request.file = &model;
   request.extrusion = extrusion;
-  request.element = &element;
+  request.element = &element.element();
+  request.elementWithType = &element;
   request.fallbackElement = typeElement;
   request.valueType = property.valueType;
   request.kind = property.kind;
   return property.calculator->calculateProperty(request);
 }
 
+// What the set's properties are known not to be on the type holder; null
+// when there is no type to ask.
+MissingOnType* missingOnTypeOf(PsdSet& set, const ParameterHolder& type) {
+  if (!type.element || type.element->objectId().isNull()) return nullptr;
+  return &set.missingOnTypes.try_emplace(type.element->objectId(), set.properties.size(), false)
+              .first->second;
+}
+
 // The property from the element's parameters, else from its type's.
-VkDAIObjectId parameterProperty(VkDAI::Model& model, PsdProperty& property, const ParameterHolders& holders) {
+VkDAIObjectId parameterProperty(VkDAI::Model& model, const PsdProperty& property,
+                                const ParameterHolders& holders, MissingOnType* missingOnType,
+                                std::size_t position) {
   const auto on = [&](const ParameterHolder& holder) {
     return createPropertyOnHolder(model, holder, property.valueType, property.secondValueType, property.kind,
                                   property.name, property.parameterNames, property.builtInOverride);
@@ -150,10 +172,9 @@ VkDAIObjectId parameterProperty(VkDAI::Model& model, PsdProperty& property, cons
   const VkDAIObjectId own = on(holders[0]);
   const ParameterHolder& type = holders[1];
   if (!own.isNull() || !type.element) return own;
-  const VkHvObjectId& typeId = type.element->objectId();
-  if (property.missingOnTypes.contains(typeId)) return VkDAIObjectId();
+  if (missingOnType && (*missingOnType)[position]) return VkDAIObjectId();
   const VkDAIObjectId fromType = on(type);
-  if (fromType.isNull() && !typeId.isNull()) property.missingOnTypes.insert(typeId);
+  if (fromType.isNull() && missingOnType) (*missingOnType)[position] = true;
   return fromType;
 }
 
@@ -161,10 +182,13 @@ VkArray<VkDAIObjectId> makeProperties(VkDAI::Model& model, PsdSet& set, const Pa
                                       const VkHvElement& element, const VkHvElement* typeElement,
                                       const IFCExtrusionCreationData* extrusion) {
   VkArray<VkDAIObjectId> made;
-  for (PsdProperty& property : set.properties) {
+  MissingOnType* missingOnType = missingOnTypeOf(set, holders[1]);
+  const ElementWithType elementWithType(element);
+  for (std::size_t position = 0; position < set.properties.size(); ++position) {
+    const PsdProperty& property = set.properties[position];
     try {
-      VkDAIObjectId id = parameterProperty(model, property, holders);
-      if (id.isNull()) id = calculatedProperty(model, property, element, typeElement, extrusion);
+      VkDAIObjectId id = parameterProperty(model, property, holders, missingOnType, position);
+      if (id.isNull()) id = calculatedProperty(model, property, elementWithType, typeElement, extrusion);
       if (!id.isNull()) made.append(id);
     } catch (const VkError& e) {
       passOnOutOfMemory(e);
@@ -184,20 +208,26 @@ void exportPsdPropertySets(VkDAI::Model& model, const VkHvElement& element, cons
   if (!store || !opened) return;
   VkArray<VkDAIObjectId> definitions;
   if (!store->getApplicablePSD(*opened, definitions)) return;
-  std::map<VkString, VkDAIObjectId> written;
+  // The property set made for each set name: a later definition of a name
+  // relates the instance to the set made already.
+  std::vector<std::pair<unsigned, VkDAIObjectId>> written;
   const ParameterHolders holders = parameterHoldersOf(element, typeElement);
   for (const VkDAIObjectId& definition : definitions) {
     PsdSet& set = readDefinition(definition);
-    auto found = written.find(set.name);
-    if (found == written.end()) {
+    const auto found = std::find_if(written.begin(), written.end(),
+                                    [&](const auto& made) { return made.first == set.nameId; });
+    VkDAIObjectId propertySet;
+    if (found != written.end()) {
+      propertySet = found->second;
+    } else {
       const VkArray<VkDAIObjectId> properties =
           makeProperties(model, set, holders, element, typeElement, extrusion);
       if (properties.isEmpty()) continue;
-      const VkDAIObjectId propertySet = createIfcPropertySet(&model, generateGuid(), getOwnerHistory(),
-                                                             set.name, set.definition, properties);
-      found = written.emplace(set.name, propertySet).first;
+      propertySet = createIfcPropertySet(&model, generateGuid(), getOwnerHistory(), set.name, set.definition,
+                                         properties);
+      written.emplace_back(set.nameId, propertySet);
     }
-    relations[found->second].insert(instance);
+    relations[propertySet].insert(instance);
   }
 }
 

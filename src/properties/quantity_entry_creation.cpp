@@ -10,13 +10,15 @@ namespace WQ_IFCEXPORT {
 
 VkDAIObjectId createEntryQuantity(VkDAI::Model& model, const QuantitySetDescription& description,
                                   const QuantitySetEntry& entry, const IFCExtrusionCreationData* extrusion,
-                                  const VkHvElement& element, const VkHvElement* typeElement) {
+                                  const VkHvElement& element, const VkHvElement* typeElement,
+                                  const ElementWithType* elementWithType) {
   QuantityRequest request(entry.getNameParameter(), entry.getDescription(),
                           entry.getOverrideParameterName(description.getName()));
   request.extrusion = extrusion;
   request.element = &element;
   request.typeElement = typeElement;
   request.kind = entry.getKind();
+  request.elementWithType = elementWithType;
   for (const PropertySource& source : entry.getSources()) {
     VkDAIObjectId made;
     if (source.isUsable())
@@ -33,10 +35,11 @@ VkArray<VkDAIObjectId> QuantitySetDescription::createQuantities(VkDAI::Model& mo
                                                                 const VkHvElement& element,
                                                                 const VkHvElement* typeElement) const {
   VkArray<VkDAIObjectId> made;
+  const ElementWithType elementWithType(element);
   for (const QuantitySetEntry& entry : m_quantities) {
     try {
       const VkDAIObjectId quantity =
-          createEntryQuantity(model, *this, entry, extrusion, element, typeElement);
+          createEntryQuantity(model, *this, entry, extrusion, element, typeElement, &elementWithType);
       if (!quantity.isNull()) made.append(quantity);
     } catch (const VkError& e) {
       passOnOutOfMemory(e);

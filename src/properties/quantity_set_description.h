@@ -52,10 +52,12 @@ class QuantitySetDescription;
 
 // The quantity of one entry for one element: from its sources in order, each
 // tried as a parameter and then through its calculator; null when none
-// gives a value.
+// gives a value. The element with its type may be given, held for all the
+// element's quantities.
 VkDAIObjectId createEntryQuantity(VkDAI::Model& model, const QuantitySetDescription& description,
                                   const QuantitySetEntry& entry, const IFCExtrusionCreationData* extrusion,
-                                  const VkHvElement& element, const VkHvElement* typeElement);
+                                  const VkHvElement& element, const VkHvElement* typeElement,
+                                  const ElementWithType* elementWithType = nullptr);
 
 class QuantitySetDescription : public PropertySetDescription {
  public:

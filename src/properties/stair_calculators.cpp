@@ -27,9 +27,9 @@ const VkHvStairsRun* asRun(const VkHvElement& element) {
 // The integer of the override name, else of the property name, whatever it is.
 Result overrideCount(const CalculationRequest& request) {
   int value = 0;
-  const ElementWithType element(*request.element);
-  if (getParameterAsIntOrType(element, request.overrideParameter, value) ||
-      getParameterAsIntOrType(element, request.propertyParameter, value))
+  const ElementWithTypeInUse element(*request.element, request.elementWithType);
+  if (getParameterAsIntOrType(*element, request.overrideParameter, value) ||
+      getParameterAsIntOrType(*element, request.propertyParameter, value))
     return value;
   return std::nullopt;
 }

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "hv/vk_hv_family.h"
 #include "ifc/parameter_by_id.h"
+#include "ifc/parameter_cache.h"
 #include "ifc/parameter_getters.h"
 #include "kernel/vk_error.h"
 #include "src/ifc/hv_test_model.h"
@@ -383,6 +385,62 @@ TEST_F(ParameterLookupTest, EachElementAnswersFromItsOwnIndexAcrossDrops) {
   clearParameterCaches();
   EXPECT_TRUE(getParameterString(second.get(), L"Note", note));
   EXPECT_EQ(mark(first), VkString(L"F"));
+}
+
+// An element's index held by the caller finds what the lookups by element
+// find, for names given as texts and as keys made once. The element carries
+// enough captions that most bits of the index's filter of hashes are set:
+// a caption is never missed for sharing a filter bit with another name.
+TEST_F(ParameterLookupTest, HeldElementIndexFindsWhatTheLookupsFind) {
+  auto wall = model.add(L"Wall");
+  const int carried = 300;
+  for (int i = 0; i < carried; ++i) {
+    addText(*wall, VkString(L"Caption ") + VkString(std::to_wstring(i).c_str()), L"v");
+  }
+  const ElementParameters held(wall.get());
+  for (int i = 0; i < 2 * carried; ++i) {
+    const VkString name = VkString(L"Caption ") + VkString(std::to_wstring(i).c_str());
+    const VkHvParamElemPtr byElement = findParameter(wall.get(), name);
+    EXPECT_EQ(bool(byElement), i < carried) << i;
+    EXPECT_EQ(held.find(name).get(), byElement.get()) << i;
+    EXPECT_EQ(held.find(ParameterKey(name)).get(), byElement.get()) << i;
+  }
+  for (const ElementParameters& none : {ElementParameters(), ElementParameters(nullptr)}) {
+    EXPECT_FALSE(none.find(VkString(L"Caption 1")));
+    EXPECT_FALSE(none.find(ParameterKey(L"Caption 1")));
+  }
+  // Once the index is dropped, the handle held since sees the element
+  // afresh, as the lookups by element do; so it does after every index is
+  // cleared.
+  addText(*wall, L"Late", L"l");
+  EXPECT_FALSE(held.find(VkString(L"Late")));
+  dropElementParameterCache(wall.get());
+  EXPECT_TRUE(held.find(VkString(L"Late")));
+  addText(*wall, L"Later", L"l");
+  clearParameterCaches();
+  EXPECT_TRUE(held.find(ParameterKey(L"Later")));
+}
+
+// A request's reads go through the element with its type the caller holds
+// only when it is the request's element: another element's never answers.
+TEST_F(ParameterLookupTest, AHeldElementWithTypeServesOnlyItsOwnElement) {
+  auto first = model.add(L"First");
+  auto second = model.add(L"Second");
+  addText(*first, L"Mark", L"F");
+  addText(*second, L"Mark", L"S");
+  const ElementWithType heldFirst(*first);
+  const struct {
+    const VkHvElement* element;
+    const ElementWithType* held;
+    const wchar_t* expected;
+  } cases[] = {
+      {first.get(), &heldFirst, L"F"}, {second.get(), &heldFirst, L"S"}, {second.get(), nullptr, L"S"}};
+  for (const auto& c : cases) {
+    VkString mark;
+    EXPECT_TRUE(
+        getParameterStringOrType(*ElementWithTypeInUse(*c.element, c.held), ParameterName(L"Mark"), mark));
+    EXPECT_EQ(mark, VkString(c.expected));
+  }
 }
 
 TEST_F(ParameterLookupTest, AnIdThatOpensToNothingFindsNothingUntilDropped) {

@@ -235,17 +235,27 @@ const char* kUnfilledDefinition = R"(<?xml version="1.0"?>
   <PropertyDefs><PropertyDef><Name>NoSuchValue</Name><PropertyType><TypePropertySingleValue><DataType type="IfcLabel"/></TypePropertySingleValue></PropertyType></PropertyDef></PropertyDefs>
 </PropertySetDef>)";
 
+const char* kAcousticDefinition = R"(<?xml version="1.0"?>
+<PropertySetDef><Name>Pset_Acoustic</Name><ApplicableClasses><ClassName>IfcWall</ClassName></ApplicableClasses>
+  <PropertyDefs><PropertyDef><Name>AcousticRating</Name><PropertyType><TypePropertySingleValue><DataType type="IfcLabel"/></TypePropertySingleValue></PropertyType></PropertyDef>
+    <PropertyDef><Name>SoundClass</Name><PropertyType><TypePropertySingleValue><DataType type="IfcLabel"/></TypePropertySingleValue></PropertyType></PropertyDef></PropertyDefs>
+</PropertySetDef>)";
+
 TEST(DefinitionSets, DefinitionsGiveTheSetsFromIfc4On) {
   PropertyExport run(kWalls, commonSets(9),
                      {{"Pset_WallCommon.xml", kWallCommonDefinition},
                       {"Pset_WallCommonAgain.xml", kWallCommonDefinition},
+                      {"Pset_Acoustic.xml", kAcousticDefinition},
                       {"Pset_Nothing.xml", kUnfilledDefinition}});
   const VkDAIObjectId wall = run.product(40);
   const std::map<std::string, VkDAIObjectId> sets = run.setsOf(wall);
-  // One set for the two definitions of one name; none without properties;
-  // no common set of the catalogue.
-  EXPECT_EQ(sets.size(), 1u);
+  // One set for the two definitions of one name, one of another name; none
+  // without properties; no common set of the catalogue.
+  EXPECT_EQ(sets.size(), 2u);
   ASSERT_TRUE(sets.contains("Pset_WallCommon"));
+  ASSERT_TRUE(sets.contains("Pset_Acoustic"));
+  EXPECT_NE(sets.at("Pset_Acoustic"), sets.at("Pset_WallCommon"));
+  EXPECT_EQ(names(run.propertiesOf(sets.at("Pset_Acoustic"))), std::vector<std::string>{"AcousticRating"});
   EXPECT_EQ(run.run().text(sets.at("Pset_WallCommon"), "Description"), "Wall properties.");
   const Properties properties = run.propertiesOf(sets.at("Pset_WallCommon"));
   EXPECT_EQ(names(properties),
@@ -262,20 +272,17 @@ TEST(DefinitionSets, DefinitionsGiveTheSetsFromIfc4On) {
   EXPECT_TRUE(run.setsOf(wallType).contains("Pset_WallCommon"));
 }
 
-const char* kAcousticDefinition = R"(<?xml version="1.0"?>
-<PropertySetDef><Name>Pset_Acoustic</Name><ApplicableClasses><ClassName>IfcWall</ClassName></ApplicableClasses>
-  <PropertyDefs><PropertyDef><Name>AcousticRating</Name><PropertyType><TypePropertySingleValue><DataType type="IfcLabel"/></TypePropertySingleValue></PropertyType></PropertyDef></PropertyDefs>
-</PropertySetDef>)";
-
 // Walls of a type with the value and of a type without, in turn: a type
 // found without the value once gives it to none of its walls, while the
 // other type's walls still get theirs and a wall's own value still counts.
+// Each type lacks another of the set's two values: what one type lacks is
+// kept per value, and per type.
 TEST(DefinitionSets, ATypeWithoutAValueLeavesItToItsInstancesAlone) {
   struct Wall {
     int id;
     int type;
     const char* own;       // the wall's own rating; null for none
-    const char* expected;  // the rating its set holds; null for no set
+    const char* expected;  // the rating its set holds; null for none
   };
   const Wall walls[] = {
       {40, 31, nullptr, "Rw 50"}, {41, 36, nullptr, nullptr}, {42, 31, nullptr, "Rw 50"},
@@ -293,22 +300,22 @@ TEST(DefinitionSets, ATypeWithoutAValueLeavesItToItsInstancesAlone) {
                 R"(, 0], "loops": [[[0, 0], [5, 0], [5, 0.2], [0, 0.2], [0, 0]]], "depth": 3}]})";
   }
   const std::string model = R"(,
-  "parameters": [{"id": 4, "name": "AcousticRating", "storage": "text"}],
+  "parameters": [{"id": 4, "name": "AcousticRating", "storage": "text"}, {"id": 5, "name": "SoundClass", "storage": "text"}],
   "levels": [{"id": 20, "name": "L0", "elevation": 0}],
   "families": [{"id": 30, "name": "Basic Wall", "kind": "system", "category": "WALLS",
-     "types": [{"id": 31, "name": "Rated", "parameters": {"AcousticRating": "Rw 50"}}, {"id": 36, "name": "Plain"}]}],
+     "types": [{"id": 31, "name": "Rated", "parameters": {"AcousticRating": "Rw 50"}},
+               {"id": 36, "name": "Plain", "parameters": {"SoundClass": "B"}}]}],
   "elements": [)" + elements +
                             "]";
   PropertyExport run(model, commonSets(9), {{"Pset_Acoustic.xml", kAcousticDefinition}});
+  const auto label = [](const char* name, const char* value) {
+    return value ? std::string("IFCPROPERTYSINGLEVALUE('") + name + "','',IFCLABEL('" + value + "'),$)"
+                 : std::string();
+  };
   for (const Wall& w : walls) {
-    const Properties properties = run.propertiesOf(run.product(w.id), "Pset_Acoustic");
-    if (!w.expected) {
-      EXPECT_TRUE(properties.empty()) << w.id;
-      continue;
-    }
-    EXPECT_EQ(properties.count("AcousticRating") ? properties.at("AcousticRating") : "",
-              std::string("IFCPROPERTYSINGLEVALUE('AcousticRating','',IFCLABEL('") + w.expected + "'),$)")
-        << w.id;
+    Properties properties = run.propertiesOf(run.product(w.id), "Pset_Acoustic");
+    EXPECT_EQ(properties["AcousticRating"], label("AcousticRating", w.expected)) << w.id;
+    EXPECT_EQ(properties["SoundClass"], label("SoundClass", w.type == 36 ? "B" : nullptr)) << w.id;
   }
 }
 

@@ -127,6 +127,41 @@ TEST(PropertyValueCache, SharesOnlyTheSameNameValueAndKind) {
             createCachedTextProperty(model, L"T", L"", kSingleValue));
 }
 
+// A text is shared only under its whole key: the parameter it was read
+// from, the property name and the text (split between the two nowhere
+// else), and the kind; a text by name alone is none read from a parameter.
+TEST(PropertyValueCache, TextsAreSharedOnlyUnderTheirWholeKey) {
+  PropertyExport run = emptyExport(9);
+  VkDAI::Model& model = run.model();
+  const VkHvObjectId parameter = run.run().database().getObjectId(900001, true);
+  const VkHvObjectId other = run.run().database().getObjectId(900002, true);
+  const VkDAIObjectId first = createCachedLabelProperty(model, parameter, L"Ab", L"c", kSingleValue);
+  const struct {
+    const char* what;
+    VkHvObjectId parameter;
+    const wchar_t* name;
+    const wchar_t* text;
+    PropertyKind kind;
+    bool shared;
+  } cases[] = {
+      {"the same key", parameter, L"Ab", L"c", kSingleValue, true},
+      {"another parameter", other, L"Ab", L"c", kSingleValue, false},
+      {"no parameter", VkHvObjectId(), L"Ab", L"c", kSingleValue, false},
+      {"name and text split elsewhere", parameter, L"A", L"bc", kSingleValue, false},
+      {"another letter case", parameter, L"ab", L"c", kSingleValue, false},
+      {"another text", parameter, L"Ab", L"C", kSingleValue, false},
+      {"another kind", parameter, L"Ab", L"c", kEnumeratedValue, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(createCachedLabelProperty(model, c.parameter, c.name, c.text, c.kind) == first, c.shared)
+        << c.what;
+  }
+  const VkDAIObjectId named = createCachedLabelProperty(model, VkHvObjectId(), L"Ab", L"c", kSingleValue);
+  EXPECT_NE(named, first);
+  EXPECT_EQ(createCachedTextProperty(model, L"Ab", L"c", kSingleValue),
+            createCachedTextProperty(model, L"Ab", L"c", kSingleValue));
+}
+
 TEST(PropertyValueCache, SnappingRulesOfTheCachedTypes) {
   struct Case {
     const char* rule;
