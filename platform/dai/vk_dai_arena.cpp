@@ -5,8 +5,6 @@
 #include <cstring>
 #include <new>
 
-#include <sys/mman.h>
-
 #include "kernel/vk_error.h"
 
 namespace VkDAI::detail {
@@ -37,46 +35,53 @@ std::uint64_t sampleHash(std::string_view text) {
   return h ^ (h >> 32);
 }
 
-// Chunks are mapped from the system rather than taken from the heap: a
-// block this large taken from or given back to the heap makes glibc sweep
-// its lists of small free blocks each time, which cost more than the values
-// stored in the chunk. Mapped memory also goes back to the system at once.
-std::byte* mapChunk(std::size_t size) {
-  void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (p == MAP_FAILED) throw VkError(eOutOfMemory);
-  return static_cast<std::byte*>(p);
-}
 }  // namespace
 
 Arena::~Arena() {
-  for (const Chunk& chunk : m_chunks) ::munmap(chunk.bytes, chunk.size);
+  for (const MappedPages& chunk : m_chunks) unmapPages(chunk);
+}
+
+// Chunks are mapped from the system rather than taken from the heap: a
+// block this large taken from or given back to the heap makes glibc sweep
+// its lists of small free blocks each time, which cost more than the values
+// stored in the chunk. Mapped memory also goes back to the system at once,
+// and the chunks of a big model take huge pages.
+MappedPages Arena::mapChunk(std::size_t size) {
+  const MappedPages pages = mapPages(size);
+  try {
+    m_chunks.push_back(pages);
+  } catch (const std::bad_alloc&) {
+    unmapPages(pages);
+    throw VkError(eOutOfMemory);
+  }
+  return pages;
+}
+
+std::size_t Arena::nextChunkSize() const {
+  return m_chunkSize == 0 ? kFirstChunkSize : std::min(2 * m_chunkSize, kLargestChunkSize);
+}
+
+void Arena::startChunk(std::size_t chunkSize) {
+  const MappedPages pages = mapChunk(chunkSize);
+  m_chunkSize = chunkSize;
+  m_next = pages.bytes;
+  m_left = pages.size;
 }
 
 void* Arena::allocate(std::size_t bytes, std::size_t align) {
-  const std::size_t pad = (align - reinterpret_cast<std::uintptr_t>(m_next) % align) % align;
-  if (!m_next || pad + bytes > m_left) {
-    const std::size_t chunkSize =
-        m_chunkSize == 0 ? kFirstChunkSize : std::min(2 * m_chunkSize, kLargestChunkSize);
+  const auto padding = [&] { return (align - reinterpret_cast<std::uintptr_t>(m_next) % align) % align; };
+  if (!m_next || padding() + bytes > m_left) {
+    const std::size_t chunkSize = nextChunkSize();
     // Large blocks get a chunk of their own so the current one keeps its room.
-    const bool ownChunk = bytes + align > chunkSize / 4;
-    const std::size_t size = ownChunk ? bytes + align : chunkSize;
-    std::byte* chunk = mapChunk(size);
-    try {
-      m_chunks.push_back(Chunk{chunk, size});
-    } catch (const std::bad_alloc&) {
-      ::munmap(chunk, size);
-      throw VkError(eOutOfMemory);
+    if (bytes + align > chunkSize / 4) {
+      std::byte* chunk = mapChunk(bytes + align).bytes;
+      return chunk + (align - reinterpret_cast<std::uintptr_t>(chunk) % align) % align;
     }
-    const std::size_t chunkPad = (align - reinterpret_cast<std::uintptr_t>(chunk) % align) % align;
-    if (ownChunk) return chunk + chunkPad;
-    m_chunkSize = chunkSize;
-    m_next = chunk + chunkPad;
-    m_left = size - chunkPad;
-    return allocate(bytes, align);
+    startChunk(chunkSize);
   }
-  std::byte* p = m_next + pad;
+  std::byte* p = m_next + padding();
+  m_left -= static_cast<std::size_t>(p - m_next) + bytes;
   m_next = p + bytes;
-  m_left -= pad + bytes;
   return p;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dai/vk_dai_pages.h"
 #include "dai/vk_dai_value.h"
 
 namespace VkDAI::detail {
@@ -28,6 +29,9 @@ class Arena {
 
  private:
   void* allocate(std::size_t bytes, std::size_t align);
+  MappedPages mapChunk(std::size_t size);
+  std::size_t nextChunkSize() const;
+  void startChunk(std::size_t chunkSize);
   const char* sharedText(std::string_view text);
 
   // A text stored before, found again by a hash of a few of its bytes. One
@@ -39,11 +43,7 @@ class Arena {
   };
   std::unique_ptr<RecentText[]> m_recentTexts;  // made with the first long text
 
-  struct Chunk {
-    std::byte* bytes;
-    std::size_t size;
-  };
-  std::vector<Chunk> m_chunks;
+  std::vector<MappedPages> m_chunks;
   std::byte* m_next = nullptr;
   std::size_t m_left = 0;
   std::size_t m_chunkSize = 0;  // of the chunk m_next points into

@@ -30,7 +30,9 @@ bool refersTo(const Value& value, std::uint32_t target) {
   return false;
 }
 
-ModelStore::ModelStore(const Schema* schema) : m_schema(schema), m_backRefs(1, BackRef{0, 0, 0}) {}
+ModelStore::ModelStore(const Schema* schema) : m_schema(schema) {
+  m_backRefs.resize(1, BackRef{0, 0, 0});
+}
 
 Value* ModelStore::newAttributes(const Entity& entity) {
   Value* values = m_arena.allocateValues(entity.attributeCount());

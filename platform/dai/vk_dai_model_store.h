@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "dai/vk_dai_arena.h"
+#include "dai/vk_dai_pages.h"
 #include "dai/vk_dai_schema.h"
 
 namespace VkDAI::detail {
@@ -92,8 +93,9 @@ class ModelStore {
   void noteRecord(std::uint32_t handle);
 
   const Schema* m_schema;
-  std::vector<Record> m_records;
-  std::vector<BackRef> m_backRefs;  // entry 0 ends every list
+  // The two tables that grow with the model; they grow without a copy.
+  MappedTable<Record> m_records;
+  MappedTable<BackRef> m_backRefs;  // entry 0 ends every list
   std::vector<std::uint32_t> m_erasedSinceRecalc;
   Arena m_arena;
   std::uint32_t m_live = 0;
