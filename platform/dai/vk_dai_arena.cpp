@@ -6,6 +6,7 @@
 #include <new>
 
 #include "kernel/vk_error.h"
+#include "kernel/vk_string.h"
 
 namespace VkDAI::detail {
 
@@ -85,6 +86,15 @@ void* Arena::allocate(std::size_t bytes, std::size_t align) {
   return p;
 }
 
+char* Arena::textRoom(std::size_t maxBytes) {
+  if (!m_next || maxBytes > m_left) startChunk(std::max(nextChunkSize(), maxBytes));
+  return reinterpret_cast<char*>(m_next);
+}
+
+void Arena::clearRoom(const char* at, std::size_t written) {
+  if (at == reinterpret_cast<const char*>(m_next)) std::memset(m_next, 0, written);
+}
+
 // The values are unset without a write: a value of zeros is unset, mapped
 // memory comes zeroed and the arena never hands out a byte twice.
 static_assert(ValueKind::kUnset == ValueKind{});
@@ -96,8 +106,13 @@ Value* Arena::allocateValues(std::size_t count) {
 const char* Arena::copyText(std::string_view text) {
   if (text.empty()) return "";
   if (text.size() >= kSharedFrom) return sharedText(text);
+  return keepText(text);
+}
+
+const char* Arena::keepText(std::string_view text) {
   auto* p = static_cast<char*>(allocate(text.size(), 1));
-  std::memcpy(p, text.data(), text.size());
+  // A text written in the room at the end is already where it is kept.
+  if (p != text.data()) std::memcpy(p, text.data(), text.size());
   return p;
 }
 
@@ -105,10 +120,15 @@ const char* Arena::sharedText(std::string_view text) {
   if (!m_recentTexts) m_recentTexts = std::make_unique<RecentText[]>(kRecentSlots);
   RecentText& recent = m_recentTexts[sampleHash(text) & (kRecentSlots - 1)];
   if (recent.size == text.size() && std::memcmp(recent.at, text.data(), text.size()) == 0) return recent.at;
-  auto* p = static_cast<char*>(allocate(text.size(), 1));
-  std::memcpy(p, text.data(), text.size());
+  const char* p = keepText(text);
   recent = RecentText{p, text.size()};
   return p;
+}
+
+TextRoom::TextRoom(Arena& arena, std::wstring_view wide)
+    : m_arena(arena), m_at(arena.textRoom(kMaxUtf8PerWide * wide.size())) {
+  m_size = vkUtf8FromWideInto(wide, m_at);
+  m_written = std::max(m_size, wide.size());
 }
 
 }  // namespace VkDAI::detail

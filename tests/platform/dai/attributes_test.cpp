@@ -206,7 +206,15 @@ TEST_F(Attributes, WideTextsAreWrittenAsTheirUtf8) {
                                 wide1024 + L"\u00e4",
                                 L"\u00e4" + ascii1024.substr(1),
                                 std::wstring(40, L'c') + L"\u201c" + std::wstring(40, L'd') + L"\u201d",
-                                ascii1024.substr(3) + L"\U0001F600"};
+                                ascii1024.substr(3) + L"\U0001F600",
+                                // Control characters, which the STEP text escapes, stay as they are.
+                                std::wstring{L'a', L'\x01', L'\t', L'\n', L'\x1f', L'\x7f', L'b'},
+                                // A pair from a 16-bit source is joined; a lone half of one,
+                                // and a low half that file names use for raw bytes, give U+FFFD.
+                                std::wstring{L'x', wchar_t(0xD83D), wchar_t(0xDE00), L'y'},
+                                std::wstring{wchar_t(0xD800), L'z', wchar_t(0xDBFF)},
+                                std::wstring{wchar_t(0xDC80), wchar_t(0xDCFF)},
+                                std::wstring(300, wchar_t(0xDE00))};
   const int name = m->getEntityDefinition("IfcWall")->findAttribute(VkIfc::kName);
   for (const std::wstring& text : cases) {
     const VkString wide(text);
@@ -219,6 +227,35 @@ TEST_F(Attributes, WideTextsAreWrittenAsTheirUtf8) {
     EXPECT_EQ(stored.str(), wide.toUtf8()) << text.size();
     EXPECT_EQ(test::recordOf(*file, m->appendEntityInstance(byWide)),
               test::recordOf(*file, m->appendEntityInstance(byUtf8)));
+  }
+}
+
+// A wide text is encoded straight into the model's free room; where the
+// model does not keep it (a refused value, an enumeration's literal, a text
+// equal to one stored before), the room must read as zeros again, since new
+// instances take their unset values from it.
+TEST_F(Attributes, WideTextsNotKeptLeaveNoBytesBehind) {
+  const std::wstring description(600, L'd');
+  const struct {
+    const char* entity;
+    VkIfc::AttributeId attribute;
+    std::wstring text;
+    VkResult result;
+  } cases[] = {
+      {"IfcCartesianPoint", VkIfc::kCoordinates, L"not a list", eInvalidInput},
+      {"IfcWall", VkIfc::kPredefinedType, L"SOLIDWALL", eOk},
+      {"IfcWall", VkIfc::kPredefinedType, L"NO SUCH \u00e4 LITERAL", eInvalidInput},
+      {"IfcPropertySet", VkIfc::kDescription, description, eOk},
+      {"IfcPropertySet", VkIfc::kDescription, description, eOk},  // shared with the one before
+  };
+  for (const auto& c : cases) {
+    VkSmartPtr<VkIfcInstance> target = m->createEntityInstance(c.entity);
+    EXPECT_EQ(target->putAttr(c.attribute, VkString(c.text)), c.result) << c.entity;
+    VkSmartPtr<VkIfcInstance> next = m->createEntityInstance("IfcRelAggregates");
+    for (const char* name : {"GlobalId", "OwnerHistory", "Name", "Description", "RelatingObject", "RelatedObjects"})
+      EXPECT_FALSE(next->testAttr(name)) << c.entity << " " << name;
+    next->putAttr(VkIfc::kName, VkString(L"after"));
+    EXPECT_EQ(test::recordOf(*file, m->appendEntityInstance(next)), "IFCRELAGGREGATES($,$,'after',$,$,$)");
   }
 }
 
