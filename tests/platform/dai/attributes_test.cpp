@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "dai/vk_dai_open_instance.h"
 #include "platform/dai/dai_test_support.h"
 
 namespace VkDAI {
@@ -387,6 +388,37 @@ TEST_F(Attributes, WritingThroughAnOpenedInstanceChangesTheModel) {
   m->deleteInstance(wall);
   VkSmartPtr<VkIfcInstance> erased = wall.openObject(0, true);
   EXPECT_EQ(erased->putAttr(VkIfc::kTag, "T-2"), eInvalidObjectId);
+}
+
+// The typed open and the untyped one open the same instances: live ones,
+// erased ones only when asked, and nothing for a null id or a number that
+// names no instance.
+TEST_F(Attributes, TypedAndUntypedOpenAgree) {
+  const VkDAIObjectId wall = add(*m, "IfcWall", {{"Tag", VkAnsiString("T-1")}});
+  const VkDAIObjectId erased = add(*m, "IfcWall");
+  m->deleteInstance(erased);
+  const struct {
+    VkDAIObjectId id;
+    bool openErased;
+    bool opens;
+  } cases[] = {{wall, false, true},
+               {erased, false, false},
+               {erased, true, true},
+               {VkDAIObjectId(), false, false},
+               {VkDAIObjectId(m, erased.getHandle() + 100), true, false}};
+  for (const auto& c : cases) {
+    const VkSmartPtr<VkIfcInstance> typed = openInstance(c.id, c.openErased);
+    const VkRxObjectPtr untyped = c.id.openObject(0, c.openErased);
+    ASSERT_EQ(typed != nullptr, c.opens) << c.id.getHandle();
+    ASSERT_EQ(untyped != nullptr, c.opens) << c.id.getHandle();
+    if (!c.opens) continue;
+    EXPECT_EQ(typed->id(), c.id);
+    EXPECT_EQ(VkSmartPtr<VkIfcInstance>(untyped.get())->id(), c.id);
+    EXPECT_EQ(typed->getInstanceType(), m->getEntityDefinition("IfcWall"));
+  }
+  VkAnsiString tag;
+  EXPECT_TRUE(openInstance(wall)->getAttr(VkIfc::kTag).getValue(tag));
+  EXPECT_EQ(tag.str(), "T-1");
 }
 
 }  // namespace
