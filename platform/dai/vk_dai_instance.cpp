@@ -34,11 +34,13 @@ VkResult ApplicationInstance::putNative(int position, const T& value) {
   detail::ValueBuilder builder(*m_model);
   const VkResult r = builder.attribute(value, attribute, stored);
   if (r != eOk) return r;
-  m_attributes[position] = stored;
-  // Most positions are looked at by no inverse attribute: those are settled
-  // here, without a look at the store.
-  if (m_handle && ((m_entity->inverseSourceMask() >> position) & 1u))
-    m_model->store().noteReferences(m_handle, static_cast<unsigned>(position));
+  // An instance not yet appended counts nothing yet: appending notes and
+  // counts its references.
+  if (m_handle) {
+    m_model->store().write(m_handle, static_cast<unsigned>(position), stored);
+  } else {
+    m_attributes[position] = stored;
+  }
   return eOk;
 }
 
