@@ -1,8 +1,8 @@
 #include "dai/vk_dai_model.h"
 
 #include "dai/vk_dai_instance.h"
-#include "dai/vk_dai_open_instance.h"
 #include "dai/vk_dai_model_store.h"
+#include "dai/vk_dai_open_instance.h"
 #include "dai/vk_dai_value_reader.h"
 #include "kernel/vk_rx_object_impl.h"
 

@@ -199,12 +199,7 @@ TEST_F(Attributes, ByPositionAsByIdentifier) {
 TEST_F(Attributes, WideTextsAreWrittenAsTheirUtf8) {
   const std::wstring ascii1024(1024, L'a');
   const std::wstring wide1024(1024, L'\U0001F600');  // four bytes each, the most
-  const std::wstring cases[] = {L"",
-                                L"Wall",
-                                ascii1024,
-                                ascii1024 + L"b",
-                                wide1024,
-                                wide1024 + L"\u00e4",
+  const std::wstring cases[] = {L"", L"Wall", ascii1024, ascii1024 + L"b", wide1024, wide1024 + L"\u00e4",
                                 L"\u00e4" + ascii1024.substr(1),
                                 std::wstring(40, L'c') + L"\u201c" + std::wstring(40, L'd') + L"\u201d",
                                 ascii1024.substr(3) + L"\U0001F600",
@@ -228,6 +223,20 @@ TEST_F(Attributes, WideTextsAreWrittenAsTheirUtf8) {
     EXPECT_EQ(stored.str(), wide.toUtf8()) << text.size();
     EXPECT_EQ(test::recordOf(*file, m->appendEntityInstance(byWide)),
               test::recordOf(*file, m->appendEntityInstance(byUtf8)));
+  }
+  // The bytes the STEP text's encoding relies on, spelled out.
+  const struct {
+    std::wstring text;
+    std::string utf8;
+  } spelled[] = {{{L'x', wchar_t(0xD83D), wchar_t(0xDE00), L'y'}, "x\xF0\x9F\x98\x80y"},
+                 {{wchar_t(0xD800), L'z', wchar_t(0xDC80)}, "\xEF\xBF\xBDz\xEF\xBF\xBD"},
+                 {{L'\x01', L'\x7f', wchar_t(0xE4)}, "\x01\x7f\xC3\xA4"}};
+  for (const auto& c : spelled) {
+    VkSmartPtr<VkIfcInstance> wall = m->createEntityInstance("IfcWall");
+    ASSERT_EQ(wall->putAttrAt(name, VkString(c.text)), eOk);
+    VkAnsiString stored;
+    ASSERT_TRUE(wall->getAttr(VkIfc::kName).getValue(stored));
+    EXPECT_EQ(stored.str(), c.utf8);
   }
 }
 
@@ -253,7 +262,8 @@ TEST_F(Attributes, WideTextsNotKeptLeaveNoBytesBehind) {
     VkSmartPtr<VkIfcInstance> target = m->createEntityInstance(c.entity);
     EXPECT_EQ(target->putAttr(c.attribute, VkString(c.text)), c.result) << c.entity;
     VkSmartPtr<VkIfcInstance> next = m->createEntityInstance("IfcRelAggregates");
-    for (const char* name : {"GlobalId", "OwnerHistory", "Name", "Description", "RelatingObject", "RelatedObjects"})
+    for (const char* name :
+         {"GlobalId", "OwnerHistory", "Name", "Description", "RelatingObject", "RelatedObjects"})
       EXPECT_FALSE(next->testAttr(name)) << c.entity << " " << name;
     next->putAttr(VkIfc::kName, VkString(L"after"));
     EXPECT_EQ(test::recordOf(*file, m->appendEntityInstance(next)), "IFCRELAGGREGATES($,$,'after',$,$,$)");
