@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dai/vk_dai_instance.h"
+#include "dai/vk_dai_open_instance.h"
 #include "dai/vk_ifc_host_services.h"
 #include "kernel/vk_rx_object_impl.h"
 
@@ -108,6 +109,25 @@ void BM_FinishModel(benchmark::State& state) {
   state.counters["deleted"] = deleted;
 }
 BENCHMARK(BM_FinishModel)->Unit(benchmark::kMillisecond)->Iterations(kFinishRuns);
+
+// Every instance opened and let go again, as the export's look-ups do (the
+// kind of an element, a name read back).
+void BM_OpenInstances(benchmark::State& state) {
+  const VkIfcFilePtr file = newFile();
+  Model& m = *file->getModel();
+  buildElements(m, kElements);
+  const VkArray<VkDAIObjectId> ids = m.instanceIds();
+  std::size_t kinds = 0;
+  for (auto _ : state) {
+    for (const VkDAIObjectId& id : ids) {
+      const VkSmartPtr<VkIfcInstance> instance = VkDAI::openInstance(id);
+      kinds += instance->getInstanceType() != nullptr;
+    }
+  }
+  benchmark::DoNotOptimize(kinds);
+  state.SetItemsProcessed(state.iterations() * ids.size());
+}
+BENCHMARK(BM_OpenInstances)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -5,9 +5,8 @@
 #include <cstring>
 #include <new>
 
-#include <sys/mman.h>
-
 #include "kernel/vk_error.h"
+#include "kernel/vk_string.h"
 
 namespace VkDAI::detail {
 
@@ -37,47 +36,63 @@ std::uint64_t sampleHash(std::string_view text) {
   return h ^ (h >> 32);
 }
 
-// Chunks are mapped from the system rather than taken from the heap: a
-// block this large taken from or given back to the heap makes glibc sweep
-// its lists of small free blocks each time, which cost more than the values
-// stored in the chunk. Mapped memory also goes back to the system at once.
-std::byte* mapChunk(std::size_t size) {
-  void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (p == MAP_FAILED) throw VkError(eOutOfMemory);
-  return static_cast<std::byte*>(p);
-}
 }  // namespace
 
 Arena::~Arena() {
-  for (const Chunk& chunk : m_chunks) ::munmap(chunk.bytes, chunk.size);
+  for (const MappedPages& chunk : m_chunks) unmapPages(chunk);
+}
+
+// Chunks are mapped from the system rather than taken from the heap: a
+// block this large taken from or given back to the heap makes glibc sweep
+// its lists of small free blocks each time, which cost more than the values
+// stored in the chunk. Mapped memory also goes back to the system at once,
+// and the chunks of a big model take huge pages.
+MappedPages Arena::mapChunk(std::size_t size) {
+  const MappedPages pages = mapPages(size);
+  try {
+    m_chunks.push_back(pages);
+  } catch (const std::bad_alloc&) {
+    unmapPages(pages);
+    throw VkError(eOutOfMemory);
+  }
+  return pages;
+}
+
+std::size_t Arena::nextChunkSize() const {
+  return m_chunkSize == 0 ? kFirstChunkSize : std::min(2 * m_chunkSize, kLargestChunkSize);
+}
+
+void Arena::startChunk(std::size_t chunkSize) {
+  const MappedPages pages = mapChunk(chunkSize);
+  m_chunkSize = chunkSize;
+  m_next = pages.bytes;
+  m_left = pages.size;
 }
 
 void* Arena::allocate(std::size_t bytes, std::size_t align) {
-  const std::size_t pad = (align - reinterpret_cast<std::uintptr_t>(m_next) % align) % align;
-  if (!m_next || pad + bytes > m_left) {
-    const std::size_t chunkSize =
-        m_chunkSize == 0 ? kFirstChunkSize : std::min(2 * m_chunkSize, kLargestChunkSize);
+  const auto padding = [&] { return (align - reinterpret_cast<std::uintptr_t>(m_next) % align) % align; };
+  if (!m_next || padding() + bytes > m_left) {
+    const std::size_t chunkSize = nextChunkSize();
     // Large blocks get a chunk of their own so the current one keeps its room.
-    const bool ownChunk = bytes + align > chunkSize / 4;
-    const std::size_t size = ownChunk ? bytes + align : chunkSize;
-    std::byte* chunk = mapChunk(size);
-    try {
-      m_chunks.push_back(Chunk{chunk, size});
-    } catch (const std::bad_alloc&) {
-      ::munmap(chunk, size);
-      throw VkError(eOutOfMemory);
+    if (bytes + align > chunkSize / 4) {
+      std::byte* chunk = mapChunk(bytes + align).bytes;
+      return chunk + (align - reinterpret_cast<std::uintptr_t>(chunk) % align) % align;
     }
-    const std::size_t chunkPad = (align - reinterpret_cast<std::uintptr_t>(chunk) % align) % align;
-    if (ownChunk) return chunk + chunkPad;
-    m_chunkSize = chunkSize;
-    m_next = chunk + chunkPad;
-    m_left = size - chunkPad;
-    return allocate(bytes, align);
+    startChunk(chunkSize);
   }
-  std::byte* p = m_next + pad;
+  std::byte* p = m_next + padding();
+  m_left -= static_cast<std::size_t>(p - m_next) + bytes;
   m_next = p + bytes;
-  m_left -= pad + bytes;
   return p;
+}
+
+char* Arena::textRoom(std::size_t maxBytes) {
+  if (!m_next || maxBytes > m_left) startChunk(std::max(nextChunkSize(), maxBytes));
+  return reinterpret_cast<char*>(m_next);
+}
+
+void Arena::clearRoom(const char* at, std::size_t written) {
+  if (at == reinterpret_cast<const char*>(m_next)) std::memset(m_next, 0, written);
 }
 
 // The values are unset without a write: a value of zeros is unset, mapped
@@ -91,8 +106,13 @@ Value* Arena::allocateValues(std::size_t count) {
 const char* Arena::copyText(std::string_view text) {
   if (text.empty()) return "";
   if (text.size() >= kSharedFrom) return sharedText(text);
+  return keepText(text);
+}
+
+const char* Arena::keepText(std::string_view text) {
   auto* p = static_cast<char*>(allocate(text.size(), 1));
-  std::memcpy(p, text.data(), text.size());
+  // A text written in the room at the end is already where it is kept.
+  if (p != text.data()) std::memcpy(p, text.data(), text.size());
   return p;
 }
 
@@ -100,10 +120,15 @@ const char* Arena::sharedText(std::string_view text) {
   if (!m_recentTexts) m_recentTexts = std::make_unique<RecentText[]>(kRecentSlots);
   RecentText& recent = m_recentTexts[sampleHash(text) & (kRecentSlots - 1)];
   if (recent.size == text.size() && std::memcmp(recent.at, text.data(), text.size()) == 0) return recent.at;
-  auto* p = static_cast<char*>(allocate(text.size(), 1));
-  std::memcpy(p, text.data(), text.size());
+  const char* p = keepText(text);
   recent = RecentText{p, text.size()};
   return p;
+}
+
+TextRoom::TextRoom(Arena& arena, std::wstring_view wide)
+    : m_arena(arena), m_at(arena.textRoom(kMaxUtf8PerWide * wide.size())) {
+  m_size = vkUtf8FromWideInto(wide, m_at);
+  m_written = std::max(m_size, wide.size());
 }
 
 }  // namespace VkDAI::detail

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dai/vk_dai_pages.h"
 #include "dai/vk_dai_value.h"
 
 namespace VkDAI::detail {
@@ -26,8 +27,21 @@ class Arena {
   // the same description or type name comes back for thousands of elements.
   const char* copyText(std::string_view text);
 
+  // The free room at the end, at least maxBytes (a few KiB at most), for a
+  // text to be written in place: copyText given the text written there
+  // keeps it without a copy. Until then the room is still free; what was
+  // written there and not kept must be cleared (TextRoom does both).
+  char* textRoom(std::size_t maxBytes);
+  // Zeroes the bytes written at a room the arena did not keep: the arena
+  // hands out unset values by handing out zeroed bytes.
+  void clearRoom(const char* at, std::size_t written);
+
  private:
   void* allocate(std::size_t bytes, std::size_t align);
+  MappedPages mapChunk(std::size_t size);
+  std::size_t nextChunkSize() const;
+  void startChunk(std::size_t chunkSize);
+  const char* keepText(std::string_view text);
   const char* sharedText(std::string_view text);
 
   // A text stored before, found again by a hash of a few of its bytes. One
@@ -39,14 +53,31 @@ class Arena {
   };
   std::unique_ptr<RecentText[]> m_recentTexts;  // made with the first long text
 
-  struct Chunk {
-    std::byte* bytes;
-    std::size_t size;
-  };
-  std::vector<Chunk> m_chunks;
+  std::vector<MappedPages> m_chunks;
   std::byte* m_next = nullptr;
   std::size_t m_left = 0;
   std::size_t m_chunkSize = 0;  // of the chunk m_next points into
+};
+
+// A wide text encoded as UTF-8 (as vkUtf8FromWide gives it) straight into
+// the arena's free room, in one pass: storing it with copyText then costs no
+// copy. The room is cleared when this goes unless the arena kept the text.
+class TextRoom {
+ public:
+  TextRoom(Arena& arena, std::wstring_view wide);
+  ~TextRoom() { m_arena.clearRoom(m_at, m_written); }
+  TextRoom(const TextRoom&) = delete;
+  TextRoom& operator=(const TextRoom&) = delete;
+
+  std::string_view text() const { return {m_at, m_size}; }
+  // Texts up to this many characters take a room; longer ones are copied.
+  static constexpr std::size_t kMostCharacters = 1024;
+
+ private:
+  Arena& m_arena;
+  char* m_at;
+  std::size_t m_size;
+  std::size_t m_written;  // the text, or the characters narrowed before it was found not ASCII
 };
 
 }  // namespace VkDAI::detail

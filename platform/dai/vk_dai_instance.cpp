@@ -1,7 +1,5 @@
 #include "dai/vk_dai_instance.h"
 
-#include <array>
-
 #include "dai/vk_dai_model_store.h"
 #include "dai/vk_dai_value_builder.h"
 #include "dai/vk_dai_value_reader.h"
@@ -36,11 +34,13 @@ VkResult ApplicationInstance::putNative(int position, const T& value) {
   detail::ValueBuilder builder(*m_model);
   const VkResult r = builder.attribute(value, attribute, stored);
   if (r != eOk) return r;
-  m_attributes[position] = stored;
-  // Most positions are looked at by no inverse attribute: those are settled
-  // here, without a look at the store.
-  if (m_handle && ((m_entity->inverseSourceMask() >> position) & 1u))
-    m_model->store().noteReferences(m_handle, static_cast<unsigned>(position));
+  // An instance not yet appended counts nothing yet: appending notes and
+  // counts its references.
+  if (m_handle) {
+    m_model->store().write(m_handle, static_cast<unsigned>(position), stored);
+  } else {
+    m_attributes[position] = stored;
+  }
   return eOk;
 }
 
@@ -113,14 +113,11 @@ VkResult VkIfcInstance::putAttrAt(int p, const VkAnsiString& v) {
   return putNative(p, VkDAI::detail::Scalar::ofText(v.view()));
 }
 VkResult VkIfcInstance::putAttrAt(int p, const VkString& v) {
-  // Texts of up to a thousand characters, nearly all, are converted on the
-  // stack: no string is made per value (the model copies the bytes into its
-  // own store).
-  constexpr std::size_t kOnStack = 1024;
-  if (v.length() <= kOnStack) {
-    std::array<char, kMaxUtf8PerWide * kOnStack> utf8;
-    const std::size_t length = vkUtf8FromWideInto(v.view(), utf8.data());
-    return putNative(p, VkDAI::detail::Scalar::ofText(std::string_view(utf8.data(), length)));
+  // Texts of up to a thousand characters, nearly all, are encoded straight
+  // into the model's store: no string is made per value, nor copied.
+  if (v.length() <= VkDAI::detail::TextRoom::kMostCharacters) {
+    const VkDAI::detail::TextRoom room(m_model->store().arena(), v.view());
+    return putNative(p, VkDAI::detail::Scalar::ofText(room.text()));
   }
   const std::string utf8 = v.toUtf8();
   return putNative(p, VkDAI::detail::Scalar::ofText(utf8));

@@ -2,6 +2,7 @@
 
 #include "dai/vk_dai_instance.h"
 #include "dai/vk_dai_model_store.h"
+#include "dai/vk_dai_open_instance.h"
 #include "dai/vk_dai_value_reader.h"
 #include "kernel/vk_rx_object_impl.h"
 
@@ -113,11 +114,17 @@ bool VkDAIObjectId::isErased() const {
   return m_model && m_model->store().isErased(m_handle);
 }
 
+VkSmartPtr<VkIfcInstance> VkDAI::openInstance(const VkDAIObjectId& id, bool openErased) {
+  Model* model = id.database();
+  if (!model) return nullptr;
+  const auto handle = static_cast<std::uint32_t>(id.getHandle());
+  const detail::Record* r = model->store().record(handle);
+  if (!r || r->state == detail::RecordState::kAbsent) return nullptr;
+  if (r->state == detail::RecordState::kErased && !openErased) return nullptr;
+  return VkRxObjectImpl<VkIfcInstance>::createObject(VkSmartPtr<Model>(model), &model->store().entityOf(*r),
+                                                     r->attributes, handle);
+}
+
 VkRxObjectPtr VkDAIObjectId::openObject(int /*mode*/, bool openErased) const {
-  if (!m_model) return nullptr;
-  const VkDAI::detail::Record* r = m_model->store().record(m_handle);
-  if (!r || r->state == VkDAI::detail::RecordState::kAbsent) return nullptr;
-  if (r->state == VkDAI::detail::RecordState::kErased && !openErased) return nullptr;
-  return VkRxObjectImpl<VkIfcInstance, VkRxObject>::createObject(
-      VkSmartPtr<VkDAI::Model>(m_model), &m_model->store().entityOf(*r), r->attributes, m_handle);
+  return VkDAI::openInstance(*this, openErased);
 }

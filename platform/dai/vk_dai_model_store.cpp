@@ -30,7 +30,9 @@ bool refersTo(const Value& value, std::uint32_t target) {
   return false;
 }
 
-ModelStore::ModelStore(const Schema* schema) : m_schema(schema), m_backRefs(1, BackRef{0, 0, 0}) {}
+ModelStore::ModelStore(const Schema* schema) : m_schema(schema) {
+  m_backRefs.resize(1, BackRef{0, 0, 0});
+}
 
 Value* ModelStore::newAttributes(const Entity& entity) {
   Value* values = m_arena.allocateValues(entity.attributeCount());
@@ -44,13 +46,16 @@ std::uint32_t ModelStore::append(const Entity& entity, Value* attributes, std::u
   if (m_records.size() >= 0xFFFFFFFEu) throw VkError(eOutOfMemory, L"The model holds too many instances");
   if (handle > m_records.size() + 1) {
     m_records.resize(handle - 1, Record{nullptr, 0, 0, RecordState::kAbsent, false});
+    m_uses.resize(handle - 1, 0);
   }
   m_records.push_back(
       Record{attributes, 0, static_cast<std::uint16_t>(entity.index()), RecordState::kLive, true});
+  m_uses.push_back(0);
   ++m_live;
   const std::uint32_t number = lastHandle();
   if (noteReferences) {
     noteRecord(number);
+    countUsesOf(number, 1);
   } else {
     m_typesUnchecked = true;
   }
@@ -62,6 +67,36 @@ void ModelStore::erase(std::uint32_t handle) {
   m_records[handle - 1].state = RecordState::kErased;
   --m_live;
   m_erasedSinceRecalc.push_back(handle);
+  // What an erased instance refers to is not written: those uses end.
+  countUsesOf(handle, ~std::uint32_t{0});
+}
+
+std::uint64_t ModelStore::referencePositions(const Entity& entity) const {
+  // Only the positions that can hold a reference are looked at: lists of
+  // coordinates and indices, most of the values there are, are skipped. A
+  // reader's values were not checked against the types: any may.
+  const unsigned count = entity.attributeCount();
+  if (!m_typesUnchecked) return entity.referenceMask();
+  return count == 0 ? 0 : ~std::uint64_t{0} >> (64 - count);
+}
+
+template <typename Visit>
+void ModelStore::forEachTarget(std::uint32_t handle, const Visit& visit) const {
+  const Record& r = m_records[handle - 1];
+  for (std::uint64_t mask = referencePositions(entityOf(r)); mask; mask &= mask - 1)
+    forEachReference(r.attributes[std::countr_zero(mask)], visit);
+}
+
+void ModelStore::countUses(const Value& value, std::uint32_t delta) {
+  forEachReference(value, [&](std::uint32_t target) { addUses(target, delta); });
+}
+
+void ModelStore::countUsesOf(std::uint32_t handle, std::uint32_t delta) {
+  forEachTarget(handle, [&](std::uint32_t target) { addUses(target, delta); });
+}
+
+void ModelStore::addUses(std::uint32_t target, std::uint32_t delta) {
+  if (target >= 1 && target <= m_uses.size()) m_uses[target - 1] += delta;
 }
 
 void ModelStore::noteRecord(std::uint32_t handle) {
@@ -72,11 +107,15 @@ void ModelStore::noteRecord(std::uint32_t handle) {
   }
 }
 
-void ModelStore::noteReferences(std::uint32_t handle, unsigned position) {
-  const Record* r = record(handle);
-  if (!r || r->state != RecordState::kLive) return;
-  if ((entityOf(*r).inverseSourceMask() >> position) & 1u)
-    noteValue(handle, position, r->attributes[position]);
+void ModelStore::write(std::uint32_t handle, unsigned position, const Value& value) {
+  Record& r = m_records[handle - 1];
+  const Entity& entity = entityOf(r);
+  // Unsigned counts: adding all ones takes one off.
+  const bool counted = (referencePositions(entity) >> position) & 1u;
+  if (counted) countUses(r.attributes[position], ~std::uint32_t{0});
+  r.attributes[position] = value;
+  if (counted) countUses(value, 1);
+  if ((entity.inverseSourceMask() >> position) & 1u) noteValue(handle, position, value);
 }
 
 void ModelStore::noteValue(std::uint32_t source, unsigned position, const Value& value) {
@@ -93,8 +132,12 @@ void ModelStore::noteValue(std::uint32_t source, unsigned position, const Value&
 void ModelStore::rebuildInverseIndex() {
   m_backRefs.resize(1);
   for (Record& r : m_records) r.firstBackRef = 0;
+  for (std::uint32_t& uses : m_uses) uses = 0;
   for (std::uint32_t handle = 1; handle <= m_records.size(); ++handle) {
-    if (m_records[handle - 1].state == RecordState::kLive) noteRecord(handle);
+    if (m_records[handle - 1].state == RecordState::kLive) {
+      noteRecord(handle);
+      countUsesOf(handle, 1);
+    }
   }
   forgetErasedSources();
 }
@@ -122,30 +165,6 @@ void ModelStore::collectInverse(std::uint32_t target, const InverseAttribute& in
 }
 
 std::uint32_t ModelStore::eraseUnreferenced(const std::function<bool(const Entity&)>& removable) {
-  // Only the positions that can hold a reference are looked at: lists of
-  // coordinates and indices, most of the values there are, are skipped.
-  const auto forEachTarget = [this](std::uint32_t handle, const auto& visit) {
-    const Record& r = m_records[handle - 1];
-    const Entity& entity = entityOf(r);
-    const unsigned count = entity.attributeCount();
-    const std::uint64_t positions = !m_typesUnchecked ? entity.referenceMask()
-                                    : count == 0      ? 0
-                                                      : ~std::uint64_t{0} >> (64 - count);
-    for (std::uint64_t mask = positions; mask; mask &= mask - 1) {
-      forEachReference(r.attributes[std::countr_zero(mask)], visit);
-    }
-  };
-  // Uses per handle, counted over live instances only: what an erased
-  // instance refers to is not written. The uses of an erased target are
-  // counted too, unread: that spares a look at every target's record.
-  std::vector<std::uint32_t> uses(m_records.size() + 1, 0);
-  for (std::uint32_t handle = 1; handle <= lastHandle(); ++handle) {
-    if (isLive(handle)) {
-      forEachTarget(handle, [&](std::uint32_t target) {
-        if (target < uses.size()) ++uses[target];
-      });
-    }
-  }
   // The answer per entity, asked once.
   std::vector<std::int8_t> accepted(m_schema->entityCount(), -1);
   const auto isRemovable = [&](std::uint32_t handle) {
@@ -155,19 +174,21 @@ std::uint32_t ModelStore::eraseUnreferenced(const std::function<bool(const Entit
   };
   std::vector<std::uint32_t> pending;
   for (std::uint32_t handle = lastHandle(); handle >= 1; --handle) {
-    if (isLive(handle) && uses[handle] == 0 && isRemovable(handle)) pending.push_back(handle);
+    if (isLive(handle) && m_uses[handle - 1] == 0 && isRemovable(handle)) pending.push_back(handle);
   }
   std::uint32_t erased = 0;
   while (!pending.empty()) {
     const std::uint32_t handle = pending.back();
     pending.pop_back();
     if (!isLive(handle)) continue;
-    // Erased before its targets are let go, so that a reference it holds
-    // twice counts down twice but cannot queue the instance itself again.
+    // Erasing counts its targets' uses down (a reference it holds twice,
+    // twice); one that reaches none may go too. A target held twice is
+    // queued twice and the second time found erased; the instance itself,
+    // erased, is not queued again.
     erase(handle);
     ++erased;
     forEachTarget(handle, [&](std::uint32_t target) {
-      if (isLive(target) && --uses[target] == 0 && isRemovable(target)) pending.push_back(target);
+      if (isLive(target) && m_uses[target - 1] == 0 && isRemovable(target)) pending.push_back(target);
     });
   }
   return erased;

@@ -8,6 +8,9 @@
 // not count (an entry whose attribute was overwritten since, a second entry
 // for a reference written twice, a source erased before the inverse
 // attributes were last recalculated) is sorted out when the list is read.
+// Each instance also counts the references the live instances hold to it, kept
+// as values are written, appended and erased, so that the search for
+// unreferenced instances at the end of a run needs no walk of every value.
 // Internal to the library.
 
 #include <cstdint>
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "dai/vk_dai_arena.h"
+#include "dai/vk_dai_pages.h"
 #include "dai/vk_dai_schema.h"
 
 namespace VkDAI::detail {
@@ -65,11 +69,11 @@ class ModelStore {
   }
   const Entity& entityOf(const Record& r) const { return *m_schema->entityAt(r.entity); }
 
-  // Records the references of one attribute of a live instance for the
-  // inverse attributes (after it was written).
-  void noteReferences(std::uint32_t handle, unsigned position);
-  // Forgets all back references and records those of the live instances:
-  // for a reader that appended without noting references.
+  // Writes one attribute of a live instance, its references noted for the
+  // inverse attributes and counted as uses.
+  void write(std::uint32_t handle, unsigned position, const Value& value);
+  // Forgets all back references and uses and records those of the live
+  // instances: for a reader that appended without noting references.
   void rebuildInverseIndex();
   // Stops counting the references of the instances erased since the last
   // call (or rebuild) in the inverse attributes.
@@ -90,10 +94,23 @@ class ModelStore {
   };
   void noteValue(std::uint32_t source, unsigned position, const Value& value);
   void noteRecord(std::uint32_t handle);
+  // The positions of the entity whose values may hold a reference.
+  std::uint64_t referencePositions(const Entity& entity) const;
+  // Calls visit with each reference the instance holds at those positions.
+  template <typename Visit>
+  void forEachTarget(std::uint32_t handle, const Visit& visit) const;
+  // Adds delta to the uses of every instance the value (or the instance's
+  // values) refer to.
+  void countUses(const Value& value, std::uint32_t delta);
+  void countUsesOf(std::uint32_t handle, std::uint32_t delta);
+  void addUses(std::uint32_t target, std::uint32_t delta);
 
   const Schema* m_schema;
-  std::vector<Record> m_records;
-  std::vector<BackRef> m_backRefs;  // entry 0 ends every list
+  // The two tables that grow with the model; they grow without a copy.
+  MappedTable<Record> m_records;
+  MappedTable<BackRef> m_backRefs;  // entry 0 ends every list
+  // Per instance number (less one): the references live instances hold to it.
+  MappedTable<std::uint32_t> m_uses;
   std::vector<std::uint32_t> m_erasedSinceRecalc;
   Arena m_arena;
   std::uint32_t m_live = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dai/vk_dai_model.h"
+#include "dai/vk_dai_open_instance.h"
 #include "kernel/vk_error.h"
 
 namespace WQ_IFCEXPORT {
@@ -41,9 +42,7 @@ void checkOne(const VkDAIObjectId& id, bool allowNull, EntityKinds kinds) {
 }  // namespace
 
 VkIfcInstancePtr openInstance(const VkDAIObjectId& id) {
-  if (id.isNull()) return nullptr;
-  const VkRxObjectPtr object = id.openObject();
-  return VkIfcInstancePtr(object.get());
+  return VkDAI::openInstance(id);
 }
 
 bool isInstanceKindOf(const VkDAIObjectId& id, VkIfc::EntityId kind) {

@@ -86,8 +86,8 @@ VkString getObjectTypeText(const VkDAIObjectId& instance) {
 }
 
 const VkDAI::Entity* getInstanceEntity(const VkDAIObjectId& instance) {
-  const VkIfcInstancePtr opened = openInstance(instance);
-  return opened ? opened->getInstanceType() : nullptr;
+  // Read from the model: no instance object is made for it.
+  return instance.database() ? instance.database()->liveEntityOf(instance) : nullptr;
 }
 
 VkAnsiString getGlobalIdString(const VkDAIObjectId& instance) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "dai/vk_dai_open_instance.h"
 #include "platform/dai/dai_test_support.h"
 
 namespace VkDAI {
@@ -198,15 +199,18 @@ TEST_F(Attributes, ByPositionAsByIdentifier) {
 TEST_F(Attributes, WideTextsAreWrittenAsTheirUtf8) {
   const std::wstring ascii1024(1024, L'a');
   const std::wstring wide1024(1024, L'\U0001F600');  // four bytes each, the most
-  const std::wstring cases[] = {L"",
-                                L"Wall",
-                                ascii1024,
-                                ascii1024 + L"b",
-                                wide1024,
-                                wide1024 + L"\u00e4",
+  const std::wstring cases[] = {L"", L"Wall", ascii1024, ascii1024 + L"b", wide1024, wide1024 + L"\u00e4",
                                 L"\u00e4" + ascii1024.substr(1),
                                 std::wstring(40, L'c') + L"\u201c" + std::wstring(40, L'd') + L"\u201d",
-                                ascii1024.substr(3) + L"\U0001F600"};
+                                ascii1024.substr(3) + L"\U0001F600",
+                                // Control characters, which the STEP text escapes, stay as they are.
+                                std::wstring{L'a', L'\x01', L'\t', L'\n', L'\x1f', L'\x7f', L'b'},
+                                // A pair from a 16-bit source is joined; a lone half of one,
+                                // and a low half that file names use for raw bytes, give U+FFFD.
+                                std::wstring{L'x', wchar_t(0xD83D), wchar_t(0xDE00), L'y'},
+                                std::wstring{wchar_t(0xD800), L'z', wchar_t(0xDBFF)},
+                                std::wstring{wchar_t(0xDC80), wchar_t(0xDCFF)},
+                                std::wstring(300, wchar_t(0xDE00))};
   const int name = m->getEntityDefinition("IfcWall")->findAttribute(VkIfc::kName);
   for (const std::wstring& text : cases) {
     const VkString wide(text);
@@ -219,6 +223,50 @@ TEST_F(Attributes, WideTextsAreWrittenAsTheirUtf8) {
     EXPECT_EQ(stored.str(), wide.toUtf8()) << text.size();
     EXPECT_EQ(test::recordOf(*file, m->appendEntityInstance(byWide)),
               test::recordOf(*file, m->appendEntityInstance(byUtf8)));
+  }
+  // The bytes the STEP text's encoding relies on, spelled out.
+  const struct {
+    std::wstring text;
+    std::string utf8;
+  } spelled[] = {{{L'x', wchar_t(0xD83D), wchar_t(0xDE00), L'y'}, "x\xF0\x9F\x98\x80y"},
+                 {{wchar_t(0xD800), L'z', wchar_t(0xDC80)}, "\xEF\xBF\xBDz\xEF\xBF\xBD"},
+                 {{L'\x01', L'\x7f', wchar_t(0xE4)}, "\x01\x7f\xC3\xA4"}};
+  for (const auto& c : spelled) {
+    VkSmartPtr<VkIfcInstance> wall = m->createEntityInstance("IfcWall");
+    ASSERT_EQ(wall->putAttrAt(name, VkString(c.text)), eOk);
+    VkAnsiString stored;
+    ASSERT_TRUE(wall->getAttr(VkIfc::kName).getValue(stored));
+    EXPECT_EQ(stored.str(), c.utf8);
+  }
+}
+
+// A wide text is encoded straight into the model's free room; where the
+// model does not keep it (a refused value, an enumeration's literal, a text
+// equal to one stored before), the room must read as zeros again, since new
+// instances take their unset values from it.
+TEST_F(Attributes, WideTextsNotKeptLeaveNoBytesBehind) {
+  const std::wstring description(600, L'd');
+  const struct {
+    const char* entity;
+    VkIfc::AttributeId attribute;
+    std::wstring text;
+    VkResult result;
+  } cases[] = {
+      {"IfcCartesianPoint", VkIfc::kCoordinates, L"not a list", eInvalidInput},
+      {"IfcWall", VkIfc::kPredefinedType, L"SOLIDWALL", eOk},
+      {"IfcWall", VkIfc::kPredefinedType, L"NO SUCH \u00e4 LITERAL", eInvalidInput},
+      {"IfcPropertySet", VkIfc::kDescription, description, eOk},
+      {"IfcPropertySet", VkIfc::kDescription, description, eOk},  // shared with the one before
+  };
+  for (const auto& c : cases) {
+    VkSmartPtr<VkIfcInstance> target = m->createEntityInstance(c.entity);
+    EXPECT_EQ(target->putAttr(c.attribute, VkString(c.text)), c.result) << c.entity;
+    VkSmartPtr<VkIfcInstance> next = m->createEntityInstance("IfcRelAggregates");
+    for (const char* name :
+         {"GlobalId", "OwnerHistory", "Name", "Description", "RelatingObject", "RelatedObjects"})
+      EXPECT_FALSE(next->testAttr(name)) << c.entity << " " << name;
+    next->putAttr(VkIfc::kName, VkString(L"after"));
+    EXPECT_EQ(test::recordOf(*file, m->appendEntityInstance(next)), "IFCRELAGGREGATES($,$,'after',$,$,$)");
   }
 }
 
@@ -350,6 +398,37 @@ TEST_F(Attributes, WritingThroughAnOpenedInstanceChangesTheModel) {
   m->deleteInstance(wall);
   VkSmartPtr<VkIfcInstance> erased = wall.openObject(0, true);
   EXPECT_EQ(erased->putAttr(VkIfc::kTag, "T-2"), eInvalidObjectId);
+}
+
+// The typed open and the untyped one open the same instances: live ones,
+// erased ones only when asked, and nothing for a null id or a number that
+// names no instance.
+TEST_F(Attributes, TypedAndUntypedOpenAgree) {
+  const VkDAIObjectId wall = add(*m, "IfcWall", {{"Tag", VkAnsiString("T-1")}});
+  const VkDAIObjectId erased = add(*m, "IfcWall");
+  m->deleteInstance(erased);
+  const struct {
+    VkDAIObjectId id;
+    bool openErased;
+    bool opens;
+  } cases[] = {{wall, false, true},
+               {erased, false, false},
+               {erased, true, true},
+               {VkDAIObjectId(), false, false},
+               {VkDAIObjectId(m, erased.getHandle() + 100), true, false}};
+  for (const auto& c : cases) {
+    const VkSmartPtr<VkIfcInstance> typed = openInstance(c.id, c.openErased);
+    const VkRxObjectPtr untyped = c.id.openObject(0, c.openErased);
+    ASSERT_EQ(typed != nullptr, c.opens) << c.id.getHandle();
+    ASSERT_EQ(untyped != nullptr, c.opens) << c.id.getHandle();
+    if (!c.opens) continue;
+    EXPECT_EQ(typed->id(), c.id);
+    EXPECT_EQ(VkSmartPtr<VkIfcInstance>(untyped.get())->id(), c.id);
+    EXPECT_EQ(typed->getInstanceType(), m->getEntityDefinition("IfcWall"));
+  }
+  VkAnsiString tag;
+  EXPECT_TRUE(openInstance(wall)->getAttr(VkIfc::kTag).getValue(tag));
+  EXPECT_EQ(tag.str(), "T-1");
 }
 
 }  // namespace

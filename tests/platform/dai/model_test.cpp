@@ -117,6 +117,45 @@ TEST(Model, DeletesUnreferencedInstancesOfTheKindsAskedForAndWhatOnlyTheyReferTo
   EXPECT_EQ(m.instanceCount(), 2u);
 }
 
+// What counts as referenced follows every write: a reference overwritten
+// after appending lets its old target go, one written after appending keeps
+// its target, an instance never appended keeps nothing, and an instance
+// deleted later lets go of what it held.
+TEST(Model, DeletingUnreferencedFollowsReferencesWrittenAfterAppending) {
+  const VkIfcFilePtr file = newFile(kIfc4);
+  Model& m = *file->getModel();
+  auto point = [&](double x) {
+    return add(m, "IfcCartesianPoint", {{"Coordinates", VkArray<double>{x, 0., 0.}}});
+  };
+  const VkDAIObjectId replaced = point(0.), replacement = point(1.), lateTarget = point(2.),
+                      heldByUnappended = point(3.), leftList = point(4.), keptInList = point(5.);
+  const VkDAIObjectId placement = add(m, "IfcAxis2Placement3D", {{"Location", replaced}});
+  const VkDAIObjectId late = add(m, "IfcAxis2Placement3D");
+  const VkDAIObjectId polyline =
+      add(m, "IfcPolyline", {{"Points", VkArray<VkDAIObjectId>{leftList, keptInList, leftList}}});
+  {
+    const VkSmartPtr<VkIfcInstance> opened = placement.openObject();
+    ASSERT_EQ(opened->putAttr(VkIfc::kLocation, replacement), eOk);
+    const VkSmartPtr<VkIfcInstance> lateOpened = late.openObject();
+    ASSERT_EQ(lateOpened->putAttr(VkIfc::kLocation, lateTarget), eOk);
+    const VkSmartPtr<VkIfcInstance> list = polyline.openObject();
+    ASSERT_EQ(list->putAttr(VkIfc::kPoints, VkArray<VkDAIObjectId>{keptInList, keptInList}), eOk);
+  }
+  const VkSmartPtr<VkIfcInstance> unappended = m.createEntityInstance("IfcAxis2Placement3D");
+  ASSERT_EQ(unappended->putAttr(VkIfc::kLocation, heldByUnappended), eOk);
+  const Entity* pointEntity = m.getEntityDefinition("IfcCartesianPoint");
+  const auto points = [&](const Entity& e) { return &e == pointEntity; };
+  EXPECT_EQ(m.deleteUnreferenced(points), 3u);
+  for (const VkDAIObjectId& gone : {replaced, heldByUnappended, leftList}) EXPECT_TRUE(gone.isErased());
+  for (const VkDAIObjectId& kept : {replacement, lateTarget, keptInList}) EXPECT_TRUE(kept.isValid());
+  ASSERT_EQ(m.deleteInstance(placement), eOk);
+  ASSERT_EQ(m.deleteInstance(polyline), eOk);
+  EXPECT_EQ(m.deleteUnreferenced(points), 2u);
+  EXPECT_TRUE(replacement.isErased());
+  EXPECT_TRUE(keptInList.isErased());
+  EXPECT_TRUE(lateTarget.isValid());
+}
+
 // A file read in may hold a reference where the attribute's type takes
 // none; what it refers to is still in use.
 TEST(Model, DeletingUnreferencedInAReadFileCountsReferencesAtAnyPosition) {

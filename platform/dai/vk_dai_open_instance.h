@@ -1,0 +1,14 @@
+#pragma once
+// Opening an instance as a VkIfcInstance without the cast a caller makes of
+// VkDAIObjectId::openObject's object (a walk of the class chain and a count
+// taken and given back): for the many look-ups of an export.
+
+#include "dai/vk_dai_instance.h"
+
+namespace VkDAI {
+
+// What VkDAIObjectId::openObject opens, typed: null when the id names no live
+// instance; openErased also opens a deleted one.
+VkSmartPtr<VkIfcInstance> openInstance(const VkDAIObjectId& id, bool openErased = false);
+
+}  // namespace VkDAI

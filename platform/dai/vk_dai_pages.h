@@ -1,0 +1,70 @@
+#pragma once
+// Memory for the model store's large blocks (arena chunks, the instance and
+// back-reference tables), mapped from the system. Internal to the library.
+
+#include <cstddef>
+#include <type_traits>
+
+namespace VkDAI::detail {
+
+struct MappedPages {
+  std::byte* bytes;
+  std::size_t size;
+};
+
+// Zeroed pages of the size; throws VkError(eOutOfMemory) when the system has
+// none.
+MappedPages mapPages(std::size_t size);
+void unmapPages(const MappedPages& pages);
+// The block grown to newSize with its content, moved where the system finds
+// room. Its pages move as they are: nothing is copied, and what was touched
+// is not touched again (a table that doubles in a copy takes the first touch
+// of every page once more, a share of a big export). A null block is mapped.
+MappedPages growPages(const MappedPages& pages, std::size_t newSize);
+
+// A table of plain records that grows in place of a std::vector, its block
+// grown by growPages.
+template <class T>
+class MappedTable {
+  static_assert(std::is_trivially_copyable_v<T>, "mapped blocks hold plain records");
+
+ public:
+  MappedTable() = default;
+  ~MappedTable() {
+    if (m_pages.bytes) unmapPages(m_pages);
+  }
+  MappedTable(const MappedTable&) = delete;
+  MappedTable& operator=(const MappedTable&) = delete;
+
+  std::size_t size() const { return m_size; }
+  T& operator[](std::size_t i) { return data()[i]; }
+  const T& operator[](std::size_t i) const { return data()[i]; }
+  T* begin() { return data(); }
+  T* end() { return data() + m_size; }
+
+  void push_back(const T& record) {
+    if (m_size == capacity()) grow(m_size + 1);
+    data()[m_size++] = record;
+  }
+  // Grows with copies of fill, or drops the records past the size.
+  void resize(std::size_t size, const T& fill = T{}) {
+    if (size > capacity()) grow(size);
+    for (std::size_t i = m_size; i < size; ++i) data()[i] = fill;
+    m_size = size;
+  }
+
+ private:
+  T* data() const { return reinterpret_cast<T*>(m_pages.bytes); }
+  std::size_t capacity() const { return m_pages.size / sizeof(T); }
+  void grow(std::size_t atLeast) {
+    constexpr std::size_t kFirstBytes = 4096;
+    std::size_t bytes = m_pages.size ? 2 * m_pages.size : kFirstBytes;
+    while (bytes / sizeof(T) < atLeast) bytes *= 2;
+    m_pages = growPages(m_pages, bytes);
+  }
+
+  MappedPages m_pages{nullptr, 0};
+  std::size_t m_size = 0;
+};
+
+}  // namespace VkDAI::detail

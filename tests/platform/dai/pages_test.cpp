@@ -1,0 +1,48 @@
+// The store's mapped tables: they keep their records while their block is
+// grown and moved many times over, and a table cut short and grown again
+// holds what it was grown with, not what stood there before.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "dai/vk_dai_pages.h"
+
+namespace VkDAI::detail {
+namespace {
+
+struct Row {
+  std::uint32_t a, b;
+};
+
+TEST(MappedTableTest, KeepsItsRecordsAsItsBlockGrowsAndMoves) {
+  MappedTable<Row> table;
+  // From one page to 24 MiB: a dozen moves of the block.
+  constexpr std::uint32_t kRows = 3'000'000;
+  for (std::uint32_t i = 0; i < kRows; ++i) table.push_back(Row{i, ~i});
+  ASSERT_EQ(table.size(), kRows);
+  for (std::uint32_t i = 0; i < kRows; ++i) {
+    ASSERT_EQ(table[i].a, i);
+    ASSERT_EQ(table[i].b, ~i);
+  }
+  std::uint64_t sum = 0;
+  for (const Row& row : table) sum += row.a;
+  EXPECT_EQ(sum, std::uint64_t{kRows} * (kRows - 1) / 2);
+}
+
+TEST(MappedTableTest, ResizeFillsNewRecordsAndForgetsDroppedOnes) {
+  MappedTable<Row> table;
+  table.resize(3, Row{7, 7});
+  table.push_back(Row{1, 2});
+  table.resize(1);
+  // Grown past its block again: the records beyond the first are the fill.
+  table.resize(5000, Row{9, 9});
+  ASSERT_EQ(table.size(), 5000u);
+  EXPECT_EQ(table[0].a, 7u);
+  for (std::uint32_t i = 1; i < 5000; ++i) ASSERT_EQ(table[i].a, 9u) << i;
+  table.resize(6000);
+  EXPECT_EQ(table[5999].a, 0u);
+}
+
+}  // namespace
+}  // namespace VkDAI::detail
