@@ -16,23 +16,45 @@ FaceLoopAreaMeasurer::LoopCurve::LoopCurve(const VkBrEdge& edge) {
   } else {
     m_curved = edge.getCurve();
   }
+  findEnds();
+}
+
+void FaceLoopAreaMeasurer::LoopCurve::findEnds() {
+  if (!m_curved) {
+    // What the segment's own start and end points are: evaluated at 0 and 1.
+    m_start = m_line.evalPoint(0.0);
+    m_end = m_line.evalPoint(1.0);
+    m_bounded = true;
+    return;
+  }
+  m_bounded = m_curved->hasStartPoint(m_start) && m_curved->hasEndPoint(m_end);
 }
 
 FaceLoopAreaMeasurer::LoopCurve FaceLoopAreaMeasurer::LoopCurve::reversed() const {
-  LoopCurve turned = *this;
+  LoopCurve turned;
   if (m_curved) {
     turned.m_curved = VkSharedPtr<VkGeCurve3d>(m_curved->copy());
     turned.m_curved->reverseParam();
   } else {
+    turned.m_line = m_line;
     turned.m_line.reverseParam();
   }
+  turned.findEnds();
   return turned;
 }
 
-bool FaceLoopAreaMeasurer::continuesChain(const VkGeCurve3d& curve) const {
-  VkGePoint3d start, end, chainEnd;
-  if (!curve.hasStartPoint(start) || !curve.hasEndPoint(end)) return false;
-  return m_chain.empty() || (m_chain.back().curve().hasEndPoint(chainEnd) && chainEnd.isEqualTo(start));
+void FaceLoopAreaMeasurer::LoopCurve::appendSamples(VkArray<VkGePoint3d>& samples) const {
+  if (m_curved) {
+    m_curved->appendSamplePoints(nullptr, 0.0, samples);
+    return;
+  }
+  samples.append(m_start);
+  samples.append(m_end);
+}
+
+bool FaceLoopAreaMeasurer::continuesChain(const LoopCurve& curve) const {
+  if (!curve.isBounded()) return false;
+  return m_chain.empty() || (m_chain.back().isBounded() && m_chain.back().end().isEqualTo(curve.start()));
 }
 
 void FaceLoopAreaMeasurer::chainPending() {
@@ -40,9 +62,9 @@ void FaceLoopAreaMeasurer::chainPending() {
   const std::size_t passes = m_pending.size();
   for (std::size_t pass = 0; pass < passes; ++pass) {
     for (std::size_t i = 0; i < m_pending.size(); ++i) {
-      if (continuesChain(m_pending[i].curve())) {
+      if (continuesChain(m_pending[i])) {
         m_chain.push_back(m_pending[i]);
-      } else if (LoopCurve turned = m_pending[i].reversed(); continuesChain(turned.curve())) {
+      } else if (LoopCurve turned = m_pending[i].reversed(); continuesChain(turned)) {
         m_chain.push_back(std::move(turned));
       } else {
         continue;
@@ -58,7 +80,7 @@ void FaceLoopAreaMeasurer::sampleChain() {
   m_polygon.clear();
   for (const LoopCurve& chained : m_chain) {
     m_curveSamples.clear();
-    chained.curve().appendSamplePoints(nullptr, 0.0, m_curveSamples);
+    chained.appendSamples(m_curveSamples);
     // Each curve's end is the next curve's start: the polygon leaves it out.
     for (unsigned i = 0; i < m_curveSamples.size(); ++i) {
       VkHvCurveLoop::appendDistinctSample(m_distinctSamples, m_curveSamples[i]);

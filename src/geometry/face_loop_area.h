@@ -26,26 +26,35 @@ class FaceLoopAreaMeasurer {
   bool loopArea(const VkBrFace& face, const VkBrLoop& loop, double& area);
 
  private:
-  // One curve of the loop: a straight edge's segment held by value, a
-  // curved edge's own copy.
+  // One curve of the loop with its ends, found once: a straight edge's
+  // segment held by value, a curved edge's own copy. A straight edge's
+  // samples are its ends alone, so it is never asked for them.
   class LoopCurve {
    public:
     explicit LoopCurve(const VkBrEdge& edge);
-    const VkGeCurve3d& curve() const {
-      if (m_curved) return *m_curved;
-      return m_line;
-    }
+    bool isBounded() const { return m_bounded; }
+    const VkGePoint3d& start() const { return m_start; }
+    const VkGePoint3d& end() const { return m_end; }
     // The curve run the other way, as a reversed copy of it would be.
     LoopCurve reversed() const;
+    // The samples the curve loop measures: the ends of a straight edge.
+    void appendSamples(VkArray<VkGePoint3d>& samples) const;
 
    private:
+    LoopCurve() = default;
+    // The ends as the curve evaluates them, which for a segment need not be
+    // its vertices to the last bit.
+    void findEnds();
+
     VkGeLineSeg3d m_line;
     VkSharedPtr<VkGeCurve3d> m_curved;
+    bool m_bounded = false;
+    VkGePoint3d m_start, m_end;
   };
 
   // The curve is bounded and starts where the chained curves end (any
   // bounded curve for none), as a curve loop's append asks.
-  bool continuesChain(const VkGeCurve3d& curve) const;
+  bool continuesChain(const LoopCurve& curve) const;
   // Chains the pending curves as the face's curve loop does: each pass
   // takes the first that continues the chain, as it is or reversed.
   void chainPending();
