@@ -12,9 +12,9 @@
 #include <functional>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "ge/vk_ge_point3d.h"
-#include "kernel/vk_array.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -46,15 +46,15 @@ class TolerantPointMap {
   std::pair<const Value&, bool> tryEmplace(const VkGePoint3d& point, Value value) {
     const std::size_t index = indexNear(point);
     if (index != kNone) return {m_entries[index].second, false};
-    m_entries.append({point, std::move(value)});
+    m_entries.emplace_back(point, std::move(value));
     if (m_entries.size() > kScanLimit) {
       if (m_cells.empty()) {
-        for (std::size_t i = 0; i < m_entries.size(); ++i) m_cells[cellOf(m_entries[i].first)].append(i);
+        for (std::size_t i = 0; i < m_entries.size(); ++i) m_cells[cellOf(m_entries[i].first)].push_back(i);
       } else {
-        m_cells[cellOf(point)].append(m_entries.size() - 1);
+        m_cells[cellOf(point)].push_back(m_entries.size() - 1);
       }
     }
-    return {m_entries.last().second, true};
+    return {m_entries.back().second, true};
   }
 
   std::size_t size() const { return m_entries.size(); }
@@ -100,8 +100,10 @@ class TolerantPointMap {
     return first;
   }
 
-  VkArray<std::pair<VkGePoint3d, Value>> m_entries;
-  std::unordered_map<Cell, VkArray<std::size_t>, CellHash> m_cells;
+  // Plain vectors: every look-up reads the entries, which a shared array
+  // would check for sharing and bounds on each read.
+  std::vector<std::pair<VkGePoint3d, Value>> m_entries;
+  std::unordered_map<Cell, std::vector<std::size_t>, CellHash> m_cells;
 };
 
 // The cell of a coordinate (coordinates beyond any model's reach share the
