@@ -111,6 +111,29 @@ bool integrateOverFace(const VkBrFace& face, Integrand f, double& result) {
   return true;
 }
 
+// The volume of a closed solid by the divergence theorem over its faces.
+VkResult measureVolume(const VkBrBrep& brep, const VkBrSolid& solid, double& volume) {
+  double sum = 0.0;
+  for (int i = 0; i < brep.numFaces(); ++i) {
+    const VkBrFace f = brep.face(i);
+    if (f.isPlanar()) {
+      const auto& plane = static_cast<const VkGePlanarEnt&>(f.surface());
+      // Signed by the loops' sense about the plane's normal, which the face's
+      // reversal already reflects: n . origin times the area about n.
+      sum += plane.normal().dot(plane.pointOnPlane().asVector()) * planeBoundaryArea(solid, f, plane);
+      continue;
+    }
+    double flux = 0.0;
+    if (!integrateOverFace(
+            f, [](const VkGePoint3d& p, const VkGeVector3d& n) { return p.asVector().dot(n); }, flux)) {
+      return eDegenerateGeometry;
+    }
+    sum += f.isReversed() ? -flux : flux;
+  }
+  volume = sum / 3.0;
+  return eOk;
+}
+
 }  // namespace
 
 VkResult VkBrFace::getArea(double& area) const {
@@ -160,25 +183,14 @@ VkGeExtents3d VkBrFace::getExtents() const {
 
 VkResult VkBrBrep::getVolume(double& volume) const {
   if (isNull() || !isClosed()) return eNotApplicable;
-  double sum = 0.0;
-  for (int i = 0; i < numFaces(); ++i) {
-    const VkBrFace f = face(i);
-    if (f.isPlanar()) {
-      const auto& plane = static_cast<const VkGePlanarEnt&>(f.surface());
-      // Signed by the loops' sense about the plane's normal, which the face's
-      // reversal already reflects: n . origin times the area about n.
-      sum += plane.normal().dot(plane.pointOnPlane().asVector()) * planeBoundaryArea(*m_solid, f, plane);
-      continue;
-    }
-    double flux = 0.0;
-    if (!integrateOverFace(
-            f, [](const VkGePoint3d& p, const VkGeVector3d& n) { return p.asVector().dot(n); }, flux)) {
-      return eDegenerateGeometry;
-    }
-    sum += f.isReversed() ? -flux : flux;
+  std::optional<VkBrSolid::Volume>& kept = m_solid->volume;
+  if (!kept) {
+    double measured = 0.0;
+    const VkResult result = measureVolume(*this, *m_solid, measured);
+    kept = VkBrSolid::Volume{result, measured};
   }
-  volume = sum / 3.0;
-  return eOk;
+  if (kept->result == eOk) volume = kept->value;
+  return kept->result;
 }
 
 VkResult VkBrBrep::getSurfaceArea(double& area) const {

@@ -18,6 +18,7 @@
 #include "ge/vk_ge_curve3d.h"
 #include "ge/vk_ge_extents3d.h"
 #include "ge/vk_ge_surface.h"
+#include "kernel/vk_result.h"
 #include "kernel/vk_rx_object.h"
 
 struct VkBrVertexRec {
@@ -67,4 +68,11 @@ class VkBrSolid : public VkRxObject {
   // The box of the faces, worked out by VkBrBrep::getExtents on its first
   // call: the records never change once built, so neither does the box.
   mutable std::optional<VkGeExtents3d> extents;
+  // The outcome of VkBrBrep::getVolume on its first call, kept the same way:
+  // the exporter asks for the volume of a wall's solid more than once.
+  struct Volume {
+    VkResult result;
+    double value;
+  };
+  mutable std::optional<Volume> volume;
 };

@@ -108,7 +108,55 @@ VkArray<VkBrLoop> VkBrFace::getLoops() const {
   return loops;
 }
 
+namespace {
+
+bool hasOnlyStraightEdges(const VkBrFace& face) {
+  for (int l = 0; l < face.numLoops(); ++l) {
+    const VkBrLoop loop = face.loop(l);
+    for (int e = 0; e < loop.numEdges(); ++e) {
+      if (!loop.edgeAt(e).edge().isStraight()) return false;
+    }
+  }
+  return true;
+}
+
+// The envelope of a face bounded by straight edges on a surface that does not
+// wrap round: its layout is the vertices' parameters, each hole shifted by
+// nothing, so they are read straight from the vertices without the layout's
+// lists (the extrusion search asks for the envelope of every cap).
+VkResult straightEdgedEnvelope(const VkBrFace& face, const VkGeSurface& surface, VkGeExtents2d& envelope) {
+  if (face.numLoops() == 0) return eDegenerateGeometry;
+  VkGeExtents2d found;
+  for (int l = 0; l < face.numLoops(); ++l) {
+    const VkBrLoop loop = face.loop(l);
+    if (loop.numEdges() < 3) return eDegenerateGeometry;
+    // The layout moves a hole by (its middle less its middle): nothing, but
+    // for the sign of a zero and a boundary that is not finite.
+    VkGePoint2d shift(0.0, 0.0);
+    if (l > 0) {
+      VkGeExtents2d hole;
+      for (int e = 0; e < loop.numEdges(); ++e)
+        hole.addPoint(surface.paramOf(loop.edgeAt(e).startVertex().point()));
+      const VkGePoint2d low = hole.minPoint(), high = hole.maxPoint();
+      const double mid[2] = {0.5 * (low.x + high.x), 0.5 * (low.y + high.y)};
+      shift = VkGePoint2d(mid[0] - mid[0], mid[1] - mid[1]);
+    }
+    for (int e = 0; e < loop.numEdges(); ++e) {
+      VkGePoint2d uv = surface.paramOf(loop.edgeAt(e).startVertex().point());
+      if (l > 0) uv = VkGePoint2d(uv.x + shift.x, uv.y + shift.y);
+      found.addPoint(uv);
+    }
+  }
+  envelope = found;
+  return eOk;
+}
+
+}  // namespace
+
 VkResult VkBrFace::getEnvelope(VkGeExtents2d& envelope) const {
+  const VkGeSurface& wrapped = surface();
+  if (wrapped.periodInU() <= 0.0 && wrapped.periodInV() <= 0.0 && hasOnlyStraightEdges(*this))
+    return straightEdgedEnvelope(*this, wrapped, envelope);
   VkBrFaceLayout layout;
   if (!vkBrLayOutFace(*this, VkBrSampling{}, layout)) return eDegenerateGeometry;
   envelope = VkGeExtents2d();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ge/vk_ge_linear_ent3d.h"
+#include "ge/vk_ge_plane.h"
 #include "ge/vk_ge_revolution_surfaces.h"
 #include "geometry/face_loops.h"
 #include "geometry/loop_tree.h"
@@ -30,7 +31,8 @@ std::uint32_t searchedAxes(std::uint32_t mask) {
 
 struct PlanarFaceRecord {
   VkHvFacePtr face;
-  VkSmartPtr<VkHvPlane> plane;
+  // The face's own plane, kept alive by the face: nothing is copied to be read.
+  const VkGePlanarEnt* plane = nullptr;
   bool valid = true;
   VkGeVector3d normal;
   double area = 0.0;
@@ -38,26 +40,30 @@ struct PlanarFaceRecord {
   bool used = false;
 };
 
+// Whether one of the face's loops lies inside another (every loop of a
+// solid's face is closed).
+bool hasNestedLoops(const VkBrFace& face) {
+  for (int i = 1; i < face.numLoops(); ++i) {
+    for (int j = 0; j < i; ++j) {
+      if (isEdgeLoopInsideLoop(face.loop(i), face.loop(j)) ||
+          isEdgeLoopInsideLoop(face.loop(j), face.loop(i)))
+        return true;
+    }
+  }
+  return false;
+}
+
 PlanarFaceRecord makeFaceRecord(const VkHvGeometry& geometry, const VkHvFacePtr& face) {
   PlanarFaceRecord record;
   record.face = face;
-  // A face that calls itself planar must have a plane surface: the cast
-  // throws VkError_NotThatKindOfClass otherwise.
-  record.plane = VkSmartPtr<VkHvPlane>(face->getSurface().get());
-  record.normal = record.plane->getNormal();
+  const VkBrFace& brFace = face->brFace();
+  record.plane = &static_cast<const VkGePlanarEnt&>(brFace.surface());
+  record.normal = record.plane->normal().normal();
   if (geometry.computeAreaOfFace(face.get(), record.area) != eOk) record.valid = false;
-  VkArray<VkSmartPtr<VkHvGEdgeLoop>> closedLoops;
-  bool nested = false;
-  for (VkSmartPtr<VkHvGEdgeLoop> loop = face->getFirstLoop(); loop; loop = loop->getNextLoop()) {
-    for (const VkSmartPtr<VkHvGEdgeLoop>& other : closedLoops) {
-      if (isEdgeLoopInsideLoop(*loop, *other) || isEdgeLoopInsideLoop(*other, *loop)) nested = true;
-    }
-    if (loop->isLoop() && !loop->getOpen()) closedLoops.append(loop);
-  }
-  if (closedLoops.isEmpty()) {
+  if (brFace.numLoops() == 0) {
     record.valid = false;
   } else {
-    record.hasNestedLoops = nested;
+    record.hasNestedLoops = hasNestedLoops(brFace);
   }
   return record;
 }
@@ -170,13 +176,12 @@ VkArray<ExtrusionProfileData> findAlongDirection(SolidFaces& faces, const Candid
     const PlanarFaceRecord& second = records[j];
     records[i].used = records[j].used = true;
 
-    VkGePoint3d projected;
-    double distance = 0.0;
-    first.plane->projectPntToSurf(second.plane->getOrigin(), projected, distance);
+    const VkGePoint3d secondOrigin = second.plane->pointOnPlane();
+    const double distance = first.plane->closestPointTo(secondOrigin).distanceTo(secondOrigin);
     if (std::fabs(distance) <= kZero) continue;
 
-    const double ti = axis.paramOf(first.plane->getOrigin());
-    const double tj = axis.paramOf(second.plane->getOrigin());
+    const double ti = axis.paramOf(first.plane->pointOnPlane());
+    const double tj = axis.paramOf(secondOrigin);
     if (hasLevels && !(sameLevel(ti, levelA, levelB) && sameLevel(tj, levelA, levelB))) return {};
 
     const PlanarFaceRecord& base = ti > tj + kZero ? second : first;

@@ -23,9 +23,7 @@ namespace WQ_IFCEXPORT {
 // lower cap's curve loops and their nesting tree. Several cap pairs of one
 // direction and depth are merged into one record when the run's option
 // CoplanarFacesToExtrusion is on; otherwise that direction gives nothing.
-// Empty for a node that is no solid or has fewer than two planar faces. A
-// face that reports itself planar without a plane surface throws
-// VkError_NotThatKindOfClass.
+// Empty for a node that is no solid or has fewer than two planar faces.
 VkArray<ExtrusionProfileData> findExtrusionInBrep(const ExtrusionSearchOptions& options,
                                                   const PlacedNode& node);
 // Geometry made only of single faces never becomes an extrusion: always empty.

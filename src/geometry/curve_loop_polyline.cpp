@@ -10,11 +10,6 @@
 
 namespace WQ_IFCEXPORT {
 
-namespace {
-// Curves are taken into the geometry library at this tolerance.
-const VkGeTol kCurveTol(1e-5, 1e-5);
-}  // namespace
-
 VkDAIObjectId createIfcPolylineFromCurveLoop(VkDAI::Model* model, const VkHvCurveLoop& loop,
                                              const VkGeMatrix3d& matrix, const VkGeVector3d& projection) {
   if (exportContext()->isIfc4ReferenceView()) return {};
@@ -30,8 +25,9 @@ VkDAIObjectId createIfcPolylineFromCurveLoop(VkDAI::Model* model, const VkHvCurv
 
 bool appendCurvePoints2D(const VkHvGCurve& curve, const VkGeMatrix3d& matrix, const VkGeVector3d& projection,
                          VkArray<VkGePoint2d>& points) {
-  VkSharedPtr<VkGeCurve3d> geCurve;
-  if (curve.getGeCurve(geCurve, kCurveTol) != eOk || !geCurve) return false;
+  // The curve's own geometry is only sampled: it needs no copy.
+  const VkGeCurve3d* geCurve = curve.geCurve();
+  if (!geCurve) return false;
   VkArray<VkGePoint3d> samples;
   geCurve->appendSamplePoints(nullptr, 0.0, samples);
   // A curve of several samples starts where the previous one ended.

@@ -58,9 +58,10 @@ VkDAIObjectId profileOutline(VkDAI::Model* model, const VkHvCurveLoop& loop, con
   if (points.size() < 2) return VkDAIObjectId();
   const bool closed = !loop.getIsOpen();
   if (closed) points.removeLast();
-  VkArray<VkArray<double>> coordinates;
+  VkArray<VkArray<double>> coordinates(points.size() + 1);
+  const double tolerance = pointSnapTolerance();
   for (const VkGePoint2d& point : points)
-    coordinates.append({snapToInteger(point.x), snapToInteger(point.y)});
+    coordinates.append({snapToInteger(point.x, tolerance), snapToInteger(point.y, tolerance)});
   if (closed) coordinates.append(VkArray<double>(coordinates.first()));
   return createIfcIndexedPolyCurve(model, createIfcCartesianPointList2D(model, coordinates), false);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ge/vk_ge_linear_ent3d.h"
 #include "geometry/loop_edge_walk.h"
 #include "geometry/loop_measures.h"
 #include "hv/vk_hv_spatial.h"
@@ -9,61 +10,87 @@
 namespace WQ_IFCEXPORT {
 
 FaceLoopAreaMeasurer::LoopCurve::LoopCurve(const VkBrEdge& edge) {
-  // A straight edge's curve is a new segment between its vertices: held by
-  // value, it costs no allocation.
   if (edge.isStraight()) {
-    m_line = VkGeLineSeg3d(edge.startVertex().point(), edge.endVertex().point());
+    m_from = edge.startVertex().point();
+    m_to = edge.endVertex().point();
   } else {
     m_curved = edge.getCurve();
   }
+  findEnds();
+}
+
+void FaceLoopAreaMeasurer::LoopCurve::findEnds() {
+  if (!m_curved) {
+    // What a segment between the points gives for its start and end points.
+    const VkGeLineSeg3d segment(m_from, m_to);
+    m_start = segment.evalPoint(0.0);
+    m_end = segment.evalPoint(1.0);
+    m_bounded = true;
+    return;
+  }
+  m_bounded = m_curved->hasStartPoint(m_start) && m_curved->hasEndPoint(m_end);
 }
 
 FaceLoopAreaMeasurer::LoopCurve FaceLoopAreaMeasurer::LoopCurve::reversed() const {
-  LoopCurve turned = *this;
+  LoopCurve turned;
   if (m_curved) {
     turned.m_curved = VkSharedPtr<VkGeCurve3d>(m_curved->copy());
     turned.m_curved->reverseParam();
   } else {
-    turned.m_line.reverseParam();
+    turned.m_from = m_to;
+    turned.m_to = m_from;
   }
+  turned.findEnds();
   return turned;
 }
 
-bool FaceLoopAreaMeasurer::continuesChain(const VkGeCurve3d& curve) const {
-  VkGePoint3d start, end, chainEnd;
-  if (!curve.hasStartPoint(start) || !curve.hasEndPoint(end)) return false;
-  return m_chain.empty() || (m_chain.back().curve().hasEndPoint(chainEnd) && chainEnd.isEqualTo(start));
+void FaceLoopAreaMeasurer::LoopCurve::appendCurveSamples(VkArray<VkGePoint3d>& samples) const {
+  m_curved->appendSamplePoints(nullptr, 0.0, samples);
+}
+
+bool FaceLoopAreaMeasurer::continuesChain(const LoopCurve& curve) const {
+  if (!curve.isBounded()) return false;
+  return m_chain.empty() || (m_chain.back().isBounded() && m_chain.back().end().isEqualTo(curve.start()));
 }
 
 void FaceLoopAreaMeasurer::chainPending() {
   m_chain.clear();
-  const std::size_t passes = m_pending.size();
-  for (std::size_t pass = 0; pass < passes; ++pass) {
+  m_taken.assign(m_pending.size(), false);
+  for (std::size_t pass = 0; pass < m_pending.size(); ++pass) {
     for (std::size_t i = 0; i < m_pending.size(); ++i) {
-      if (continuesChain(m_pending[i].curve())) {
+      if (m_taken[i]) continue;
+      if (continuesChain(m_pending[i])) {
         m_chain.push_back(m_pending[i]);
-      } else if (LoopCurve turned = m_pending[i].reversed(); continuesChain(turned.curve())) {
+      } else if (LoopCurve turned = m_pending[i].reversed(); continuesChain(turned)) {
         m_chain.push_back(std::move(turned));
       } else {
         continue;
       }
-      m_pending.erase(m_pending.begin() + static_cast<std::ptrdiff_t>(i));
+      m_taken[i] = true;
       break;
     }
   }
+}
+
+void FaceLoopAreaMeasurer::addSample(const VkGePoint3d& sample, bool last) {
+  VkHvCurveLoop::appendDistinctSample(m_distinctSamples, sample);
+  // Each curve's end is the next curve's start: the polygon leaves it out.
+  if (!last) m_polygon.push_back(sample);
 }
 
 void FaceLoopAreaMeasurer::sampleChain() {
   m_distinctSamples.clear();
   m_polygon.clear();
   for (const LoopCurve& chained : m_chain) {
-    m_curveSamples.clear();
-    chained.curve().appendSamplePoints(nullptr, 0.0, m_curveSamples);
-    // Each curve's end is the next curve's start: the polygon leaves it out.
-    for (unsigned i = 0; i < m_curveSamples.size(); ++i) {
-      VkHvCurveLoop::appendDistinctSample(m_distinctSamples, m_curveSamples[i]);
-      if (i + 1 < m_curveSamples.size()) m_polygon.push_back(m_curveSamples[i]);
+    if (chained.isStraight()) {
+      addSample(chained.start(), false);
+      addSample(chained.end(), true);
+      continue;
     }
+    m_curveSamples.clear();
+    chained.appendCurveSamples(m_curveSamples);
+    for (unsigned i = 0; i < m_curveSamples.size(); ++i)
+      addSample(m_curveSamples[i], i + 1 == m_curveSamples.size());
   }
 }
 

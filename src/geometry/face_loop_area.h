@@ -10,7 +10,6 @@
 
 #include "br/vk_br_topology.h"
 #include "ge/vk_ge_curve3d.h"
-#include "ge/vk_ge_linear_ent3d.h"
 #include "ge/vk_ge_point3d.h"
 #include "kernel/vk_array.h"
 #include "kernel/vk_shared_ptr.h"
@@ -26,34 +25,48 @@ class FaceLoopAreaMeasurer {
   bool loopArea(const VkBrFace& face, const VkBrLoop& loop, double& area);
 
  private:
-  // One curve of the loop: a straight edge's segment held by value, a
-  // curved edge's own copy.
+  // One curve of the loop with its ends, found once: a straight edge's
+  // segment as its two points, a curved edge's own copy. A straight edge's
+  // samples are its ends alone, so no curve is made for it.
   class LoopCurve {
    public:
     explicit LoopCurve(const VkBrEdge& edge);
-    const VkGeCurve3d& curve() const {
-      if (m_curved) return *m_curved;
-      return m_line;
-    }
+    bool isStraight() const { return !m_curved; }
+    bool isBounded() const { return m_bounded; }
+    const VkGePoint3d& start() const { return m_start; }
+    const VkGePoint3d& end() const { return m_end; }
     // The curve run the other way, as a reversed copy of it would be.
     LoopCurve reversed() const;
+    // A curved edge's samples (a straight edge's are its start and end).
+    void appendCurveSamples(VkArray<VkGePoint3d>& samples) const;
 
    private:
-    VkGeLineSeg3d m_line;
+    LoopCurve() = default;
+    // The ends as the curve evaluates them, which for a segment need not be
+    // its points to the last bit.
+    void findEnds();
+
+    // The segment from m_from to m_to, for a straight edge.
+    VkGePoint3d m_from, m_to;
     VkSharedPtr<VkGeCurve3d> m_curved;
+    bool m_bounded = false;
+    VkGePoint3d m_start, m_end;
   };
 
   // The curve is bounded and starts where the chained curves end (any
   // bounded curve for none), as a curve loop's append asks.
-  bool continuesChain(const VkGeCurve3d& curve) const;
+  bool continuesChain(const LoopCurve& curve) const;
   // Chains the pending curves as the face's curve loop does: each pass
-  // takes the first that continues the chain, as it is or reversed.
+  // takes the first untaken one that continues the chain, as it is or
+  // reversed.
   void chainPending();
   // Each chained curve's samples: all of them, equal neighbours left out,
   // for the plane; each curve's but its last for the polygon measured.
   void sampleChain();
+  void addSample(const VkGePoint3d& sample, bool last);
 
   std::vector<LoopCurve> m_pending;
+  std::vector<bool> m_taken;
   std::vector<LoopCurve> m_chain;
   VkArray<VkGePoint3d> m_curveSamples;
   std::vector<VkGePoint3d> m_distinctSamples;

@@ -12,9 +12,9 @@
 #include <functional>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "ge/vk_ge_point3d.h"
-#include "kernel/vk_array.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -46,15 +46,16 @@ class TolerantPointMap {
   std::pair<const Value&, bool> tryEmplace(const VkGePoint3d& point, Value value) {
     const std::size_t index = indexNear(point);
     if (index != kNone) return {m_entries[index].second, false};
-    m_entries.append({point, std::move(value)});
-    if (m_entries.size() > kScanLimit) {
-      if (m_cells.empty()) {
-        for (std::size_t i = 0; i < m_entries.size(); ++i) m_cells[cellOf(m_entries[i].first)].append(i);
-      } else {
-        m_cells[cellOf(point)].append(m_entries.size() - 1);
-      }
-    }
-    return {m_entries.last().second, true};
+    return {add(point, std::move(value)), true};
+  }
+
+  // The value of the first stored point within the tolerance of point; else
+  // make() is stored under point (made only then, after one search).
+  template <typename Make>
+  const Value& findOrEmplace(const VkGePoint3d& point, Make&& make) {
+    const std::size_t index = indexNear(point);
+    if (index != kNone) return m_entries[index].second;
+    return add(point, make());
   }
 
   std::size_t size() const { return m_entries.size(); }
@@ -76,6 +77,18 @@ class TolerantPointMap {
   static constexpr std::size_t kScanLimit = 32;
 
   static Cell cellOf(const VkGePoint3d& point);
+
+  const Value& add(const VkGePoint3d& point, Value value) {
+    m_entries.emplace_back(point, std::move(value));
+    if (m_entries.size() > kScanLimit) {
+      if (m_cells.empty()) {
+        for (std::size_t i = 0; i < m_entries.size(); ++i) m_cells[cellOf(m_entries[i].first)].push_back(i);
+      } else {
+        m_cells[cellOf(point)].push_back(m_entries.size() - 1);
+      }
+    }
+    return m_entries.back().second;
+  }
 
   std::size_t indexNear(const VkGePoint3d& point) const {
     if (m_cells.empty()) {
@@ -100,8 +113,10 @@ class TolerantPointMap {
     return first;
   }
 
-  VkArray<std::pair<VkGePoint3d, Value>> m_entries;
-  std::unordered_map<Cell, VkArray<std::size_t>, CellHash> m_cells;
+  // Plain vectors: every look-up reads the entries, which a shared array
+  // would check for sharing and bounds on each read.
+  std::vector<std::pair<VkGePoint3d, Value>> m_entries;
+  std::unordered_map<Cell, std::vector<std::size_t>, CellHash> m_cells;
 };
 
 // The cell of a coordinate (coordinates beyond any model's reach share the

@@ -1,6 +1,8 @@
 #include "ifc/snapped_geometry.h"
 
 #include <cmath>
+#include <cstddef>
+#include <span>
 
 #include "hv/vk_hv_type_id.h"
 #include "ifc/category_state.h"
@@ -29,40 +31,26 @@ bool near(double value, double target, double tolerance) {
   return std::fabs(value - target) <= tolerance;
 }
 
-// The snapping distance of coordinates in the export length unit; values are
-// taken as millimetres before the unit set-up has registered a length unit.
-double pointSnapTolerance() {
-  const UnitEntry* length = getUnitRegistry().find(VkHvSpecTypeId::kLength);
-  return length ? kSnapTolerance * length->scale / kMillimetresPerFoot : kSnapTolerance;
-}
-
-double snapped(double value, double tolerance) {
-  const double up = std::ceil(value);
-  if (near(value, up, tolerance)) return up;
-  const double down = std::floor(value);
-  return near(value, down, tolerance) ? down : value;
-}
-
 VkArray<double> snappedCoordinates(const VkArray<double>& values) {
   const double tolerance = pointSnapTolerance();
   VkArray<double> result(values.size());
-  for (const double v : values) result.append(snapped(v, tolerance));
+  for (const double v : values) result.append(snapToInteger(v, tolerance));
   return result;
 }
 
 // The index of the axis the whole direction lies along, within tolerance,
 // and its sense; -1 when it lies along none (or is no 2D or 3D direction).
-int axisAlong(const VkArray<double>& r, double tolerance, bool& positive) {
-  const unsigned n = r.size();
+int axisAlong(std::span<const double> r, double tolerance, bool& positive) {
+  const std::size_t n = r.size();
   if (n != 2 && n != 3) return -1;
   double length = 0.0;
   for (const double v : r) length += v * v;
   length = std::sqrt(length);
   if (!(length > 0.0)) return -1;
-  for (unsigned i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < n; ++i) {
     positive = r[i] > 0.0;
     double deviation = 0.0;
-    for (unsigned j = 0; j < n; ++j) {
+    for (std::size_t j = 0; j < n; ++j) {
       const double target = j == i ? (positive ? 1.0 : -1.0) : 0.0;
       deviation += (r[j] / length - target) * (r[j] / length - target);
     }
@@ -72,7 +60,7 @@ int axisAlong(const VkArray<double>& r, double tolerance, bool& positive) {
 }
 
 // The shared axis direction for ratios along an axis; null when they are none.
-VkDAIObjectId sharedAxisDirection(const VkArray<double>& r) {
+VkDAIObjectId sharedAxisDirection(std::span<const double> r) {
   bool positive = true;
   const int axis = axisAlong(r, kDirectionSnapTolerance, positive);
   if (axis < 0) return VkDAIObjectId();
@@ -102,7 +90,21 @@ VkDAIObjectId axisPlacement(VkDAI::Model* model, const VkGePoint3d* origin, cons
 }  // namespace
 
 double snapToInteger(double value) {
-  return snapped(value, pointSnapTolerance());
+  return snapToInteger(value, pointSnapTolerance());
+}
+
+// Values are taken as millimetres before the unit set-up has registered a
+// length unit.
+double pointSnapTolerance() {
+  const UnitEntry* length = getUnitRegistry().find(VkHvSpecTypeId::kLength);
+  return length ? kSnapTolerance * length->scale / kMillimetresPerFoot : kSnapTolerance;
+}
+
+double snapToInteger(double value, double tolerance) {
+  const double up = std::ceil(value);
+  if (near(value, up, tolerance)) return up;
+  const double down = std::floor(value);
+  return near(value, down, tolerance) ? down : value;
 }
 
 VkDAIObjectId getOrCreateCartesianPoint(VkDAI::Model* model, const VkArray<double>& coordinates) {
@@ -123,16 +125,24 @@ VkDAIObjectId getOrCreatePoint2D(VkDAI::Model* model, const VkGePoint2d& point) 
 }
 
 VkDAIObjectId getOrCreatePoint3D(VkDAI::Model* model, const VkGePoint3d& point) {
-  return getOrCreateCartesianPoint(model, {point.x, point.y, point.z});
+  // As getOrCreateCartesianPoint, without the arrays of the unsnapped values.
+  const double tolerance = pointSnapTolerance();
+  const double x = snapToInteger(point.x, tolerance), y = snapToInteger(point.y, tolerance),
+               z = snapToInteger(point.z, tolerance);
+  if (x == 0.0 && y == 0.0 && z == 0.0) return getGlobalOrigin();
+  return createIfcCartesianPoint(model, {x, y, z});
 }
 
 VkDAIObjectId getOrCreateDirection(VkDAI::Model* model, const VkArray<double>& ratios) {
-  const VkDAIObjectId shared = sharedAxisDirection(ratios);
+  const VkDAIObjectId shared = sharedAxisDirection(ratios.asVector());
   return shared.isNull() ? createIfcDirection(model, ratios) : shared;
 }
 
 VkDAIObjectId getOrCreateDirection3D(VkDAI::Model* model, const VkGeVector3d& direction) {
-  return getOrCreateDirection(model, {direction.x, direction.y, direction.z});
+  // The ratios become an array only for a direction that is written.
+  const double ratios[3] = {direction.x, direction.y, direction.z};
+  const VkDAIObjectId shared = sharedAxisDirection(ratios);
+  return shared.isNull() ? createIfcDirection(model, {direction.x, direction.y, direction.z}) : shared;
 }
 
 VkDAIObjectId createVector(VkDAI::Model* model, const VkGeVector3d& direction, double magnitude) {

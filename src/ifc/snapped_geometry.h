@@ -26,6 +26,11 @@ namespace WQ_IFCEXPORT {
 // The coordinate, or the integer within the snapping distance of it (the
 // ceiling is tried first, so values just below 0 become -0).
 double snapToInteger(double value);
+// The snapping distance of the run's length unit, and the coordinate
+// snapped within a distance: for callers that snap many coordinates, which
+// would otherwise look the unit up for each.
+double pointSnapTolerance();
+double snapToInteger(double value, double tolerance);
 
 // The shared origin for (0, 0) and (0, 0, 0), else a new IfcCartesianPoint.
 // An empty list, or one value that snaps to 0, throws VkError_InvalidIndex.

@@ -1,6 +1,9 @@
 #include "representation/faceted_face_lists.h"
 
+#include <cstddef>
 #include <map>
+#include <span>
+#include <vector>
 
 #include "geometry/face_loops.h"
 #include "geometry/geometry_walk.h"
@@ -25,9 +28,8 @@ class PointCache {
   explicit PointCache(VkDAI::Model* model) : m_model(model) {}
 
   VkDAIObjectId idOf(const VkGePoint3d& vertex) {
-    if (const VkDAIObjectId* known = m_points.find(vertex)) return *known;
-    return m_points.tryEmplace(vertex, getOrCreatePoint3D(m_model, TransformStack::transformPoint(vertex)))
-        .first;
+    return m_points.findOrEmplace(
+        vertex, [&] { return getOrCreatePoint3D(m_model, TransformStack::transformPoint(vertex)); });
   }
 
  private:
@@ -39,19 +41,20 @@ bool isClass(const VkHvGNode* node, const VkRxClass* cls) {
   return node && node->isA() == cls;
 }
 
-// The loop's points from edge end to edge end, each edge taken in the
-// loop's direction; false when an edge does not border the face.
-bool loopPoints(const VkBrFace& face, const VkBrLoop& loop, VkArray<VkGePoint3d>& points) {
+// Appends the loop's points from edge end to edge end, each edge taken in
+// the loop's direction; false when an edge does not border the face.
+// interior is a buffer the caller lends for every edge.
+bool appendLoopPoints(const VkBrFace& face, const VkBrLoop& loop, VkArray<VkGePoint3d>& interior,
+                      std::vector<VkGePoint3d>& points) {
   bool onFace = true;
-  VkArray<VkGePoint3d> interior;
   walkLoopEdges(face, loop, [&](const LoopEdgeStep& step) {
     if (step.side < 0) return onFace = false;
     VkHvGEdge::getInteriorEdgeGePnts(step.edge, interior);
     const bool backwards = step.reversed();
     // The edge's last point is the next edge's first.
-    points.append(step.point(backwards));
+    points.push_back(step.point(backwards));
     for (std::size_t i = 0; i < interior.size(); ++i)
-      points.append(interior[backwards ? interior.size() - 1 - i : i]);
+      points.push_back(interior[backwards ? interior.size() - 1 - i : i]);
     return true;
   });
   return onFace;
@@ -69,38 +72,51 @@ std::size_t outerLoopIndex(const VkBrFace& face) {
   return outer;
 }
 
-// A planar face's bounds as points, read in full before any instance is
-// written, so that a face that cannot be read leaves nothing behind.
-struct FaceOutline {
-  VkArray<VkArray<VkGePoint3d>> loops;
-  std::size_t outer = 0;
+// A solid's planar faces' bounds as points, read in full before any
+// instance is written, so that a face that cannot be read leaves nothing
+// behind. One list holds every loop's points: each loop's end where its
+// entry of loopEnds says, each face's loops where its entry of faceEnds
+// says, so that no list is made per face or loop only to be dropped.
+struct SolidOutlines {
+  std::vector<VkGePoint3d> points;
+  std::vector<std::size_t> loopEnds;
+  std::vector<std::size_t> faceEnds;
+  // Per face: which of its loops is the outer one.
+  std::vector<std::size_t> outer;
+
+  std::size_t firstLoopOf(std::size_t face) const { return face == 0 ? 0 : faceEnds[face - 1]; }
+  std::span<const VkGePoint3d> loop(std::size_t index) const {
+    const std::size_t begin = index == 0 ? 0 : loopEnds[index - 1];
+    return std::span<const VkGePoint3d>(points).subspan(begin, loopEnds[index] - begin);
+  }
 };
 
 // False when an edge does not border the face.
-bool readFaceOutline(const VkBrFace& face, FaceOutline& outline) {
-  outline.outer = outerLoopIndex(face);
-  outline.loops.reserve(static_cast<unsigned>(face.numLoops()));
+bool readFaceOutline(const VkBrFace& face, VkArray<VkGePoint3d>& interior, SolidOutlines& outlines) {
+  outlines.outer.push_back(outerLoopIndex(face));
   for (int k = 0; k < face.numLoops(); ++k) {
-    // A straight edge gives one point: room for those is made once.
-    VkArray<VkGePoint3d> points(static_cast<unsigned>(face.loop(k).numEdges()));
-    if (!loopPoints(face, face.loop(k), points)) return false;
-    outline.loops.append(std::move(points));
+    if (!appendLoopPoints(face, face.loop(k), interior, outlines.points)) return false;
+    outlines.loopEnds.push_back(outlines.points.size());
   }
+  outlines.faceEnds.push_back(outlines.loopEnds.size());
   return true;
 }
 
-// The IfcFace of a face outline, appended to faces when it has a bound.
-void writePlanarFace(VkDAI::Model* model, const FaceOutline& outline, PointCache& points, FaceList& faces) {
+// The IfcFace of a face's outline, appended to faces when it has a bound.
+void writePlanarFace(VkDAI::Model* model, const SolidOutlines& outlines, std::size_t face, PointCache& points,
+                     FaceList& faces) {
+  const std::size_t first = outlines.firstLoopOf(face), end = outlines.faceEnds[face];
   // Each list is sized up front: a loop's points would otherwise grow it
   // three times over for the usual four corners.
-  VkArray<VkDAIObjectId> bounds(outline.loops.size());
-  for (std::size_t k = 0; k < outline.loops.size(); ++k) {
-    if (outline.loops[k].size() < 3) continue;
-    VkArray<VkDAIObjectId> ids(outline.loops[k].size());
-    for (const VkGePoint3d& p : outline.loops[k]) ids.append(points.idOf(p));
+  VkArray<VkDAIObjectId> bounds(static_cast<unsigned>(end - first));
+  for (std::size_t k = first; k < end; ++k) {
+    const std::span<const VkGePoint3d> loop = outlines.loop(k);
+    if (loop.size() < 3) continue;
+    VkArray<VkDAIObjectId> ids(static_cast<unsigned>(loop.size()));
+    for (const VkGePoint3d& p : loop) ids.append(points.idOf(p));
     const VkDAIObjectId polyLoop = createIfcPolyLoop(model, ids);
-    bounds.append(k == outline.outer ? createIfcFaceOuterBound(model, polyLoop, true)
-                                     : createIfcFaceBound(model, polyLoop, true));
+    bounds.append(k - first == outlines.outer[face] ? createIfcFaceOuterBound(model, polyLoop, true)
+                                                    : createIfcFaceBound(model, polyLoop, true));
   }
   if (!bounds.isEmpty()) faces.append(createIfcFace(model, bounds));
 }
@@ -159,17 +175,22 @@ bool createPlanarFaceLoops(VkDAI::Model* model, const PlacedSolid& solid, FaceLi
   // The node keeps the solid alive while its faces are walked.
   VkBrBrep brep;
   solid.node->brep(brep);
-  VkArray<FaceOutline> outlines(static_cast<unsigned>(brep.numFaces()));
-  for (int i = 0; i < brep.numFaces(); ++i) {
-    const VkBrFace face = brep.face(i);
-    FaceOutline outline;
-    if (!face.isPlanar() || !readFaceOutline(face, outline)) return false;
-    outlines.append(std::move(outline));
+  const auto faceCount = static_cast<std::size_t>(brep.numFaces());
+  SolidOutlines outlines;
+  // A straight edge gives one point, most faces have one loop of four.
+  outlines.points.reserve(4 * faceCount);
+  outlines.loopEnds.reserve(faceCount);
+  outlines.faceEnds.reserve(faceCount);
+  outlines.outer.reserve(faceCount);
+  VkArray<VkGePoint3d> interior;
+  for (std::size_t i = 0; i < faceCount; ++i) {
+    const VkBrFace face = brep.face(static_cast<int>(i));
+    if (!face.isPlanar() || !readFaceOutline(face, interior, outlines)) return false;
   }
   const NodeTransformPush push(solid.transform);
   PointCache points(model);
   FaceList list;
-  for (const FaceOutline& outline : outlines) writePlanarFace(model, outline, points, list);
+  for (std::size_t f = 0; f < faceCount; ++f) writePlanarFace(model, outlines, f, points, list);
   if (!list.isEmpty()) faceLists.append(list);
   return true;
 }

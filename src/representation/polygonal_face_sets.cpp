@@ -1,6 +1,9 @@
 #include "representation/polygonal_face_sets.h"
 
 #include <cmath>
+#include <cstddef>
+#include <span>
+#include <vector>
 
 #include "geometry/face_loops.h"
 #include "geometry/loop_edge_walk.h"
@@ -9,6 +12,7 @@
 #include "ifc/creators_geometry.h"
 #include "ifc/creators_topology.h"
 #include "ifc/transform_stack.h"
+#include "kernel/vk_error.h"
 #include "representation/face_colours.h"
 #include "representation/node_transform_push.h"
 
@@ -18,9 +22,9 @@ namespace {
 
 using PointNumbers = VkArray<int>;
 
-// Room for the corners of most loops (triangles and quadrilaterals), so a
-// loop's numbers are allocated once.
-constexpr unsigned kUsualLoopCorners = 4;
+// Room for the corners of most faces (triangles and quadrilaterals): the
+// numbers of a solid's loops are mostly allocated once.
+constexpr std::size_t kUsualLoopCorners = 4;
 
 bool isStraight(VkGe::EntityId type) {
   return type == VkGe::kLine3d || type == VkGe::kLinearEnt3d || type == VkGe::kLineSeg3d;
@@ -42,41 +46,59 @@ class PointTable {
   VkArray<VkGePoint3d> m_points;
 };
 
-// The faces of the solid as loops of point numbers; false when an edge is
-// not straight or a face has no loop.
+// The faces of the solid as loops of point numbers, in one list: each
+// loop's numbers end where its entry of loopEnds says, each face's loops
+// where its entry of faceEnds says; a face's outer loop is the index of a
+// loop. One list spares the arrays per face and loop that the solid's
+// faces would need only until they are written.
 struct FaceLoops {
-  VkArray<VkArray<PointNumbers>> faces;
-  VkArray<std::size_t> outer;
+  std::vector<int> numbers;
+  std::vector<std::size_t> loopEnds;
+  std::vector<std::size_t> faceEnds;
+  std::vector<std::size_t> outer;
   bool closed = true;
+
+  std::size_t firstLoopOf(std::size_t face) const { return face == 0 ? 0 : faceEnds[face - 1]; }
+  std::span<const int> loop(std::size_t index) const {
+    const std::size_t begin = index == 0 ? 0 : loopEnds[index - 1];
+    return std::span<const int>(numbers).subspan(begin, loopEnds[index] - begin);
+  }
+  PointNumbers loopNumbers(std::size_t index) const {
+    const std::span<const int> loopSpan = loop(index);
+    return PointNumbers(std::vector<int>(loopSpan.begin(), loopSpan.end()));
+  }
 };
 
-// The loop's point numbers: each edge's end in the loop's direction; false
-// for an edge that is not straight.
-bool loopNumbers(const VkBrFace& face, const VkBrLoop& loop, PointTable& table, FaceLoops& out,
-                 PointNumbers& numbers) {
+// Appends the loop's point numbers: each edge's end in the loop's
+// direction; false for an edge that is not straight.
+bool appendLoopNumbers(const VkBrFace& face, const VkBrLoop& loop, PointTable& table, FaceLoops& out) {
   bool straight = true;
   walkLoopEdges(face, loop, [&](const LoopEdgeStep& step) {
     if (!isStraight(step.edge.curveType())) return straight = false;
     if (step.edge.use(0).isNull() || step.edge.use(1).isNull()) out.closed = false;
-    numbers.append(table.numberOf(step.point(!step.reversed())));
+    out.numbers.push_back(table.numberOf(step.point(!step.reversed())));
     return true;
   });
   return straight;
 }
 
-// The loop of the largest absolute area about the face's normal; the first of
-// equals, the first loop when every area is 0. A face of one loop has nothing
-// to choose from; points is a buffer the caller lends for every face.
-std::size_t largestLoop(const VkBrFace& face, const VkArray<PointNumbers>& loops, const PointTable& table,
-                        VkArray<VkGePoint3d>& points) {
-  if (loops.size() == 1 && !loops[0].isEmpty()) return 0;
+// Of the face's loops from first on, the one of the largest absolute area
+// about the face's normal; the first of equals, the first loop when every
+// area is 0. A face of one loop has nothing to choose from; a loop without
+// points throws VkError_InvalidIndex. points is a buffer the caller lends
+// for every face.
+std::size_t largestLoop(const VkBrFace& face, const FaceLoops& loops, std::size_t first,
+                        const PointTable& table, std::vector<VkGePoint3d>& points) {
+  const std::size_t end = loops.loopEnds.size();
+  if (end - first == 1 && !loops.loop(first).empty()) return first;
   const VkGeVector3d normal = getFaceNormalAt(face, VkGePoint2d(0.0, 0.0));
-  std::size_t largest = 0;
+  std::size_t largest = first;
   double largestArea = 0.0;
-  for (std::size_t k = 0; k < loops.size(); ++k) {
+  for (std::size_t k = first; k < end; ++k) {
     points.clear();
-    for (const int number : loops[k]) points.append(table.points()[number - 1]);
-    const double area = std::fabs(polygonAreaAroundPoint(points, normal, points.first()));
+    for (const int number : loops.loop(k)) points.push_back(table.points()[number - 1]);
+    if (points.empty()) throw VkError_InvalidIndex();
+    const double area = std::fabs(polygonAreaAroundPoint(points, normal, points.front()));
     if (area > largestArea) {
       largest = k;
       largestArea = area;
@@ -85,31 +107,34 @@ std::size_t largestLoop(const VkBrFace& face, const VkArray<PointNumbers>& loops
   return largest;
 }
 
-bool readFaceLoops(const VkArray<VkBrFace>& faces, PointTable& table, FaceLoops& out) {
-  out.faces.reserve(faces.size());
+bool readFaceLoops(const std::vector<VkBrFace>& faces, PointTable& table, FaceLoops& out) {
+  out.numbers.reserve(kUsualLoopCorners * faces.size());
+  out.loopEnds.reserve(faces.size());
+  out.faceEnds.reserve(faces.size());
   out.outer.reserve(faces.size());
-  VkArray<VkGePoint3d> loopPoints;
+  std::vector<VkGePoint3d> loopPoints;
   for (const VkBrFace& face : faces) {
-    VkArray<PointNumbers> loops(static_cast<unsigned>(face.numLoops()));
+    const std::size_t first = out.loopEnds.size();
     for (int i = 0; i < face.numLoops(); ++i) {
-      PointNumbers numbers(kUsualLoopCorners);
-      if (!loopNumbers(face, face.loop(i), table, out, numbers)) return false;
-      loops.append(std::move(numbers));
+      if (!appendLoopNumbers(face, face.loop(i), table, out)) return false;
+      out.loopEnds.push_back(out.numbers.size());
     }
-    if (loops.isEmpty()) return false;
-    out.outer.append(largestLoop(face, loops, table, loopPoints));
-    out.faces.append(std::move(loops));
+    if (face.numLoops() == 0) return false;
+    out.outer.push_back(largestLoop(face, out, first, table, loopPoints));
+    out.faceEnds.push_back(out.loopEnds.size());
   }
   return true;
 }
 
-VkDAIObjectId indexedFace(VkDAI::Model* model, const VkArray<PointNumbers>& loops, std::size_t outer) {
-  if (loops.size() == 1) return createIfcIndexedPolygonalFace(model, loops[0]);
-  VkArray<PointNumbers> holes;
-  for (std::size_t k = 0; k < loops.size(); ++k) {
-    if (k != outer) holes.append(loops[k]);
+VkDAIObjectId indexedFace(VkDAI::Model* model, const FaceLoops& loops, std::size_t face) {
+  const std::size_t first = loops.firstLoopOf(face), end = loops.faceEnds[face];
+  if (end - first == 1) return createIfcIndexedPolygonalFace(model, loops.loopNumbers(first));
+  const std::size_t outer = loops.outer[face];
+  VkArray<PointNumbers> holes(static_cast<unsigned>(end - first - 1));
+  for (std::size_t k = first; k < end; ++k) {
+    if (k != outer) holes.append(loops.loopNumbers(k));
   }
-  return createIfcIndexedPolygonalFaceWithVoids(model, loops[outer], holes);
+  return createIfcIndexedPolygonalFaceWithVoids(model, loops.loopNumbers(outer), holes);
 }
 
 PointNumbers plusOne(const VertexLoop& loop) {
@@ -125,19 +150,19 @@ VkDAIObjectId createPlanarFacePolygonalFaceSet(VkDAI::Model* model, const Placed
   // The node keeps the solid alive while its faces are walked.
   VkBrBrep brep;
   solid.node->brep(brep);
-  VkArray<VkBrFace> faces(static_cast<unsigned>(brep.numFaces()));
+  std::vector<VkBrFace> faces;
+  faces.reserve(static_cast<std::size_t>(brep.numFaces()));
   for (int i = 0; i < brep.numFaces(); ++i) {
     const VkBrFace face = brep.face(i);
     if (!face.isPlanar()) return VkDAIObjectId();
-    faces.append(face);
+    faces.push_back(face);
   }
   const NodeTransformPush push(solid.transform);
   PointTable table;
   FaceLoops loops;
   if (!readFaceLoops(faces, table, loops)) return VkDAIObjectId();
-  VkArray<VkDAIObjectId> faceIds(loops.faces.size());
-  for (std::size_t f = 0; f < loops.faces.size(); ++f)
-    faceIds.append(indexedFace(model, loops.faces[f], loops.outer[f]));
+  VkArray<VkDAIObjectId> faceIds(static_cast<unsigned>(faces.size()));
+  for (std::size_t f = 0; f < faces.size(); ++f) faceIds.append(indexedFace(model, loops, f));
   VkArray<VkArray<double>> points(table.points().size());
   for (const VkGePoint3d& vertex : table.points()) {
     const VkGePoint3d p = TransformStack::transformPoint(vertex);

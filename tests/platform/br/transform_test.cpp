@@ -35,6 +35,7 @@ TEST(VkBrBrep, MovedTurnedMirroredAndScaledCopiesKeepTheirMeasures) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const VkBrBrep moved = original.transformedBy(c.m);
+    // The original's volume is kept once measured: a copy measures its own.
     EXPECT_NEAR(volumeOf(moved), volume * std::pow(c.scale, 3), 1e-9);
     for (int f = 0; f < original.numFaces(); ++f) {
       double before = 0.0, after = 0.0;

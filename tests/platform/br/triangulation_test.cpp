@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <numbers>
 
 #include "br/vk_br_builder.h"
+#include "br/vk_br_face_layout.h"
 #include "br/vk_br_monotone_polygon.h"
 #include "br/vk_br_polygon_triangulator.h"
 #include "br_test_support.h"
@@ -291,6 +294,39 @@ TEST(VkBrFace, EnvelopeIsTheBoundaryBoxInParameterSpace) {
   VkGeExtents2d envelope;
   ASSERT_EQ(spherePatch().face(0).getEnvelope(envelope), eOk);
   EXPECT_TRUE(envelope.isEqualTo(VkGeExtents2d({0, 0}, {kPi / 2, kPi / 3}), VkGeTol(1e-9, 1e-9)));
+}
+
+// The envelope read straight from the vertices of straight-edged faces is
+// the layout's box to the last bit, holes, tilted faces and negative zeros
+// included.
+TEST(VkBrFace, EnvelopeOfStraightEdgedFacesIsTheLayoutsBoxBitForBit) {
+  const VkBrBrep slab =
+      vkBrMakeExtrusion({rectangleLoop(-3.7, -0.0, 5.1, 2.9, -1.3), rectangleLoop(-1.0, 0.5, 1.1, 1.7, -1.3)},
+                        VkGeVector3d(0.1, -0.2, 1.0).normal(), 2.7);
+  const VkBrBrep tetra =
+      vkBrMakeFromPlanarFaces(VkArray<VkGePoint3d>{{1, 2, 3}, {4, 2.5, 3}, {2, 5, 3.5}, {2, 3, 7}},
+                              {VkArray<VkArray<std::int32_t>>{VkArray<std::int32_t>{0, 2, 1}},
+                               VkArray<VkArray<std::int32_t>>{VkArray<std::int32_t>{0, 1, 3}},
+                               VkArray<VkArray<std::int32_t>>{VkArray<std::int32_t>{1, 2, 3}},
+                               VkArray<VkArray<std::int32_t>>{VkArray<std::int32_t>{2, 0, 3}}});
+  const auto bits = [](const VkGeExtents2d& box) {
+    return std::vector<std::uint64_t>{
+        std::bit_cast<std::uint64_t>(box.minPoint().x), std::bit_cast<std::uint64_t>(box.minPoint().y),
+        std::bit_cast<std::uint64_t>(box.maxPoint().x), std::bit_cast<std::uint64_t>(box.maxPoint().y)};
+  };
+  for (const VkBrBrep& solid : {slab, tetra}) {
+    for (int f = 0; f < solid.numFaces(); ++f) {
+      SCOPED_TRACE("face " + std::to_string(f));
+      const VkBrFace face = solid.face(f);
+      VkBrFaceLayout layout;
+      ASSERT_TRUE(vkBrLayOutFace(face, VkBrSampling{}, layout));
+      VkGeExtents2d laidOut;
+      for (const VkGePoint2d& uv : layout.uv) laidOut.addPoint(uv);
+      VkGeExtents2d envelope;
+      ASSERT_EQ(face.getEnvelope(envelope), eOk);
+      EXPECT_EQ(bits(envelope), bits(laidOut));
+    }
+  }
 }
 
 }  // namespace

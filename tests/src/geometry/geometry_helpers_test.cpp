@@ -83,6 +83,15 @@ TEST(TolerantPointMapTest, AStoredPointIsFoundWhateverElseIsStored) {
     EXPECT_EQ(*vertices.find(VkGePoint3d(0.0013, 5, 0)), 4);
     EXPECT_EQ(vertices.find(VkGePoint3d(0.5, 0, 0)), nullptr);
     EXPECT_EQ(vertices.size(), 4u + far);
+    // A value is made only for a point that is new, and stored under it.
+    int made = 0;
+    const auto make = [&made] { return 10 + made++; };
+    EXPECT_EQ(vertices.findOrEmplace(VkGePoint3d(0.0012, 5, 0), make), 4);
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(vertices.findOrEmplace(VkGePoint3d(0.5, 0, 0), make), 10);
+    EXPECT_EQ(vertices.findOrEmplace(VkGePoint3d(0.5002, 0, 0), make), 10);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(vertices.size(), 5u + far);
   }
 }
 
