@@ -179,11 +179,10 @@ VkDAIObjectId parameterProperty(VkDAI::Model& model, const PsdProperty& property
 }
 
 VkArray<VkDAIObjectId> makeProperties(VkDAI::Model& model, PsdSet& set, const ParameterHolders& holders,
-                                      const VkHvElement& element, const VkHvElement* typeElement,
+                                      const ElementWithType& elementWithType, const VkHvElement* typeElement,
                                       const IFCExtrusionCreationData* extrusion) {
   VkArray<VkDAIObjectId> made;
   MissingOnType* missingOnType = missingOnTypeOf(set, holders[1]);
-  const ElementWithType elementWithType(element);
   for (std::size_t position = 0; position < set.properties.size(); ++position) {
     const PsdProperty& property = set.properties[position];
     try {
@@ -212,6 +211,8 @@ void exportPsdPropertySets(VkDAI::Model& model, const VkHvElement& element, cons
   // relates the instance to the set made already.
   std::vector<std::pair<unsigned, VkDAIObjectId>> written;
   const ParameterHolders holders = parameterHoldersOf(element, typeElement);
+  // For the calculators of all the instance's sets.
+  const ElementWithType elementWithType(element);
   for (const VkDAIObjectId& definition : definitions) {
     PsdSet& set = readDefinition(definition);
     const auto found = std::find_if(written.begin(), written.end(),
@@ -221,7 +222,7 @@ void exportPsdPropertySets(VkDAI::Model& model, const VkHvElement& element, cons
       propertySet = found->second;
     } else {
       const VkArray<VkDAIObjectId> properties =
-          makeProperties(model, set, holders, element, typeElement, extrusion);
+          makeProperties(model, set, holders, elementWithType, typeElement, extrusion);
       if (properties.isEmpty()) continue;
       propertySet = createIfcPropertySet(&model, generateGuid(), getOwnerHistory(), set.name, set.definition,
                                          properties);
