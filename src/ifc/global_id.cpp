@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "dai/vk_dai_model.h"
 #include "hv/vk_hv_database.h"
@@ -147,7 +148,11 @@ GuidSource makeInstanceScopedGuidSource(const VkAnsiString& a, const VkAnsiStrin
                                         const VkDAIObjectId& instance) {
   const VkAnsiString id = getGlobalIdString(instance);
   if (id.isEmpty()) return GuidSource();
-  return nameBased(a + ":" + b.view() + ":" + id.view());
+  // Made in one piece: every quantity set, opening and port asks for one.
+  std::string text;
+  text.reserve(a.length() + b.length() + id.length() + 2);
+  text.append(a.view()).append(1, ':').append(b.view()).append(1, ':').append(id.view());
+  return nameBased(VkAnsiString(std::move(text)));
 }
 
 GuidSource makeNamedInstanceGuidSource(const VkAnsiString& text, const VkDAIObjectId& instance) {

@@ -92,7 +92,14 @@ const VkDAI::Entity* getInstanceEntity(const VkDAIObjectId& instance) {
 
 VkAnsiString getGlobalIdString(const VkDAIObjectId& instance) {
   const VkIfcInstancePtr opened = openInstance(instance);
-  return opened ? VkAnsiString(readTextAttribute(*opened, kGlobalId)) : VkAnsiString();
+  if (!opened) return VkAnsiString();
+  // A GlobalId is ASCII: the narrow text is taken as it is, not through a
+  // wide copy.
+  const VkRxValue value = opened->getAttr(kGlobalId);
+  VkAnsiString text;
+  if (value.getValue(text)) return text;
+  VkString wide;
+  return value.getValue(wide) ? VkAnsiString(wide) : VkAnsiString();
 }
 
 void setInstanceName(const VkDAIObjectId& instance, const VkString& name) {

@@ -191,32 +191,32 @@ bool hasText(const VkHvParamElemPtr& found, const VkString& value) {
 ParameterName::ParameterName(VkString name)
     : m_text(std::move(name)), m_key(m_text), m_typeVariantKey(typeVariant(m_text)) {}
 
-const VkHvElement* ElementWithType::type() const {
-  if (!m_typeOpened) {
-    m_type = openElementType<VkHvElement>(m_element);
-    m_typeParameters = ElementParameters(m_type.get());
-    m_typeOpened = true;
+template <class T>
+const ElementWithType::LazyType<T>& ElementWithType::opened(LazyType<T>& lazy) const {
+  if (!lazy.opened) {
+    // Marked opened only once it opened: a type of the wrong class throws
+    // again on the next read, as it did on the first.
+    lazy.type = openElementType<T>(m_element);
+    lazy.parameters = ElementParameters(lazy.type.get());
+    lazy.opened = true;
   }
-  return m_type.get();
+  return lazy;
+}
+
+const VkHvElement* ElementWithType::type() const {
+  return opened(m_type).type.get();
 }
 
 const ElementParameters& ElementWithType::typeParameters() const {
-  type();
-  return m_typeParameters;
+  return opened(m_type).parameters;
 }
 
 const VkHvSymbol* ElementWithType::symbolType() const {
-  if (!m_symbolTypeOpened) {
-    m_symbolType = openElementType<VkHvSymbol>(m_element);
-    m_symbolTypeParameters = ElementParameters(m_symbolType.get());
-    m_symbolTypeOpened = true;
-  }
-  return m_symbolType.get();
+  return opened(m_symbolType).type.get();
 }
 
 const ElementParameters& ElementWithType::symbolTypeParameters() const {
-  symbolType();
-  return m_symbolTypeParameters;
+  return opened(m_symbolType).parameters;
 }
 
 VkHvParamElemPtr getParameterAsDouble(const VkHvElement* element, const VkString& name, double& value) {

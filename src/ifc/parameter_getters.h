@@ -64,14 +64,21 @@ class ElementWithType {
   const ElementParameters& symbolTypeParameters() const;
 
  private:
+  // The element's type as one class, with its parameter index: opened by
+  // the first read that asks for it.
+  template <class T>
+  struct LazyType {
+    bool opened = false;
+    VkSmartPtr<T> type;
+    ElementParameters parameters;
+  };
+  template <class T>
+  const LazyType<T>& opened(LazyType<T>& lazy) const;
+
   const VkHvElement& m_element;
   ElementParameters m_parameters;
-  mutable bool m_typeOpened = false;
-  mutable VkSmartPtr<VkHvElement> m_type;
-  mutable ElementParameters m_typeParameters;
-  mutable bool m_symbolTypeOpened = false;
-  mutable VkSmartPtr<VkHvSymbol> m_symbolType;
-  mutable ElementParameters m_symbolTypeParameters;
+  mutable LazyType<VkHvElement> m_type;
+  mutable LazyType<VkHvSymbol> m_symbolType;
 };
 
 // The element with its type that the reads of one request go through: the

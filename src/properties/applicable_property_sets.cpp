@@ -1,5 +1,9 @@
 #include "properties/applicable_property_sets.h"
 
+#include <cstdint>
+#include <map>
+#include <utility>
+
 #include "dai/vk_dai_entity.h"
 #include "ifc/element_instance_registry.h"
 #include "ifc/entity_type_info.h"
@@ -40,19 +44,40 @@ bool applies(const PropertySetDescription& description, const EntityTypeInfo& in
          description.matchesEntityNameFilter(info.getTypeEntity());
 }
 
+// The descriptions chosen for each pair of entity and type entity, which
+// is all the choice depends on: every instance of a class asks for the same.
+// Kept for one generation of the registry they were chosen from, which they
+// point into.
+struct ApplicableSetChoices {
+  const PropertySetDescriptions* registry = nullptr;
+  std::uint64_t generation = 0;
+  std::map<std::pair<const VkDAI::Entity*, const VkDAI::Entity*>, ApplicableSets> byEntities;
+
+  ApplicableSets& choose(const PropertySetDescriptions& descriptions, const EntityTypeInfo& info) {
+    if (registry != &descriptions || generation != descriptions.generation()) {
+      byEntities.clear();
+      registry = &descriptions;
+      generation = descriptions.generation();
+    }
+    const auto [choice, isNew] = byEntities.try_emplace({info.getEntity(), info.getTypeEntity()});
+    if (isNew) {
+      for (const PropertySetDescriptions::Group& group : descriptions) {
+        for (const PropertySetDescription& description : group) {
+          if (applies(description, info)) choice->second.push_back(&description);
+        }
+      }
+    }
+    return choice->second;
+  }
+};
+
 }  // namespace
 
-std::vector<const PropertySetDescription*> selectApplicablePropertySets(
-    const VkDAIObjectId& instance, const PropertySetDescriptions& descriptions) {
-  std::vector<const PropertySetDescription*> selected;
-  if (instance.isNull()) return selected;
-  const EntityTypeInfo info = entityTypeOf(instance);
-  for (const VkArray<PropertySetDescription>& group : descriptions) {
-    for (const PropertySetDescription& description : group) {
-      if (applies(description, info)) selected.push_back(&description);
-    }
-  }
-  return selected;
+const ApplicableSets& selectApplicablePropertySets(const VkDAIObjectId& instance,
+                                                   const PropertySetDescriptions& descriptions) {
+  static const ApplicableSets kNone;
+  if (instance.isNull()) return kNone;
+  return exportStateItem<ApplicableSetChoices>().choose(descriptions, entityTypeOf(instance));
 }
 
 bool isScheduleMember(const PropertySetDescription& description, const VkHvObjectId& element) {

@@ -11,11 +11,15 @@
 
 namespace WQ_IFCEXPORT {
 
+using ApplicableSets = std::vector<const PropertySetDescription*>;
+
 // A description applies when its entities cover the entity or the type
 // entity (with their supertypes), or its entity-name filter names either; in
-// registration order. The descriptions stay in the registry.
-std::vector<const PropertySetDescription*> selectApplicablePropertySets(
-    const VkDAIObjectId& instance, const PropertySetDescriptions& descriptions);
+// registration order. The choice is made once per entity and type entity
+// and kept until a description is registered: the list, and the
+// descriptions it points to in the registry, hold until then.
+const ApplicableSets& selectApplicablePropertySets(const VkDAIObjectId& instance,
+                                                   const PropertySetDescriptions& descriptions);
 // False when the description was made from a schedule whose members are
 // recorded and the element is not one of them.
 bool isScheduleMember(const PropertySetDescription& description, const VkHvObjectId& element);

@@ -1,6 +1,8 @@
 #include "properties/element_quantity_sets.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -14,37 +16,58 @@ namespace WQ_IFCEXPORT {
 
 namespace {
 
-// The names of the quantity sets each object carries (export-wide state):
-// an object carries a few, searched in turn.
-struct QuantitySetNames {
-  std::unordered_map<VkDAIObjectId, std::vector<VkString>> byObject;
-};
+// The names of the quantity sets each object carries (export-wide state).
+// Objects are many and names few: each name is kept once, and an object
+// holds the numbers of its names, a few searched in turn. The objects'
+// entries come from one pool, released as a whole with the run rather
+// than entry by entry.
+class QuantitySetNames {
+ public:
+  bool has(const VkDAIObjectId& object, const VkString& name) const {
+    const auto names = m_byObject.find(object);
+    if (names == m_byObject.end()) return false;
+    const auto number = m_numbers.find(name);
+    return number != m_numbers.end() &&
+           std::find(names->second.begin(), names->second.end(), number->second) != names->second.end();
+  }
+  void add(const VkDAIObjectId& object, const VkString& name) {
+    const unsigned number =
+        m_numbers.try_emplace(name, static_cast<unsigned>(m_numbers.size())).first->second;
+    m_byObject[object].push_back(number);
+  }
 
-bool contains(const std::vector<VkString>& names, const VkString& name) {
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
+ private:
+  std::unordered_map<VkString, unsigned> m_numbers;
+  std::pmr::monotonic_buffer_resource m_pool;
+  std::pmr::unordered_map<VkDAIObjectId, std::pmr::vector<unsigned>> m_byObject{&m_pool};
+};
 
 }  // namespace
 
 bool isQuantitySetNameFree(const VkDAIObjectId& object, const VkString& name) {
-  const auto& byObject = exportStateItem<QuantitySetNames>().byObject;
-  const auto found = byObject.find(object);
-  return found == byObject.end() || !contains(found->second, name);
+  return !exportStateItem<QuantitySetNames>().has(object, name);
 }
 
 VkArray<VkDAIObjectId> firstQuantityOfEachName(const VkArray<VkDAIObjectId>& quantities) {
-  VkArray<VkDAIObjectId> kept;
-  // A set holds a few quantities: their names are searched in turn.
+  // A set holds a few quantities: their names are searched in turn. Their
+  // names rarely repeat, and then the list is kept as it is.
   std::vector<VkString> names;
+  names.reserve(quantities.size());
+  std::vector<VkDAIObjectId> kept;
+  bool allKept = true;
   for (const VkDAIObjectId& quantity : quantities) {
     const VkIfcInstancePtr opened = openInstance(quantity);
-    if (!opened) continue;
-    VkString name = readTextAttribute(*opened, VkIfc::kName);
-    if (contains(names, name)) continue;
+    VkString name = opened ? readTextAttribute(*opened, VkIfc::kName) : VkString();
+    if (!opened || std::find(names.begin(), names.end(), name) != names.end()) {
+      if (allKept)
+        kept.assign(quantities.begin(), quantities.begin() + static_cast<std::ptrdiff_t>(names.size()));
+      allKept = false;
+      continue;
+    }
     names.push_back(std::move(name));
-    kept.append(quantity);
+    if (!allKept) kept.push_back(quantity);
   }
-  return kept;
+  return allKept ? quantities : VkArray<VkDAIObjectId>(std::move(kept));
 }
 
 VkDAIObjectId writeElementQuantitySet(VkDAI::Model& model, const QuantitySetContent& content,
@@ -61,7 +84,7 @@ VkDAIObjectId writeElementQuantitySet(VkDAI::Model& model, const QuantitySetCont
   createPropertyRelationIfAny(&model, relationGuid, ownerHistory, VkString(), VkString(),
                               VkArray<VkDAIObjectId>{object}, set);
   // Free until now (asked above), so never listed twice.
-  exportStateItem<QuantitySetNames>().byObject[object].push_back(content.name);
+  exportStateItem<QuantitySetNames>().add(object, content.name);
   return set;
 }
 

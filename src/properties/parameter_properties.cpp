@@ -109,6 +109,14 @@ VkDAIObjectId createPropertyOnHolder(VkDAI::Model& model, const ParameterHolder&
                                      PropertyKind kind, const VkString& propertyName,
                                      const ParameterNames& names, const VkHvObjectId& builtInParameter) {
   if (!holder.element) return VkDAIObjectId();
+  // Most properties asked of an element are not its own. With no further
+  // name to try, every reading starts from the parameter of the name: a
+  // holder without it makes nothing, found with one look-up. (The property
+  // sets name a property by its parameter name itself: no text compared.)
+  const bool isParameterName = &propertyName == &names.name.text() || propertyName == names.name.text();
+  const bool nameIsTheOnlyLookup =
+      builtInParameter.isNull() && !holder.isType && !holder.isProjectInformation && isParameterName;
+  if (nameIsTheOnlyLookup && !holder.parameters.find(names.name.key())) return VkDAIObjectId();
   const VkHvElement& on = *holder.element;
   const auto fromName = [&](const VkString& name, const ParameterKey& key, const VkHvObjectId& builtIn) {
     return createByValueType(model, on, holder.parameters, valueType, secondValueType, kind, propertyName,

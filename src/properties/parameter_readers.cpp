@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <unordered_map>
+#include <utility>
 
 #include "hv/vk_hv_label_utils_pe.h"
 #include "hv/vk_hv_object.h"
@@ -106,6 +108,38 @@ constexpr PropertyValueType kOwnReadings[] = {kBoolean,
                                               kColorTemperature,
                                               kCurrency,
                                               kElectricalEfficacy};
+
+// A built-in parameter's label with its caption key.
+struct BuiltInLabel {
+  VkString text;
+  ParameterKey key;
+};
+
+// The labels asked so far in this run, of the label utilities registered
+// when they were asked: a property with a built-in parameter asks for the
+// label on every element that does not carry the parameter itself.
+struct BuiltInLabels {
+  const VkHvLabelUtilsPE* from = nullptr;
+  std::unordered_map<VkHvHandle, BuiltInLabel> byHandle;
+};
+
+// Null when no label utilities are registered or the id is null.
+const BuiltInLabel* builtInLabelOf(const VkHvObjectId& builtInParameter) {
+  if (builtInParameter.isNull()) return nullptr;
+  const VkHvLabelUtilsPEPtr labels(VkHvObject::desc()->getX(VkHvLabelUtilsPE::desc()).get());
+  if (!labels) return nullptr;
+  BuiltInLabels& known = exportStateItem<BuiltInLabels>();
+  if (known.from != labels.get()) {
+    known.byHandle.clear();
+    known.from = labels.get();
+  }
+  const VkHvHandle handle = builtInParameter.getHandle();
+  const auto found = known.byHandle.find(handle);
+  if (found != known.byHandle.end()) return &found->second;
+  VkString text = labels->getLabelForBuiltInParameter(handle);
+  ParameterKey key(text);
+  return &known.byHandle.emplace(handle, BuiltInLabel{std::move(text), std::move(key)}).first->second;
+}
 
 double scaled(const VkHvTypeId& spec, double value) {
   return getUnitRegistry().scaleByUnit(spec, value);
@@ -323,9 +357,8 @@ bool isParameterValueType(PropertyValueType type) {
 }
 
 VkString builtInParameterLabel(const VkHvObjectId& builtInParameter) {
-  if (builtInParameter.isNull()) return VkString();
-  const VkHvLabelUtilsPEPtr labels(VkHvObject::desc()->getX(VkHvLabelUtilsPE::desc()).get());
-  return labels ? labels->getLabelForBuiltInParameter(builtInParameter.getHandle()) : VkString();
+  const BuiltInLabel* label = builtInLabelOf(builtInParameter);
+  return label ? label->text : VkString();
 }
 
 VkDAIObjectId readPropertyOrLabel(VkDAI::Model& model, const VkHvElement& element,
@@ -354,9 +387,9 @@ VkDAIObjectId readPropertyOrLabel(VkDAI::Model& model, const VkHvElement& elemen
                                    .read(type);
     if (!byId.isNull()) return byId;
   }
-  const VkString label = builtInParameterLabel(builtInParameter);
-  if (label.isEmpty()) return VkDAIObjectId();
-  return ParameterReader(model, element, parameters, label, nullptr, byCaption, propertyName, kind)
+  const BuiltInLabel* label = builtInLabelOf(builtInParameter);
+  if (!label || label->text.isEmpty()) return VkDAIObjectId();
+  return ParameterReader(model, element, parameters, label->text, &label->key, byCaption, propertyName, kind)
       .read(type);
 }
 

@@ -30,12 +30,12 @@ using Instance = VkSmartPtr<VkDAI::ApplicationInstance>;
 // Everything that depends on the definition alone is resolved when it is
 // read, not again for every element.
 struct PsdProperty {
-  VkString name;
   PropertyKind kind = PropertyKinds::kSingleValue;
   PropertyValueType valueType = PropertyValueTypes::kLabel;
   PropertyValueType secondValueType = PropertyValueTypes::kText;
   VkHvObjectId builtInOverride;
-  // The set-qualified name is also the parameter that overrides a
+  // The property's name, first of the names its parameter is looked for
+  // under; the set-qualified name is also the parameter that overrides a
   // calculated value.
   ParameterNames parameterNames;
   const PropertyCalculator* calculator = nullptr;
@@ -128,11 +128,11 @@ PsdSet& readDefinition(const VkDAIObjectId& id) {
     const Instance type = reference(property, "propertytype");
     if (!type) continue;
     PsdProperty read;
-    read.name = text(property, "name");
-    if (read.name.isEmpty() || !readPropertyType(type, read)) continue;
-    read.builtInOverride = resolveBuiltInParameterOverride(set.name, read.name);
-    read.parameterNames = ParameterNames(set.name, read.name);
-    read.calculator = registeredCalculator(read.name);
+    const VkString name = text(property, "name");
+    if (name.isEmpty() || !readPropertyType(type, read)) continue;
+    read.builtInOverride = resolveBuiltInParameterOverride(set.name, name);
+    read.parameterNames = ParameterNames(set.name, name);
+    read.calculator = registeredCalculator(name);
     set.properties.push_back(std::move(read));
   }
   return cache.sets.emplace(id, std::move(set)).first->second;
@@ -167,7 +167,8 @@ VkDAIObjectId parameterProperty(VkDAI::Model& model, const PsdProperty& property
                                 std::size_t position) {
   const auto on = [&](const ParameterHolder& holder) {
     return createPropertyOnHolder(model, holder, property.valueType, property.secondValueType, property.kind,
-                                  property.name, property.parameterNames, property.builtInOverride);
+                                  property.parameterNames.name.text(), property.parameterNames,
+                                  property.builtInOverride);
   };
   const VkDAIObjectId own = on(holders[0]);
   const ParameterHolder& type = holders[1];
@@ -179,11 +180,10 @@ VkDAIObjectId parameterProperty(VkDAI::Model& model, const PsdProperty& property
 }
 
 VkArray<VkDAIObjectId> makeProperties(VkDAI::Model& model, PsdSet& set, const ParameterHolders& holders,
-                                      const VkHvElement& element, const VkHvElement* typeElement,
+                                      const ElementWithType& elementWithType, const VkHvElement* typeElement,
                                       const IFCExtrusionCreationData* extrusion) {
   VkArray<VkDAIObjectId> made;
   MissingOnType* missingOnType = missingOnTypeOf(set, holders[1]);
-  const ElementWithType elementWithType(element);
   for (std::size_t position = 0; position < set.properties.size(); ++position) {
     const PsdProperty& property = set.properties[position];
     try {
@@ -211,7 +211,10 @@ void exportPsdPropertySets(VkDAI::Model& model, const VkHvElement& element, cons
   // The property set made for each set name: a later definition of a name
   // relates the instance to the set made already.
   std::vector<std::pair<unsigned, VkDAIObjectId>> written;
+  written.reserve(definitions.size());
   const ParameterHolders holders = parameterHoldersOf(element, typeElement);
+  // For the calculators of all the instance's sets.
+  const ElementWithType elementWithType(element);
   for (const VkDAIObjectId& definition : definitions) {
     PsdSet& set = readDefinition(definition);
     const auto found = std::find_if(written.begin(), written.end(),
@@ -221,7 +224,7 @@ void exportPsdPropertySets(VkDAI::Model& model, const VkHvElement& element, cons
       propertySet = found->second;
     } else {
       const VkArray<VkDAIObjectId> properties =
-          makeProperties(model, set, holders, element, typeElement, extrusion);
+          makeProperties(model, set, holders, elementWithType, typeElement, extrusion);
       if (properties.isEmpty()) continue;
       propertySet = createIfcPropertySet(&model, generateGuid(), getOwnerHistory(), set.name, set.definition,
                                          properties);

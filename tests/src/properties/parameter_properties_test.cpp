@@ -11,6 +11,7 @@
 #include "hv/vk_hv_database.h"
 #include "hv/vk_hv_param.h"
 #include "hv/vk_hv_project_info.h"
+#include "kernel/vk_error.h"
 #include "properties/parameter_by_spec_type.h"
 #include "properties/parameter_properties.h"
 #include "src/properties/property_export.h"
@@ -142,6 +143,48 @@ TEST_F(ParameterProperties, TheBuiltInParameterIsFoundWhenItsNameIsNot) {
   EXPECT_TRUE(createPropertyByValueType(run.model(), *type31, kLabel, kLabel, kSingleValue, L"FireRating",
                                         VkHvObjectId(), L"Rating")
                   .isNull());
+}
+
+// An element asked a property under the property's own name, as the
+// property sets ask their elements, makes what the plain read makes: found
+// or not, spaces in the name or none, of every kind.
+TEST_F(ParameterProperties, AnElementHolderMakesWhatThePlainReadMakes) {
+  const VkHvElementPtr wall = element(40);
+  const ParameterHolders holders = parameterHoldersOf(*wall, nullptr);
+  // The record made, or the error raised.
+  const auto outcome = [&](auto&& make) {
+    try {
+      return run.record(make());
+    } catch (const VkError& e) {
+      return std::string("error: ") + e.what();
+    }
+  };
+  const char* names[] = {"Depth", "De pth", "Face", "Plain", "Curve", "Count", "Mark", "Missing", ""};
+  const PropertyValueType types[] = {kLengthMeasure, kAreaMeasure, kReal,    kNumericMeasure,
+                                     kLabel,         kText,        kBoolean, kCountMeasure};
+  for (const char* text : names) {
+    const VkString name = VkString::fromUtf8(text);
+    for (const PropertyValueType type : types) {
+      for (const PropertyKind kind : {kSingleValue, kBoundedValue, kTableValue}) {
+        const std::string onHolder = outcome([&] {
+          return createPropertyOnHolder(run.model(), holders[0], type, kReal, kind, name,
+                                        ParameterNames(L"Pset_Test", name), VkHvObjectId());
+        });
+        const std::string plain = outcome([&] {
+          return createPropertyByValueType(run.model(), *wall, type, kReal, kind, name, VkHvObjectId(), name);
+        });
+        EXPECT_EQ(onHolder, plain) << text << " as " << type << ", kind " << kind;
+      }
+    }
+  }
+  // Both outcomes are among them: a spaced name finds its parameter.
+  const auto depth = [&](const wchar_t* name) {
+    return run.record(createPropertyOnHolder(run.model(), holders[0], kLengthMeasure, kReal, kSingleValue,
+                                             name, ParameterNames(L"Pset_Test", name), VkHvObjectId()));
+  };
+  EXPECT_EQ(depth(L"De pth").rfind("IFCPROPERTYSINGLEVALUE('De pth','',IFCLENGTHMEASURE(", 0), 0u)
+      << depth(L"De pth");
+  EXPECT_EQ(depth(L"Missing"), "");
 }
 
 TEST_F(ParameterProperties, SpecTypesDecideTheMeasureOfANumber) {

@@ -1,11 +1,16 @@
 // The description model: coverage of entities and instances, the
-// entity-name filter, and the sources of entries.
+// entity-name filter, the sources of entries, and the descriptions chosen
+// for an instance.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
+#include "properties/applicable_property_sets.h"
 #include "properties/property_calculator.h"
+#include "properties/property_registries.h"
 #include "properties/property_set_description.h"
 #include "run/export_state.h"
 #include "src/properties/properties_run.h"
@@ -180,6 +185,44 @@ TEST(PropertySetDescription, CopiesAreIndependentOfTheOriginal) {
   copy.setName(L"Other");
   EXPECT_EQ(original.getEntries().size(), 1u);
   EXPECT_EQ(original.getName(), VkString(L"Pset_Test"));
+}
+
+// The descriptions chosen for an entity are kept for its later instances,
+// chosen afresh once another description is registered, and never those
+// chosen for another entity or from another registry.
+TEST(ApplicablePropertySets, FollowTheEntityAndEveryRegistration) {
+  PropertiesRun run;
+  const auto describe = [&](const wchar_t* name, const char* entity) {
+    PropertySetDescription description;
+    description.setName(name);
+    description.getEntityDefinitions().insert(run.entity(entity));
+    return description;
+  };
+  using Names = std::vector<std::string>;
+  const auto chosen = [](const VkDAIObjectId& instance, const PropertySetDescriptions& registry) {
+    Names names;
+    for (const PropertySetDescription* description : selectApplicablePropertySets(instance, registry))
+      names.push_back(description->getName().toUtf8());
+    return names;
+  };
+  PropertySetDescriptions registry;
+  registry.append({describe(L"Walls", "IfcWall")});
+  const VkDAIObjectId wall = run.instance("IfcWall");
+  const VkDAIObjectId slab = run.instance("IfcSlab");
+  EXPECT_EQ(chosen(wall, registry), Names{"Walls"});
+  EXPECT_EQ(chosen(slab, registry), Names{});
+  EXPECT_EQ(chosen(VkDAIObjectId(), registry), Names{});
+
+  const std::uint64_t before = registry.generation();
+  registry.append({describe(L"Slabs", "IfcSlab"), describe(L"Elements", "IfcElement")});
+  EXPECT_NE(registry.generation(), before);
+  EXPECT_EQ(chosen(run.instance("IfcWall"), registry), (Names{"Walls", "Elements"}));
+  EXPECT_EQ(chosen(slab, registry), (Names{"Slabs", "Elements"}));
+
+  PropertySetDescriptions another;
+  another.append({describe(L"Slabs", "IfcSlab")});
+  EXPECT_EQ(chosen(wall, another), Names{});
+  EXPECT_EQ(chosen(slab, registry), (Names{"Slabs", "Elements"}));
 }
 
 }  // namespace

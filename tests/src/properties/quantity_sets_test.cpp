@@ -9,17 +9,22 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "dai/vk_dai_model.h"
 #include "hv/vk_hv_database.h"
 #include "hv/vk_hv_element.h"
 #include "hv/vk_hv_spec_units.h"
+#include "ifc/creators_properties.h"
+#include "ifc/global_id.h"
 #include "ifc/unit_registry.h"
 #include "kernel/vk_error.h"
 #include "properties/calculated_quantities.h"
+#include "properties/element_quantity_sets.h"
 #include "properties/property_calculators.h"
 #include "properties/property_registries.h"
 #include "run/export_state.h"
+#include "src/properties/properties_run.h"
 #include "src/properties/property_export.h"
 
 namespace WQ_IFCEXPORT::testing {
@@ -403,6 +408,60 @@ TEST(ElementQuantities, TheOverrideParameterNameFollowsTheSetName) {
     EXPECT_EQ(entry.getOverrideParameterName(c.set).text(), VkString(c.expected)) << c.set;
     EXPECT_EQ(entry.getOverrideParameterName(c.set).key().text(), VkString(c.expected).view()) << c.set;
   }
+}
+
+// A set keeps the first quantity of each name, in order, whether the
+// repeated name comes next, later or never; a quantity that opens to
+// nothing is left out.
+TEST(ElementQuantitySets, KeepTheFirstQuantityOfEachName) {
+  PropertiesRun run;
+  const struct {
+    std::vector<const wchar_t*> names;  // null: an id that opens to nothing
+    std::vector<std::size_t> kept;      // positions in names
+  } cases[] = {
+      {{}, {}},
+      {{L"Length", L"Width"}, {0, 1}},
+      {{L"Length", L"Length", L"Width"}, {0, 2}},
+      {{L"Length", L"Width", L"Length", L"Height", L"Width"}, {0, 1, 3}},
+      {{L"Length", nullptr, L"Width"}, {0, 2}},
+      {{L"Length", L"length", L"Length"}, {0, 1}},  // letter case counts
+  };
+  for (const auto& c : cases) {
+    VkArray<VkDAIObjectId> quantities;
+    for (const wchar_t* name : c.names)
+      quantities.append(name ? createIfcQuantityLength(&run.model(), name, L"", VkDAIObjectId(), 1.0)
+                             : VkDAIObjectId());
+    VkArray<VkDAIObjectId> expected;
+    for (std::size_t position : c.kept) expected.append(quantities[static_cast<unsigned>(position)]);
+    EXPECT_EQ(firstQuantityOfEachName(quantities), expected) << c.names.size() << " names";
+  }
+}
+
+// An object carries one set of a name for the run: the first written keeps
+// it, for that object alone.
+TEST(ElementQuantitySets, AnObjectCarriesOneSetOfAName) {
+  PropertiesRun run;
+  VkDAI::Model& model = run.model();
+  const VkDAIObjectId wall = run.instance("IfcWall");
+  const VkDAIObjectId slab = run.instance("IfcSlab");
+  const auto write = [&](const wchar_t* name, const VkDAIObjectId& object) {
+    QuantitySetContent content;
+    content.name = name;
+    content.quantities.append(createIfcQuantityLength(&model, L"Length", L"", VkDAIObjectId(), 1.0));
+    return writeElementQuantitySet(model, content, object, generateGuid(), generateGuid());
+  };
+  EXPECT_TRUE(isQuantitySetNameFree(wall, L"Qto_A"));
+  EXPECT_FALSE(write(L"Qto_A", wall).isNull());
+  EXPECT_FALSE(isQuantitySetNameFree(wall, L"Qto_A"));
+  EXPECT_TRUE(write(L"Qto_A", wall).isNull());
+  EXPECT_TRUE(isQuantitySetNameFree(wall, L"Qto_B"));
+  EXPECT_TRUE(isQuantitySetNameFree(slab, L"Qto_A"));
+  EXPECT_FALSE(write(L"Qto_B", wall).isNull());
+  EXPECT_FALSE(write(L"Qto_A", slab).isNull());
+  EXPECT_FALSE(isQuantitySetNameFree(wall, L"Qto_B"));
+  EXPECT_FALSE(isQuantitySetNameFree(slab, L"Qto_A"));
+  EXPECT_TRUE(isQuantitySetNameFree(slab, L"Qto_B"));
+  EXPECT_TRUE(isQuantitySetNameFree(slab, L"Qto_C"));
 }
 
 }  // namespace
