@@ -79,6 +79,9 @@ constexpr std::size_t kCacheLine = 64;
 // Below this many instances, a thread to fill the next table costs more
 // than it saves.
 constexpr std::uint32_t kInstancesForAThread = 1000;
+// Tables filled at once ahead of the one the library writes: most tables
+// are small, and filling them one after another kept the library waiting.
+constexpr unsigned kTablesAhead = 4;
 // A table is filled in parts of at least this many rows, at most so many
 // parts at a time.
 constexpr std::size_t kRowsForAPart = 8192;
@@ -208,7 +211,9 @@ class EntityTable {
     const std::size_t valueBytes = m_entity.attributeCount() * sizeof(Value);
     for (std::size_t k = p.first; k < p.end; ++k) {
       // The rows' values lie apart in the model's memory, one entity's
-      // between the others': asked for a few rows ahead of their use.
+      // between the others': asked for a few rows ahead of their use, and
+      // their records, which say where the values are, as far again ahead.
+      if (k + 2 * kRowsAhead < p.end) __builtin_prefetch(store.record(handles[k + 2 * kRowsAhead]));
       if (k + kRowsAhead < p.end) {
         const auto* ahead = reinterpret_cast<const char*>(store.record(handles[k + kRowsAhead])->attributes);
         for (std::size_t line = 0; line < valueBytes; line += kCacheLine) __builtin_prefetch(ahead + line);
@@ -451,26 +456,27 @@ VkResult writeHdf5File(const WriteRequest& request, std::string& error) {
     const ModelStore& store = model.store();
     const Schema& schema = *model.underlyingSchema();
     {
-      // The instances are sorted by entity in one pass; then each entity's
-      // table is made on a thread of its own while the library writes the
-      // last, and let go once written, so that no more than two tables'
-      // rows are held beside the file. A failed write ends the making.
+      // The instances are sorted by entity in one pass; then the entities'
+      // tables are made on threads of their own, a few at a time, while the
+      // library writes them in their order, each let go once written, so
+      // that no more than a few tables' rows are held beside the file. A
+      // failed write ends the making.
       std::vector<std::vector<std::uint32_t>> handles(schema.entityCount());
       for (std::uint32_t handle = 1; handle <= store.lastHandle(); ++handle) {
         const Record& r = *store.record(handle);
         if (r.state == RecordState::kLive) handles[r.entity].push_back(handle);
       }
+      std::erase_if(handles, [](const std::vector<std::uint32_t>& ofEntity) { return ofEntity.empty(); });
+      const bool onThreads = store.lastHandle() >= kInstancesForAThread;
       SharedHeapCollection shared;
-      PlacedWrites heaps(file, store.lastHandle() >= kInstancesForAThread);
-      std::size_t nextEntity = 0;
+      PlacedWrites heaps(file, onThreads);
       MadeAhead<EntityTable> tables(
-          [&]() -> std::unique_ptr<EntityTable> {
-            while (nextEntity < handles.size() && handles[nextEntity].empty()) ++nextEntity;
-            if (nextEntity == handles.size()) return nullptr;
-            std::vector<std::uint32_t> ofEntity = std::move(handles[nextEntity++]);
+          handles.size(),
+          [&](std::size_t k) {
+            const std::vector<std::uint32_t> ofEntity = std::move(handles[k]);
             return fillTable(model, ofEntity);
           },
-          store.lastHandle() >= kInstancesForAThread);
+          onThreads ? kTablesAhead : 0);
       while (ok) {
         const std::unique_ptr<EntityTable> table = tables.next();
         if (!table) break;
