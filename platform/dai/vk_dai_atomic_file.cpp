@@ -128,7 +128,7 @@ bool AtomicFile::writeAt(const char* data, std::size_t size, off_t offset) {
     offset += n;
   }
   off_t end = m_placedEnd.load(std::memory_order_relaxed);
-  while (offset > end && !m_placedEnd.compare_exchange_weak(end, offset, std::memory_order_relaxed)) {
+  while (offset > end && !m_placedEnd.compare_exchange_weak(end, offset, std::memory_order_release)) {
   }
   return true;
 }

@@ -42,6 +42,9 @@ class AtomicFile {
   // addresses of its own), never mixed with write(): the bytes at offset,
   // false once a write failed, as write().
   bool writeAt(const char* data, std::size_t size, off_t offset);
+  // The end of the furthest writeAt() done so far: no byte beyond it was
+  // ever written, and all of them read as zeros.
+  off_t placedEnd() const { return m_placedEnd.load(std::memory_order_acquire); }
   // What writeAt() put at offset; bytes past the end read as zeros. False
   // when the system could not read.
   bool readAt(char* data, std::size_t size, off_t offset) const;

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "dai/vk_dai_atomic_file.h"
@@ -78,10 +79,19 @@ herr_t readAt(H5FD_t* f, H5FD_mem_t, hid_t, haddr_t address, size_t size, void* 
   return self(f).file->readAt(static_cast<char*>(buffer), size, static_cast<off_t>(address)) ? 0 : -1;
 }
 
+bool allZeros(const void* buffer, std::size_t size) {
+  const auto* bytes = static_cast<const unsigned char*>(buffer);
+  return size == 0 || (bytes[0] == 0 && std::memcmp(bytes, bytes + 1, size - 1) == 0);
+}
+
 // Never a failure for the library (see the header): the file keeps it.
+// The library fills a table's space with zeros before it writes the rows
+// there: where nothing was ever written, the file reads as zeros already,
+// and writing them would put those pages on the disk twice.
 herr_t writeAt(H5FD_t* f, H5FD_mem_t, hid_t, haddr_t address, size_t size, const void* buffer) {
   DirectFile& d = self(f);
-  d.file->writeAt(static_cast<const char*>(buffer), size, static_cast<off_t>(address));
+  if (static_cast<off_t>(address) < d.file->placedEnd() || !allZeros(buffer, size))
+    d.file->writeAt(static_cast<const char*>(buffer), size, static_cast<off_t>(address));
   d.endOfFile = std::max(d.endOfFile, address + size);
   return 0;
 }
@@ -91,10 +101,11 @@ herr_t handleOf(H5FD_t* f, hid_t, void** handle) {
   return 0;
 }
 
-// The file ends where the library's allocation does.
+// The file ends where the library's allocation does (zeros left unwritten
+// at its end included).
 herr_t truncate(H5FD_t* f, hid_t, hbool_t) {
   DirectFile& d = self(f);
-  if (d.endOfFile != d.endOfAllocation) {
+  if (d.endOfFile != d.endOfAllocation || d.file->placedEnd() != static_cast<off_t>(d.endOfAllocation)) {
     d.file->resize(static_cast<off_t>(d.endOfAllocation));
     d.endOfFile = d.endOfAllocation;
   }

@@ -108,7 +108,7 @@ void GlobalHeapBlock::finish() {
   // The block is held until its table is written, beside the next one:
   // not with the room its growth left.
   m_bytes.resize(m_used);
-  m_bytes.shrink_to_fit();
+  m_bytes.shrinkToFit();
 }
 
 bool GlobalHeapBlock::isOneSmallCollection() const {

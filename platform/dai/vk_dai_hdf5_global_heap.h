@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "dai/vk_dai_byte_block.h"
+
 namespace VkDAI::detail {
 
 class GlobalHeapBlock {
@@ -31,10 +33,10 @@ class GlobalHeapBlock {
 
   // Ends the last collection; then bytes() is the block to place.
   void finish();
-  const std::vector<std::byte>& bytes() const { return m_bytes; }
+  const ByteBlock& bytes() const { return m_bytes; }
   // The finished block, handed to whoever puts it in the file; the heap
   // keeps its size for empty() and nothing else.
-  std::vector<std::byte> takeBytes() { return std::move(m_bytes); }
+  ByteBlock takeBytes() { return std::move(m_bytes); }
   bool empty() const { return m_used == 0; }
 
   // Whether the block is one collection of the least size, with room to
@@ -50,7 +52,7 @@ class GlobalHeapBlock {
   friend class SharedHeapCollection;
   void closeCollection();
 
-  std::vector<std::byte> m_bytes;  // may run past m_used: room handed out
+  ByteBlock m_bytes;  // may run past m_used: room handed out
   std::size_t m_used = 0;
   std::size_t m_collection = 0;      // where the open collection starts
   std::uint16_t m_objects = 0;       // in the open collection, then in the last

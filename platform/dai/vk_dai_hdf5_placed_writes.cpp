@@ -1,5 +1,9 @@
 #include "dai/vk_dai_hdf5_placed_writes.h"
 
+#include <algorithm>
+
+#include "dai/vk_dai_stop_thread.h"
+
 namespace VkDAI::detail {
 
 namespace {
@@ -7,22 +11,20 @@ namespace {
 // A few large tables' heaps: beyond that the writer waits for the disk
 // rather than hold more.
 constexpr std::size_t kMostQueuedBytes = 64 << 20;
+// The system lets one call at a time write into a file, for as long as the
+// call takes: a large heap goes in pieces, so that the library's writes of
+// the table's rows, on the writer's thread, come in between.
+constexpr std::size_t kWritePiece = 1 << 20;
 
 }  // namespace
 
 PlacedWrites::PlacedWrites(AtomicFile& file, bool onAThread) : m_file(file), m_onAThread(onAThread) {}
 
 PlacedWrites::~PlacedWrites() {
-  if (!m_thread.joinable()) return;
-  {
-    const std::lock_guard lock(m_mutex);
-    m_stopping = true;
-  }
-  m_changed.notify_all();
-  m_thread.join();
+  stopAndJoin(m_thread, m_mutex, m_changed, m_stopping);
 }
 
-bool PlacedWrites::write(off_t offset, std::vector<std::byte> bytes) {
+bool PlacedWrites::write(off_t offset, ByteBlock bytes) {
   if (!m_onAThread) return m_file.writeAt(reinterpret_cast<const char*>(bytes.data()), bytes.size(), offset);
   if (!m_thread.joinable()) m_thread = std::thread([this] { run(); });
   std::unique_lock lock(m_mutex);
@@ -53,10 +55,12 @@ void PlacedWrites::run() {
     m_queued.pop_front();
     lock.unlock();
     // After a failure the rest is dropped: the file is discarded anyway.
-    // What the library wrote before it goes to the disk with the block, so
+    // What the library wrote before goes to the disk with each piece, so
     // that the commit's sync has little left.
-    if (!m_file.failed() &&
-        m_file.writeAt(reinterpret_cast<const char*>(block.bytes.data()), block.bytes.size(), block.offset)) {
+    const auto* bytes = reinterpret_cast<const char*>(block.bytes.data());
+    for (std::size_t at = 0; at < block.bytes.size(); at += kWritePiece) {
+      const std::size_t size = std::min(kWritePiece, block.bytes.size() - at);
+      if (!m_file.writeAt(bytes + at, size, block.offset + static_cast<off_t>(at))) break;
       m_file.startWriteBack();
     }
     const std::size_t written = block.bytes.size();

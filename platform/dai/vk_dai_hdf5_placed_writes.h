@@ -14,9 +14,9 @@
 #include <deque>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 #include "dai/vk_dai_atomic_file.h"
+#include "dai/vk_dai_byte_block.h"
 
 namespace VkDAI::detail {
 
@@ -29,14 +29,14 @@ class PlacedWrites {
   ~PlacedWrites();
 
   // Queues the bytes for the offset; false once a write failed.
-  bool write(off_t offset, std::vector<std::byte> bytes);
+  bool write(off_t offset, ByteBlock bytes);
   // Waits until all that was queued is written; false when a write failed.
   bool finish();
 
  private:
   struct Block {
     off_t offset;
-    std::vector<std::byte> bytes;
+    ByteBlock bytes;
   };
   void run();
 

@@ -26,6 +26,7 @@
 #include "dai/vk_dai_hdf5_made_ahead.h"
 #include "dai/vk_dai_hdf5_placed_writes.h"
 #include "dai/vk_dai_hdf5_written_rows.h"
+#include "dai/vk_dai_live_handles.h"
 #include "dai/vk_dai_model_store.h"
 #include "dai/vk_dai_step_text.h"
 
@@ -79,6 +80,9 @@ constexpr std::size_t kCacheLine = 64;
 // Below this many instances, a thread to fill the next table costs more
 // than it saves.
 constexpr std::uint32_t kInstancesForAThread = 1000;
+// Tables filled at once ahead of the one the library writes: most tables
+// are small, and filling them one after another kept the library waiting.
+constexpr unsigned kTablesAhead = 4;
 // A table is filled in parts of at least this many rows, at most so many
 // parts at a time.
 constexpr std::size_t kRowsForAPart = 8192;
@@ -171,7 +175,8 @@ bool writeShared(hid_t file, SharedHeapCollection& shared) {
 // heap collections of its own.
 class EntityTable {
  public:
-  EntityTable(const Model& model, const Entity& entity, std::size_t rows) : m_model(model), m_entity(entity) {
+  EntityTable(const Model& model, const LiveHandles& live, const Entity& entity, std::size_t rows)
+      : m_model(model), m_live(live), m_entity(entity) {
     // The file's row is the memory type's with each variable-length member
     // grown to a heap reference, the members after it moved by as much:
     // the library lays out the dataset's type that way.
@@ -208,7 +213,9 @@ class EntityTable {
     const std::size_t valueBytes = m_entity.attributeCount() * sizeof(Value);
     for (std::size_t k = p.first; k < p.end; ++k) {
       // The rows' values lie apart in the model's memory, one entity's
-      // between the others': asked for a few rows ahead of their use.
+      // between the others': asked for a few rows ahead of their use, and
+      // their records, which say where the values are, as far again ahead.
+      if (k + 2 * kRowsAhead < p.end) __builtin_prefetch(store.record(handles[k + 2 * kRowsAhead]));
       if (k + kRowsAhead < p.end) {
         const auto* ahead = reinterpret_cast<const char*>(store.record(handles[k + kRowsAhead])->attributes);
         for (std::size_t line = 0; line < valueBytes; line += kCacheLine) __builtin_prefetch(ahead + line);
@@ -307,7 +314,7 @@ class EntityTable {
     std::uint32_t kept = 0;
     for (std::uint32_t i = 0; i < v.count; ++i) {
       const Value& item = v.items[i];
-      if (item.kind == ValueKind::kRef && !m_model.store().isLive(item.ref)) continue;
+      if (item.kind == ValueKind::kRef && !m_live.has(item.ref)) continue;
       const T converted = convert(item);
       std::memcpy(items + kept++ * sizeof(T), &converted, sizeof(T));
     }
@@ -317,7 +324,7 @@ class EntityTable {
   void fill(Part& p, std::byte* cell, Column column, const Value& v) const {
     switch (column) {
       case Column::kRef: {
-        const std::uint32_t ref = v.kind == ValueKind::kRef && m_model.store().isLive(v.ref) ? v.ref : 0;
+        const std::uint32_t ref = v.kind == ValueKind::kRef && m_live.has(v.ref) ? v.ref : 0;
         std::memcpy(cell, &ref, sizeof ref);
         break;
       }
@@ -374,6 +381,7 @@ class EntityTable {
   }
 
   const Model& m_model;
+  const LiveHandles& m_live;  // a reference to any other instance is unset
   const Entity& m_entity;
   std::vector<ColumnLayout> m_columns;
   std::size_t m_rowSize = 0;
@@ -415,10 +423,11 @@ bool writeHeader(hid_t file, const Model& model, const VkHeaderSection& header, 
 
 // One entity's table, its rows in the order of the handles; the parts but
 // the first are filled on threads of their own.
-std::unique_ptr<EntityTable> fillTable(const Model& model, const std::vector<std::uint32_t>& ofEntity) {
+std::unique_ptr<EntityTable> fillTable(const Model& model, const LiveHandles& live,
+                                       const std::vector<std::uint32_t>& ofEntity) {
   const ModelStore& store = model.store();
   const Entity& entity = store.entityOf(*store.record(ofEntity.front()));
-  auto table = std::make_unique<EntityTable>(model, entity, ofEntity.size());
+  auto table = std::make_unique<EntityTable>(model, live, entity, ofEntity.size());
   std::vector<std::future<void>> others;
   for (std::size_t part = 1; part < table->partCount(); ++part) {
     others.push_back(std::async(std::launch::async, [&, part] { table->fillPart(part, ofEntity); }));
@@ -451,26 +460,30 @@ VkResult writeHdf5File(const WriteRequest& request, std::string& error) {
     const ModelStore& store = model.store();
     const Schema& schema = *model.underlyingSchema();
     {
-      // The instances are sorted by entity in one pass; then each entity's
-      // table is made on a thread of its own while the library writes the
-      // last, and let go once written, so that no more than two tables'
-      // rows are held beside the file. A failed write ends the making.
+      // The instances are sorted by entity in one pass; then the entities'
+      // tables are made on threads of their own, a few at a time, while the
+      // library writes them in their order, each let go once written, so
+      // that no more than a few tables' rows are held beside the file. A
+      // failed write ends the making.
       std::vector<std::vector<std::uint32_t>> handles(schema.entityCount());
+      LiveHandles live(store.lastHandle());
       for (std::uint32_t handle = 1; handle <= store.lastHandle(); ++handle) {
         const Record& r = *store.record(handle);
-        if (r.state == RecordState::kLive) handles[r.entity].push_back(handle);
+        if (r.state != RecordState::kLive) continue;
+        handles[r.entity].push_back(handle);
+        live.add(handle);
       }
+      std::erase_if(handles, [](const std::vector<std::uint32_t>& ofEntity) { return ofEntity.empty(); });
+      const bool onThreads = store.lastHandle() >= kInstancesForAThread;
       SharedHeapCollection shared;
-      PlacedWrites heaps(file, store.lastHandle() >= kInstancesForAThread);
-      std::size_t nextEntity = 0;
+      PlacedWrites heaps(file, onThreads);
       MadeAhead<EntityTable> tables(
-          [&]() -> std::unique_ptr<EntityTable> {
-            while (nextEntity < handles.size() && handles[nextEntity].empty()) ++nextEntity;
-            if (nextEntity == handles.size()) return nullptr;
-            std::vector<std::uint32_t> ofEntity = std::move(handles[nextEntity++]);
-            return fillTable(model, ofEntity);
+          handles.size(),
+          [&](std::size_t k) {
+            const std::vector<std::uint32_t> ofEntity = std::move(handles[k]);
+            return fillTable(model, live, ofEntity);
           },
-          store.lastHandle() >= kInstancesForAThread);
+          onThreads ? kTablesAhead : 0);
       while (ok) {
         const std::unique_ptr<EntityTable> table = tables.next();
         if (!table) break;

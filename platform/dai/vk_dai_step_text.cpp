@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "kernel/vk_string.h"
@@ -40,10 +41,27 @@ bool readHex(std::string_view s, std::size_t at, int digits, char32_t& value) {
   return true;
 }
 
+// Whether any of the eight bytes of w is other than printable ASCII, or a
+// quote or a backslash. Each test is exact for the word as a whole (a
+// borrow or carry only ever crosses out of a byte that is found already).
+bool wordNeedsEscapes(std::uint64_t w) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+  const auto hasZeroByte = [](std::uint64_t v) { return ((v - kOnes) & ~v & kHigh) != 0; };
+  const bool below = ((w - kOnes * 0x20) & ~w & kHigh) != 0;  // a control character
+  const bool above = (((w + kOnes) | w) & kHigh) != 0;        // 0x7F and beyond
+  return below || above || hasZeroByte(w ^ (kOnes * '\'')) || hasZeroByte(w ^ (kOnes * '\\'));
+}
+
 // The length of the run of printable characters other than quote and
-// backslash that starts at i.
+// backslash that starts at i: eight at a time, the byte that ends it found
+// one at a time.
 std::size_t plainRun(std::string_view s, std::size_t i) {
   std::size_t j = i;
+  for (std::uint64_t w; j + 8 <= s.size(); j += 8) {
+    std::memcpy(&w, s.data() + j, 8);
+    if (wordNeedsEscapes(w)) break;
+  }
   while (j < s.size()) {
     const auto c = static_cast<unsigned char>(s[j]);
     if (c < 0x20 || c >= 0x7F || c == '\'' || c == '\\') break;

@@ -1,17 +1,13 @@
 #include "dai/vk_dai_write_behind.h"
 
+#include "dai/vk_dai_stop_thread.h"
+
 namespace VkDAI::detail {
 
 WriteBehind::WriteBehind(AtomicFile& file, std::size_t pieceSize) : m_file(file), m_pieceSize(pieceSize) {}
 
 WriteBehind::~WriteBehind() {
-  if (!m_thread.joinable()) return;
-  {
-    const std::lock_guard lock(m_mutex);
-    m_stopping = true;
-    m_changed.notify_all();
-  }
-  m_thread.join();
+  stopAndJoin(m_thread, m_mutex, m_changed, m_stopping);
 }
 
 bool WriteBehind::push(std::unique_ptr<char[]>& piece, std::size_t size) {

@@ -1,7 +1,8 @@
 // The driver that writes the library's HDF5 file straight into the writer's
 // temporary file: the bytes must be the file the library's own driver for
 // one file writes, for every superblock version it may write, with tables
-// larger than the library's buffers and texts in its global heap.
+// larger than the library's buffers, texts in its global heap and zeros at
+// the end.
 
 #include <gtest/gtest.h>
 
@@ -16,18 +17,24 @@
 namespace VkDAI::detail {
 namespace {
 
-// A table of numbers several times the library's sieve and metadata
-// buffers, and one of texts, which the library keeps in its global heap.
-void writeTables(hid_t file) {
-  std::vector<double> values(200000);
-  for (std::size_t i = 0; i < values.size(); ++i) values[i] = 0.5 * static_cast<double>(i);
+void writeNumbers(hid_t file, const char* name, const std::vector<double>& values) {
   const hsize_t dims[1] = {values.size()};
   const hid_t space = H5Screate_simple(1, dims, nullptr);
-  const hid_t data =
-      H5Dcreate2(file, "values", H5T_NATIVE_DOUBLE, space, H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT);
+  const hid_t data = H5Dcreate2(file, name, H5T_NATIVE_DOUBLE, space, H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT);
   ASSERT_GE(H5Dwrite(data, H5T_NATIVE_DOUBLE, H5S_ALL, H5S_ALL, H5P_DEFAULT, values.data()), 0);
   H5Dclose(data);
   H5Sclose(space);
+}
+
+// A table of numbers several times the library's sieve and metadata
+// buffers, one of texts, which the library keeps in its global heap (and
+// fills with zeros before it writes them), and a large one of zeros last,
+// which the driver need not write where nothing was before: the file must
+// hold them all the same.
+void writeTables(hid_t file) {
+  std::vector<double> values(200000);
+  for (std::size_t i = 0; i < values.size(); ++i) values[i] = 0.5 * static_cast<double>(i);
+  writeNumbers(file, "values", values);
 
   std::vector<std::string> texts;
   for (int i = 0; i < 5000; ++i) texts.push_back("text number " + std::to_string(i));
@@ -42,6 +49,8 @@ void writeTables(hid_t file) {
   H5Dclose(textData);
   H5Sclose(textSpace);
   H5Tclose(type);
+
+  writeNumbers(file, "zeros", std::vector<double>(300000, 0.0));
 }
 
 TEST(DirectFileDriver, WritesTheFileTheLibrarysOwnDriverWrites) {
@@ -74,7 +83,7 @@ TEST(DirectFileDriver, WritesTheFileTheLibrarysOwnDriverWrites) {
       ASSERT_TRUE(target.commit(error)) << error;
     }
     const std::string expected = test::readFileText(own);
-    EXPECT_GT(expected.size(), 200000 * sizeof(double));
+    EXPECT_GT(expected.size(), 500000 * sizeof(double));
     EXPECT_TRUE(test::readFileText(direct) == expected) << "superblock of the oldest version " << oldest;
   }
   std::filesystem::remove_all(folder);

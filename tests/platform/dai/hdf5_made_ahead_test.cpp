@@ -1,13 +1,18 @@
-// The thread that makes the .h5 writer's next table while the last is
-// written: the items come in their order, no more than two are alive at a
-// time, what the maker throws reaches the caller, and a caller that stops
-// early (a failed write) leaves no thread running.
+// The threads that make the .h5 writer's next tables while the last is
+// written: the items come in their order, no more than the threads' number
+// and one are alive at a time, what the maker throws reaches the caller in
+// the place of its item, and a caller that stops early (a failed write)
+// leaves no thread running.
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "dai/vk_dai_hdf5_made_ahead.h"
@@ -35,23 +40,24 @@ struct Item {
   int number;
 };
 
-// A maker of count items numbered from 0, throwing in place of item
-// throwAt (never when negative).
-std::function<std::unique_ptr<Item>()> maker(Tally& tally, int count, int throwAt = -1) {
-  return [&tally, count, throwAt, n = 0]() mutable -> std::unique_ptr<Item> {
-    if (n == throwAt) throw std::runtime_error("out of memory");
-    return n < count ? std::make_unique<Item>(tally, n++) : nullptr;
+// A maker of item k, throwing in place of item throwAt (never when
+// negative); every fourth takes longer, so later ones are made before it.
+std::function<std::unique_ptr<Item>(std::size_t)> maker(Tally& tally, int throwAt = -1) {
+  return [&tally, throwAt](std::size_t k) {
+    if (static_cast<int>(k) == throwAt) throw std::runtime_error("out of memory");
+    if (k % 4 == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    return std::make_unique<Item>(tally, static_cast<int>(k));
   };
 }
 
-// On a thread of its own or in place, the same items come.
-TEST(MadeAhead, GivesEveryItemInItsOrderWithAtMostOneMadeAhead) {
-  for (const bool ahead : {true, false}) {
+// On threads of their own or in place, the same items come.
+TEST(MadeAhead, GivesEveryItemInItsOrderWithAtMostTheThreadsMadeAhead) {
+  for (const unsigned threads : {0u, 1u, 3u}) {
     for (const int count : {0, 1, 2, 50}) {
-      SCOPED_TRACE(testing::Message() << "ahead " << ahead << ", " << count << " items");
+      SCOPED_TRACE(testing::Message() << threads << " threads, " << count << " items");
       Tally tally;
       {
-        MadeAhead<Item> items(maker(tally, count), ahead);
+        MadeAhead<Item> items(count, maker(tally), threads);
         std::vector<int> got;
         while (std::unique_ptr<Item> item = items.next()) got.push_back(item->number);
         EXPECT_EQ(items.next(), nullptr);  // still the end when asked again
@@ -59,34 +65,35 @@ TEST(MadeAhead, GivesEveryItemInItsOrderWithAtMostOneMadeAhead) {
         for (int i = 0; i < count; ++i) expected.push_back(i);
         EXPECT_EQ(got, expected);
       }
-      EXPECT_LE(tally.most, ahead ? 2 : 1);
+      EXPECT_LE(tally.most, static_cast<int>(threads) + 1);
       EXPECT_EQ(tally.alive, 0);
     }
   }
 }
 
+// Items after the one that throws may be made already; they are not given.
 TEST(MadeAhead, WhatTheMakerThrowsReachesTheCallerAfterTheItemsBefore) {
-  for (const bool ahead : {true, false}) {
+  for (const unsigned threads : {0u, 1u, 3u}) {
     Tally tally;
-    MadeAhead<Item> items(maker(tally, 10, 2), ahead);
-    EXPECT_EQ(items.next()->number, 0) << ahead;
-    EXPECT_EQ(items.next()->number, 1) << ahead;
-    EXPECT_THROW(items.next(), std::runtime_error) << ahead;
-    EXPECT_EQ(items.next(), nullptr) << ahead;
+    MadeAhead<Item> items(10, maker(tally, 2), threads);
+    EXPECT_EQ(items.next()->number, 0) << threads;
+    EXPECT_EQ(items.next()->number, 1) << threads;
+    EXPECT_THROW(items.next(), std::runtime_error) << threads;
+    EXPECT_EQ(items.next(), nullptr) << threads;
   }
 }
 
-// A write that fails ends the loop with items left to make: the maker,
-// waiting for its item to be taken (or never asked at all), must stop and
-// let its thread go, making no more than the one ahead.
+// A write that fails ends the loop with items left to make: the makers,
+// waiting for their items to be taken (or never asked at all), must stop
+// and let their threads go, making no more than the ones ahead.
 TEST(MadeAhead, ACallerStoppingEarlyLeavesNothingRunning) {
   for (const int taken : {0, 1, 3}) {
     Tally tally;
     {
-      MadeAhead<Item> items(maker(tally, 1000), true);
+      MadeAhead<Item> items(1000, maker(tally), 3);
       for (int i = 0; i < taken; ++i) ASSERT_NE(items.next(), nullptr);
     }
-    EXPECT_LE(tally.made, taken + 1) << taken;
+    EXPECT_LE(tally.made, taken + 3) << taken;
     EXPECT_EQ(tally.alive, 0) << taken;
   }
 }

@@ -23,8 +23,11 @@
 namespace VkDAI::detail {
 namespace {
 
-std::vector<std::byte> block(std::size_t size, char fill) {
-  return std::vector<std::byte>(size, static_cast<std::byte>(fill));
+ByteBlock block(std::size_t size, char fill) {
+  ByteBlock bytes;
+  bytes.resize(size);
+  std::memset(bytes.data(), fill, size);
+  return bytes;
 }
 
 // Blocks at places apart and out of order, one over the tail of another

@@ -118,6 +118,29 @@ TEST(StepText, StringsEscapeEverythingOutsidePrintableAscii) {
   }
 }
 
+// Plain text is looked at eight bytes at a time: a character that needs
+// care, or the edges of printable ASCII, at any place of a text of several
+// such words.
+TEST(StepText, StringsEscapeACharacterAtAnyPlace) {
+  const std::string plain = "abcdefghijklmnopqrstu";
+  const std::pair<const char*, const char*> cases[] = {
+      {"'", "''"},
+      {"\\", "\\\\"},
+      {"\x1F", "\\X2\\001F\\X0\\"},
+      {" ", " "},
+      {"~", "~"},
+      {"\x7F", "\\X2\\007F\\X0\\"},
+      {"\xC3\xB6", "\\X2\\00F6\\X0\\"},
+      {"\xE6\x97\xA5", "\\X2\\65E5\\X0\\"},
+  };
+  for (const auto& [character, step] : cases) {
+    for (std::size_t at = 0; at <= plain.size(); ++at) {
+      const std::string text = plain.substr(0, at) + character + plain.substr(at);
+      EXPECT_EQ(encoded(text), "'" + plain.substr(0, at) + step + plain.substr(at) + "'") << at;
+    }
+  }
+}
+
 TEST(StepText, StringsSurviveTheRoundTrip) {
   for (const char* utf8 : {"O'Brien \\ M\xC3\xBCller \xE6\x9D\xB1\xE4\xBA\xAC", "''\\\\",
                            "\xF0\x9F\x98\x80 ok", "line\nbreak"}) {
