@@ -39,6 +39,7 @@ std::uint64_t sampleHash(std::string_view text) {
 }  // namespace
 
 Arena::~Arena() {
+  m_toucher.wait();
   for (const MappedPages& chunk : m_chunks) unmapPages(chunk);
 }
 
@@ -67,6 +68,9 @@ void Arena::startChunk(std::size_t chunkSize) {
   m_chunkSize = chunkSize;
   m_next = pages.bytes;
   m_left = pages.size;
+  // Filled from its start, far slower than the pages are touched: the
+  // thread is soon ahead of the writes.
+  if (pages.size >= PageToucher::kFrom) m_toucher.touch(pages);
 }
 
 void* Arena::allocate(std::size_t bytes, std::size_t align) {

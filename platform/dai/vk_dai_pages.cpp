@@ -2,6 +2,8 @@
 
 #include <sys/mman.h>
 
+#include <system_error>
+
 #include "kernel/vk_error.h"
 
 namespace VkDAI::detail {
@@ -21,6 +23,19 @@ MappedPages growPages(const MappedPages& pages, std::size_t newSize) {
   void* p = ::mremap(pages.bytes, pages.size, newSize, MREMAP_MAYMOVE);
   if (p == MAP_FAILED) throw VkError(eOutOfMemory);
   return MappedPages{static_cast<std::byte*>(p), newSize};
+}
+
+void PageToucher::touch(const MappedPages& pages) {
+  wait();
+  try {
+    m_thread = std::thread([pages] { ::madvise(pages.bytes, pages.size, MADV_POPULATE_WRITE); });
+  } catch (const std::system_error&) {
+    // No thread: the owner's writes fault the pages in, as they would without this.
+  }
+}
+
+void PageToucher::wait() {
+  if (m_thread.joinable()) m_thread.join();
 }
 
 }  // namespace VkDAI::detail

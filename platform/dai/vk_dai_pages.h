@@ -3,6 +3,7 @@
 // back-reference tables), mapped from the system. Internal to the library.
 
 #include <cstddef>
+#include <thread>
 #include <type_traits>
 
 namespace VkDAI::detail {
@@ -22,8 +23,35 @@ void unmapPages(const MappedPages& pages);
 // of every page once more, a share of a big export). A null block is mapped.
 MappedPages growPages(const MappedPages& pages, std::size_t newSize);
 
+// Gives fresh pages their memory on a thread of its own, ahead of their
+// owner's first writes: a first touch costs a few microseconds a page in
+// this kind of machine (the host backs the page then), which the owner no
+// longer waits for. The pages may be written meanwhile: the thread faults
+// them in without writing (where the kernel cannot, it does nothing and
+// the owner's writes fault them in as before). The owner waits before it
+// moves or unmaps them.
+class PageToucher {
+ public:
+  PageToucher() = default;
+  ~PageToucher() { wait(); }
+  PageToucher(const PageToucher&) = delete;
+  PageToucher& operator=(const PageToucher&) = delete;
+
+  // Starts on the pages, once the pages asked for before are done. Where no
+  // thread can be started, nothing is done.
+  void touch(const MappedPages& pages);
+  void wait();
+
+  // Blocks smaller than this are left to their owner's writes: a thread
+  // costs more than their faults.
+  static constexpr std::size_t kFrom = 4 * 1024 * 1024;
+
+ private:
+  std::thread m_thread;
+};
+
 // A table of plain records that grows in place of a std::vector, its block
-// grown by growPages.
+// grown by growPages and its new pages touched ahead.
 template <class T>
 class MappedTable {
   static_assert(std::is_trivially_copyable_v<T>, "mapped blocks hold plain records");
@@ -31,6 +59,7 @@ class MappedTable {
  public:
   MappedTable() = default;
   ~MappedTable() {
+    m_toucher.wait();
     if (m_pages.bytes) unmapPages(m_pages);
   }
   MappedTable(const MappedTable&) = delete;
@@ -60,10 +89,15 @@ class MappedTable {
     constexpr std::size_t kFirstBytes = 4096;
     std::size_t bytes = m_pages.size ? 2 * m_pages.size : kFirstBytes;
     while (bytes / sizeof(T) < atLeast) bytes *= 2;
+    m_toucher.wait();
+    const std::size_t oldSize = m_pages.size;
     m_pages = growPages(m_pages, bytes);
+    const MappedPages added{m_pages.bytes + oldSize, bytes - oldSize};
+    if (added.size >= PageToucher::kFrom) m_toucher.touch(added);
   }
 
   MappedPages m_pages{nullptr, 0};
+  PageToucher m_toucher;
   std::size_t m_size = 0;
 };
 
