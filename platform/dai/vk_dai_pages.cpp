@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <system_error>
 
 #include "kernel/vk_error.h"
@@ -28,7 +29,14 @@ MappedPages growPages(const MappedPages& pages, std::size_t newSize) {
 void PageToucher::touch(const MappedPages& pages) {
   wait();
   try {
-    m_thread = std::thread([pages] { ::madvise(pages.bytes, pages.size, MADV_POPULATE_WRITE); });
+    m_thread = std::thread([pages] {
+      // In steps: the kernel holds the process's map while it populates,
+      // and the owner's own maps and unmaps meanwhile wait at most one step.
+      constexpr std::size_t kStep = 1024 * 1024;
+      for (std::size_t at = 0; at < pages.size; at += kStep) {
+        if (::madvise(pages.bytes + at, std::min(kStep, pages.size - at), MADV_POPULATE_WRITE) != 0) return;
+      }
+    });
   } catch (const std::system_error&) {
     // No thread: the owner's writes fault the pages in, as they would without this.
   }
