@@ -46,4 +46,19 @@ void PageToucher::wait() {
   if (m_thread.joinable()) m_thread.join();
 }
 
+void PagesAhead::start(const MappedPages& block) {
+  wait();
+  m_touchedTo = block.bytes;
+  m_end = block.bytes + block.size;
+  m_nextAt = UINTPTR_MAX;
+  if (block.size >= kFrom) touchNext();
+}
+
+void PagesAhead::touchNext() {
+  const std::size_t size = std::min(kWindow, static_cast<std::size_t>(m_end - m_touchedTo));
+  m_toucher.touch(MappedPages{m_touchedTo, size});
+  m_touchedTo += size;
+  m_nextAt = m_touchedTo == m_end ? UINTPTR_MAX : reinterpret_cast<std::uintptr_t>(m_touchedTo - size / 2);
+}
+
 }  // namespace VkDAI::detail

@@ -46,17 +46,21 @@ TEST(MappedTableTest, ResizeFillsNewRecordsAndForgetsDroppedOnes) {
 }
 
 // The owner writes into the block while the thread is still touching it, from
-// its start as the arena fills a chunk: nothing it wrote is lost, and what it
-// did not write is still zero, as the arena's unset values need.
-TEST(PageToucherTest, PagesWrittenWhileTouchedKeepTheWritesAndStayZeroElsewhere) {
-  constexpr std::size_t kSize = 64 * 1024 * 1024;
+// its start as the arena fills a chunk, window after window: nothing it wrote
+// is lost, and what it did not write is still zero, as the arena's unset
+// values need.
+TEST(PagesAheadTest, PagesWrittenWhileTouchedKeepTheWritesAndStayZeroElsewhere) {
+  constexpr std::size_t kSize = 64 * 1024 * 1024 + 12288;  // windows and a piece of one
   constexpr std::size_t kPage = 4096;
   const MappedPages pages = mapPages(kSize);
   {
-    PageToucher toucher;
-    toucher.touch(pages);
-    for (std::size_t at = 0; at < kSize; at += kPage) pages.bytes[at + 1] = std::byte{0x5A};
-    toucher.wait();
+    PagesAhead ahead;
+    ahead.start(pages);
+    for (std::size_t at = 0; at < kSize; at += kPage) {
+      pages.bytes[at + 1] = std::byte{0x5A};
+      ahead.reached(pages.bytes + at + 2);
+    }
+    ahead.wait();
   }
   for (std::size_t at = 0; at < kSize; at += kPage) {
     ASSERT_EQ(pages.bytes[at + 1], std::byte{0x5A}) << at;
