@@ -39,6 +39,7 @@ std::uint64_t sampleHash(std::string_view text) {
 }  // namespace
 
 Arena::~Arena() {
+  m_ahead.wait();
   for (const MappedPages& chunk : m_chunks) unmapPages(chunk);
 }
 
@@ -67,6 +68,7 @@ void Arena::startChunk(std::size_t chunkSize) {
   m_chunkSize = chunkSize;
   m_next = pages.bytes;
   m_left = pages.size;
+  m_ahead.start(pages);
 }
 
 void* Arena::allocate(std::size_t bytes, std::size_t align) {
@@ -83,6 +85,7 @@ void* Arena::allocate(std::size_t bytes, std::size_t align) {
   std::byte* p = m_next + padding();
   m_left -= static_cast<std::size_t>(p - m_next) + bytes;
   m_next = p + bytes;
+  m_ahead.reached(m_next);
   return p;
 }
 

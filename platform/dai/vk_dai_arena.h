@@ -54,6 +54,7 @@ class Arena {
   std::unique_ptr<RecentText[]> m_recentTexts;  // made with the first long text
 
   std::vector<MappedPages> m_chunks;
+  PagesAhead m_ahead;  // of the latest chunk
   std::byte* m_next = nullptr;
   std::size_t m_left = 0;
   std::size_t m_chunkSize = 0;  // of the chunk m_next points into

@@ -32,13 +32,7 @@ VkSmartPtr<ApplicationInstance> Model::createEntityInstance(std::string_view ent
 }
 
 VkSmartPtr<ApplicationInstance> Model::createEntityInstance(const Entity* entity, VkResult* status) {
-  const VkResult result = !entity || entity->schema() != m_schema ? eKeyNotFound
-                          : entity->isAbstract()                  ? eNotApplicable
-                                                                  : eOk;
-  if (status) *status = result;
-  if (result != eOk) return nullptr;
-  return VkRxObjectImpl<VkIfcInstance, ApplicationInstance>::createObject(
-      VkSmartPtr<Model>(this), entity, m_store->newAttributes(*entity), 0u);
+  return createInstance(*this, entity, status);
 }
 
 VkDAIObjectId Model::appendEntityInstance(ApplicationInstance* instance) {
@@ -123,6 +117,16 @@ VkSmartPtr<VkIfcInstance> VkDAI::openInstance(const VkDAIObjectId& id, bool open
   if (r->state == detail::RecordState::kErased && !openErased) return nullptr;
   return VkRxObjectImpl<VkIfcInstance>::createObject(VkSmartPtr<Model>(model), &model->store().entityOf(*r),
                                                      r->attributes, handle);
+}
+
+VkSmartPtr<VkIfcInstance> VkDAI::createInstance(Model& model, const Entity* entity, VkResult* status) {
+  const VkResult result = !entity || entity->schema() != model.underlyingSchema() ? eKeyNotFound
+                          : entity->isAbstract()                                  ? eNotApplicable
+                                                                                  : eOk;
+  if (status) *status = result;
+  if (result != eOk) return nullptr;
+  return VkRxObjectImpl<VkIfcInstance>::createObject(VkSmartPtr<Model>(&model), entity,
+                                                     model.store().newAttributes(*entity), 0u);
 }
 
 VkRxObjectPtr VkDAIObjectId::openObject(int /*mode*/, bool openErased) const {

@@ -3,6 +3,8 @@
 // back-reference tables), mapped from the system. Internal to the library.
 
 #include <cstddef>
+#include <cstdint>
+#include <thread>
 #include <type_traits>
 
 namespace VkDAI::detail {
@@ -22,8 +24,60 @@ void unmapPages(const MappedPages& pages);
 // of every page once more, a share of a big export). A null block is mapped.
 MappedPages growPages(const MappedPages& pages, std::size_t newSize);
 
+// Gives fresh pages their memory on a thread of its own, ahead of their
+// owner's first writes: a first touch costs a few microseconds a page in
+// this kind of machine (the host backs the page then), which the owner no
+// longer waits for. The pages may be written meanwhile: the thread faults
+// them in without writing (where the kernel cannot, it does nothing and
+// the owner's writes fault them in as before). The owner waits before it
+// moves or unmaps them.
+class PageToucher {
+ public:
+  PageToucher() = default;
+  ~PageToucher() { wait(); }
+  PageToucher(const PageToucher&) = delete;
+  PageToucher& operator=(const PageToucher&) = delete;
+
+  // Starts on the pages, once the pages asked for before are done. Where no
+  // thread can be started, nothing is done.
+  void touch(const MappedPages& pages);
+  void wait();
+
+ private:
+  std::thread m_thread;
+};
+
+// Touches a block that its owner writes from the start to the end, a window
+// at a time just ahead of the writes: what is touched and never written (the
+// end of the last block of a run) stays within a window.
+class PagesAhead {
+ public:
+  // Blocks smaller than this are left to their owner's writes: a thread
+  // costs more than their faults.
+  static constexpr std::size_t kFrom = 4 * 1024 * 1024;
+  static constexpr std::size_t kWindow = 8 * 1024 * 1024;
+
+  // The block the owner writes next, from its start; the one before is
+  // waited for and forgotten.
+  void start(const MappedPages& block);
+  // The owner's writes have come to at: the next window is touched once
+  // they pass the middle of the last.
+  void reached(const std::byte* at) {
+    if (reinterpret_cast<std::uintptr_t>(at) >= m_nextAt) touchNext();
+  }
+  void wait() { m_toucher.wait(); }
+
+ private:
+  void touchNext();
+
+  PageToucher m_toucher;
+  std::byte* m_touchedTo = nullptr;
+  std::byte* m_end = nullptr;
+  std::uintptr_t m_nextAt = UINTPTR_MAX;
+};
+
 // A table of plain records that grows in place of a std::vector, its block
-// grown by growPages.
+// grown by growPages and its new pages touched ahead.
 template <class T>
 class MappedTable {
   static_assert(std::is_trivially_copyable_v<T>, "mapped blocks hold plain records");
@@ -31,6 +85,7 @@ class MappedTable {
  public:
   MappedTable() = default;
   ~MappedTable() {
+    m_ahead.wait();
     if (m_pages.bytes) unmapPages(m_pages);
   }
   MappedTable(const MappedTable&) = delete;
@@ -45,12 +100,14 @@ class MappedTable {
   void push_back(const T& record) {
     if (m_size == capacity()) grow(m_size + 1);
     data()[m_size++] = record;
+    m_ahead.reached(reinterpret_cast<const std::byte*>(data() + m_size));
   }
   // Grows with copies of fill, or drops the records past the size.
   void resize(std::size_t size, const T& fill = T{}) {
     if (size > capacity()) grow(size);
     for (std::size_t i = m_size; i < size; ++i) data()[i] = fill;
     m_size = size;
+    m_ahead.reached(reinterpret_cast<const std::byte*>(data() + m_size));
   }
 
  private:
@@ -60,10 +117,14 @@ class MappedTable {
     constexpr std::size_t kFirstBytes = 4096;
     std::size_t bytes = m_pages.size ? 2 * m_pages.size : kFirstBytes;
     while (bytes / sizeof(T) < atLeast) bytes *= 2;
+    m_ahead.wait();
+    const std::size_t oldSize = m_pages.size;
     m_pages = growPages(m_pages, bytes);
+    m_ahead.start(MappedPages{m_pages.bytes + oldSize, bytes - oldSize});
   }
 
   MappedPages m_pages{nullptr, 0};
+  PagesAhead m_ahead;
   std::size_t m_size = 0;
 };
 

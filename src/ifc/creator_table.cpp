@@ -5,6 +5,7 @@
 #include <bitset>
 #include <string>
 
+#include "dai/vk_dai_open_instance.h"
 #include "ifc/element_naming.h"
 #include "ifc/global_id_registry.h"
 #include "ifc/object_type.h"
@@ -669,7 +670,7 @@ VkIfcInstancePtr build(VkDAI::Model* model, const VkDAI::Entity* entity, const F
     written.set(i);
   }
   if (!entity) return nullptr;
-  VkIfcInstancePtr instance(model->createEntityInstance(entity).get());
+  VkIfcInstancePtr instance = VkDAI::createInstance(*model, entity);
   if (!instance) return nullptr;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (written.test(i)) writeField(*instance, fields[i], positions[i], args);

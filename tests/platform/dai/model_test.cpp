@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dai/vk_dai_open_instance.h"
 #include "dai/vk_dai_step_reader.h"
 #include "platform/dai/dai_test_support.h"
 
@@ -31,6 +32,38 @@ TEST(Model, CreatesByNameInAnyCaseAndRefusesUnknownAndAbstract) {
   EXPECT_TRUE(newFile(kIfc4)->getModel()->createEntityInstance("IfcDoorStyle"));
   EXPECT_FALSE(newFile(kIfc4x3)->getModel()->createEntityInstance("IfcDoorStyle"));
   EXPECT_EQ(m.instanceCount(), 0u);
+}
+
+// The typed way of making an instance gives what the model's own gives:
+// an instance of the entity that appends like any other, and the same
+// refusals with the same status.
+TEST(Model, TypedCreationMakesAndRefusesAsTheModelDoes) {
+  const VkIfcFilePtr file = newFile(kIfc4);
+  Model& m = *file->getModel();
+  const VkIfcFilePtr other = newFile(kIfc2x3);
+  const Schema& ifc2x3 = *other->getModel()->underlyingSchema();
+  const struct {
+    const Entity* entity;
+    VkResult status;
+  } cases[] = {
+      {m.getEntityDefinition("IfcWall"), eOk},
+      {m.getEntityDefinition("IfcBuildingElement"), eNotApplicable},  // abstract
+      {ifc2x3.findEntity("IfcWall"), eKeyNotFound},                   // of another schema
+      {nullptr, eKeyNotFound},
+  };
+  for (const auto& c : cases) {
+    VkResult typedStatus = eNotImplemented, modelStatus = eNotImplemented;
+    const VkSmartPtr<VkIfcInstance> typed = createInstance(m, c.entity, &typedStatus);
+    const bool made = m.createEntityInstance(c.entity, &modelStatus) != nullptr;
+    EXPECT_EQ(typedStatus, c.status);
+    EXPECT_EQ(modelStatus, c.status);
+    EXPECT_EQ(typed != nullptr, made);
+    if (typed) {
+      EXPECT_EQ(typed->getInstanceType(), c.entity);
+      EXPECT_EQ(m.appendEntityInstance(typed.get()).getHandle(), 1u);
+    }
+  }
+  EXPECT_EQ(m.instanceCount(), 1u);
 }
 
 TEST(Model, NumbersInstancesInAppendOrderAndDroppedOnesLeaveNoTrace) {

@@ -1,6 +1,7 @@
 // The store's mapped tables: they keep their records while their block is
 // grown and moved many times over, and a table cut short and grown again
-// holds what it was grown with, not what stood there before.
+// holds what it was grown with, not what stood there before. Pages touched
+// ahead on a thread keep what their owner writes meanwhile.
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,31 @@ TEST(MappedTableTest, ResizeFillsNewRecordsAndForgetsDroppedOnes) {
   for (std::uint32_t i = 1; i < 5000; ++i) ASSERT_EQ(table[i].a, 9u) << i;
   table.resize(6000);
   EXPECT_EQ(table[5999].a, 0u);
+}
+
+// The owner writes into the block while the thread is still touching it, from
+// its start as the arena fills a chunk, window after window: nothing it wrote
+// is lost, and what it did not write is still zero, as the arena's unset
+// values need.
+TEST(PagesAheadTest, PagesWrittenWhileTouchedKeepTheWritesAndStayZeroElsewhere) {
+  constexpr std::size_t kSize = 64 * 1024 * 1024 + 12288;  // windows and a piece of one
+  constexpr std::size_t kPage = 4096;
+  const MappedPages pages = mapPages(kSize);
+  {
+    PagesAhead ahead;
+    ahead.start(pages);
+    for (std::size_t at = 0; at < kSize; at += kPage) {
+      pages.bytes[at + 1] = std::byte{0x5A};
+      ahead.reached(pages.bytes + at + 2);
+    }
+    ahead.wait();
+  }
+  for (std::size_t at = 0; at < kSize; at += kPage) {
+    ASSERT_EQ(pages.bytes[at + 1], std::byte{0x5A}) << at;
+    ASSERT_EQ(pages.bytes[at], std::byte{0}) << at;
+    ASSERT_EQ(pages.bytes[at + kPage - 1], std::byte{0}) << at;
+  }
+  unmapPages(pages);
 }
 
 }  // namespace
