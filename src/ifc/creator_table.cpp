@@ -58,6 +58,7 @@ bool isList(Arg::Kind kind) {
     case Arg::kTextList:
     case Arg::kRealList:
     case Arg::kRealListList:
+    case Arg::kRealRows:
     case Arg::kIntList:
     case Arg::kIntListList:
     case Arg::kValueList:
@@ -77,6 +78,8 @@ unsigned listSize(const Arg& arg) {
       return arg.get<VkArray<double>>().size();
     case Arg::kRealListList:
       return arg.get<VkArray<VkArray<double>>>().size();
+    case Arg::kRealRows:
+      return static_cast<unsigned>(arg.get<VkDAI::Rows<double>>().size());
     case Arg::kIntList:
       return arg.get<VkArray<int>>().size();
     case Arg::kIntListList:
@@ -296,6 +299,9 @@ void putValue(VkIfcInstance& instance, int a, const Arg& arg) {
       break;
     case Arg::kRealListList:
       putAt(instance, a, arg.get<VkArray<VkArray<double>>>());
+      break;
+    case Arg::kRealRows:
+      putAt(instance, a, arg.get<VkDAI::Rows<double>>());
       break;
     case Arg::kIntList:
       putAt(instance, a, arg.get<VkArray<int>>());

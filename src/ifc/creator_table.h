@@ -75,6 +75,7 @@ class Arg {
     kTextList,
     kRealList,
     kRealListList,
+    kRealRows,
     kIntList,
     kIntListList,
     kEnum,
@@ -99,6 +100,7 @@ class Arg {
   Arg(const VkArray<VkString>& v) : m_kind(kTextList), m_p(&v) {}
   Arg(const VkArray<double>& v) : m_kind(kRealList), m_p(&v) {}
   Arg(const VkArray<VkArray<double>>& v) : m_kind(kRealListList), m_p(&v) {}
+  Arg(const VkDAI::Rows<double>& v) : m_kind(kRealRows), m_p(&v) {}
   Arg(const VkArray<int>& v) : m_kind(kIntList), m_p(&v) {}
   Arg(const VkArray<VkArray<int>>& v) : m_kind(kIntListList), m_p(&v) {}
   Arg(const VkDAI::Enum& v) : m_kind(kEnum), m_p(&v) {}
@@ -153,6 +155,7 @@ constexpr Arg::Kind argKindOf() {
   if constexpr (std::is_same_v<T, VkArray<VkString>>) return Arg::kTextList;
   if constexpr (std::is_same_v<T, VkArray<double>>) return Arg::kRealList;
   if constexpr (std::is_same_v<T, VkArray<VkArray<double>>>) return Arg::kRealListList;
+  if constexpr (std::is_same_v<T, VkDAI::Rows<double>>) return Arg::kRealRows;
   if constexpr (std::is_same_v<T, VkArray<int>>) return Arg::kIntList;
   if constexpr (std::is_same_v<T, VkArray<VkArray<int>>>) return Arg::kIntListList;
   if constexpr (std::is_same_v<T, VkDAI::Enum>) return Arg::kEnum;
