@@ -243,11 +243,11 @@ void putAt(VkIfcInstance& instance, int position, const Value& value) {
   }
 }
 
-// A narrow text of ASCII bytes is written as it stands; any other goes
+// A narrow or C text of ASCII bytes is written as it stands; any other goes
 // through its wide form, which writes bytes that are no UTF-8 as U+FFFD.
-void putNarrowText(VkIfcInstance& instance, int position, const Arg& arg) {
-  const VkAnsiString& text = arg.get<VkAnsiString>();
-  const std::string_view bytes = text.view();
+template <class Narrow>
+void putNarrowText(VkIfcInstance& instance, int position, const Arg& arg, const Narrow& text,
+                   std::string_view bytes) {
   const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
   if (ascii) {
     putAt(instance, position, text);
@@ -285,12 +285,16 @@ void putValue(VkIfcInstance& instance, int a, const Arg& arg) {
     case Arg::kText:
       putAt(instance, a, arg.get<VkString>());
       break;
-    case Arg::kAnsiText:
-      putNarrowText(instance, a, arg);
+    case Arg::kAnsiText: {
+      const VkAnsiString& text = arg.get<VkAnsiString>();
+      putNarrowText(instance, a, arg, text, text.view());
       break;
-    case Arg::kCText:
-      putAt(instance, a, arg.text());
+    }
+    case Arg::kCText: {
+      const char* text = arg.cText();
+      putNarrowText(instance, a, arg, text, text ? std::string_view(text) : std::string_view());
       break;
+    }
     case Arg::kTextList:
       putAt(instance, a, VkRxValue(arg.get<VkArray<VkString>>()));
       break;
@@ -338,6 +342,12 @@ void settleEnumeration(VkIfcInstance& instance, int position) {
   if (enumeration && hasNotDefined(*enumeration)) putAt(instance, position, "NOTDEFINED");
 }
 
+// The handle's digits are ASCII: they go to the store as they are.
+void putElementHandle(VkIfcInstance& instance, int position, const VkHvElement& element) {
+  HandleDigits room;
+  putAt(instance, position, writeElementHandle(element, room));
+}
+
 VkString textOf(const Field& field, Args args) {
   const Arg* arg = argOf(field, args);
   return arg ? arg->text() : VkString();
@@ -381,14 +391,14 @@ void writeField(VkIfcInstance& instance, const Field& field, int position, Args 
     case Field::kTag:
       if (!element) return;
       try {
-        putAt(instance, position, getElementHandleText(element));
+        putElementHandle(instance, position, *element);
       } catch (const VkError& e) {
         passOnOutOfMemory(e);
         // A Tag is a courtesy; the element is exported without one.
       }
       return;
     case Field::kTypeTag:
-      if (element) putAt(instance, position, VkAnsiString(getElementHandleText(element)));
+      if (element) putElementHandle(instance, position, *element);
       return;
   }
 }

@@ -126,6 +126,8 @@ class Arg {
   const VkArray<VkDAIObjectId>& ids() const { return get<VkArray<VkDAIObjectId>>(); }
   // The argument as text (wide, narrow or C text); empty for other kinds.
   VkString text() const;
+  // The C text as it was given (null included); null for other kinds.
+  const char* cText() const { return m_kind == kCText ? static_cast<const char*>(m_p) : nullptr; }
   bool isText() const { return m_kind == kText || m_kind == kAnsiText || m_kind == kCText; }
   // False for a null pointer of the optional kinds; true otherwise.
   bool isGiven() const;
