@@ -1,5 +1,9 @@
 #include "kernel/vk_string.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstdint>
 
@@ -259,7 +263,29 @@ void vkAppendUtf8(std::string& out, char32_t c) {
 bool vkNarrowAscii(std::wstring_view s, char* out) {
   // No early exit, so that the loop runs on whole vectors of characters.
   std::uint32_t seen = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  // Sixteen characters a step: the compiler leaves the plain loop below
+  // unvectorised (out might overlap s), and every text written to the
+  // model passes here. The saturating packs keep each ASCII character as
+  // it is; any other is seen in the bits gathered, and the caller encodes
+  // the text from its first such character on.
+  if constexpr (sizeof(wchar_t) == 4) {
+    __m128i bits = _mm_setzero_si128();
+    for (; i + 16 <= s.size(); i += 16) {
+      const auto* in = reinterpret_cast<const __m128i*>(s.data() + i);
+      const __m128i a = _mm_loadu_si128(in), b = _mm_loadu_si128(in + 1);
+      const __m128i c = _mm_loadu_si128(in + 2), d = _mm_loadu_si128(in + 3);
+      bits = _mm_or_si128(bits, _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d)));
+      const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), bytes);
+    }
+    alignas(16) std::uint32_t lanes[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), bits);
+    seen = lanes[0] | lanes[1] | lanes[2] | lanes[3];
+  }
+#endif
+  for (; i < s.size(); ++i) {
     const auto c = static_cast<std::uint32_t>(s[i]);
     seen |= c;
     out[i] = static_cast<char>(c);
