@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "geometry/curve_loop_polyline.h"
 #include "geometry/export_length.h"
@@ -58,10 +59,11 @@ VkDAIObjectId profileOutline(VkDAI::Model* model, const VkHvCurveLoop& loop, con
   if (points.size() < 2) return VkDAIObjectId();
   const bool closed = !loop.getIsOpen();
   if (closed) points.removeLast();
-  VkArray<VkArray<double>> coordinates;
+  std::vector<double> coordinates;
+  coordinates.reserve(2 * points.size() + 2);
   for (const VkGePoint2d& point : points)
-    coordinates.append({snapToInteger(point.x), snapToInteger(point.y)});
-  if (closed) coordinates.append(VkArray<double>(coordinates.first()));
+    coordinates.insert(coordinates.end(), {snapToInteger(point.x), snapToInteger(point.y)});
+  if (closed) coordinates.insert(coordinates.end(), {coordinates[0], coordinates[1]});
   return createIfcIndexedPolyCurve(model, createIfcCartesianPointList2D(model, coordinates), false);
 }
 

@@ -21,8 +21,10 @@ namespace WQ_IFCEXPORT {
 VkDAIObjectId createIfcCartesianPoint(VkDAI::Model* model, const VkArray<double>& coordinates);
 VkDAIObjectId createIfcCartesianPointList2D(VkDAI::Model* model, const VkArray<VkArray<double>>& coordList);
 VkDAIObjectId createIfcCartesianPointList3D(VkDAI::Model* model, const VkArray<VkArray<double>>& coordList);
-// The same of the points' coordinates in one run, three a point, without a
-// list made per point; a run that is no whole number of points is refused.
+// The same of the points' coordinates in one run, two or three a point,
+// without a list made per point; a run that is no whole number of points is
+// refused.
+VkDAIObjectId createIfcCartesianPointList2D(VkDAI::Model* model, std::span<const double> coordinates);
 VkDAIObjectId createIfcCartesianPointList3D(VkDAI::Model* model, std::span<const double> coordinates);
 // Two or three ratios, as the schema requires (VkError(eInvalidInput) for none).
 VkDAIObjectId createIfcDirection(VkDAI::Model* model, const VkArray<double>& directionRatios);

@@ -75,6 +75,14 @@ TEST(GeometryCreatorsTest, PointsDirectionsPlacementsAndCurves) {
        },
        {},
        eInvalidInput},
+      {"2D point list of a run of coordinates",
+       kFrom4,
+       "IfcCartesianPointList2D",
+       [](M& m) {
+         const std::vector<double> coordinates{0, 0, 1, 2, 3, 4};
+         return createIfcCartesianPointList2D(m.model(), coordinates);
+       },
+       {count(kCoordList, 3)}},
       {"point list of no coordinates",
        kFrom4,
        "IfcCartesianPointList3D",
