@@ -136,6 +136,15 @@ TEST(VkStringConversion, Utf8OfEveryPlaceOfACharacterBeyondAscii) {
             << "length " << length << ", at " << at;
       }
     }
+    // A surrogate pair of a 16-bit source, across a block's end too.
+    for (std::size_t at = 0; at + 1 < length; ++at) {
+      std::wstring wide(ascii.begin(), ascii.end());
+      wide[at] = static_cast<wchar_t>(0xD83D);
+      wide[at + 1] = static_cast<wchar_t>(0xDE00);
+      const std::string expected = ascii.substr(0, at) + "\xF0\x9F\x98\x80" + ascii.substr(at + 2);
+      EXPECT_EQ(std::string(out.data(), vkUtf8FromWideInto(wide, out.data())), expected)
+          << "length " << length << ", pair at " << at;
+    }
   }
 }
 
