@@ -115,10 +115,10 @@ const VkHvElement* elementOf(const Field& field, Args args) {
   return field.element < 0 ? nullptr : args[static_cast<std::size_t>(field.element)].element();
 }
 
-bool isWritten(const Field& field, Args args) {
+// arg: the field's argument (argOf), null for none.
+bool isWritten(const Field& field, const Arg* arg, Args args) {
   if (field.when == Field::kNever) return false;
   if (field.predicate && !field.predicate(args)) return false;
-  const Arg* arg = argOf(field, args);
   // A value field without argument (-1) stands for an attribute left out.
   if (!arg) return field.role != Field::kValue;
   if (field.when == Field::kIfNotEmpty && arg->isEmpty()) return false;
@@ -182,8 +182,7 @@ bool isInEntity(const Field& field, const VkDAI::Entity* entity, int position) {
   return !entity || field.when == Field::kNever || position >= 0;
 }
 
-void runChecks(const Field& field, Args args, const VkDAI::Entity* entity) {
-  const Arg* arg = argOf(field, args);
+void runChecks(const Field& field, const Arg* arg, const VkDAI::Entity* entity) {
   if (!arg) return;
   if (field.role == Field::kGlobalId && !arg->get<VkDAI::CompressedGUID>().isValid()) {
     throw VkError(eInvalidInput, VkString::formatted(L"'%s' is no valid GlobalId",
@@ -672,9 +671,9 @@ VkIfcInstancePtr build(VkDAI::Model* model, const VkDAI::Entity* entity, const F
     const Field& field = fields[i];
     if (!(field.schemas & schema)) continue;
     if (!isInEntity(field, entity, positions[i])) continue;
-    runChecks(field, args, entity);
-    if (!isWritten(field, args)) continue;
     const Arg* arg = argOf(field, args);
+    runChecks(field, arg, entity);
+    if (!isWritten(field, arg, args)) continue;
     if (arg && field.role == Field::kValue && !checkAgainstSchema(field, *arg, entity, positions[i]))
       continue;
     // The claim follows once the instance is made: its table slot is

@@ -48,7 +48,8 @@ void readBlockWords(std::span<const std::string_view> texts, std::array<BlockWor
     const std::uint64_t bits = 8 * static_cast<std::uint64_t>(text.size());
     for (int b = 0; b < 8; ++b) block[56 + b] = static_cast<unsigned char>(bits >> (8 * b));
     for (std::size_t w = 0; w < 16; ++w) {
-      blocks[lane][w] = static_cast<std::uint32_t>(block[4 * w]) | static_cast<std::uint32_t>(block[4 * w + 1]) << 8 |
+      blocks[lane][w] = static_cast<std::uint32_t>(block[4 * w]) |
+                        static_cast<std::uint32_t>(block[4 * w + 1]) << 8 |
                         static_cast<std::uint32_t>(block[4 * w + 2]) << 16 |
                         static_cast<std::uint32_t>(block[4 * w + 3]) << 24;
     }

@@ -397,15 +397,15 @@ TEST_F(Attributes, IntegerRangesOfListsAsStored) {
     bool any;
     std::int64_t least, greatest;
   } cases[] = {
-      {face.get(), VkIfc::kCoordIndex, true, 1, 3},
-      {opened.get(), VkIfc::kInnerCoordIndices, true, 2, 9},
-      {bare.get(), VkIfc::kCoordIndex, false, 0, 0},   // unset
-      {opened.get(), VkIfc::kName, false, 0, 0},       // no attribute of a face
+      {face.get(), VkIfc::kCoordIndex, true, 1, 3},    {opened.get(), VkIfc::kInnerCoordIndices, true, 2, 9},
+      {bare.get(), VkIfc::kCoordIndex, false, 0, 0},    // unset
+      {opened.get(), VkIfc::kName, false, 0, 0},        // no attribute of a face
       {reals.get(), VkIfc::kCoordinates, false, 0, 0},  // a list of reals
   };
   for (const auto& c : cases) {
     std::int64_t least = -1, greatest = -1;
-    EXPECT_EQ(c.instance->integerRange(c.attribute, least, greatest), c.any) << VkIfc::attributeName(c.attribute);
+    EXPECT_EQ(c.instance->integerRange(c.attribute, least, greatest), c.any)
+        << VkIfc::attributeName(c.attribute);
     if (c.any) {
       EXPECT_EQ(least, c.least) << VkIfc::attributeName(c.attribute);
       EXPECT_EQ(greatest, c.greatest) << VkIfc::attributeName(c.attribute);

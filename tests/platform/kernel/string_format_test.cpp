@@ -125,8 +125,9 @@ TEST(VkStringConversion, Utf8OfEveryPlaceOfACharacterBeyondAscii) {
   for (std::size_t length = 1; length <= 40; ++length) {
     const std::string ascii = std::string("0123456789abcdefghijklmnopqrstuvwxyzABCD").substr(0, length);
     std::vector<char> out(kMaxUtf8PerWide * length);
-    EXPECT_EQ(std::string(out.data(), vkUtf8FromWideInto(std::wstring(ascii.begin(), ascii.end()), out.data())),
-              ascii);
+    EXPECT_EQ(
+        std::string(out.data(), vkUtf8FromWideInto(std::wstring(ascii.begin(), ascii.end()), out.data())),
+        ascii);
     for (const auto& other : others) {
       for (std::size_t at = 0; at < length; ++at) {
         std::wstring wide(ascii.begin(), ascii.end());

@@ -97,7 +97,8 @@ TEST_F(GlobalIdTest, Md5LanesAgreeWithTheDigestOfEachTextAlone) {
       std::vector<Md5Digest> digests(count);
       md5OfShortTexts(std::span(texts).subspan(first, count), digests);
       for (std::size_t i = 0; i < count; ++i)
-        EXPECT_EQ(hex(digests[i]), hex(Md5::of(texts[first + i]))) << "length " << first + i << " in " << batch;
+        EXPECT_EQ(hex(digests[i]), hex(Md5::of(texts[first + i])))
+            << "length " << first + i << " in " << batch;
     }
   }
   // Refused: a text past one block, more texts than lanes, digests not one per text.
