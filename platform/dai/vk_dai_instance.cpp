@@ -1,5 +1,7 @@
 #include "dai/vk_dai_instance.h"
 
+#include <algorithm>
+
 #include "dai/vk_dai_model_store.h"
 #include "dai/vk_dai_value_builder.h"
 #include "dai/vk_dai_value_reader.h"
@@ -143,6 +145,9 @@ VkResult VkIfcInstance::putAttrAt(int p, const VkArray<VkArray<int>>& v) {
 VkResult VkIfcInstance::putAttrAt(int p, const VkArray<VkArray<double>>& v) {
   return putNative(p, v);
 }
+VkResult VkIfcInstance::putAttrAt(int p, const VkDAI::Rows<double>& v) {
+  return putNative(p, v);
+}
 
 VkResult VkIfcInstance::putAttr(AttributeId a, const VkRxValue& v) {
   return putAttrAt(m_entity->findAttribute(a), v);
@@ -207,6 +212,30 @@ unsigned VkIfcInstance::memberCount(AttributeId attribute) const {
   if (position < 0) return 0;
   const VkDAI::detail::Value& value = m_attributes[position];
   return value.kind == VkDAI::detail::ValueKind::kAggregate ? value.count : 0;
+}
+
+namespace {
+
+// Widens the range by the integers of the value and of its nested lists.
+void widenByIntegers(const VkDAI::detail::Value& value, bool& any, std::int64_t& least,
+                     std::int64_t& greatest) {
+  if (value.kind == VkDAI::detail::ValueKind::kInteger) {
+    least = any ? std::min(least, value.integer) : value.integer;
+    greatest = any ? std::max(greatest, value.integer) : value.integer;
+    any = true;
+  } else if (value.kind == VkDAI::detail::ValueKind::kAggregate) {
+    for (std::uint32_t i = 0; i < value.count; ++i) widenByIntegers(value.items[i], any, least, greatest);
+  }
+}
+
+}  // namespace
+
+bool VkIfcInstance::integerRange(AttributeId attribute, std::int64_t& least, std::int64_t& greatest) const {
+  const int position = m_entity->findAttribute(attribute);
+  if (position < 0) return false;
+  bool any = false;
+  widenByIntegers(m_attributes[position], any, least, greatest);
+  return any;
 }
 
 bool VkIfcInstance::isInstanceOf(EntityId entity) const {

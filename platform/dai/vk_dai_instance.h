@@ -120,12 +120,17 @@ class VkIfcInstance : public VkDAI::ApplicationInstance {
   VkResult putAttrAt(int position, const VkArray<int>& value);
   VkResult putAttrAt(int position, const VkArray<VkArray<int>>& value);
   VkResult putAttrAt(int position, const VkArray<VkArray<double>>& value);
+  VkResult putAttrAt(int position, const VkDAI::Rows<double>& value);
 
   VkRxValue getAttr(AttributeId attribute) const;
   bool testAttr(AttributeId attribute) const;
   // The members of an explicit aggregate attribute, counted where they are
   // stored rather than read out; 0 when it is unset or no aggregate.
   unsigned memberCount(AttributeId attribute) const;
+  // The least and the greatest integer of an explicit aggregate attribute,
+  // nested lists included, read where they are stored; false when it holds
+  // no integer.
+  bool integerRange(AttributeId attribute, std::int64_t& least, std::int64_t& greatest) const;
   // The exact entity / the entity or one of its subtypes; false when the
   // model's schema has no entity of that identifier.
   bool isInstanceOf(EntityId entity) const;

@@ -110,10 +110,13 @@ inline Scalar toScalar(const Enum& v) {
   return Scalar::ofEnum(v);
 }
 
+// The lists element() hands to array(): VkArrays and the rows of Rows.
 template <class T>
 struct IsVkArray : std::false_type {};
 template <class U>
 struct IsVkArray<VkArray<U>> : std::true_type {};
+template <class U>
+struct IsVkArray<std::span<const U>> : std::true_type {};
 
 class ValueBuilder {
  public:
@@ -129,18 +132,24 @@ class ValueBuilder {
     const VkResult r = array(value, attribute.type(), out);
     return r == eOk ? settleEmpty(attribute, out) : r;
   }
+  template <class T>
+  VkResult attribute(const Rows<T>& value, const ExplicitAttribute& attribute, Value& out) {
+    if (!value.isWhole()) return eInvalidInput;
+    const VkResult r = array(value, attribute.type(), out);
+    return r == eOk ? settleEmpty(attribute, out) : r;
+  }
 
   VkResult any(const VkRxValue& value, const BaseType* declared, Value& out);
   VkResult scalar(const Scalar& value, const BaseType* declared, Value& out);
   VkResult typed(const TypedValue& value, const BaseType* declared, Value& out);
 
-  template <class T>
-  VkResult array(const VkArray<T>& items, const BaseType* declared, Value& out) {
+  template <class Items>
+  VkResult array(const Items& items, const BaseType* declared, Value& out) {
     const AggregationType* aggregate = aggregationOf(declared);
     if (!aggregate) return eInvalidInput;
     Value* stored = m_store.arena().allocateValues(items.size());
     std::uint32_t count = 0;
-    for (const T& item : items) {
+    for (const auto& item : items) {
       Value v = unsetValue();
       const VkResult r = element(item, aggregate->elementType(), v);
       if (r != eOk) return r;

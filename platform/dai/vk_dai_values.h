@@ -3,7 +3,9 @@
 // their third state, typed values for select attributes (IFCLABEL('x')) and
 // enumeration values (vk_dai_enum.h).
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "kernel/vk_rx_value.h"
@@ -29,6 +31,41 @@ class TypedValue {
  private:
   VkAnsiString m_typeName;
   VkRxValue m_value;
+};
+
+// Rows of numbers given as one run, `width` numbers a row: the points of a
+// point list as their coordinates, three a point. An attribute takes it as
+// the list of lists the rows make, stored as a VkArray of VkArrays of the
+// same numbers would be, without a list made per row. A run that does not
+// divide into whole rows is refused (eInvalidInput).
+template <class T>
+class Rows {
+ public:
+  class Iterator {
+   public:
+    Iterator(const T* at, std::size_t width) : m_at(at), m_width(width) {}
+    std::span<const T> operator*() const { return {m_at, m_width}; }
+    Iterator& operator++() {
+      m_at += m_width;
+      return *this;
+    }
+    bool operator!=(const Iterator& other) const { return m_at != other.m_at; }
+
+   private:
+    const T* m_at;
+    std::size_t m_width;
+  };
+
+  Rows(std::span<const T> numbers, std::size_t width) : m_numbers(numbers), m_width(width) {}
+
+  std::size_t size() const { return m_width ? m_numbers.size() / m_width : 0; }
+  bool isWhole() const { return m_width && m_numbers.size() % m_width == 0; }
+  Iterator begin() const { return {m_numbers.data(), m_width}; }
+  Iterator end() const { return {m_numbers.data() + size() * m_width, m_width}; }
+
+ private:
+  std::span<const T> m_numbers;
+  std::size_t m_width;
 };
 
 }  // namespace VkDAI

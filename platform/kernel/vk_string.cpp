@@ -1,5 +1,9 @@
 #include "kernel/vk_string.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstdint>
 
@@ -213,29 +217,71 @@ char* putUtf8(char32_t c, char* out) {
 constexpr char32_t kRawByteBase = 0xDC00;
 constexpr char32_t kFirstRawByte = kRawByteBase + 0x80, kLastRawByte = kRawByteBase + 0xFF;
 
+// Wide texts are narrowed a block of sixteen characters at a time: the plain
+// loop is left unvectorised (the bytes written might overlap the text), and
+// every text written to a model passes here.
+constexpr std::size_t kAsciiBlock = 16;
+
+// Writes the block's characters as bytes to out and returns their bits ORed:
+// below 0x80 when all of them are ASCII, which are then written as they are.
+// (The saturating packs keep each ASCII character and make something else
+// of any other, which the bits show.)
+std::uint32_t narrowBlock(const wchar_t* in, char* out) {
+#if defined(__SSE2__)
+  if constexpr (sizeof(wchar_t) == 4) {
+    const auto* words = reinterpret_cast<const __m128i*>(in);
+    const __m128i a = _mm_loadu_si128(words), b = _mm_loadu_si128(words + 1);
+    const __m128i c = _mm_loadu_si128(words + 2), d = _mm_loadu_si128(words + 3);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                     _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d)));
+    const __m128i bits = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d));
+    alignas(16) std::uint32_t lanes[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), bits);
+    return lanes[0] | lanes[1] | lanes[2] | lanes[3];
+  }
+#endif
+  std::uint32_t seen = 0;
+  for (std::size_t k = 0; k < kAsciiBlock; ++k) {
+    seen |= static_cast<std::uint32_t>(in[k]);
+    out[k] = static_cast<char>(in[k]);
+  }
+  return seen;
+}
+
 // vkUtf8FromWideInto, with the raw bytes of a file name written back as
 // bytes when asked.
 std::size_t encodeWide(std::wstring_view s, bool rawBytes, char* out) {
-  // Most texts are ASCII all through, one byte a character.
-  if (vkNarrowAscii(s, out)) return s.size();
-  // The ASCII start stays; the rest is encoded character by character.
+  char* at = out;
   std::size_t i = 0;
-  while (static_cast<std::uint32_t>(s[i]) < 0x80) ++i;
-  char* at = out + i;
-  for (; i < s.size(); ++i) {
-    char32_t c = static_cast<char32_t>(s[i]);
-    // A wide text from a 16-bit source may carry surrogate pairs: join them.
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size()) {
-      const char32_t low = static_cast<char32_t>(s[i + 1]);
-      if (low >= 0xDC00 && low <= 0xDFFF) {
-        c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
-        ++i;
-      }
+  while (i < s.size()) {
+    // Most texts are ASCII all through, and the others mostly: their ASCII
+    // runs go a block at a time, one byte a character.
+    if (i + kAsciiBlock <= s.size() && narrowBlock(s.data() + i, at) < 0x80) {
+      i += kAsciiBlock;
+      at += kAsciiBlock;
+      continue;
     }
-    if (rawBytes && c >= kFirstRawByte && c <= kLastRawByte) {
-      *at++ = static_cast<char>(c - kRawByteBase);
-    } else {
-      at = putUtf8(c, at);
+    // The block (or the end) holds another character: its characters one by one.
+    const std::size_t blockEnd = std::min(s.size(), i + kAsciiBlock);
+    for (; i < blockEnd; ++i) {
+      char32_t c = static_cast<char32_t>(s[i]);
+      if (c < 0x80) {
+        *at++ = static_cast<char>(c);
+        continue;
+      }
+      // A wide text from a 16-bit source may carry surrogate pairs: join them.
+      if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size()) {
+        const char32_t low = static_cast<char32_t>(s[i + 1]);
+        if (low >= 0xDC00 && low <= 0xDFFF) {
+          c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+          ++i;
+        }
+      }
+      if (rawBytes && c >= kFirstRawByte && c <= kLastRawByte) {
+        *at++ = static_cast<char>(c - kRawByteBase);
+      } else {
+        at = putUtf8(c, at);
+      }
     }
   }
   return static_cast<std::size_t>(at - out);
@@ -257,9 +303,11 @@ void vkAppendUtf8(std::string& out, char32_t c) {
 }
 
 bool vkNarrowAscii(std::wstring_view s, char* out) {
-  // No early exit, so that the loop runs on whole vectors of characters.
+  // No early exit, so that the loop runs on whole blocks of characters.
   std::uint32_t seen = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
+  std::size_t i = 0;
+  for (; i + kAsciiBlock <= s.size(); i += kAsciiBlock) seen |= narrowBlock(s.data() + i, out + i);
+  for (; i < s.size(); ++i) {
     const auto c = static_cast<std::uint32_t>(s[i]);
     seen |= c;
     out[i] = static_cast<char>(c);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "geometry/curve_loop_polyline.h"
 #include "geometry/export_length.h"
@@ -58,11 +59,13 @@ VkDAIObjectId profileOutline(VkDAI::Model* model, const VkHvCurveLoop& loop, con
   if (points.size() < 2) return VkDAIObjectId();
   const bool closed = !loop.getIsOpen();
   if (closed) points.removeLast();
-  VkArray<VkArray<double>> coordinates(points.size() + 1);
+  std::vector<double> coordinates;
+  coordinates.reserve(2 * points.size() + 2);
   const double tolerance = pointSnapTolerance();
   for (const VkGePoint2d& point : points)
-    coordinates.append({snapToInteger(point.x, tolerance), snapToInteger(point.y, tolerance)});
-  if (closed) coordinates.append(VkArray<double>(coordinates.first()));
+    coordinates.insert(coordinates.end(),
+                       {snapToInteger(point.x, tolerance), snapToInteger(point.y, tolerance)});
+  if (closed) coordinates.insert(coordinates.end(), {coordinates[0], coordinates[1]});
   return createIfcIndexedPolyCurve(model, createIfcCartesianPointList2D(model, coordinates), false);
 }
 

@@ -59,6 +59,7 @@ bool isList(Arg::Kind kind) {
     case Arg::kTextList:
     case Arg::kRealList:
     case Arg::kRealListList:
+    case Arg::kRealRows:
     case Arg::kIntList:
     case Arg::kIntListList:
     case Arg::kValueList:
@@ -78,6 +79,8 @@ unsigned listSize(const Arg& arg) {
       return arg.get<VkArray<double>>().size();
     case Arg::kRealListList:
       return arg.get<VkArray<VkArray<double>>>().size();
+    case Arg::kRealRows:
+      return static_cast<unsigned>(arg.get<VkDAI::Rows<double>>().size());
     case Arg::kIntList:
       return arg.get<VkArray<int>>().size();
     case Arg::kIntListList:
@@ -113,10 +116,10 @@ const VkHvElement* elementOf(const Field& field, Args args) {
   return field.element < 0 ? nullptr : args[static_cast<std::size_t>(field.element)].element();
 }
 
-bool isWritten(const Field& field, Args args) {
+// arg: the field's argument (argOf), null for none.
+bool isWritten(const Field& field, const Arg* arg, Args args) {
   if (field.when == Field::kNever) return false;
   if (field.predicate && !field.predicate(args)) return false;
-  const Arg* arg = argOf(field, args);
   // A value field without argument (-1) stands for an attribute left out.
   if (!arg) return field.role != Field::kValue;
   if (field.when == Field::kIfNotEmpty && arg->isEmpty()) return false;
@@ -180,8 +183,7 @@ bool isInEntity(const Field& field, const VkDAI::Entity* entity, int position) {
   return !entity || field.when == Field::kNever || position >= 0;
 }
 
-void runChecks(const Field& field, Args args, const VkDAI::Entity* entity) {
-  const Arg* arg = argOf(field, args);
+void runChecks(const Field& field, const Arg* arg, const VkDAI::Entity* entity) {
   if (!arg) return;
   if (field.role == Field::kGlobalId && !arg->get<VkDAI::CompressedGUID>().isValid()) {
     throw VkError(eInvalidInput, VkString::formatted(L"'%s' is no valid GlobalId",
@@ -241,11 +243,11 @@ void putAt(VkIfcInstance& instance, int position, const Value& value) {
   }
 }
 
-// A narrow text of ASCII bytes is written as it stands; any other goes
+// A narrow or C text of ASCII bytes is written as it stands; any other goes
 // through its wide form, which writes bytes that are no UTF-8 as U+FFFD.
-void putNarrowText(VkIfcInstance& instance, int position, const Arg& arg) {
-  const VkAnsiString& text = arg.get<VkAnsiString>();
-  const std::string_view bytes = text.view();
+template <class Narrow>
+void putNarrowText(VkIfcInstance& instance, int position, const Arg& arg, const Narrow& text,
+                   std::string_view bytes) {
   const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
   if (ascii) {
     putAt(instance, position, text);
@@ -283,12 +285,16 @@ void putValue(VkIfcInstance& instance, int a, const Arg& arg) {
     case Arg::kText:
       putAt(instance, a, arg.get<VkString>());
       break;
-    case Arg::kAnsiText:
-      putNarrowText(instance, a, arg);
+    case Arg::kAnsiText: {
+      const VkAnsiString& text = arg.get<VkAnsiString>();
+      putNarrowText(instance, a, arg, text, text.view());
       break;
-    case Arg::kCText:
-      putAt(instance, a, arg.text());
+    }
+    case Arg::kCText: {
+      const char* text = arg.cText();
+      putNarrowText(instance, a, arg, text, text ? std::string_view(text) : std::string_view());
       break;
+    }
     case Arg::kTextList:
       putAt(instance, a, VkRxValue(arg.get<VkArray<VkString>>()));
       break;
@@ -297,6 +303,9 @@ void putValue(VkIfcInstance& instance, int a, const Arg& arg) {
       break;
     case Arg::kRealListList:
       putAt(instance, a, arg.get<VkArray<VkArray<double>>>());
+      break;
+    case Arg::kRealRows:
+      putAt(instance, a, arg.get<VkDAI::Rows<double>>());
       break;
     case Arg::kIntList:
       putAt(instance, a, arg.get<VkArray<int>>());
@@ -331,6 +340,12 @@ void settleEnumeration(VkIfcInstance& instance, int position) {
   if (!attribute || attribute->isOptional() || instance.testAttrAt(static_cast<unsigned>(position))) return;
   const VkDAI::EnumerationType* enumeration = enumerationOf(*attribute);
   if (enumeration && hasNotDefined(*enumeration)) putAt(instance, position, "NOTDEFINED");
+}
+
+// The handle's digits are ASCII: they go to the store as they are.
+void putElementHandle(VkIfcInstance& instance, int position, const VkHvElement& element) {
+  HandleDigits room;
+  putAt(instance, position, writeElementHandle(element, room));
 }
 
 VkString textOf(const Field& field, Args args) {
@@ -376,14 +391,14 @@ void writeField(VkIfcInstance& instance, const Field& field, int position, Args 
     case Field::kTag:
       if (!element) return;
       try {
-        putAt(instance, position, getElementHandleText(element));
+        putElementHandle(instance, position, *element);
       } catch (const VkError& e) {
         passOnOutOfMemory(e);
         // A Tag is a courtesy; the element is exported without one.
       }
       return;
     case Field::kTypeTag:
-      if (element) putAt(instance, position, VkAnsiString(getElementHandleText(element)));
+      if (element) putElementHandle(instance, position, *element);
       return;
   }
 }
@@ -657,9 +672,9 @@ VkIfcInstancePtr build(VkDAI::Model* model, const VkDAI::Entity* entity, const F
     const Field& field = fields[i];
     if (!(field.schemas & schema)) continue;
     if (!isInEntity(field, entity, positions[i])) continue;
-    runChecks(field, args, entity);
-    if (!isWritten(field, args)) continue;
     const Arg* arg = argOf(field, args);
+    runChecks(field, arg, entity);
+    if (!isWritten(field, arg, args)) continue;
     if (arg && field.role == Field::kValue && !checkAgainstSchema(field, *arg, entity, positions[i]))
       continue;
     // The claim follows once the instance is made: its table slot is

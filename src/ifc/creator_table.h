@@ -75,6 +75,7 @@ class Arg {
     kTextList,
     kRealList,
     kRealListList,
+    kRealRows,
     kIntList,
     kIntListList,
     kEnum,
@@ -99,6 +100,7 @@ class Arg {
   Arg(const VkArray<VkString>& v) : m_kind(kTextList), m_p(&v) {}
   Arg(const VkArray<double>& v) : m_kind(kRealList), m_p(&v) {}
   Arg(const VkArray<VkArray<double>>& v) : m_kind(kRealListList), m_p(&v) {}
+  Arg(const VkDAI::Rows<double>& v) : m_kind(kRealRows), m_p(&v) {}
   Arg(const VkArray<int>& v) : m_kind(kIntList), m_p(&v) {}
   Arg(const VkArray<VkArray<int>>& v) : m_kind(kIntListList), m_p(&v) {}
   Arg(const VkDAI::Enum& v) : m_kind(kEnum), m_p(&v) {}
@@ -124,6 +126,8 @@ class Arg {
   const VkArray<VkDAIObjectId>& ids() const { return get<VkArray<VkDAIObjectId>>(); }
   // The argument as text (wide, narrow or C text); empty for other kinds.
   VkString text() const;
+  // The C text as it was given (null included); null for other kinds.
+  const char* cText() const { return m_kind == kCText ? static_cast<const char*>(m_p) : nullptr; }
   bool isText() const { return m_kind == kText || m_kind == kAnsiText || m_kind == kCText; }
   // False for a null pointer of the optional kinds; true otherwise.
   bool isGiven() const;
@@ -153,6 +157,7 @@ constexpr Arg::Kind argKindOf() {
   if constexpr (std::is_same_v<T, VkArray<VkString>>) return Arg::kTextList;
   if constexpr (std::is_same_v<T, VkArray<double>>) return Arg::kRealList;
   if constexpr (std::is_same_v<T, VkArray<VkArray<double>>>) return Arg::kRealListList;
+  if constexpr (std::is_same_v<T, VkDAI::Rows<double>>) return Arg::kRealRows;
   if constexpr (std::is_same_v<T, VkArray<int>>) return Arg::kIntList;
   if constexpr (std::is_same_v<T, VkArray<VkArray<int>>>) return Arg::kIntListList;
   if constexpr (std::is_same_v<T, VkDAI::Enum>) return Arg::kEnum;

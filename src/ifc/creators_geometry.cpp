@@ -12,6 +12,17 @@ constexpr EntityKindList kAxisPlacements = {kIfcAxis2Placement2D, kIfcAxis2Place
 // The smallest length a circle or ellipse may have.
 constexpr double kMinimumRadius = 1e-10;
 
+// One table for both forms the points come in.
+const EntitySpec& cartesianPointList2D() {
+  static const EntitySpec spec{kIfcCartesianPointList2D, {val(0, kCoordList)}};
+  return spec;
+}
+
+const EntitySpec& cartesianPointList3D() {
+  static const EntitySpec spec{kIfcCartesianPointList3D, {val(0, kCoordList)}};
+  return spec;
+}
+
 }  // namespace
 
 VkDAIObjectId createIfcCartesianPoint(VkDAI::Model* model, const VkArray<double>& coordinates) {
@@ -20,13 +31,21 @@ VkDAIObjectId createIfcCartesianPoint(VkDAI::Model* model, const VkArray<double>
 }
 
 VkDAIObjectId createIfcCartesianPointList2D(VkDAI::Model* model, const VkArray<VkArray<double>>& coordList) {
-  static const EntitySpec spec{kIfcCartesianPointList2D, {val(0, kCoordList)}};
-  return create(model, spec, {coordList});
+  return create(model, cartesianPointList2D(), {coordList});
+}
+
+VkDAIObjectId createIfcCartesianPointList2D(VkDAI::Model* model, std::span<const double> coordinates) {
+  const VkDAI::Rows<double> points(coordinates, 2);
+  return create(model, cartesianPointList2D(), {points});
 }
 
 VkDAIObjectId createIfcCartesianPointList3D(VkDAI::Model* model, const VkArray<VkArray<double>>& coordList) {
-  static const EntitySpec spec{kIfcCartesianPointList3D, {val(0, kCoordList)}};
-  return create(model, spec, {coordList});
+  return create(model, cartesianPointList3D(), {coordList});
+}
+
+VkDAIObjectId createIfcCartesianPointList3D(VkDAI::Model* model, std::span<const double> coordinates) {
+  const VkDAI::Rows<double> points(coordinates, 3);
+  return create(model, cartesianPointList3D(), {points});
 }
 
 VkDAIObjectId createIfcDirection(VkDAI::Model* model, const VkArray<double>& directionRatios) {

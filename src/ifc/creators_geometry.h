@@ -10,6 +10,8 @@
 // is null throws VkError(eNullObjectPointer), one of another entity
 // VkError(eWrongEntityType); the model is unchanged after any failure.
 
+#include <span>
+
 #include "dai/vk_dai_model.h"
 #include "kernel/vk_array.h"
 
@@ -19,6 +21,11 @@ namespace WQ_IFCEXPORT {
 VkDAIObjectId createIfcCartesianPoint(VkDAI::Model* model, const VkArray<double>& coordinates);
 VkDAIObjectId createIfcCartesianPointList2D(VkDAI::Model* model, const VkArray<VkArray<double>>& coordList);
 VkDAIObjectId createIfcCartesianPointList3D(VkDAI::Model* model, const VkArray<VkArray<double>>& coordList);
+// The same of the points' coordinates in one run, two or three a point,
+// without a list made per point; a run that is no whole number of points is
+// refused.
+VkDAIObjectId createIfcCartesianPointList2D(VkDAI::Model* model, std::span<const double> coordinates);
+VkDAIObjectId createIfcCartesianPointList3D(VkDAI::Model* model, std::span<const double> coordinates);
 // Two or three ratios, as the schema requires (VkError(eInvalidInput) for none).
 VkDAIObjectId createIfcDirection(VkDAI::Model* model, const VkArray<double>& directionRatios);
 VkDAIObjectId createIfcVector(VkDAI::Model* model, const VkDAIObjectId& orientation, double magnitude);

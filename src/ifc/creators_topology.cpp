@@ -43,8 +43,15 @@ const List& listIn(const VkRxValue& value, List& converted) {
   return converted;
 }
 
-// Every index of the face, outer and inner, names a point of the list.
+// Every index of the face, outer and inner, names a point of the list. The
+// indices are read out only to name the first one outside.
 void checkFaceIndexRange(const VkIfcInstance& face, std::size_t pointCount) {
+  const auto within = [&](AttributeId attribute) {
+    std::int64_t least = 0, greatest = 0;
+    return !face.integerRange(attribute, least, greatest) ||
+           (least >= 1 && static_cast<std::uint64_t>(greatest) <= pointCount);
+  };
+  if (within(kCoordIndex) && within(kInnerCoordIndices)) return;
   const VkRxValue outerRead = face.getAttr(kCoordIndex);
   VkArray<int> outer;
   checkIndexRange(listIn(outerRead, outer), pointCount);

@@ -16,11 +16,18 @@ VkString withoutPlaceholder(VkString text) {
 }
 
 // Written without a format call: every element's name and Tag holds one.
-VkString handleText(const VkHvObjectId& id) {
-  std::array<char, 24> digits;  // a 64-bit number with its sign
+// Returns the end of the digits.
+char* writeHandle(const VkHvObjectId& id, HandleDigits& room) {
   char* end =
-      std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<long long>(id.getHandle())).ptr;
-  return VkString(std::wstring(digits.data(), end));
+      std::to_chars(room.data(), room.data() + room.size() - 1, static_cast<long long>(id.getHandle())).ptr;
+  *end = '\0';
+  return end;
+}
+
+VkString handleText(const VkHvObjectId& id) {
+  HandleDigits room;
+  const char* end = writeHandle(id, room);
+  return VkString(std::wstring(room.cbegin(), end));
 }
 
 VkString joinNonEmpty(const VkString& a, const VkString& b) {
@@ -72,6 +79,11 @@ bool isSet(const VkString& value, const VkString& defaultText) {
 
 VkString getElementHandleText(const VkHvElement* element) {
   return element ? handleText(element->objectId()) : VkString(L"NULL");
+}
+
+const char* writeElementHandle(const VkHvElement& element, HandleDigits& room) {
+  writeHandle(element.objectId(), room);
+  return room.data();
 }
 
 VkString getFamilyTypeName(const VkHvElement* element) {

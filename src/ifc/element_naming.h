@@ -7,6 +7,8 @@
 // (ignoring case) counts as not set. A null element never throws: its handle
 // text is "NULL", its names are empty and the override rules give the default.
 
+#include <array>
+
 #include "hv/vk_hv_element.h"
 #include "ifc/parameter_getters.h"
 #include "kernel/vk_string.h"
@@ -15,6 +17,12 @@ namespace WQ_IFCEXPORT {
 
 // "NULL" for a null element, else its handle in decimal.
 VkString getElementHandleText(const VkHvElement* element);
+// Room for a handle in decimal, with its sign and an ending NUL.
+using HandleDigits = std::array<char, 24>;
+// The element's handle in decimal, written in the room given and ended by a
+// NUL: the text of getElementHandleText without a wide text made, for the
+// Tag of every element.
+const char* writeElementHandle(const VkHvElement& element, HandleDigits& room);
 // "Family:Type", or whichever of the two is not empty.
 VkString getFamilyTypeName(const VkHvElement* element);
 // A type: its name, else its family's name. Any other element: "Family:Name"

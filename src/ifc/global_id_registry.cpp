@@ -1,5 +1,9 @@
 #include "ifc/global_id_registry.h"
 
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
 #include "ifc/global_id.h"
 #include "run/export_state.h"
 
@@ -21,14 +25,37 @@ VkDAI::CompressedGUID GlobalIdRegistry::claim(const VkDAI::CompressedGUID& wante
   }
 }
 
+void GlobalIdRegistry::digestAhead(std::uint64_t first) {
+  constexpr std::size_t kMostDigits = 20;  // an unsigned 64-bit number
+  if (m_scope.size() + kMostDigits > kMd5ShortText) {
+    // A scope too long for one block (none the run makes): one digest at a time.
+    m_ahead[0] = Md5::of(m_scope + std::to_string(first));
+    m_aheadFirst = first;
+    m_aheadCount = 1;
+    return;
+  }
+  std::array<std::array<char, kMd5ShortText>, kMd5Lanes> buffers;
+  std::array<std::string_view, kMd5Lanes> texts;
+  for (std::size_t lane = 0; lane < kMd5Lanes; ++lane) {
+    char* start = buffers[lane].data();
+    char* at = std::copy(m_scope.begin(), m_scope.end(), start);
+    at = std::to_chars(at, start + kMd5ShortText, first + lane).ptr;
+    texts[lane] = std::string_view(start, static_cast<std::size_t>(at - start));
+  }
+  md5OfShortTexts(texts, m_ahead);
+  m_aheadFirst = first;
+  m_aheadCount = kMd5Lanes;
+}
+
 void GlobalIdRegistry::clear() {
   m_claimed.clear();
   m_lastSuffix.clear();
   m_sequence = 0;
   m_hasScope = false;
   m_scopeDatabase = nullptr;
-  m_scopeLength = 0;
-  std::string().swap(m_sequenceText);
+  std::string().swap(m_scope);
+  m_aheadFirst = 0;
+  m_aheadCount = 0;
 }
 
 GlobalIdRegistry& getGlobalIdRegistry() {

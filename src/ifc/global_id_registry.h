@@ -8,14 +8,13 @@
 // sequence lives here too. The export-wide reset clears it.
 
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 
 #include "dai/vk_dai_guid.h"
 #include "ifc/global_id_set.h"
+#include "ifc/md5_lanes.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -31,41 +30,45 @@ class GlobalIdRegistry {
   void prefetchClaim(const VkDAI::CompressedGUID& wanted) const {
     m_claimed.prefetch(globalIdKey(wanted.view()));
   }
-  // The text whose digest is the next GlobalId of the run's sequence: the
-  // scope, then the next number (1, 2, ...). The scope is made by scopeOf
-  // once per database rather than per GlobalId (it names the database's
-  // project information, which a run does not change). The text lasts
-  // until the next call.
+  // The digest of the next text of the run's sequence, whose GlobalId is
+  // the next of the run: the text is the scope, then the next number (1, 2,
+  // ...). The scope is made by scopeOf once per database rather than per
+  // GlobalId (it names the database's project information, which a run does
+  // not change). The digests are made for several numbers ahead at once
+  // (md5_lanes.h): the run asks for one GlobalId of its sequence after the
+  // other, hundreds of thousands of times.
   template <class ScopeOf>
-  std::string_view nextSequenceText(const void* database, ScopeOf scopeOf);
+  Md5Digest nextSequenceDigest(const void* database, ScopeOf scopeOf);
   void clear();
 
  private:
+  // Fills m_ahead with the digests of the numbers from first on.
+  void digestAhead(std::uint64_t first);
+
   GlobalIdSet m_claimed;
   // The number last given to each GlobalId asked for twice or more.
   std::unordered_map<GlobalIdKey, unsigned, GlobalIdKeyHash> m_lastSuffix;
   std::uint64_t m_sequence = 0;
   bool m_hasScope = false;
   const void* m_scopeDatabase = nullptr;
-  std::size_t m_scopeLength = 0;
-  // The scope, then the last number: one buffer for the whole run.
-  std::string m_sequenceText;
+  std::string m_scope;
+  // The digests of the numbers m_aheadFirst to m_aheadFirst + m_aheadCount - 1.
+  std::array<Md5Digest, kMd5Lanes> m_ahead;
+  std::uint64_t m_aheadFirst = 0;
+  std::size_t m_aheadCount = 0;
 };
 
 template <class ScopeOf>
-std::string_view GlobalIdRegistry::nextSequenceText(const void* database, ScopeOf scopeOf) {
+Md5Digest GlobalIdRegistry::nextSequenceDigest(const void* database, ScopeOf scopeOf) {
   const std::uint64_t n = ++m_sequence;
   if (!m_hasScope || m_scopeDatabase != database) {
-    m_sequenceText = scopeOf();
-    m_scopeLength = m_sequenceText.size();
+    m_scope = scopeOf();
     m_scopeDatabase = database;
     m_hasScope = true;
+    m_aheadCount = 0;
   }
-  std::array<char, 20> digits;  // the most an unsigned 64-bit number takes
-  char* end = std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr;
-  m_sequenceText.resize(m_scopeLength);
-  m_sequenceText.append(digits.data(), end);
-  return m_sequenceText;
+  if (n < m_aheadFirst || n - m_aheadFirst >= m_aheadCount) digestAhead(n);
+  return m_ahead[n - m_aheadFirst];
 }
 
 GlobalIdRegistry& getGlobalIdRegistry();

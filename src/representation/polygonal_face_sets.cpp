@@ -163,13 +163,14 @@ VkDAIObjectId createPlanarFacePolygonalFaceSet(VkDAI::Model* model, const Placed
   if (!readFaceLoops(faces, table, loops)) return VkDAIObjectId();
   VkArray<VkDAIObjectId> faceIds(static_cast<unsigned>(faces.size()));
   for (std::size_t f = 0; f < faces.size(); ++f) faceIds.append(indexedFace(model, loops, f));
-  VkArray<VkArray<double>> points(table.points().size());
+  std::vector<double> coordinates;
+  coordinates.reserve(3 * table.points().size());
   for (const VkGePoint3d& vertex : table.points()) {
     const VkGePoint3d p = TransformStack::transformPoint(vertex);
-    points.append({p.x, p.y, p.z});
+    coordinates.insert(coordinates.end(), {p.x, p.y, p.z});
   }
-  if (faceIds.isEmpty() || points.isEmpty()) return VkDAIObjectId();
-  return writePolygonalFaceSet(model, faceIds, points, loops.closed, colourList, opacity);
+  if (faceIds.isEmpty() || coordinates.empty()) return VkDAIObjectId();
+  return writePolygonalFaceSet(model, faceIds, coordinates, loops.closed, colourList, opacity);
 }
 
 VkArray<VkDAIObjectId> createPolygonalFaces(VkDAI::Model* model, TessellationMesh& mesh) {
@@ -193,11 +194,11 @@ VkArray<VkDAIObjectId> createPolygonalFaces(VkDAI::Model* model, TessellationMes
 }
 
 VkDAIObjectId writePolygonalFaceSet(VkDAI::Model* model, const VkArray<VkDAIObjectId>& faces,
-                                    const VkArray<VkArray<double>>& points, bool closed,
+                                    std::span<const double> coordinates, bool closed,
                                     const VkDAIObjectId& colourList, double opacity) {
   if (faces.isEmpty()) return VkDAIObjectId();
-  const VkDAIObjectId coordinates = createIfcCartesianPointList3D(model, points);
-  const VkDAIObjectId set = createIfcPolygonalFaceSet(model, coordinates, closed, faces);
+  const VkDAIObjectId points = createIfcCartesianPointList3D(model, coordinates);
+  const VkDAIObjectId set = createIfcPolygonalFaceSet(model, points, closed, faces);
   attachIndexedColourMap(model, set, static_cast<std::uint32_t>(faces.size()), colourList, opacity);
   return set;
 }

@@ -5,6 +5,8 @@
 // or from the polygons into which a triangle mesh's triangles merge. Each set
 // gets the colour map of its colour list (none for a null list).
 
+#include <span>
+
 #include "dai/vk_dai_model.h"
 #include "geometry/placed_geometry_node.h"
 #include "representation/tessellation_mesh.h"
@@ -23,10 +25,11 @@ VkDAIObjectId createPlanarFacePolygonalFaceSet(VkDAI::Model* model, const Placed
 // again without its pre-pass when it fails), numbered by the mesh's vertex
 // numbers plus 1.
 VkArray<VkDAIObjectId> createPolygonalFaces(VkDAI::Model* model, TessellationMesh& mesh);
-// The points (export coordinates) become the point list of a face set of the
-// faces, coloured; null, and nothing made, without faces.
+// The points (export coordinates, three numbers a point) become the point
+// list of a face set of the faces, coloured; null, and nothing made, without
+// faces.
 VkDAIObjectId writePolygonalFaceSet(VkDAI::Model* model, const VkArray<VkDAIObjectId>& faces,
-                                    const VkArray<VkArray<double>>& points, bool closed,
+                                    std::span<const double> coordinates, bool closed,
                                     const VkDAIObjectId& colourList, double opacity);
 
 }  // namespace WQ_IFCEXPORT

@@ -1,6 +1,7 @@
 #include "representation/tessellated_representation.h"
 
 #include <type_traits>
+#include <vector>
 
 #include "geometry/geometry_options.h"
 #include "geometry/geometry_walk.h"
@@ -23,14 +24,15 @@ const VkRxClass* classOf(const PlacedNode& node) {
 }
 
 // The mesh's vertex table in export coordinates, point k the vertex k.
-VkArray<VkArray<double>> meshPoints(const TessellationMesh& mesh, const VkGeMatrix3d& transform) {
+std::vector<double> meshPoints(const TessellationMesh& mesh, const VkGeMatrix3d& transform) {
   const NodeTransformPush push(transform);
-  VkArray<VkArray<double>> points;
+  std::vector<double> coordinates;
+  coordinates.reserve(3 * mesh.vertexTable().size());
   for (const auto& [number, vertex] : mesh.vertexTable()) {
     const VkGePoint3d p = TransformStack::transformPoint(vertex);
-    points.append({p.x, p.y, p.z});
+    coordinates.insert(coordinates.end(), {p.x, p.y, p.z});
   }
-  return points;
+  return coordinates;
 }
 
 VkDAIObjectId meshFaceSet(VkDAI::Model* model, TessellationMesh mesh, const VkGeMatrix3d& transform,

@@ -1,5 +1,7 @@
 #include "representation/triangulated_face_sets.h"
 
+#include <vector>
+
 #include "geometry/poly_mesh_points.h"
 #include "ifc/creators_geometry.h"
 #include "ifc/creators_topology.h"
@@ -11,12 +13,13 @@ namespace WQ_IFCEXPORT {
 
 namespace {
 
-using PointList = VkArray<VkArray<double>>;
+// Three numbers a point.
+using PointList = std::vector<double>;
 using IndexList = VkArray<VkArray<int>>;
 
 void appendPoint(PointList& points, const VkGePoint3d& vertex) {
   const VkGePoint3d p = TransformStack::transformPoint(vertex);
-  points.append({p.x, p.y, p.z});
+  points.insert(points.end(), {p.x, p.y, p.z});
 }
 
 VkDAIObjectId faceSet(VkDAI::Model* model, const PointList& points, const IndexList& triangles,
@@ -39,7 +42,7 @@ VkDAIObjectId createBrepTriangulatedFaceSet(VkDAI::Model* model, const PlacedSol
     if (!face->isActive()) continue;
     GeMesh::VkGeTrMesh mesh;
     if (meshFaceAtRunDetail(*solid.node, face.get(), mesh) != eOk) continue;
-    const int base = static_cast<int>(points.size()) + 1;
+    const int base = static_cast<int>(points.size() / 3) + 1;
     for (const VkGePoint3d& vertex : mesh.vertices()) appendPoint(points, vertex);
     for (const GeMesh::VkGeTr& t : mesh.triangles())
       triangles.append({t.tr[0] + base, t.tr[1] + base, t.tr[2] + base});

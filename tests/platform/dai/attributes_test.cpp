@@ -301,6 +301,56 @@ TEST_F(Attributes, ListsByTheirOwnTypeAsInAValue) {
   EXPECT_EQ(same("IfcWall", VkIfc::kName, VkArray<int>{1}), eInvalidInput);
 }
 
+// Numbers given in one run as rows take the checks and give the records of
+// the list of lists the rows make; a run of no whole rows is refused.
+TEST_F(Attributes, RowsAsTheListsTheyMake) {
+  const double nan = std::nan("");
+  const struct {
+    const char* entity;
+    VkIfc::AttributeId attribute;
+    std::vector<double> numbers;
+    std::size_t width;
+    VkResult result;
+  } cases[] = {
+      {"IfcCartesianPointList3D", VkIfc::kCoordList, {0., 0.5, 1e-3, -1., 2., 3.}, 3, eOk},
+      {"IfcCartesianPointList3D", VkIfc::kCoordList, {1., 2., 3.}, 3, eOk},
+      {"IfcCartesianPointList3D", VkIfc::kCoordList, {}, 3, eOk},
+      {"IfcCartesianPointList2D", VkIfc::kCoordList, {0., 1., 2., 3.}, 2, eOk},
+      // a row the inner bound refuses, a number the type refuses
+      {"IfcCartesianPointList3D", VkIfc::kCoordList, {0., 1., 2., 3.}, 2, eInvalidInput},
+      {"IfcCartesianPointList3D", VkIfc::kCoordList, {0., nan, 2.}, 3, eInvalidInput},
+      // attributes that take no list of lists
+      {"IfcCartesianPoint", VkIfc::kCoordinates, {0., 1., 2.}, 3, eInvalidInput},
+      {"IfcWall", VkIfc::kName, {0., 1., 2.}, 3, eInvalidInput},
+  };
+  for (const auto& c : cases) {
+    VkArray<VkArray<double>> lists;
+    for (std::size_t k = 0; k < c.numbers.size(); k += c.width) {
+      VkArray<double> row;
+      for (std::size_t i = k; i < k + c.width; ++i) row.append(c.numbers[i]);
+      lists.append(row);
+    }
+    VkSmartPtr<VkIfcInstance> byRows = m->createEntityInstance(c.entity);
+    VkSmartPtr<VkIfcInstance> byLists = m->createEntityInstance(c.entity);
+    const int at = byRows->getInstanceType()->findAttribute(c.attribute);
+    const VkResult result = byRows->putAttrAt(at, Rows<double>(c.numbers, c.width));
+    EXPECT_EQ(result, c.result) << c.entity << " " << c.numbers.size();
+    EXPECT_EQ(byLists->putAttrAt(at, lists), result) << c.entity << " " << c.numbers.size();
+    if (result == eOk) {
+      EXPECT_EQ(test::recordOf(*file, m->appendEntityInstance(byRows)),
+                test::recordOf(*file, m->appendEntityInstance(byLists)))
+          << c.entity;
+    }
+  }
+  // Runs that make no whole rows: a point short of a coordinate, no width.
+  VkSmartPtr<VkIfcInstance> list = m->createEntityInstance("IfcCartesianPointList3D");
+  const int at = list->getInstanceType()->findAttribute(VkIfc::kCoordList);
+  const std::vector<double> four{0., 1., 2., 3.};
+  EXPECT_EQ(list->putAttrAt(at, Rows<double>(four, 3)), eInvalidInput);
+  EXPECT_EQ(list->putAttrAt(at, Rows<double>(four, 0)), eInvalidInput);
+  EXPECT_FALSE(list->testAttrAt(static_cast<unsigned>(at)));
+}
+
 TEST_F(Attributes, MembersAreCountedAsTheyWouldReadBack) {
   VkSmartPtr<VkIfcInstance> list = m->createEntityInstance("IfcCartesianPointList3D");
   VkSmartPtr<VkIfcInstance> emptyList = m->createEntityInstance("IfcCartesianPointList3D");
@@ -328,6 +378,37 @@ TEST_F(Attributes, MembersAreCountedAsTheyWouldReadBack) {
     if (c.members) {
       ASSERT_TRUE(c.instance->getAttr(c.attribute).getValue(read));
       EXPECT_EQ(read.size(), c.members);
+    }
+  }
+}
+
+// The range of the integers of a list, nested lists included, as stored.
+TEST_F(Attributes, IntegerRangesOfListsAsStored) {
+  VkSmartPtr<VkIfcInstance> face = m->createEntityInstance("IfcIndexedPolygonalFaceWithVoids");
+  ASSERT_EQ(face->putAttr(VkIfc::kCoordIndex, VkArray<int>{3, 1, 2}), eOk);
+  ASSERT_EQ(face->putAttr(VkIfc::kInnerCoordIndices, VkArray<VkArray<int>>{{4, 9, 5}, {2, 7, 3}}), eOk);
+  const VkSmartPtr<VkIfcInstance> opened =
+      VkSmartPtr<VkIfcInstance>(m->appendEntityInstance(face).openObject().get());
+  const VkSmartPtr<VkIfcInstance> bare = m->createEntityInstance("IfcIndexedPolygonalFace");
+  const VkSmartPtr<VkIfcInstance> reals(point.openObject());
+  const struct {
+    const VkIfcInstance* instance;
+    VkIfc::AttributeId attribute;
+    bool any;
+    std::int64_t least, greatest;
+  } cases[] = {
+      {face.get(), VkIfc::kCoordIndex, true, 1, 3},    {opened.get(), VkIfc::kInnerCoordIndices, true, 2, 9},
+      {bare.get(), VkIfc::kCoordIndex, false, 0, 0},    // unset
+      {opened.get(), VkIfc::kName, false, 0, 0},        // no attribute of a face
+      {reals.get(), VkIfc::kCoordinates, false, 0, 0},  // a list of reals
+  };
+  for (const auto& c : cases) {
+    std::int64_t least = -1, greatest = -1;
+    EXPECT_EQ(c.instance->integerRange(c.attribute, least, greatest), c.any)
+        << VkIfc::attributeName(c.attribute);
+    if (c.any) {
+      EXPECT_EQ(least, c.least) << VkIfc::attributeName(c.attribute);
+      EXPECT_EQ(greatest, c.greatest) << VkIfc::attributeName(c.attribute);
     }
   }
 }

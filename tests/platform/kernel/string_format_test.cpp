@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "kernel/vk_string.h"
 
@@ -107,6 +109,44 @@ TEST(VkStringConversion, Utf8OfTextsThatLeaveAsciiAnywhere) {
        "0123456789"},
   };
   for (const auto& c : cases) EXPECT_EQ(VkString(c.wide).toUtf8(), c.utf8) << c.utf8;
+}
+
+// Characters beyond ASCII at every place of texts about the length of a step
+// of sixteen, among them ones a narrowing to bytes would take for ASCII or
+// for NUL (0x100, 0x10000 and a negative value), are all seen and encoded.
+TEST(VkStringConversion, Utf8OfEveryPlaceOfACharacterBeyondAscii) {
+  const struct {
+    wchar_t wide;
+    const char* utf8;
+  } others[] = {{L'\u00e4', "\xc3\xa4"},
+                {static_cast<wchar_t>(0x100), "\xc4\x80"},
+                {static_cast<wchar_t>(0x10000), "\xf0\x90\x80\x80"},
+                {static_cast<wchar_t>(-1), "\xef\xbf\xbd"}};
+  for (std::size_t length = 1; length <= 40; ++length) {
+    const std::string ascii = std::string("0123456789abcdefghijklmnopqrstuvwxyzABCD").substr(0, length);
+    std::vector<char> out(kMaxUtf8PerWide * length);
+    EXPECT_EQ(
+        std::string(out.data(), vkUtf8FromWideInto(std::wstring(ascii.begin(), ascii.end()), out.data())),
+        ascii);
+    for (const auto& other : others) {
+      for (std::size_t at = 0; at < length; ++at) {
+        std::wstring wide(ascii.begin(), ascii.end());
+        wide[at] = other.wide;
+        const std::string expected = ascii.substr(0, at) + other.utf8 + ascii.substr(at + 1);
+        EXPECT_EQ(std::string(out.data(), vkUtf8FromWideInto(wide, out.data())), expected)
+            << "length " << length << ", at " << at;
+      }
+    }
+    // A surrogate pair of a 16-bit source, across a block's end too.
+    for (std::size_t at = 0; at + 1 < length; ++at) {
+      std::wstring wide(ascii.begin(), ascii.end());
+      wide[at] = static_cast<wchar_t>(0xD83D);
+      wide[at + 1] = static_cast<wchar_t>(0xDE00);
+      const std::string expected = ascii.substr(0, at) + "\xF0\x9F\x98\x80" + ascii.substr(at + 2);
+      EXPECT_EQ(std::string(out.data(), vkUtf8FromWideInto(wide, out.data())), expected)
+          << "length " << length << ", pair at " << at;
+    }
+  }
 }
 
 TEST(VkStringConversion, MalformedUtf8BecomesReplacementCharacters) {

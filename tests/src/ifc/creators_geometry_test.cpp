@@ -58,6 +58,37 @@ TEST(GeometryCreatorsTest, PointsDirectionsPlacementsAndCurves) {
        [](M& m) { return createIfcCartesianPoint(m.model(), {}); },
        {},
        eInvalidInput},
+      {"point list of a run of coordinates",
+       kFrom4,
+       "IfcCartesianPointList3D",
+       [](M& m) {
+         const std::vector<double> coordinates{0, 0, 0, 1, 2, 3};
+         return createIfcCartesianPointList3D(m.model(), coordinates);
+       },
+       {count(kCoordList, 2)}},
+      {"point list of a run short of a coordinate",
+       kFrom4,
+       "IfcCartesianPointList3D",
+       [](M& m) {
+         const std::vector<double> coordinates{0, 0, 0, 1, 2};
+         return createIfcCartesianPointList3D(m.model(), coordinates);
+       },
+       {},
+       eInvalidInput},
+      {"2D point list of a run of coordinates",
+       kFrom4,
+       "IfcCartesianPointList2D",
+       [](M& m) {
+         const std::vector<double> coordinates{0, 0, 1, 2, 3, 4};
+         return createIfcCartesianPointList2D(m.model(), coordinates);
+       },
+       {count(kCoordList, 3)}},
+      {"point list of no coordinates",
+       kFrom4,
+       "IfcCartesianPointList3D",
+       [](M& m) { return createIfcCartesianPointList3D(m.model(), std::span<const double>()); },
+       {},
+       eInvalidInput},
       {"direction without ratios is refused by the schema",
        kAll,
        "IfcDirection",

@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "hv/vk_hv_family.h"
 #include "ifc/global_id.h"
 #include "ifc/global_id_registry.h"
 #include "ifc/md5_digest.h"
+#include "ifc/md5_lanes.h"
 #include "run/export_state.h"
 #include "src/ifc/hv_test_model.h"
 #include "src/ifc/ifc_test_model.h"
@@ -72,6 +76,39 @@ TEST_F(GlobalIdTest, Md5KnownAnswersAndTheirCompressedIds) {
   pieces.update("");
   pieces.update("jumps over the lazy dog");
   EXPECT_EQ(hex(pieces.final()), cases[2].digest);
+  // Side by side in lanes, each lane its own digest.
+  const std::string_view texts[] = {cases[0].text, cases[1].text, cases[2].text};
+  Md5Digest digests[3];
+  md5OfShortTexts(texts, digests);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(hex(digests[i]), cases[i].digest) << cases[i].text;
+}
+
+// Every length a lane takes, in batches of every size up to a full one, gives
+// the digest of the text alone.
+TEST_F(GlobalIdTest, Md5LanesAgreeWithTheDigestOfEachTextAlone) {
+  // Bytes above 0x7f among them.
+  std::string bytes;
+  for (std::size_t i = 0; i < kMd5ShortText; ++i) bytes += static_cast<char>(37 * i + 11);
+  std::vector<std::string_view> texts;
+  for (std::size_t length = 0; length <= kMd5ShortText; ++length) texts.emplace_back(bytes.data(), length);
+  for (std::size_t batch = 1; batch <= kMd5Lanes; ++batch) {
+    for (std::size_t first = 0; first < texts.size(); first += batch) {
+      const std::size_t count = std::min(batch, texts.size() - first);
+      std::vector<Md5Digest> digests(count);
+      md5OfShortTexts(std::span(texts).subspan(first, count), digests);
+      for (std::size_t i = 0; i < count; ++i)
+        EXPECT_EQ(hex(digests[i]), hex(Md5::of(texts[first + i])))
+            << "length " << first + i << " in " << batch;
+    }
+  }
+  // Refused: a text past one block, more texts than lanes, digests not one per text.
+  const std::string tooLong(kMd5ShortText + 1, 'x');
+  std::vector<Md5Digest> one(1);
+  EXPECT_THROW(md5OfShortTexts(std::vector<std::string_view>{tooLong}, one), VkError);
+  const std::vector<std::string_view> nine(kMd5Lanes + 1, "x");
+  std::vector<Md5Digest> nineDigests(nine.size());
+  EXPECT_THROW(md5OfShortTexts(nine, nineDigests), VkError);
+  EXPECT_THROW(md5OfShortTexts(std::span(texts).subspan(0, 2), one), VkError);
 }
 
 TEST_F(GlobalIdTest, SourcesJoinTheirPartsExactly) {
@@ -191,6 +228,10 @@ TEST_F(GlobalIdTest, GeneratedIdsAreNamedAfterTheRunsProjectInformation) {
   EXPECT_EQ(id(generateGuid()), sequenceId(*otherInfo, 3));
   setDatabase(nullptr);
   EXPECT_EQ(id(generateGuid()), id(nameBasedGuid("Generated:4")));
+  // Back to the first database, on through several batches of digests made ahead.
+  setDatabase(hv.db());
+  for (int n = 5; n <= 3 * static_cast<int>(kMd5Lanes); ++n)
+    EXPECT_EQ(id(generateGuid()), sequenceId(*info, n)) << n;
 }
 
 TEST_F(GlobalIdTest, IsElementGuidComparesTheFirst22Characters) {

@@ -203,7 +203,8 @@ TEST_F(TessellatedFaceSetsTest, PolygonalPointsGoThroughTheNodeTransform) {
 
 TEST_F(TessellatedFaceSetsTest, NoFacesWriteNoFaceSet) {
   const unsigned before = ifc().instanceCount();
-  EXPECT_TRUE(writePolygonalFaceSet(model(), {}, {{0, 0, 0}}, true, VkDAIObjectId(), 1.0).isNull());
+  const std::vector<double> point{0, 0, 0};
+  EXPECT_TRUE(writePolygonalFaceSet(model(), {}, point, true, VkDAIObjectId(), 1.0).isNull());
   EXPECT_EQ(ifc().instanceCount(), before);
 }
 
