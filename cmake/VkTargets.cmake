@@ -4,7 +4,8 @@
 #     a shared library of the platform stand-in: one copy per process, shared
 #     by the host and the modules it loads.
 #   vk_test(NAME SOURCES ... [DEPS ...] [LABEL unit|e2e] [SHARED_FOLDER])
-#     a GoogleTest executable registered with CTest, each test on its own;
+#     a GoogleTest executable registered with CTest, each test on its own
+#     (in the sanitizer build, a few shares of its tests);
 #     with SHARED_FOLDER its tests find in VK_TEST_SHARED_DIR a folder that
 #     every test process of one CTest run shares (emptied before the first,
 #     removed after the last), where what they all read (the end-to-end
@@ -46,6 +47,19 @@ function(vk_test name)
     set_tests_properties(${name}/remove-shared-folder PROPERTIES LABELS ${ARG_LABEL} FIXTURES_CLEANUP ${name}-shared)
     set(properties LABELS ${ARG_LABEL} TIMEOUT 600 COST 1000 FIXTURES_REQUIRED ${name}-shared
       ENVIRONMENT VK_TEST_SHARED_DIR=${shared})
+  elseif(VK_SANITIZE)
+    # Under the sanitizers a process takes about a third of a second to start
+    # and end, longer than most unit tests run: each executable runs as a few
+    # processes, each of a share of its tests. The plain build runs each test
+    # on its own, which also shows that none leans on what another left.
+    set(shares 4)
+    math(EXPR last "${shares} - 1")
+    foreach(shard RANGE ${last})
+      add_test(NAME ${name}/${shard} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+      set_tests_properties(${name}/${shard} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 600
+        ENVIRONMENT "GTEST_TOTAL_SHARDS=${shares};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
+    return()
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
