@@ -70,10 +70,12 @@ std::optional<nlohmann::json> readRecord(const std::string& path) {
   return record;
 }
 
-// Written whole or not at all: a reader never sees half a record.
+// Written whole or not at all: a reader never sees half a record. A byte
+// that is not UTF-8 (in what a failing program printed) is kept as U+FFFD
+// instead of ending the test with an exception.
 void writeRecord(const std::string& path, const nlohmann::json& record) {
   const std::string partial = path + ".partial";
-  std::ofstream(partial) << record.dump();
+  std::ofstream(partial) << record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   std::filesystem::rename(partial, path);
 }
 
