@@ -3,11 +3,14 @@
 #   vk_platform_library(NAME SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
 #     a shared library of the platform stand-in: one copy per process, shared
 #     by the host and the modules it loads.
-#   vk_test(NAME SOURCES ... [DEPS ...] [LABEL unit|e2e] [SHARDS n])
-#     a GoogleTest executable registered with CTest, each test on its own;
-#     with SHARDS the executable runs as n CTest tests, each of a share of its
-#     tests, so that what they share (the end-to-end exports) is made once per
-#     process while the shares run side by side.
+#   vk_test(NAME SOURCES ... [DEPS ...] [LABEL unit|e2e] [SHARED_FOLDER])
+#     a GoogleTest executable registered with CTest, each test on its own
+#     (in the sanitizer build, a few shares of its tests);
+#     with SHARED_FOLDER its tests find in VK_TEST_SHARED_DIR a folder that
+#     every test process of one CTest run shares (emptied before the first,
+#     removed after the last), where what they all read (the end-to-end
+#     exports of the sample house) is made once per run, and they start
+#     before the short tests.
 
 # What the tests, the benchmarks and the host see: the platform and every
 # folder of the module. The module's own folders see less (VkLayers.cmake).
@@ -22,7 +25,7 @@ function(vk_platform_library name)
 endfunction()
 
 function(vk_test name)
-  cmake_parse_arguments(ARG "" "LABEL;SHARDS" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SHARED_FOLDER" "LABEL" "SOURCES;DEPS" ${ARGN})
   if(NOT ARG_LABEL)
     set(ARG_LABEL unit)
   endif()
@@ -31,22 +34,37 @@ function(vk_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     VK_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VK_BIN_DIR="${VK_BIN_DIR}")
-  if(ARG_SHARDS)
-    # Tests that share what a process has made (the exported house) run as a
-    # few processes, each of its share of the tests, instead of one process
-    # per test; a high cost starts them first, beside the many short tests.
-    math(EXPR last "${ARG_SHARDS} - 1")
+  set(properties LABELS ${ARG_LABEL} TIMEOUT 300)
+  if(ARG_SHARED_FOLDER)
+    # One process per test lets CTest spread the long end-to-end tests over
+    # every core; the folder keeps what they share from being made once per
+    # process. A high cost starts them before the many short tests, which
+    # then fill the cores that the last long ones leave idle.
+    set(shared ${CMAKE_CURRENT_BINARY_DIR}/${name}-shared)
+    add_test(NAME ${name}/empty-shared-folder COMMAND ${CMAKE_COMMAND} -E rm -rf ${shared})
+    add_test(NAME ${name}/remove-shared-folder COMMAND ${CMAKE_COMMAND} -E rm -rf ${shared})
+    set_tests_properties(${name}/empty-shared-folder PROPERTIES LABELS ${ARG_LABEL} FIXTURES_SETUP ${name}-shared)
+    set_tests_properties(${name}/remove-shared-folder PROPERTIES LABELS ${ARG_LABEL} FIXTURES_CLEANUP ${name}-shared)
+    set(properties LABELS ${ARG_LABEL} TIMEOUT 600 COST 1000 FIXTURES_REQUIRED ${name}-shared
+      ENVIRONMENT VK_TEST_SHARED_DIR=${shared})
+  elseif(VK_SANITIZE)
+    # Under the sanitizers a process takes about a third of a second to start
+    # and end, longer than most unit tests run: each executable runs as a few
+    # processes, each of a share of its tests. The plain build runs each test
+    # on its own, which also shows that none leans on what another left.
+    set(shares 4)
+    math(EXPR last "${shares} - 1")
     foreach(shard RANGE ${last})
       add_test(NAME ${name}/${shard} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-      set_tests_properties(${name}/${shard} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 1200 COST 1000
-        ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+      set_tests_properties(${name}/${shard} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 600
+        ENVIRONMENT "GTEST_TOTAL_SHARDS=${shares};GTEST_SHARD_INDEX=${shard}")
     endforeach()
-  else()
-    gtest_discover_tests(${name}
-      DISCOVERY_MODE PRE_TEST
-      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-      PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 300)
+    return()
   endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES ${properties})
 endfunction()
 
 #   vk_loadable_module(TARGET NAME <ModuleName> SOURCES ... [DEPS ...])

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "e2e/e2e_folder.h"
+#include "e2e/house_exports.h"
 #include "e2e/ifc_checkers.h"
 #include "e2e/step_instances.h"
 #include "support/run_process.h"
@@ -152,12 +153,10 @@ TEST(BodiesE2e, EachBodyTakesItsSchemasFormAndAgreesAcrossSchemas) {
 }
 
 TEST(BodiesE2e, TheHousesBodiesStandWhereTheyBelongAndAgreeAcrossSchemas) {
-  const E2eFolder folder;
   std::map<std::string, std::string> files;
   for (const char* fileVersion : kFileVersions) {
     const std::string what = std::string("FileVersion ") + fileVersion;
-    const std::string file =
-        exportModel(folder, samplePath("house.json"), fileVersion, std::string("house-") + fileVersion);
+    const std::string file = houseExport(fileVersion).path;
     files[fileVersion] = file;
     const StepInstances instances(readFile(file));
     for (const char* entity :

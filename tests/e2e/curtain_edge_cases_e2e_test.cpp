@@ -61,8 +61,7 @@ unsigned countOf(const std::string& file, const std::string& entity) {
       std::distance(std::sregex_iterator(file.begin(), file.end(), line), std::sregex_iterator()));
 }
 
-// A test per FileVersion, so that the shares of the test binary that run
-// side by side take about as long as each other.
+// A test per FileVersion, so that CTest runs the FileVersions side by side.
 class CurtainEdgeCasesE2e : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(CurtainEdgeCasesE2e, EachGivesAValidFile) {

@@ -35,7 +35,7 @@ std::string describe(const Export& e) {
 }
 
 // The written STEP file of the export (the test fails when there is none):
-// the house is exported once per process for every suite that reads it.
+// the house is exported once for every suite that reads it.
 std::string exportSample(const E2eFolder& folder, const Export& e) {
   if (std::string(e.sample) == "house.json") return houseExport(e.fileVersion).path;
   std::string stem = std::string(e.sample).substr(0, std::string(e.sample).find('.'));
@@ -47,8 +47,7 @@ std::string exportSample(const E2eFolder& folder, const Export& e) {
   return target + ".ifc";
 }
 
-// Each export is a test of its own, so that the shares of the test binary
-// that run side by side take about as long as each other.
+// Each export is a test of its own, so that CTest runs them side by side.
 class NormativeRulesE2e : public ::testing::TestWithParam<Export> {};
 
 bool hasAttribute(const WrittenModel& model, const VkDAIObjectId& id, const char* attribute) {

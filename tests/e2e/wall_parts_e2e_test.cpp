@@ -52,8 +52,7 @@ nlohmann::json meshedBox(const nlohmann::json& report, const std::string& elemen
   return nlohmann::json();
 }
 
-// A test per FileVersion, so that the shares of the test binary that run
-// side by side take about as long as each other.
+// A test per FileVersion, so that CTest runs the FileVersions side by side.
 class WallCategoriesE2e : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(WallCategoriesE2e, AWallLeavesOutTheItemsOfACategoryThatIsNotExported) {
