@@ -134,7 +134,7 @@ TEST(BodiesE2e, EachBodyTakesItsSchemasFormAndAgreesAcrossSchemas) {
 
     nlohmann::json report;
     std::string why;
-    if (!readIfcGeometry(file, report, why)) GTEST_SKIP() << why;
+    if (!readIfcGeometry(file, report, why)) SKIP_OR_FAIL_IN_CI(why);
     EXPECT_TRUE(report["problems"].empty()) << what << ": " << report["problems"].dump(1);
     for (const auto& p : report["products"]) {
       if (p["class"] == "IfcBuildingElementProxy") {
@@ -146,7 +146,7 @@ TEST(BodiesE2e, EachBodyTakesItsSchemasFormAndAgreesAcrossSchemas) {
   for (const char* other : {"9", "10", "11"}) {
     nlohmann::json report;
     std::string why;
-    if (!compareIfcGeometry(files["4"], files[other], report, why)) GTEST_SKIP() << why;
+    if (!compareIfcGeometry(files["4"], files[other], report, why)) SKIP_OR_FAIL_IN_CI(why);
     EXPECT_TRUE(report["differences"].empty())
         << "FileVersion 4 and " << other << ": " << report["differences"].dump(1);
   }
@@ -166,7 +166,7 @@ TEST(BodiesE2e, TheHousesBodiesStandWhereTheyBelongAndAgreeAcrossSchemas) {
     EXPECT_LE(instances.withAttributes("IFCCARTESIANPOINT", "(0.,0.)").size(), 1u) << what;
     nlohmann::json report;
     std::string why;
-    if (!readIfcGeometry(file, report, why)) GTEST_SKIP() << why;
+    if (!readIfcGeometry(file, report, why)) SKIP_OR_FAIL_IN_CI(why);
     EXPECT_TRUE(report["problems"].empty()) << what << ": " << report["problems"].dump(1);
   }
   for (const char* a : kFileVersions) {
@@ -174,7 +174,7 @@ TEST(BodiesE2e, TheHousesBodiesStandWhereTheyBelongAndAgreeAcrossSchemas) {
       if (std::string(a) >= std::string(b)) continue;
       nlohmann::json report;
       std::string why;
-      if (!compareIfcGeometry(files[a], files[b], report, why)) GTEST_SKIP() << why;
+      if (!compareIfcGeometry(files[a], files[b], report, why)) SKIP_OR_FAIL_IN_CI(why);
       for (const auto& difference : report["differences"])
         EXPECT_NE(difference["kind"], "bbox-differs")
             << "FileVersion " << a << " and " << b << ": " << difference.dump();

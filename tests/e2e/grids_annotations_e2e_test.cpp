@@ -96,7 +96,7 @@ std::map<std::string, std::string> globalIdsOf(const WrittenModel& model, const 
 // ifc-geometry's problems with the grids and annotations of the file.
 std::vector<std::string> drawingGeometryProblems(const std::string& path) {
   const std::string tools = IFC_TOOLS_DIR;
-  const std::string json = path + ".geometry.json";
+  const std::string json = ifc_checkers::outputBeside(path, ".geometry.json");
   if (ifc_checkers::run(tools + "/ifc-geometry/ifc-geometry '" + path + "' --json >'" + json +
                         "' 2>/dev/null") > 1)
     return {"ifc-geometry did not run"};

@@ -148,7 +148,7 @@ TEST(HouseSchemasE2e, CheckersAndGeometryFindNothingAndEverySchemaGivesTheSameBo
     for (auto b = std::next(a); b != paths.end(); ++b) {
       nlohmann::json report;
       std::string why;
-      if (!compareIfcGeometry(a->second, b->second, report, why)) GTEST_SKIP() << why;
+      if (!compareIfcGeometry(a->second, b->second, report, why)) SKIP_OR_FAIL_IN_CI(why);
       for (const nlohmann::json& difference : report["differences"])
         EXPECT_NE(difference["kind"], "bbox-differs")
             << "FileVersion " << a->first << " and " << b->first << ": " << difference.dump();
@@ -195,7 +195,7 @@ TEST(HouseSchemasE2e, BoundingBoxesHoldTheirBodies) {
     ASSERT_EQ(r.exitCode, 0) << what << "\n" << r.out << r.err;
     nlohmann::json report;
     std::string why;
-    if (!readIfcGeometry(target + ".ifc", report, why)) GTEST_SKIP() << why;
+    if (!readIfcGeometry(target + ".ifc", report, why)) SKIP_OR_FAIL_IN_CI(why);
     const double metres = report["lengthUnit"].get<double>();
     const std::string text = readFile(target + ".ifc");
     const StepInstances file(text);
@@ -273,7 +273,7 @@ TEST(HouseSchemasE2e, TheStairOpeningVoidsTheFirstFloorSlab) {
         << what;
     nlohmann::json report;
     std::string why;
-    if (!readIfcGeometry(path, report, why)) GTEST_SKIP() << why;
+    if (!readIfcGeometry(path, report, why)) SKIP_OR_FAIL_IN_CI(why);
     std::vector<std::vector<double>> corners;
     for (const nlohmann::json& product : report["products"])
       if (voiding.contains(product["globalId"].get<std::string>()) && product.contains("bbox"))
@@ -316,7 +316,7 @@ TEST(HouseSchemasE2e, ExcludingProxiesKeepsEveryOtherElement) {
     nlohmann::json withProxies, withoutProxies;
     std::string why;
     if (!readIfcGeometry(all, withProxies, why) || !readIfcGeometry(target + ".ifc", withoutProxies, why))
-      GTEST_SKIP() << why;
+      SKIP_OR_FAIL_IN_CI(why);
     EXPECT_TRUE(productClasses(withProxies, true).contains("IfcBuildingElementProxy")) << what;
     EXPECT_TRUE(productClasses(withProxies, true).contains("IfcBeam")) << what;
     EXPECT_EQ(productClasses(withoutProxies, true), productClasses(withProxies, false)) << what;

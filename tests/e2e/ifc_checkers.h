@@ -19,6 +19,12 @@
 
 namespace ifc_checkers {
 
+// Where a tool's output on the file goes: beside it, named for this process,
+// since end-to-end processes check one shared export at the same time.
+inline std::string outputBeside(const std::string& path, const std::string& suffix) {
+  return path + "." + std::to_string(getpid()) + suffix;
+}
+
 // The exit code of a shell command; -1 when it did not exit.
 inline int run(const std::string& command) {
   const int rc = std::system(command.c_str());
@@ -162,7 +168,7 @@ inline CheckerOutcome runCheckers(const std::string& path, const std::string& sk
     outcome.cannotRun = "no IFC checkers at " + tools;
     return outcome;
   }
-  const std::string log = path + ".checks.txt";
+  const std::string log = ifc_checkers::outputBeside(path, ".checks.txt");
   // web-ifc runs on its own below; IFC++ too when it reports something, to tell false alarms apart.
   std::string skipped = " --skip webifc";
   if (!skip.empty() && skip != "webifc") skipped += " --skip " + skip;
@@ -178,12 +184,13 @@ inline CheckerOutcome runCheckers(const std::string& path, const std::string& sk
   }
   const bool onlyIfcpp =
       code == 1 && checks.find("ifc-validate: PROBLEM") == std::string::npos && !ifcppLeftOut;
-  if (code != 0 && !onlyIfcpp) outcome.findings.push_back("IFC checkers found problems in " + path + ":\n" + checks);
+  if (code != 0 && !onlyIfcpp)
+    outcome.findings.push_back("IFC checkers found problems in " + path + ":\n" + checks);
 
   const WrittenModel model(path);
   const ifc_checkers::Undrawn undrawn(model);
   if (onlyIfcpp) {
-    const std::string report = path + ".ifcpp.json";
+    const std::string report = ifc_checkers::outputBeside(path, ".ifcpp.json");
     ifc_checkers::run("'" + tools + "/ifc-check-ifcpp/ifc-check-ifcpp' '" + path + "' >'" + report +
                       "' 2>/dev/null");
     const nlohmann::json result = nlohmann::json::parse(readFile(report), nullptr, false);
@@ -199,7 +206,8 @@ inline CheckerOutcome runCheckers(const std::string& path, const std::string& sk
   }
   if (skip == "webifc") return outcome;
 
-  const std::string webIfcLog = path + ".webifc.txt", report = path + ".webifc.json";
+  const std::string webIfcLog = ifc_checkers::outputBeside(path, ".webifc.txt"),
+                    report = ifc_checkers::outputBeside(path, ".webifc.json");
   const int webIfc =
       ifc_checkers::run("command -v node >/dev/null && node '" + tools + "/ifc-check-webifc/check.js' '" +
                         path + "' --strict --compact --out '" + report + "' >'" + webIfcLog + "' 2>&1");
@@ -250,7 +258,7 @@ inline bool readIfcGeometry(const std::string& path, nlohmann::json& report, std
     why = "no ifc-geometry at " + tool;
     return false;
   }
-  const std::string json = path + ".geometry.json";
+  const std::string json = ifc_checkers::outputBeside(path, ".geometry.json");
   const std::string command = "'" + tool + "' --json '" + path + "' >'" + json + "' 2>/dev/null";
   const int rc = std::system(command.c_str());
   const int code = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
@@ -289,7 +297,7 @@ inline bool compareIfcGeometry(const std::string& a, const std::string& b, nlohm
     why = "no ifc-geometry at " + tool;
     return false;
   }
-  const std::string json = a + ".compare.json";
+  const std::string json = ifc_checkers::outputBeside(a, ".compare.json");
   const std::string command =
       "'" + tool + "' --compare '" + a + "' '" + b + "' --json >'" + json + "' 2>/dev/null";
   const int rc = std::system(command.c_str());

@@ -65,7 +65,7 @@ const SupplyAirElement kSupplyAir[] = {{"4550", "IfcEnergyConversionDevice", "If
 void expectMepMeshedWithoutProblems(const std::string& path, bool all) {
   nlohmann::json report;
   std::string why;
-  if (!readIfcGeometry(path, report, why)) GTEST_SKIP() << why;
+  if (!readIfcGeometry(path, report, why)) SKIP_OR_FAIL_IN_CI(why);
   const auto isMep = [](const std::string& entity) {
     for (const char* part :
          {"Duct", "Pipe", "Cable", "Flow", "Terminal", "Unitary", "Energy", "Sanitary", "LightFixture"})

@@ -55,7 +55,7 @@ TEST(RoomsE2e, EverySpaceIsAsHighAsItsRoomsBodyAndASectionBoxKeepsIt) {
       const std::string file = target + ".ifc";
       nlohmann::json report;
       std::string why;
-      if (!readIfcGeometry(file, report, why)) GTEST_SKIP() << why;
+      if (!readIfcGeometry(file, report, why)) SKIP_OR_FAIL_IN_CI(why);
       std::map<std::string, nlohmann::json> spaces;
       for (const nlohmann::json& product : report["products"])
         if (product["class"] == "IfcSpace") spaces[product.value("name", "")] = product;

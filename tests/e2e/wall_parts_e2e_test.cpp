@@ -79,7 +79,7 @@ TEST_P(WallCategoriesE2e, AWallLeavesOutTheItemsOfACategoryThatIsNotExported) {
                         std::string("parts-") + fileVersion + "-" + std::to_string(&c - cases), c.options);
     nlohmann::json report;
     std::string why;
-    if (!readIfcGeometry(file, report, why)) GTEST_SKIP() << why;
+    if (!readIfcGeometry(file, report, why)) SKIP_OR_FAIL_IN_CI(why);
     EXPECT_TRUE(report["problems"].empty()) << what << ": " << report["problems"].dump(1);
     const nlohmann::json box = meshedBox(report, "9220");
     ASSERT_FALSE(box.is_null()) << what << ": no sketched wall";
@@ -126,7 +126,7 @@ TEST(WallPartsE2e, AnOpeningGivenAsAMeshVoidsItsWall) {
     EXPECT_TRUE(std::regex_search(step, voids)) << what << ": the hatch voids nothing";
     nlohmann::json report;
     std::string why;
-    if (!readIfcGeometry(file, report, why)) GTEST_SKIP() << why;
+    if (!readIfcGeometry(file, report, why)) SKIP_OR_FAIL_IN_CI(why);
     EXPECT_TRUE(report["problems"].empty()) << what << ": " << report["problems"].dump(1);
     const nlohmann::json box = meshedBox(report, "9222");
     ASSERT_FALSE(box.is_null()) << what << ": the hatch has no body";
