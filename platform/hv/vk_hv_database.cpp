@@ -21,6 +21,8 @@ class VkHvDatabase::TableIterator : public ElementIterator {
       : m_db(db), m_includeBuiltIns(includeBuiltIns), m_position(position) {}
 
   VkSmartPtr<VkHvElement> current() const override { return VkSmartPtr<VkHvElement>(at(m_position)); }
+  // The database keeps its elements alive while it iterates them.
+  const VkSmartPtr<VkHvElement>* lendCurrent() const override { return &m_lent.lend(at(m_position)); }
   bool done() const override { return at(m_position) == nullptr; }
   bool step() override {
     if (!done()) ++m_position;
@@ -40,6 +42,7 @@ class VkHvDatabase::TableIterator : public ElementIterator {
   const VkHvDatabase& m_db;
   bool m_includeBuiltIns;
   std::size_t m_position;
+  mutable VkHvLentPtr<VkHvElement> m_lent;
 };
 
 VkHvDatabase::VkHvDatabase(bool isModel)

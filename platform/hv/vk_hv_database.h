@@ -63,6 +63,10 @@ class VkHvDatabase : public VkRxObject {
   std::unique_ptr<ElementIterator> newElemTableIterator(bool includeBuiltIns) const;
   // The number of elements in the table (built-ins not counted).
   std::size_t elementCount() const { return m_table.size(); }
+  // The element at that place of the table (0 to elementCount() - 1),
+  // borrowed: a walk that keeps only some elements counts a reference only
+  // for those it keeps, not for every element it passes.
+  VkHvElement* elementAt(std::size_t place) const { return m_table[place]; }
 
   // The manager of that type; null when the database has none and create is false.
   VkRxObjectPtr getAppInfo(int managerType, bool create) const;

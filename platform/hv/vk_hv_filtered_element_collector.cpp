@@ -31,9 +31,10 @@ bool VkHvFilteredElementCollector::accepts(const VkHvElement& element) const {
 VkArray<VkHvElementPtr> VkHvFilteredElementCollector::collect() const {
   VkArray<VkHvElementPtr> result;
   if (!m_db) return result;
-  for (auto it = m_db->newElemTableIterator(false); !it->done(); it->step()) {
-    VkHvElementPtr element = it->current();
-    if (accepts(*element)) result.append(element);
+  // The table by place, borrowed, so that only the elements kept are counted.
+  for (std::size_t place = 0; place < m_db->elementCount(); ++place) {
+    VkHvElement* element = m_db->elementAt(place);
+    if (accepts(*element)) result.append(VkHvElementPtr(element));
   }
   return result;
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "kernel/vk_array.h"
+#include "kernel/vk_smart_ptr.h"
 
 template <class T>
 class VkHvIterator {
@@ -15,6 +16,12 @@ class VkHvIterator {
   virtual ~VkHvIterator() = default;
   // The current item; only valid while done() is false.
   virtual T current() const = 0;
+  // The current item lent rather than copied, valid until the iterator moves
+  // or goes; null when the iterator has none to lend (current() then gives
+  // it). A filter looks at every item it passes and keeps few, so it looks
+  // at lent ones: a counted copy per item would cost an atomic update of
+  // each element's count, twice.
+  virtual const T* lendCurrent() const { return nullptr; }
   // True once the iterator has passed its last item.
   virtual bool done() const = 0;
   // Moves to the next item; true when an item is current afterwards.
@@ -36,6 +43,7 @@ class VkHvFilterIterator : public VkHvIterator<T> {
   }
 
   T current() const override { return m_source->current(); }
+  const T* lendCurrent() const override { return m_source->lendCurrent(); }
   bool done() const override { return m_source->done(); }
   bool step() override {
     m_source->step();
@@ -48,11 +56,37 @@ class VkHvFilterIterator : public VkHvIterator<T> {
 
  private:
   void skipRejected() {
-    while (!m_source->done() && !m_filter(m_source->current())) m_source->step();
+    while (!m_source->done() && !acceptsCurrent()) m_source->step();
+  }
+  bool acceptsCurrent() const {
+    if (const T* lent = m_source->lendCurrent()) return m_filter(*lent);
+    return m_filter(m_source->current());
   }
 
   std::unique_ptr<VkHvIterator<T>> m_source;
   Filter m_filter;
+};
+
+// A VkSmartPtr that holds no reference of its own, for lending an object
+// that something else keeps alive to code that takes a VkSmartPtr by
+// reference. Copies made from it count their references as usual.
+template <class T>
+class VkHvLentPtr {
+ public:
+  VkHvLentPtr() = default;
+  VkHvLentPtr(const VkHvLentPtr&) = delete;
+  VkHvLentPtr& operator=(const VkHvLentPtr&) = delete;
+  ~VkHvLentPtr() { m_lent.detach(); }
+
+  // The object as a VkSmartPtr, valid until the next lend or the end of this.
+  const VkSmartPtr<T>& lend(T* object) {
+    m_lent.detach();
+    m_lent.attach(object);
+    return m_lent;
+  }
+
+ private:
+  VkSmartPtr<T> m_lent;
 };
 
 // Iterates the items of a VkArray (which it shares, so it sees a fixed list).

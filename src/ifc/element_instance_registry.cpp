@@ -1,5 +1,7 @@
 #include "ifc/element_instance_registry.h"
 
+#include <algorithm>
+
 #include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
@@ -15,6 +17,12 @@ void ElementInstanceRegistry::set(const VkHvObjectId& element, const VkDAIObject
 VkDAIObjectId ElementInstanceRegistry::find(const VkHvObjectId& element) const {
   const auto found = m_instances.find(element);
   return found == m_instances.end() ? VkDAIObjectId() : found->second;
+}
+
+std::vector<std::pair<VkHvObjectId, VkDAIObjectId>> ElementInstanceRegistry::entries() const {
+  std::vector<std::pair<VkHvObjectId, VkDAIObjectId>> sorted(m_instances.begin(), m_instances.end());
+  std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return sorted;
 }
 
 const EntityTypeInfo* ElementInstanceRegistry::findEntityType(const VkHvObjectId& element) const {

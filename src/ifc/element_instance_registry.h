@@ -7,8 +7,10 @@
 // element recorded for an instance stays). Four registries of this kind
 // exist: exported elements, materials, surface styles, annotation styles.
 
-#include <map>
 #include <memory_resource>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "dai/vk_dai_object_id.h"
 #include "hv/vk_hv_object_id.h"
@@ -22,7 +24,7 @@ class ElementInstanceRegistry {
   // The registered instance; null when the element is not registered.
   VkDAIObjectId find(const VkHvObjectId& element) const;
   // Every element with its instance, by element id.
-  const std::pmr::map<VkHvObjectId, VkDAIObjectId>& entries() const { return m_instances; }
+  std::vector<std::pair<VkHvObjectId, VkDAIObjectId>> entries() const;
   // The stored entity choice, valid until the registry changes; null when none.
   const EntityTypeInfo* findEntityType(const VkHvObjectId& element) const;
   // Drops the element's instance (its entity choice stays), so that an
@@ -30,13 +32,15 @@ class ElementInstanceRegistry {
   void forget(const VkHvObjectId& element) { m_instances.erase(element); }
 
  private:
-  // The nodes of both maps, released with the registry in a few pieces
-  // rather than one by one: the registry of exported elements holds an
-  // entry per element, and the reset would free each of them. A forgotten
-  // entry's node is not reused; forgetting is rare.
+  // Hashed, since the registry of exported elements holds an entry per
+  // element and is asked by element for every product and property set;
+  // only entries() needs the element order, and it is called once a run.
+  // The nodes of both maps are released with the registry in a few pieces
+  // rather than one by one, as the reset would otherwise free each of them.
+  // A forgotten entry's node is not reused; forgetting is rare.
   std::pmr::monotonic_buffer_resource m_nodes;
-  std::pmr::map<VkHvObjectId, VkDAIObjectId> m_instances{&m_nodes};
-  std::pmr::map<VkHvObjectId, EntityTypeInfo> m_entityTypes{&m_nodes};
+  std::pmr::unordered_map<VkHvObjectId, VkDAIObjectId> m_instances{&m_nodes};
+  std::pmr::unordered_map<VkHvObjectId, EntityTypeInfo> m_entityTypes{&m_nodes};
 };
 
 // The run's registries of this kind (export-wide state): the exported

@@ -16,7 +16,10 @@ void LevelRegistry::registerLevel(const VkHvObjectId& levelId, VkLevelInfoPtr re
 }
 
 void LevelRegistry::addContainedElementToLevel(const VkDAIObjectId& instance, const VkHvObjectId& levelId) {
-  if (const VkLevelInfoPtr record = findLevelInfo(levelId)) record->addContainedElement(instance);
+  // The record is used in place: a copy of its pointer would count a
+  // reference for every product.
+  const auto it = m_levels.find(levelId);
+  if (it != m_levels.end() && it->second) it->second->addContainedElement(instance);
 }
 
 double LevelRegistry::getCachedLevelHeight(const VkHvObjectId& levelId) const {

@@ -23,6 +23,12 @@ namespace WQ_IFCEXPORT {
 // released in a few pieces.
 using StoreyMemberSet = std::pmr::set<VkDAIObjectId>;
 
+// Instances are mostly added in the order they were made, which is their id
+// order: hinted at the end, such an insert takes no search of the tree.
+inline void addStoreyMember(StoreyMemberSet& members, const VkDAIObjectId& instance) {
+  members.emplace_hint(members.end(), instance);
+}
+
 class VkLevelInfo {
  public:
   VkLevelInfo() = default;
@@ -48,12 +54,12 @@ class VkLevelInfo {
   bool isValid() const { return m_valid; }
 
   // Products contained in the storey (once each).
-  void addContainedElement(const VkDAIObjectId& instance) { m_contained.insert(instance); }
+  void addContainedElement(const VkDAIObjectId& instance) { addStoreyMember(m_contained, instance); }
   const StoreyMemberSet& getContainedElements() const { return m_contained; }
   const StoreyMemberSet& containedElements() const { return m_contained; }
   // Spatial elements (spaces) aggregated under the storey rather than
   // contained in it.
-  void addSecondaryElement(const VkDAIObjectId& instance) { m_secondary.insert(instance); }
+  void addSecondaryElement(const VkDAIObjectId& instance) { addStoreyMember(m_secondary, instance); }
   const StoreyMemberSet& getSecondaryElements() const { return m_secondary; }
 
  private:

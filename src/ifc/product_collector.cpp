@@ -85,8 +85,9 @@ void ProductCollector::addContained(const VkHvObjectId& element, const VkDAIObje
   if (extrusion) m_extrusionData.insert_or_assign(instance, extrusion);
   if (!hasLevel && contain && m_containInLevel) {
     LevelRegistry& levels = getLevelRegistry();
-    (noLevel == NoLevelSet::kSpaces ? levels.spacesWithoutLevel() : levels.elementsWithoutLevel())
-        .insert(instance);
+    addStoreyMember(
+        noLevel == NoLevelSet::kSpaces ? levels.spacesWithoutLevel() : levels.elementsWithoutLevel(),
+        instance);
   }
   registerExportedElement(element, instance, entityType);
 }

@@ -25,6 +25,7 @@
 #include <memory>
 #include <memory_resource>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -100,8 +101,9 @@ struct GlobalIdPrefixLess {
 };
 using UsedTypeGuids = std::set<VkAnsiString, GlobalIdPrefixLess>;
 // IFC instance to the element it was exported from; its nodes come from a
-// pool of the run, released in a few pieces.
-using InstanceElementMap = std::pmr::map<VkDAIObjectId, VkHvObjectId>;
+// pool of the run, released in a few pieces. Hashed: it holds an entry per
+// exported instance and is read by instance only, never in order.
+using InstanceElementMap = std::pmr::unordered_map<VkDAIObjectId, VkHvObjectId>;
 // Material instance to the element instances it is associated with.
 using MaterialAssociations = std::map<VkDAIObjectId, std::set<VkDAIObjectId>>;
 // Type object to its occurrences (written as IfcRelDefinesByType).

@@ -347,10 +347,13 @@ class FinalRelations {
   void writeTypeRelations() {
     for (const auto& [type, occurrences] : getTypeAssociations()) {
       if (occurrences.empty()) continue;
+      // A type may have tens of thousands of occurrences, in a set whose
+      // nodes lie all over the heap: one walk of it serves both.
+      const VkArray<VkDAIObjectId> related = toIdList(occurrences);
       try {
-        leaveTypeGivenKindsUnset(type, occurrences);
+        leaveTypeGivenKindsUnset(type, related);
         createIfcRelDefinesByType(&m_model, getNamedInstanceGuid("IfcRelDefinesByType", type), m_ownerHistory,
-                                  VkString(), VkString(), toIdList(occurrences), type);
+                                  VkString(), VkString(), related, type);
       } catch (const VkError& error) {
         passOnOutOfMemory(error);
         const VkIfcInstancePtr typeObject = openInstance(type);

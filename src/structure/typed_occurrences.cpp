@@ -40,7 +40,7 @@ bool mayBeUnset(const VkIfcInstance& instance, AttributeId attribute) {
 
 }  // namespace
 
-void leaveTypeGivenKindsUnset(const VkDAIObjectId& type, const std::set<VkDAIObjectId>& occurrences) {
+void leaveTypeGivenKindsUnset(const VkDAIObjectId& type, const VkArray<VkDAIObjectId>& occurrences) {
   // IFC2X3 readers take an occurrence's kind from the occurrence.
   if (exportContext()->isBeforeIfc4()) return;
   const VkIfcInstancePtr typeObject = openInstance(type);

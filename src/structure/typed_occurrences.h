@@ -3,9 +3,8 @@
 // type already gives is left unset on the occurrence, so that readers find
 // one answer and no occurrence contradicts its type.
 
-#include <set>
-
 #include "dai/vk_dai_object_id.h"
+#include "kernel/vk_array.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -14,6 +13,6 @@ namespace WQ_IFCEXPORT {
 // one other than NOTDEFINED, and a PredefinedType, OperationType or
 // PartitioningType that is NOTDEFINED or the type's own value. What the
 // type does not have, or leaves unset, stays the occurrence's.
-void leaveTypeGivenKindsUnset(const VkDAIObjectId& type, const std::set<VkDAIObjectId>& occurrences);
+void leaveTypeGivenKindsUnset(const VkDAIObjectId& type, const VkArray<VkDAIObjectId>& occurrences);
 
 }  // namespace WQ_IFCEXPORT

@@ -90,6 +90,37 @@ TEST(HvDatabase, TableIteratorKeepsAddedOrderAndClonesItsPosition) {
   EXPECT_EQ(db->newHandle(), 31);
 }
 
+// Walks pass every element of the table and keep few: a filter is lent each
+// element without a counted reference, while what it copies, what a walk
+// yields and what a collector keeps hold references of their own, and
+// nothing is left counted once they let go.
+TEST(HvDatabase, FiltersLookAtLentElementsAndWhatIsKeptIsCounted) {
+  const auto db = VkHvDatabase::createObject();
+  const auto wall = add<VkHvVWall>(*db, 1);
+  const auto floor = add<VkHvFloor>(*db, 2);
+  const long wallRefs = wall->numRefs(), floorRefs = floor->numRefs();
+  std::vector<long> seenRefs;
+  VkHvElementPtr copied;
+  {
+    VkHvFilterIterator<VkHvElementPtr> walls(*db->newElemTableIterator(false), [&](const VkHvElementPtr& e) {
+      seenRefs.push_back(e->numRefs());
+      if (e == wall.get()) copied = e;
+      return e->isKindOf(VkHvVWall::desc());
+    });
+    EXPECT_EQ(walls.current()->numRefs(), wallRefs + 2);  // the copy and the one yielded
+    EXPECT_FALSE(walls.step());
+  }
+  EXPECT_EQ(seenRefs, (std::vector<long>{wallRefs, floorRefs}));
+  EXPECT_EQ(wall->numRefs(), wallRefs + 1);
+  copied = nullptr;
+  EXPECT_EQ(wall->numRefs(), wallRefs);
+  const VkArray<VkHvElementPtr> collected =
+      VkHvFilteredElementCollector(db.get()).ofClass(VkHvVWall::desc()).collect();
+  ASSERT_EQ(collected.size(), 1u);
+  EXPECT_EQ(wall->numRefs(), wallRefs + 1);
+  EXPECT_EQ(floor->numRefs(), floorRefs);
+}
+
 TEST(HvDatabase, ElementTrackingListsInstancesAndTypesByCategory) {
   const auto db = VkHvDatabase::createObject();
   add<VkHvVWall>(*db, 1, VkHv::BuiltInCategory::kWalls);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "ifc/assembly_group_registries.h"
 #include "ifc/creators_elements.h"
 #include "ifc/creators_properties.h"
@@ -47,6 +50,31 @@ TEST_F(RegistriesTest, TheFirstInstanceOfAnElementStaysAndItsChoiceIsFilledInLat
   registry.set(b, first, nullptr);
   EXPECT_EQ(getInstanceElementMap().at(first), a);
   EXPECT_TRUE(registry.find(hv.add(L"C")->objectId()).isNull());
+}
+
+// The registries are hashed, yet what is written from them follows the ids:
+// the material property sets by element, the storey members by instance.
+TEST_F(RegistriesTest, EntriesAndStoreyMembersComeInIdOrderWhateverTheOrderOfRegistration) {
+  std::vector<VkHvObjectId> elements;
+  std::vector<VkDAIObjectId> instances;
+  for (const wchar_t* name : {L"A", L"B", L"C", L"D"}) {
+    elements.push_back(hv.add(name)->objectId());
+    instances.push_back(newWall());
+  }
+  ElementInstanceRegistry registry;
+  VkLevelInfo level;
+  for (const std::size_t i : {2u, 0u, 3u, 1u, 2u}) {
+    registry.set(elements[i], instances[i], nullptr);
+    level.addContainedElement(instances[i]);
+  }
+  registry.forget(elements[3]);
+  const std::vector<std::pair<VkHvObjectId, VkDAIObjectId>> expected = {
+      {elements[0], instances[0]}, {elements[1], instances[1]}, {elements[2], instances[2]}};
+  EXPECT_EQ(registry.entries(), expected);
+  EXPECT_TRUE(registry.find(elements[3]).isNull());
+  EXPECT_EQ(level.containedElements(), StoreyMemberSet(instances.begin(), instances.end()));
+  EXPECT_EQ(std::vector<VkDAIObjectId>(level.containedElements().begin(), level.containedElements().end()),
+            instances);
 }
 
 TEST_F(RegistriesTest, TypeObjectKeysIgnoreLetterCase) {
