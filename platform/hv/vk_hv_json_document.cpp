@@ -76,9 +76,13 @@ VkHvJsonDocument::Name VkHvJsonDocument::findName(std::string_view name) const {
 }
 
 VkHvJsonDocument::Name VkHvJsonDocument::findName(const char* name) const {
-  constexpr std::size_t kSlots = 512;
-  if (m_nameCache.empty()) m_nameCache.resize(kSlots);
-  CachedName& slot = m_nameCache[(reinterpret_cast<std::uintptr_t>(name) >> 3) % kSlots];
+  // The literals of the readers lie close together, a few bytes apart: a
+  // multiplicative hash of the address spreads them over the slots, where
+  // the address's low bits alone put many pairs of them in one.
+  constexpr unsigned kSlotBits = 10;
+  if (m_nameCache.empty()) m_nameCache.resize(std::size_t{1} << kSlotBits);
+  const std::uint64_t address = reinterpret_cast<std::uintptr_t>(name);
+  CachedName& slot = m_nameCache[(address * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits)];
   if (slot.address != name || std::strcmp(slot.text.c_str(), name) != 0)
     slot = {name, name, findName(std::string_view(name))};
   return slot.name;
