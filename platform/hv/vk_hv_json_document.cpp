@@ -91,14 +91,7 @@ VkHvJsonDocument::Name VkHvJsonDocument::findName(const char* name) const {
 VkHvJsonDocument::Node VkHvJsonDocument::member(Node object, Name name) const {
   // An object of a few members is quicker to look through than to index.
   constexpr std::uint32_t kIndexedFrom = 4;
-  if (childCount(object) < kIndexedFrom) {
-    Node found = 0;
-    Node child = firstChild(object);
-    for (std::uint32_t i = 0; i < childCount(object); ++i, child = next(child)) {
-      if (nameOf(child) == name) found = child;
-    }
-    return found;
-  }
+  if (childCount(object) < kIndexedFrom) return memberScanned(object, name);
   std::size_t slot = 0;
   while (slot < kIndexedObjects && (m_indexed[slot].object != object || m_indexed[slot].stamp == 0)) ++slot;
   if (slot == kIndexedObjects) {
@@ -108,6 +101,15 @@ VkHvJsonDocument::Node VkHvJsonDocument::member(Node object, Name name) const {
   }
   const std::size_t at = slot * (m_names.size() + 1) + name;
   return m_memberStamps[at] == m_indexed[slot].stamp ? m_memberNodes[at] : 0;
+}
+
+VkHvJsonDocument::Node VkHvJsonDocument::memberScanned(Node object, Name name) const {
+  Node found = 0;
+  Node child = firstChild(object);
+  for (std::uint32_t i = 0; i < childCount(object); ++i, child = next(child)) {
+    if (nameOf(child) == name) found = child;
+  }
+  return found;
 }
 
 void VkHvJsonDocument::indexMembers(std::size_t slot, Node object) const {
