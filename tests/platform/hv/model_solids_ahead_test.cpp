@@ -11,6 +11,8 @@
 
 #include "hv/vk_hv_geometry_source.h"
 #include "hv/vk_hv_host_obj.h"
+#include "hv/vk_hv_model_geometry.h"
+#include "hv/vk_hv_model_solids_ahead.h"
 #include "hv_test_support.h"
 
 namespace {
@@ -86,6 +88,49 @@ TEST(HvModelSolidsAhead, TheDatabaseIsTheOneTheReaderMakesAlone) {
           << "floor " << e << ", item " << i;
     }
   }
+}
+
+// Asked for each item of the building, the threads hand over a solid for
+// every extrusion and sweep (none for a mesh), wherever its block lies, and
+// raise what making a bad one raised; without threads they hand over none.
+TEST(HvModelSolidsAhead, EverySolidItemIsMadeAheadAndItsFaultKept) {
+  const std::string text = building({{200, R"({"id": 300, "class": "floor", "geometry": [)" +
+                                               std::string(R"({"kind": "extrusion", "loops": [[[0, 0], [1, 0],
+                                                [1, 1], [0, 1]]], "depth": 1}]})")}});
+  VkHvJsonInput input(text);
+  const VkHvJsonDocument document = VkHvJsonDocument::parse(input);
+  const VkHvJsonCursor root(document);
+  const VkHvDatabasePtr db = VkHvDatabase::createObject();
+  VkHvModelReadContext context(*db);
+  context.readUnits(root["units"]);
+  const VkHvModelSolidsAhead ahead(context, document, kThreads), none(context, document, 0);
+  const VkHvJsonCursor elements = root["elements"];
+  int solids = 0;
+  for (std::size_t e = 0; e < elements.size(); ++e) {
+    const VkHvJsonCursor geometry = elements.at(e)["geometry"];
+    for (std::size_t i = 0; i < geometry.size(); ++i) {
+      const VkHvJsonCursor item = geometry.at(i);
+      EXPECT_FALSE(none.take(item.node())) << "elements[" << e << "].geometry[" << i << "]";
+      if (!vkhvIsSolidItemKind(item["kind"].textView())) {
+        EXPECT_FALSE(ahead.take(item.node())) << "elements[" << e << "].geometry[" << i << "]";
+        continue;
+      }
+      ++solids;
+      if (e == 200) {
+        try {
+          ahead.take(item.node());
+          ADD_FAILURE() << "the open loop of elements[200] was taken";
+        } catch (const VkError& error) {
+          EXPECT_EQ(error.description().toUtf8().rfind("elements[200].geometry[0].loops[0]: not closed", 0),
+                    0u)
+              << error.description().toUtf8();
+        }
+        continue;
+      }
+      EXPECT_TRUE(ahead.take(item.node())) << "elements[" << e << "].geometry[" << i << "]";
+    }
+  }
+  EXPECT_GT(solids, kElements);
 }
 
 std::string floorWith(int id, const std::string& fields, const std::string& item) {
