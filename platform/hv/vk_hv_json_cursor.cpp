@@ -57,9 +57,11 @@ void VkHvJsonCursor::failKind(const char* expected) const {
 
 std::optional<VkHvJsonDocument::Node> VkHvJsonCursor::member(const char* key) const {
   object();
-  const VkHvJsonDocument::Name name = m_document->findName(key);
+  const VkHvJsonDocument::Name name =
+      m_leavesDocument ? m_document->findName(std::string_view(key)) : m_document->findName(key);
   if (name == 0) return std::nullopt;
-  const VkHvJsonDocument::Node found = m_document->member(m_node, name);
+  const VkHvJsonDocument::Node found =
+      m_leavesDocument ? m_document->memberScanned(m_node, name) : m_document->member(m_node, name);
   if (found == 0 || m_document->kind(found) == Kind::kNull) return std::nullopt;
   return found;
 }
@@ -70,14 +72,14 @@ bool VkHvJsonCursor::has(const char* key) const {
 
 VkHvJsonCursor VkHvJsonCursor::operator[](const char* key) const {
   const auto found = member(key);
-  if (!found) VkHvJsonCursor(*m_document, m_node, this, key, 0).fail("missing");
-  return VkHvJsonCursor(*m_document, *found, this, key, 0);
+  if (!found) VkHvJsonCursor(*this, m_node, key, 0).fail("missing");
+  return VkHvJsonCursor(*this, *found, key, 0);
 }
 
 std::optional<VkHvJsonCursor> VkHvJsonCursor::optional(const char* key) const {
   const auto found = member(key);
   if (!found) return std::nullopt;
-  return VkHvJsonCursor(*m_document, *found, this, key, 0);
+  return VkHvJsonCursor(*this, *found, key, 0);
 }
 
 std::size_t VkHvJsonCursor::size() const {
@@ -92,7 +94,7 @@ VkHvJsonCursor VkHvJsonCursor::at(std::size_t index) const {
     m_lastNode = m_document->firstChild(m_node);
   }
   for (; m_lastIndex < index; ++m_lastIndex) m_lastNode = m_document->next(m_lastNode);
-  return VkHvJsonCursor(*m_document, m_lastNode, this, nullptr, index);
+  return VkHvJsonCursor(*this, m_lastNode, nullptr, index);
 }
 
 const VkHvJsonCursor& VkHvJsonCursor::object() const {

@@ -19,6 +19,14 @@ class VkHvJsonCursor {
  public:
   // The document's root.
   explicit VkHvJsonCursor(const VkHvJsonDocument& document) : m_document(&document), m_node(0) {}
+  // The root for a thread that reads beside others: this cursor and those
+  // that come from it find members without the document's look-up caches,
+  // which they would change under the others' feet.
+  static VkHvJsonCursor forThread(const VkHvJsonDocument& document) {
+    VkHvJsonCursor root(document);
+    root.m_leavesDocument = true;
+    return root;
+  }
 
   // The path from the root, "$" for the root itself.
   std::string path() const;
@@ -47,7 +55,7 @@ class VkHvJsonCursor {
     for (std::uint32_t i = 0; i < m_document->childCount(m_node); ++i, child = m_document->next(child)) {
       if (m_document->kind(child) == VkHvJsonDocument::Kind::kNull) continue;
       const std::string_view name = m_document->name(m_document->nameOf(child));
-      visit(name, VkHvJsonCursor(*m_document, child, this, name.data(), 0));
+      visit(name, VkHvJsonCursor(*this, child, name.data(), 0));
     }
   }
 
@@ -74,9 +82,15 @@ class VkHvJsonCursor {
   VkString wideText(const char* key, const VkString& fallback) const;
 
  private:
-  VkHvJsonCursor(const VkHvJsonDocument& document, VkHvJsonDocument::Node node, const VkHvJsonCursor* parent,
-                 const char* key, std::size_t index)
-      : m_document(&document), m_node(node), m_parent(parent), m_key(key), m_index(index) {}
+  // A value inside parent.
+  VkHvJsonCursor(const VkHvJsonCursor& parent, VkHvJsonDocument::Node node, const char* key,
+                 std::size_t index)
+      : m_document(parent.m_document),
+        m_node(node),
+        m_parent(&parent),
+        m_key(key),
+        m_index(index),
+        m_leavesDocument(parent.m_leavesDocument) {}
   VkHvJsonDocument::Kind kind() const { return m_document->kind(m_node); }
   // The member's node, when the object has one of that name that is not null.
   std::optional<VkHvJsonDocument::Node> member(const char* key) const;
@@ -88,6 +102,7 @@ class VkHvJsonCursor {
   const VkHvJsonCursor* m_parent = nullptr;
   const char* m_key = nullptr;  // null for an array element
   std::size_t m_index = 0;
+  bool m_leavesDocument = false;  // see forThread()
   // The element at() gave last, where reading in order goes on from.
   mutable std::size_t m_lastIndex = 0;
   mutable VkHvJsonDocument::Node m_lastNode = 0;

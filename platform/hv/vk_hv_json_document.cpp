@@ -76,9 +76,13 @@ VkHvJsonDocument::Name VkHvJsonDocument::findName(std::string_view name) const {
 }
 
 VkHvJsonDocument::Name VkHvJsonDocument::findName(const char* name) const {
-  constexpr std::size_t kSlots = 512;
-  if (m_nameCache.empty()) m_nameCache.resize(kSlots);
-  CachedName& slot = m_nameCache[(reinterpret_cast<std::uintptr_t>(name) >> 3) % kSlots];
+  // The literals of the readers lie close together, a few bytes apart: a
+  // multiplicative hash of the address spreads them over the slots, where
+  // the address's low bits alone put many pairs of them in one.
+  constexpr unsigned kSlotBits = 10;
+  if (m_nameCache.empty()) m_nameCache.resize(std::size_t{1} << kSlotBits);
+  const std::uint64_t address = reinterpret_cast<std::uintptr_t>(name);
+  CachedName& slot = m_nameCache[(address * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits)];
   if (slot.address != name || std::strcmp(slot.text.c_str(), name) != 0)
     slot = {name, name, findName(std::string_view(name))};
   return slot.name;
@@ -87,14 +91,7 @@ VkHvJsonDocument::Name VkHvJsonDocument::findName(const char* name) const {
 VkHvJsonDocument::Node VkHvJsonDocument::member(Node object, Name name) const {
   // An object of a few members is quicker to look through than to index.
   constexpr std::uint32_t kIndexedFrom = 4;
-  if (childCount(object) < kIndexedFrom) {
-    Node found = 0;
-    Node child = firstChild(object);
-    for (std::uint32_t i = 0; i < childCount(object); ++i, child = next(child)) {
-      if (nameOf(child) == name) found = child;
-    }
-    return found;
-  }
+  if (childCount(object) < kIndexedFrom) return memberScanned(object, name);
   std::size_t slot = 0;
   while (slot < kIndexedObjects && (m_indexed[slot].object != object || m_indexed[slot].stamp == 0)) ++slot;
   if (slot == kIndexedObjects) {
@@ -104,6 +101,15 @@ VkHvJsonDocument::Node VkHvJsonDocument::member(Node object, Name name) const {
   }
   const std::size_t at = slot * (m_names.size() + 1) + name;
   return m_memberStamps[at] == m_indexed[slot].stamp ? m_memberNodes[at] : 0;
+}
+
+VkHvJsonDocument::Node VkHvJsonDocument::memberScanned(Node object, Name name) const {
+  Node found = 0;
+  Node child = firstChild(object);
+  for (std::uint32_t i = 0; i < childCount(object); ++i, child = next(child)) {
+    if (nameOf(child) == name) found = child;
+  }
+  return found;
 }
 
 void VkHvJsonDocument::indexMembers(std::size_t slot, Node object) const {

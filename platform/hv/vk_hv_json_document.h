@@ -60,6 +60,9 @@ class VkHvJsonDocument {
   // twice); 0 for none. The members of the few objects asked last are
   // indexed by name: readers ask one object for many members in turn.
   Node member(Node object, Name name) const;
+  // The same, found by looking through the members: it changes nothing (no
+  // index, no remembered names), so several threads may ask at once.
+  Node memberScanned(Node object, Name name) const;
   // The path of a node from the root, as messages show it ("levels[1].name";
   // empty for the root).
   std::string pathOf(Node node) const;

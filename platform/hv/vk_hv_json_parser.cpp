@@ -15,6 +15,38 @@ namespace {
 constexpr const char* kControlInText =
     "a control character inside a text (write it as an escape such as \\n or \\u0009)";
 
+// A decimal of at most 15 significant digits and 22 after the point, without
+// an exponent (the numbers of model files: coordinates such as 12.345), read
+// as its digits divided by a power of ten. Both are exact doubles and the
+// division rounds once, correctly: the very double a full decimal reader
+// gives, for a small part of its work. Other numbers are left to it.
+bool exactDecimal(std::string_view number, double& value) {
+  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  constexpr int kMostDigits = 15;  // below 2^53, so every such integer is a double
+  const bool negative = number.front() == '-';
+  std::uint64_t digits = 0;
+  int significant = 0, afterPoint = 0;
+  bool pointSeen = false;
+  for (std::size_t i = negative ? 1 : 0; i < number.size(); ++i) {
+    const char c = number[i];
+    if (c == '.') {
+      pointSeen = true;
+      continue;
+    }
+    if (c < '0' || c > '9') return false;  // an exponent
+    if (pointSeen) ++afterPoint;
+    if (digits == 0 && c == '0') continue;  // leading zeros are no significant digits
+    if (++significant > kMostDigits) return false;
+    digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  if (afterPoint >= static_cast<int>(std::size(kPowersOfTen))) return false;
+  value = static_cast<double>(digits) / kPowersOfTen[afterPoint];
+  if (negative) value = -value;
+  return true;
+}
+
 class Parser {
  public:
   Parser(VkHvJsonInput& input, VkHvJsonEvents& events) : m_input(input), m_events(events) {}
@@ -214,9 +246,29 @@ class Parser {
     return token;
   }
 
+  // A punctuation mark keeps no raw bytes: it is one byte, which a message
+  // about it finds again from the token (punctuationByte).
   Token punctuation(Token token) {
-    take();
+    ++m_at;
     return token;
+  }
+  static char punctuationByte(Token t) {
+    switch (t) {
+      case Token::kOpenObject:
+        return '{';
+      case Token::kCloseObject:
+        return '}';
+      case Token::kOpenArray:
+        return '[';
+      case Token::kCloseArray:
+        return ']';
+      case Token::kComma:
+        return ',';
+      case Token::kColon:
+        return ':';
+      default:
+        return 0;
+    }
   }
 
   Token scanLiteral(const char* word, Token token) {
@@ -259,6 +311,7 @@ class Parser {
         return Token::kUnsigned;
       }
     }
+    if (exactDecimal(m_raw, m_number)) return Token::kNumber;
     // Beyond the range of a double, the C library's value: infinite (refused
     // as a value) or, below the smallest, zero or a subnormal.
     if (std::from_chars(first, last, m_number).ec != std::errc())
@@ -433,6 +486,7 @@ class Parser {
   // a text or a number is told with the word or number right before it
   // ("10]", "1true"); a byte of no UTF-8 after a text as a byte of a text.
   [[noreturn]] void unexpected(Token t) {
+    if (const char c = punctuationByte(t)) m_raw.assign(1, c);
     if (!m_valueBegun && m_atEnd)
       fail(offset(), offset() == 0 ? "the file is empty" : "the file holds nothing but white space");
     const bool number = isNumber(t) || m_raw[0] == '-' || (m_raw[0] >= '0' && m_raw[0] <= '9');
@@ -491,7 +545,9 @@ class Parser {
   std::int64_t m_integer = 0;
   std::uint64_t m_unsigned = 0;
   double m_number = 0.0;
-  std::vector<bool> m_inObject;  // the open containers, innermost last
+  // The open containers, innermost last: whether each is an object (bytes,
+  // which push and pop quicker than the bits of a vector<bool>).
+  std::vector<std::uint8_t> m_inObject;
   bool m_valueBegun = false;
   bool m_documentRead = false;
 };

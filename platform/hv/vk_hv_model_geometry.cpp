@@ -6,6 +6,7 @@
 #include "ge/vk_ge_ellip_arc3d.h"
 #include "ge/vk_ge_linear_ent3d.h"
 #include "hv/vk_hv_model_curved_geometry.h"
+#include "hv/vk_hv_model_solids_ahead.h"
 #include "kernel/vk_error.h"
 #include "kernel/vk_rx_object_impl.h"
 
@@ -283,14 +284,22 @@ VkHvGeometrySourcePtr vkhvBoundaryVolume(const VkArray<VkBrProfileLoop>& loops, 
   }
 }
 
+bool vkhvIsSolidItemKind(std::string_view kind) {
+  return kind == "extrusion" || kind == "sweep";
+}
+
+VkHvGeometrySourcePtr vkhvReadSolidItem(const VkHvModelReadContext& context, const VkHvJsonCursor& item,
+                                        std::string_view kind) {
+  return kind == "extrusion" ? readExtrusion(context, item) : vkhvReadSweep(context, item);
+}
+
 VkHvGeometrySourcePtr vkhvReadGeometryItem(const VkHvModelReadContext& context, const VkHvJsonCursor& item) {
   const VkHvJsonCursor kindCursor = item["kind"];
   const std::string_view kind = kindCursor.textView();
   VkHvGeometrySourcePtr source;
-  if (kind == "extrusion") {
-    source = readExtrusion(context, item);
-  } else if (kind == "sweep") {
-    source = vkhvReadSweep(context, item);
+  if (vkhvIsSolidItemKind(kind)) {
+    if (const VkHvModelSolidsAhead* ahead = context.solidsAhead()) source = ahead->take(item.node());
+    if (!source) source = vkhvReadSolidItem(context, item, kind);
   } else if (kind == "mesh") {
     source = readMesh(context, item);
   } else if (kind == "brep") {

@@ -5,11 +5,21 @@
 // an arc through points on one line, a facet index outside the points, a
 // direction in the profile plane, a symbol that is not a type.
 
+#include <string_view>
+
 #include "hv/vk_hv_geometry_source.h"
 #include "hv/vk_hv_model_read_context.h"
 
-// One item of a "geometry" list.
+// One item of a "geometry" list; its solid is the one made ahead for it
+// when the context has it (see VkHvModelSolidsAhead).
 VkHvGeometrySourcePtr vkhvReadGeometryItem(const VkHvModelReadContext& context, const VkHvJsonCursor& item);
+// Whether items of the kind are solids made of their own JSON alone
+// ("extrusion", "sweep"), which vkhvReadSolidItem reads without the
+// database, so that a thread may read them beside the reader.
+bool vkhvIsSolidItemKind(std::string_view kind);
+// The solid of such an item, read and checked.
+VkHvGeometrySourcePtr vkhvReadSolidItem(const VkHvModelReadContext& context, const VkHvJsonCursor& item,
+                                        std::string_view kind);
 // The "profile" and "path" of a sweep (an item, a gutter, a fascia).
 VkHvGeometrySourcePtr vkhvReadSweep(const VkHvModelReadContext& context, const VkHvJsonCursor& item);
 // A curve: {"start": p, "end": p} for a line, with "through": p for an arc;

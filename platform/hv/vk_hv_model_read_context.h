@@ -28,6 +28,8 @@ inline constexpr long long kVkHvMaxModelId = (1LL << 53) - 1;
 inline constexpr double kVkHvMaxModelLengthMetres = 1e7;
 inline constexpr double kVkHvMinPositiveLengthMetres = 1e-6;
 
+class VkHvModelSolidsAhead;
+
 class VkHvModelReadContext {
  public:
   enum class Kind {
@@ -90,6 +92,11 @@ class VkHvModelReadContext {
   void defer(std::function<void()> check) { m_deferred.push_back(std::move(check)); }
   void runDeferred();
 
+  // The solids made ahead of the reader while it reads the elements; null
+  // while none are.
+  const VkHvModelSolidsAhead* solidsAhead() const { return m_solidsAhead; }
+  void setSolidsAhead(const VkHvModelSolidsAhead* ahead) { m_solidsAhead = ahead; }
+
   void defineParameter(const VkHvJsonCursor& name, VkHvHandle handle, const VkHvParamDef& def);
   // A parameter named by a built-in key or by the name of a declared parameter.
   VkHvObjectId parameter(const VkHvJsonCursor& name) const;
@@ -116,4 +123,5 @@ class VkHvModelReadContext {
   VkHvHandle m_lastHandle = 0;
   std::map<std::string, NamedParameter> m_parameters;
   std::vector<std::function<void()>> m_deferred;
+  const VkHvModelSolidsAhead* m_solidsAhead = nullptr;
 };

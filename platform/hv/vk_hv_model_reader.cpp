@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <new>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "hv/vk_hv_annotation_types.h"
@@ -33,6 +35,7 @@
 #include "hv/vk_hv_model_names.h"
 #include "hv/vk_hv_model_property_data.h"
 #include "hv/vk_hv_model_read_context.h"
+#include "hv/vk_hv_model_solids_ahead.h"
 #include "hv/vk_hv_pen_widths.h"
 #include "hv/vk_hv_phase.h"
 #include "hv/vk_hv_project_info.h"
@@ -161,7 +164,8 @@ std::uint64_t fnv1a(std::string_view text, std::uint64_t seed) {
 
 class ModelReader {
  public:
-  explicit ModelReader(const VkHvJsonDocument& document) : m_root(document) {}
+  ModelReader(const VkHvJsonDocument& document, unsigned solidThreads)
+      : m_document(document), m_root(document), m_solidThreads(solidThreads) {}
 
   VkHvDatabasePtr read() {
     m_root.object();
@@ -633,6 +637,9 @@ class ModelReader {
   void readElements() {
     const auto elements = m_root.optional("elements");
     if (!elements) return;
+    static_cast<void>(elements->size());  // refused here unless an array
+    const VkHvModelSolidsAhead ahead(*m_context, m_document, m_solidThreads);
+    m_context->setSolidsAhead(&ahead);
     for (std::size_t i = 0; i < elements->size(); ++i) {
       const VkHvJsonCursor entry = elements->at(i);
       VkHvElementPtr element = vkhvCreateModelElement(entry);
@@ -646,6 +653,8 @@ class ModelReader {
     for (std::size_t i = 0; i < elements->size(); ++i) {
       vkhvReadModelElement(*m_context, elements->at(i), *m_elements[i].second, lookup);
     }
+    // (A read that fails drops the context with the reader.)
+    m_context->setSolidsAhead(nullptr);
   }
 
   void readProject(const std::optional<VkHvJsonCursor>& project) {
@@ -815,7 +824,9 @@ class ModelReader {
     }
   }
 
+  const VkHvJsonDocument& m_document;
   VkHvJsonCursor m_root;
+  unsigned m_solidThreads;
   VkHvDatabasePtr m_db;
   std::unique_ptr<VkHvModelReadContext> m_context;
   std::vector<std::pair<VkHvHandle, VkHvElementPtr>> m_order;
@@ -853,11 +864,12 @@ void refuseOtherFiles(VkHvJsonInput& input) {
                                    vkhvPrintableBytes(head.substr(0, 16)) + "\""));
 }
 
-VkSmartPtr<VkHvDatabase> readModel(VkHvJsonInput& input, const VkString& sourceName) {
+VkSmartPtr<VkHvDatabase> readModel(VkHvJsonInput& input, const VkString& sourceName,
+                                   const VkHvModelReadSettings& settings) {
   try {
     refuseOtherFiles(input);
     const VkHvJsonDocument document = VkHvJsonDocument::parse(input);
-    return ModelReader(document).read();
+    return ModelReader(document, settings.solidThreads).read();
   } catch (const VkError& e) {
     throw VkError(e.code(), sourceName + L": " + e.description());
   } catch (const std::bad_alloc&) {
@@ -886,11 +898,16 @@ class OpenFile {
 
 }  // namespace
 
+unsigned VkHvModelReadSettings::defaultSolidThreads() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores > 1 ? std::min(cores - 1, 3u) : 0u;
+}
+
 VkSmartPtr<VkHvDatabase> vkhvReadModelText(const std::string& text, const VkString& sourceName,
                                            const VkHvModelReadSettings& settings) {
   if (text.size() > settings.maxFileBytes) refuseSize(sourceName, text.size(), settings.maxFileBytes);
   VkHvJsonInput input(text);
-  return readModel(input, sourceName);
+  return readModel(input, sourceName, settings);
 }
 
 VkSmartPtr<VkHvDatabase> vkhvReadModelFile(const VkString& path, const VkHvModelReadSettings& settings) {
@@ -909,5 +926,5 @@ VkSmartPtr<VkHvDatabase> vkhvReadModelFile(const VkString& path, const VkHvModel
   const auto size = static_cast<std::uint64_t>(info.st_size);
   if (S_ISREG(info.st_mode) && size > settings.maxFileBytes) refuseSize(path, size, settings.maxFileBytes);
   VkHvJsonInput input(fd, settings.maxFileBytes);
-  return readModel(input, path);
+  return readModel(input, path, settings);
 }

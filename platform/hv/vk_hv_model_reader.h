@@ -27,6 +27,11 @@ struct VkHvModelReadSettings {
   // before it can fill the memory.
   static constexpr std::uint64_t kDefaultMaxFileBytes = 2ull << 30;
   std::uint64_t maxFileBytes = kDefaultMaxFileBytes;
+  // How many threads make the elements' extrusion and sweep solids ahead of
+  // the reader (0: the reader makes them itself); by default one fewer than
+  // the machine's cores, at most 3. The model read is the same either way.
+  unsigned solidThreads = defaultSolidThreads();
+  static unsigned defaultSolidThreads();
 };
 
 VkSmartPtr<VkHvDatabase> vkhvReadModelFile(const VkString& path,

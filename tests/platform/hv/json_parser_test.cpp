@@ -1,15 +1,19 @@
 // The streaming parser behind the compact document: texts come out with
 // their escapes decoded and their UTF-8 as it is, integers keep their kind
-// while they fit 64 bits, and a file read in chunks makes the same document
+// while they fit 64 bits, decimals are the nearest double, and a file read in chunks makes the same document
 // as the same text in memory, whatever lies across the ends of the chunks.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "hv/vk_hv_json_document.h"
 
@@ -89,6 +93,50 @@ TEST(HvJsonParser, IntegersKeepTheirKindWhileTheyFit) {
     } else {
       EXPECT_EQ(document.unsignedInteger(1), c.bits) << c.json;
     }
+  }
+}
+
+// Decimals are read to the nearest double, as a full decimal reader (the C
+// library's) rounds them: the short ones of model files by a quicker way,
+// which must give the very same bits, the rest as before. The cases sit on
+// both sides of where the quicker way gives up (15 significant digits, 22
+// after the point, an exponent), and many short decimals of model files.
+TEST(HvJsonParser, DecimalsAreTheNearestDouble) {
+  std::vector<std::string> numbers = {"0.1",
+                                      "-0.0",
+                                      "0.0",
+                                      "-0.5",
+                                      "0.5e0",
+                                      "123456789012345.6",
+                                      "12345678901234.5",
+                                      "999999999999999.0",
+                                      "9007199254740993.0",
+                                      "0.0000000000000000000001",
+                                      "0.00000000000000000000001",
+                                      "1.0000000000000000000001",
+                                      "0.30000000000000004",
+                                      "2.2250738585072014e-308",
+                                      "1.7976931348623157e308",
+                                      "5e-324",
+                                      "1.25E+2",
+                                      "-120.000",
+                                      "3.141592653589793"};
+  // Coordinates in metres and millimetres as generated buildings write them.
+  std::uint64_t seed = 12345;
+  for (int i = 0; i < 2000; ++i) {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    const std::uint64_t whole = (seed >> 20) % 100000, part = (seed >> 5) % 1000000;
+    const int places = 1 + static_cast<int>((seed >> 50) % 9);
+    std::string digits = std::to_string(part);
+    digits = std::string(6 - std::min<std::size_t>(6, digits.size()), '0') + digits + "000";
+    numbers.push_back((i % 3 == 0 ? "-" : "") + std::to_string(whole) + "." + digits.substr(0, places));
+  }
+  for (const std::string& number : numbers) {
+    const VkHvJsonDocument document = parseText("[" + number + "]");
+    ASSERT_EQ(document.kind(1), Kind::kNumber) << number;
+    const double expected = std::strtod(number.c_str(), nullptr);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(document.number(1)), std::bit_cast<std::uint64_t>(expected))
+        << number;
   }
 }
 
