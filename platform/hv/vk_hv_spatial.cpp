@@ -31,12 +31,14 @@ void VkHvCurveLoop::setCurves(Curves curves) {
   m_curves = std::move(curves);
   m_curveSamples.reset();
   m_plane.reset();
+  m_newell.reset();
 }
 
 void VkHvCurveLoop::appendCurve(const VkSharedPtr<VkGeCurve3d>& curve) {
   m_curves.append(curve);
   m_curveSamples.reset();
   m_plane.reset();
+  m_newell.reset();
 }
 
 bool VkHvCurveLoop::append(const VkHvGCurve& curve) {
@@ -174,7 +176,8 @@ double VkHvCurveLoop::getExactLength() const {
 VkResult VkHvCurveLoop::isCCW(const VkGeVector3d& normal, bool& ccw) const {
   if (getIsOpen()) return eNotApplicable;
   // Twice the area the loop encloses across normal, signed by its sense.
-  const double area = vkBrNewellNormal(loopPolygon(curveSamples())).dot(normal.normal());
+  if (!m_newell) m_newell = vkBrNewellNormal(loopPolygon(curveSamples()));
+  const double area = m_newell->dot(normal.normal());
   if (std::fabs(area) <= VkGeContext::gTol.equalPoint()) return eNotApplicable;
   ccw = area > 0.0;
   return eOk;

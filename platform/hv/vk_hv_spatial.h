@@ -103,6 +103,9 @@ class VkHvCurveLoop : public VkRxObject {
   Curves m_curves;
   mutable std::optional<VkArray<VkArray<VkGePoint3d>>> m_curveSamples;
   mutable std::optional<PlaneFrame> m_plane;
+  // The Newell vector of the loop's polygon, for isCCW: a profile asks
+  // about its loop's sense more than once.
+  mutable std::optional<VkGeVector3d> m_newell;
 };
 
 // One piece of a room's boundary.

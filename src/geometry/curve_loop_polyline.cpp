@@ -14,9 +14,9 @@ VkDAIObjectId createIfcPolylineFromCurveLoop(VkDAI::Model* model, const VkHvCurv
                                              const VkGeMatrix3d& matrix, const VkGeVector3d& projection) {
   if (exportContext()->isIfc4ReferenceView()) return {};
   VkArray<VkGePoint2d> points;
-  for (auto curves = loop.GetCurveLoopIterator(); !curves->done(); curves->step()) {
-    if (!appendCurvePoints2D(*curves->current(), matrix, projection, points)) return {};
-  }
+  VkArray<VkGePoint3d> samples;
+  for (const VkSharedPtr<VkGeCurve3d>& curve : loop.curves())
+    appendCurvePoints2D(*curve, matrix, projection, samples, points);
   if (points.size() < 2) return {};
   const bool closed = !loop.getIsOpen();
   if (closed) points.removeLast();
@@ -29,15 +29,22 @@ bool appendCurvePoints2D(const VkHvGCurve& curve, const VkGeMatrix3d& matrix, co
   const VkGeCurve3d* geCurve = curve.geCurve();
   if (!geCurve) return false;
   VkArray<VkGePoint3d> samples;
-  geCurve->appendSamplePoints(nullptr, 0.0, samples);
+  appendCurvePoints2D(*geCurve, matrix, projection, samples, points);
+  return true;
+}
+
+void appendCurvePoints2D(const VkGeCurve3d& curve, const VkGeMatrix3d& matrix, const VkGeVector3d& projection,
+                         VkArray<VkGePoint3d>& samples, VkArray<VkGePoint2d>& points) {
+  samples.clear();
+  curve.appendSamplePoints(nullptr, 0.0, samples);
+  const UnitRegistry& units = getUnitRegistry();
   // A curve of several samples starts where the previous one ended.
   const unsigned first = !points.isEmpty() && samples.size() > 1 ? 1 : 0;
   for (unsigned i = first; i < samples.size(); ++i) {
     VkGePoint2d p = projectPointToPlane2D(matrix, projection, samples[i]);
-    getUnitRegistry().scale2d(VkHvSpecTypeId::kLength, p.x, p.y);
+    units.scale2d(VkHvSpecTypeId::kLength, p.x, p.y);
     points.append(p);
   }
-  return true;
 }
 
 VkDAIObjectId createIfcPolyline2D(VkDAI::Model* model, bool closed, const VkArray<VkGePoint2d>& points) {

@@ -14,8 +14,8 @@ namespace WQ_IFCEXPORT {
 
 // The loop's curves sampled, carried along projection into matrix's plane
 // and scaled to the export length unit; a closed loop ends on its first
-// point instance. Null in the IFC4 Reference View, for fewer than two
-// points, or when a curve has no geometry-library form.
+// point instance. Null in the IFC4 Reference View or for fewer than two
+// points (a loop's curves are all geometry-library curves).
 VkDAIObjectId createIfcPolylineFromCurveLoop(VkDAI::Model* model, const VkHvCurveLoop& loop,
                                              const VkGeMatrix3d& matrix, const VkGeVector3d& projection);
 // Appends the curve's samples in the plane's 2D coordinates (export units),
@@ -23,6 +23,11 @@ VkDAIObjectId createIfcPolylineFromCurveLoop(VkDAI::Model* model, const VkHvCurv
 // appended, when the curve has no geometry-library form.
 bool appendCurvePoints2D(const VkHvGCurve& curve, const VkGeMatrix3d& matrix, const VkGeVector3d& projection,
                          VkArray<VkGePoint2d>& points);
+// The same for a curve of a curve loop, sampled where it is: a loop's
+// curves need no node copies to be written. samples is a buffer the caller
+// lends for every curve.
+void appendCurvePoints2D(const VkGeCurve3d& curve, const VkGeMatrix3d& matrix, const VkGeVector3d& projection,
+                         VkArray<VkGePoint3d>& samples, VkArray<VkGePoint2d>& points);
 // An IfcPolyline through the points (closed: back to the first point's
 // instance); null in the IFC4 Reference View or for fewer than two points.
 VkDAIObjectId createIfcPolyline2D(VkDAI::Model* model, bool closed, const VkArray<VkGePoint2d>& points);

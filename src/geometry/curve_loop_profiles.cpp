@@ -53,9 +53,9 @@ VkDAIObjectId profileOutline(VkDAI::Model* model, const VkHvCurveLoop& loop, con
                              const VkGeVector3d& direction) {
   if (!isReferenceView()) return createIfcPolylineFromCurveLoop(model, loop, matrix, direction);
   VkArray<VkGePoint2d> points;
-  for (const VkHvGCurvePtr& curve : loop.getCurves()) {
-    if (!appendCurvePoints2D(*curve, matrix, direction, points)) return VkDAIObjectId();
-  }
+  VkArray<VkGePoint3d> samples;
+  for (const VkSharedPtr<VkGeCurve3d>& curve : loop.curves())
+    appendCurvePoints2D(*curve, matrix, direction, samples, points);
   if (points.size() < 2) return VkDAIObjectId();
   const bool closed = !loop.getIsOpen();
   if (closed) points.removeLast();

@@ -1,8 +1,9 @@
 #include "geometry/face_loop_area.h"
 
 #include <cmath>
+#include <utility>
 
-#include "ge/vk_ge_linear_ent3d.h"
+#include "ge/vk_ge_vector3d.h"
 #include "geometry/loop_edge_walk.h"
 #include "geometry/loop_measures.h"
 #include "hv/vk_hv_spatial.h"
@@ -21,10 +22,12 @@ FaceLoopAreaMeasurer::LoopCurve::LoopCurve(const VkBrEdge& edge) {
 
 void FaceLoopAreaMeasurer::LoopCurve::findEnds() {
   if (!m_curved) {
-    // What a segment between the points gives for its start and end points.
-    const VkGeLineSeg3d segment(m_from, m_to);
-    m_start = segment.evalPoint(0.0);
-    m_end = segment.evalPoint(1.0);
+    // What a segment between the points gives for its start and end points
+    // (VkGeLineSeg3d::evalPoint at 0 and 1, the same operations), without
+    // making the segment for each edge and each turn of one.
+    const VkGeVector3d chord = m_to - m_from;
+    m_start = m_from + chord * 0.0;
+    m_end = m_from + chord * 1.0;
     m_bounded = true;
     return;
   }
@@ -55,18 +58,19 @@ bool FaceLoopAreaMeasurer::continuesChain(const LoopCurve& curve) const {
 
 void FaceLoopAreaMeasurer::chainPending() {
   m_chain.clear();
-  m_taken.assign(m_pending.size(), false);
+  m_taken.assign(m_pending.size(), 0);
   for (std::size_t pass = 0; pass < m_pending.size(); ++pass) {
     for (std::size_t i = 0; i < m_pending.size(); ++i) {
       if (m_taken[i]) continue;
       if (continuesChain(m_pending[i])) {
-        m_chain.push_back(m_pending[i]);
+        // A taken curve is not looked at again: the chain takes it over.
+        m_chain.push_back(std::move(m_pending[i]));
       } else if (LoopCurve turned = m_pending[i].reversed(); continuesChain(turned)) {
         m_chain.push_back(std::move(turned));
       } else {
         continue;
       }
-      m_taken[i] = true;
+      m_taken[i] = 1;
       break;
     }
   }

@@ -66,7 +66,8 @@ class FaceLoopAreaMeasurer {
   void addSample(const VkGePoint3d& sample, bool last);
 
   std::vector<LoopCurve> m_pending;
-  std::vector<bool> m_taken;
+  // A byte per curve: bit flags cost a shift and mask at every look.
+  std::vector<char> m_taken;
   std::vector<LoopCurve> m_chain;
   VkArray<VkGePoint3d> m_curveSamples;
   std::vector<VkGePoint3d> m_distinctSamples;

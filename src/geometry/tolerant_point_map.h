@@ -59,6 +59,9 @@ class TolerantPointMap {
   }
 
   std::size_t size() const { return m_entries.size(); }
+  // Room for the given number of points, for a caller that knows about how
+  // many it will store.
+  void reserve(std::size_t points) { m_entries.reserve(points); }
 
  private:
   // Cells as wide as the tolerance: points within it lie in the same or a

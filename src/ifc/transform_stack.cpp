@@ -41,16 +41,19 @@ VkGeMatrix3d TransformStack::product() {
   return result;
 }
 
+// The stack is looked up once per point: every vertex written passes here.
 VkGePoint3d TransformStack::transformPoint(const VkGePoint3d& point) {
   VkGePoint3d p = point;
-  for (auto it = entries().rbegin(); it != entries().rend(); ++it) p.transformBy(*it);
+  const std::vector<VkGeMatrix3d>& stack = entries();
+  for (auto it = stack.rbegin(); it != stack.rend(); ++it) p.transformBy(*it);
   getUnitRegistry().scalePoint(VkHvSpecTypeId::kLength, p.x, p.y, p.z);
   return p;
 }
 
 VkGeVector3d TransformStack::transformVector(const VkGeVector3d& vector) {
   VkGeVector3d v = vector;
-  for (auto it = entries().rbegin(); it != entries().rend(); ++it) v.transformBy(*it);
+  const std::vector<VkGeMatrix3d>& stack = entries();
+  for (auto it = stack.rbegin(); it != stack.rend(); ++it) v.transformBy(*it);
   return v;
 }
 

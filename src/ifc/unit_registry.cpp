@@ -5,10 +5,17 @@
 namespace WQ_IFCEXPORT {
 
 void UnitRegistry::addUnit(const VkHvTypeId& spec, const VkDAIObjectId& unit, double scale, double offset) {
-  m_bySpec.try_emplace(spec, UnitEntry{unit, scale, offset});
+  const auto [added, isNew] = m_bySpec.try_emplace(spec, UnitEntry{unit, scale, offset});
+  if (!isNew) return;
+  for (AtHand& known : m_atHand) {
+    if (*known.spec == spec) known.entry = &added->second;
+  }
 }
 
 const UnitEntry* UnitRegistry::find(const VkHvTypeId& spec) const {
+  for (const AtHand& known : m_atHand) {
+    if (known.spec == &spec) return known.entry;
+  }
   const auto found = m_bySpec.find(spec);
   return found == m_bySpec.end() ? nullptr : &found->second;
 }
@@ -59,6 +66,7 @@ VkDAIObjectId UnitRegistry::findNamedUnit(const VkAnsiString& name) const {
 }
 
 void UnitRegistry::clear() {
+  for (AtHand& known : m_atHand) known.entry = nullptr;
   m_bySpec.clear();
   m_byName.clear();
   m_unitTypes.clear();

@@ -6,6 +6,7 @@
 // unit set-up fills the registry at the start of a run; the first
 // registration of a spec stays. The export-wide reset clears it.
 
+#include <array>
 #include <map>
 #include <set>
 
@@ -23,6 +24,11 @@ struct UnitEntry {
 
 class UnitRegistry {
  public:
+  UnitRegistry() = default;
+  // The specs kept at hand point into the registry's own entries.
+  UnitRegistry(const UnitRegistry&) = delete;
+  UnitRegistry& operator=(const UnitRegistry&) = delete;
+
   // Registers the spec's unit unless the spec has one already.
   void addUnit(const VkHvTypeId& spec, const VkDAIObjectId& unit, double scale, double offset);
   // The spec's entry; null when it has none.
@@ -49,9 +55,23 @@ class UnitRegistry {
   void clear();
 
  private:
+  // A spec constant and its entry (null while it has none).
+  struct AtHand {
+    const VkHvTypeId* spec;
+    const UnitEntry* entry;
+  };
+
   std::set<VkAnsiString> m_unitTypes;
   std::map<VkAnsiString, VkDAIObjectId> m_byName;
   std::map<VkHvTypeId, UnitEntry> m_bySpec;
+  // The specs that nearly every coordinate and quantity written asks for,
+  // found by the address of their constant rather than by comparing type
+  // names down the map. Entries of the map stay where they are until it is
+  // cleared.
+  std::array<AtHand, 4> m_atHand = {{{&VkHvSpecTypeId::kLength, nullptr},
+                                     {&VkHvSpecTypeId::kArea, nullptr},
+                                     {&VkHvSpecTypeId::kVolume, nullptr},
+                                     {&VkHvSpecTypeId::kAngle, nullptr}}};
 };
 
 // The run's registry (export-wide state).

@@ -107,14 +107,17 @@ void writePlanarFace(VkDAI::Model* model, const SolidOutlines& outlines, std::si
                      FaceList& faces) {
   const std::size_t first = outlines.firstLoopOf(face), end = outlines.faceEnds[face];
   // Each list is sized up front: a loop's points would otherwise grow it
-  // three times over for the usual four corners.
+  // three times over for the usual four corners. The points go into a plain
+  // vector, which the shared array then takes over: each of its appends
+  // would check the array for sharing.
   VkArray<VkDAIObjectId> bounds(static_cast<unsigned>(end - first));
   for (std::size_t k = first; k < end; ++k) {
     const std::span<const VkGePoint3d> loop = outlines.loop(k);
     if (loop.size() < 3) continue;
-    VkArray<VkDAIObjectId> ids(static_cast<unsigned>(loop.size()));
-    for (const VkGePoint3d& p : loop) ids.append(points.idOf(p));
-    const VkDAIObjectId polyLoop = createIfcPolyLoop(model, ids);
+    std::vector<VkDAIObjectId> ids;
+    ids.reserve(loop.size());
+    for (const VkGePoint3d& p : loop) ids.push_back(points.idOf(p));
+    const VkDAIObjectId polyLoop = createIfcPolyLoop(model, VkArray<VkDAIObjectId>(std::move(ids)));
     bounds.append(k - first == outlines.outer[face] ? createIfcFaceOuterBound(model, polyLoop, true)
                                                     : createIfcFaceBound(model, polyLoop, true));
   }

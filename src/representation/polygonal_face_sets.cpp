@@ -34,16 +34,22 @@ bool isStraight(VkGe::EntityId type) {
 // within the merge tolerance are one.
 class PointTable {
  public:
+  // Room for about as many points as the solid has vertices, so that the
+  // lists are not grown point by point.
+  explicit PointTable(std::size_t expected) {
+    m_numbers.reserve(expected);
+    m_points.reserve(expected);
+  }
   int numberOf(const VkGePoint3d& vertex) {
     const auto [number, isNew] = m_numbers.tryEmplace(vertex, static_cast<int>(m_points.size()) + 1);
-    if (isNew) m_points.append(vertex);
+    if (isNew) m_points.push_back(vertex);
     return number;
   }
-  const VkArray<VkGePoint3d>& points() const { return m_points; }
+  const std::vector<VkGePoint3d>& points() const { return m_points; }
 
  private:
   TolerantPointMap<int> m_numbers;
-  VkArray<VkGePoint3d> m_points;
+  std::vector<VkGePoint3d> m_points;
 };
 
 // The faces of the solid as loops of point numbers, in one list: each
@@ -158,7 +164,7 @@ VkDAIObjectId createPlanarFacePolygonalFaceSet(VkDAI::Model* model, const Placed
     faces.push_back(face);
   }
   const NodeTransformPush push(solid.transform);
-  PointTable table;
+  PointTable table(static_cast<std::size_t>(brep.numVertices()));
   FaceLoops loops;
   if (!readFaceLoops(faces, table, loops)) return VkDAIObjectId();
   VkArray<VkDAIObjectId> faceIds(static_cast<unsigned>(faces.size()));

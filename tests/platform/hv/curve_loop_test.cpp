@@ -1,5 +1,5 @@
-// Curve loops keep the plane and the curve samples they work out: what they
-// answer follows every change of the curves.
+// Curve loops keep the plane, the curve samples and the sense they work out:
+// what they answer follows every change of the curves.
 
 #include <gtest/gtest.h>
 
@@ -74,6 +74,29 @@ TEST(VkHvCurveLoop, CurveSamplesFollowAppendsAndFlips) {
   ASSERT_EQ(loop->curveSamples().size(), 2u);
   EXPECT_TRUE(loop->curveSamples()[0].first().isEqualTo({0, 0, 0})) << "the arc comes first, reversed";
   EXPECT_TRUE(loop->curveSamples()[1].last().isEqualTo({0, 0, 0}));
+}
+
+TEST(VkHvCurveLoop, TheSenseFollowsFlipsAndAppends) {
+  const VkSmartPtr<VkHvCurveLoop> loop = square();
+  bool ccw = false;
+  ASSERT_EQ(loop->isCCW({0, 0, 1}, ccw), eOk);
+  EXPECT_TRUE(ccw);
+  ASSERT_EQ(loop->isCCW({0, 0, -1}, ccw), eOk);
+  EXPECT_FALSE(ccw) << "asked again about the other side";
+  loop->flip();
+  ASSERT_EQ(loop->isCCW({0, 0, 1}, ccw), eOk);
+  EXPECT_FALSE(ccw) << "the flipped loop runs clockwise";
+
+  // An open loop has no sense until it is closed; the triangle it closes
+  // into runs counter-clockwise.
+  const VkSmartPtr<VkHvCurveLoop> open = VkHvCurveLoop::create();
+  ASSERT_TRUE(open->append(segment({0, 0, 0}, {1, 0, 0})));
+  ASSERT_TRUE(open->append(segment({1, 0, 0}, {0, 1, 0})));
+  EXPECT_EQ(open->isCCW({0, 0, 1}, ccw), eNotApplicable);
+  ASSERT_TRUE(open->append(segment({0, 1, 0}, {0, 0, 0})));
+  ccw = false;
+  ASSERT_EQ(open->isCCW({0, 0, 1}, ccw), eOk);
+  EXPECT_TRUE(ccw);
 }
 
 }  // namespace

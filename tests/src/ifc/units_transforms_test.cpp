@@ -49,6 +49,31 @@ TEST_F(UnitsAndTransformsTest, ConversionsUseScaleAndOffsetOfTheFirstRegistratio
   EXPECT_EQ(units.scaleByUnit(VkHvSpecTypeId::kLength, 2.0), 2.0);
 }
 
+// The common specs are found by their constants without a search: a spec
+// registered or asked for through an equal id of its own must meet the same
+// entry, and a cleared registry must forget it.
+TEST_F(UnitsAndTransformsTest, ASpecIsOneEntryWhetherNamedByItsConstantOrByAnEqualId) {
+  UnitRegistry& units = getUnitRegistry();
+  const VkHvTypeId area(VkHvSpecTypeId::kArea.typeId());
+  const VkHvTypeId length(VkHvSpecTypeId::kLength.typeId());
+  units.addUnit(area, {}, 0.5, 0.0);
+  units.addUnit(VkHvSpecTypeId::kLength, {}, 304.8, 0.0);
+  units.addUnit(length, {}, 1.0, 0.0);  // the constant's entry stays
+  ASSERT_NE(units.find(VkHvSpecTypeId::kArea), nullptr);
+  EXPECT_EQ(units.find(VkHvSpecTypeId::kArea), units.find(area));
+  EXPECT_EQ(units.scaleByUnit(VkHvSpecTypeId::kArea, 4.0), 2.0);
+  EXPECT_EQ(units.find(length), units.find(VkHvSpecTypeId::kLength));
+  EXPECT_EQ(units.getScale(length), 304.8);
+  EXPECT_EQ(units.find(VkHvSpecTypeId::kVolume), nullptr);
+
+  units.clear();
+  EXPECT_EQ(units.find(VkHvSpecTypeId::kArea), nullptr);
+  EXPECT_EQ(units.find(VkHvSpecTypeId::kLength), nullptr);
+  units.addUnit(VkHvSpecTypeId::kVolume, {}, 3.0, 0.0);
+  EXPECT_EQ(units.scaleByUnit(VkHvSpecTypeId::kVolume, 1.0), 3.0);
+  EXPECT_EQ(units.scaleByUnit(VkHvTypeId(VkHvSpecTypeId::kVolume.typeId()), 1.0), 3.0);
+}
+
 TEST_F(UnitsAndTransformsTest, PointsAreScaledToTheExportLengthUnitVectorsAreNot) {
   getUnitRegistry().addUnit(VkHvSpecTypeId::kLength, {}, 304.8, 0.0);  // feet to millimetres
   expectPoint(TransformStack::transformPoint({1, 2, 0}), 304.8, 609.6, 0.0);
