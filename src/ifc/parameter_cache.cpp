@@ -22,6 +22,59 @@ std::size_t captionHash(std::wstring_view caption) {
 
 }  // namespace
 
+// The caption keys of an index in its order (by hash), shared by the
+// indexes of all the elements that have the same keys.
+class ParameterKeySet {
+ public:
+  struct Key {
+    std::size_t hash;
+    VkString text;
+  };
+  ParameterKeySet(unsigned number, std::vector<Key> keys) : m_number(number), m_keys(std::move(keys)) {}
+  // Dense among the sets of one run, for the lists that keep an answer per set.
+  unsigned number() const { return m_number; }
+  template <class Entries>
+  bool holdsExactly(const Entries& entries) const {
+    return std::equal(m_keys.begin(), m_keys.end(), entries.begin(), entries.end(),
+                      [](const Key& key, const auto& entry) {
+                        return key.hash == entry.hash && key.text.view() == entry.key.view();
+                      });
+  }
+
+ private:
+  unsigned m_number;
+  std::vector<Key> m_keys;
+};
+
+// The sets of caption keys met so far, one object per set.
+class ParameterKeySets {
+ public:
+  // The set of the entries' keys (in that order), made on first meeting.
+  template <class Entries>
+  std::shared_ptr<const ParameterKeySet> of(const Entries& entries) {
+    std::size_t digest = entries.size();
+    for (const auto& entry : entries) digest = digest * 1099511628211u ^ entry.hash;
+    const auto [first, last] = m_sets.equal_range(digest);
+    for (auto at = first; at != last; ++at) {
+      if (at->second->holdsExactly(entries)) return at->second;
+    }
+    std::vector<ParameterKeySet::Key> keys;
+    keys.reserve(entries.size());
+    for (const auto& entry : entries) keys.push_back({entry.hash, entry.key});
+    auto made = std::make_shared<const ParameterKeySet>(m_next++, std::move(keys));
+    m_sets.emplace(digest, made);
+    return made;
+  }
+  void clear() {
+    m_sets.clear();
+    m_next = 0;
+  }
+
+ private:
+  std::unordered_multimap<std::size_t, std::shared_ptr<const ParameterKeySet>> m_sets;
+  unsigned m_next = 0;
+};
+
 // The index of one element: the parameter that wins each caption key, kept
 // in one block sorted by the key's hash. A look-up is a binary search of the
 // hashes, the keys compared only where the hash matches; a key made once
@@ -36,8 +89,10 @@ class ElementParameterIndex {
   };
   // Takes the candidates, in the order they win a key: the first of a key
   // stays.
-  void fill(const std::vector<Candidate*>& inWinningOrder);
+  void fill(const std::vector<Candidate*>& inWinningOrder, ParameterKeySets& keySets);
   VkHvParamElemPtr find(std::wstring_view key, std::size_t hash) const;
+  // Null for the index of an id that opens to nothing.
+  const std::shared_ptr<const ParameterKeySet>& keySet() const { return m_keySet; }
   // Set when the cache forgets the index: a handle that still holds it
   // asks the cache afresh.
   bool isDropped() const { return m_dropped; }
@@ -62,10 +117,11 @@ class ElementParameterIndex {
   };
   std::vector<Entry> m_entries;
   HashFilter m_filter;
+  std::shared_ptr<const ParameterKeySet> m_keySet;
   bool m_dropped = false;
 };
 
-void ElementParameterIndex::fill(const std::vector<Candidate*>& inWinningOrder) {
+void ElementParameterIndex::fill(const std::vector<Candidate*>& inWinningOrder, ParameterKeySets& keySets) {
   std::vector<Entry> entries;
   entries.reserve(inWinningOrder.size());
   for (Candidate* candidate : inWinningOrder) {
@@ -86,6 +142,7 @@ void ElementParameterIndex::fill(const std::vector<Candidate*>& inWinningOrder) 
       m_entries.push_back(std::move(entry));
     }
   }
+  m_keySet = keySets.of(m_entries);
 }
 
 VkHvParamElemPtr ElementParameterIndex::find(std::wstring_view key, std::size_t hash) const {
@@ -123,6 +180,7 @@ struct ParameterCaches {
     const IndexPtr* index = nullptr;
   };
   std::array<Recent, 2> recent;
+  ParameterKeySets keySets;
 
   const IndexPtr* findRecent(const VkHvObjectId& elementId) {
     if (recent[0].index && recent[0].elementId == elementId) return recent[0].index;
@@ -147,6 +205,7 @@ struct ParameterCaches {
     for (auto& entry : byElement) entry.second->drop();
     byElement.clear();
     recent = {};
+    keySets.clear();
   }
 };
 
@@ -215,7 +274,7 @@ const IndexPtr* indexOf(const VkHvObjectId& elementId, bool build) {
     entry = caches.byElement.try_emplace(elementId, std::make_shared<ElementParameterIndex>()).first;
     if (const auto element = elementId.openAs<VkHvElement>()) {
       CandidatesByHandle candidates = collectCandidates(*element);
-      entry->second->fill(inWinningOrder(candidates));
+      entry->second->fill(inWinningOrder(candidates), caches.keySets);
     }
   }
   caches.noteRecent(elementId, entry->second);
@@ -258,6 +317,23 @@ VkHvParamElemPtr ElementParameters::find(const ParameterKey& key) const {
 VkHvParamElemPtr ElementParameters::find(const VkString& name) const {
   const ElementParameterIndex* on = index();
   return on ? findByName(*on, name) : nullptr;
+}
+
+ParameterKeyList::ParameterKeyList(std::vector<ParameterKey> keys)
+    : m_keys(std::move(keys)), m_none(m_keys.size(), false) {}
+
+const std::vector<bool>& ParameterKeyList::presentOn(const ElementParameters& parameters) const {
+  const ElementParameterIndex* index = parameters.index();
+  if (!index || !index->keySet()) return m_none;
+  const std::shared_ptr<const ParameterKeySet>& keySet = index->keySet();
+  Known& known = m_byKeySet[keySet->number()];
+  if (known.keySet != keySet) {
+    known.keySet = keySet;
+    known.present.assign(m_keys.size(), false);
+    for (std::size_t i = 0; i < m_keys.size(); ++i)
+      known.present[i] = index->find(m_keys[i].text(), m_keys[i].hash()) != nullptr;
+  }
+  return known.present;
 }
 
 void buildParameterIndex(const VkHvObjectId& elementId) {

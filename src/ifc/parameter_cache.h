@@ -18,6 +18,8 @@
 #include <cstddef>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "hv/vk_hv_object_id.h"
 #include "hv/vk_hv_param.h"
@@ -45,6 +47,8 @@ class ParameterKey {
 };
 
 class ElementParameterIndex;
+class ParameterKeySet;
+class ParameterKeyList;
 
 // One element's index, reached once for all the names asked of the element
 // (indexed on the first name asked). It is the index the free functions
@@ -61,10 +65,35 @@ class ElementParameters {
   VkHvParamElemPtr find(const VkString& name) const;
 
  private:
+  friend class ParameterKeyList;
   const ElementParameterIndex* index() const;
 
   const VkHvElement* m_element = nullptr;
   mutable std::shared_ptr<const ElementParameterIndex> m_index;
+};
+
+// Names asked together of many elements, such as the properties of one
+// set: which of them an element carries depends only on the caption keys it
+// has, and the elements of one type have the same keys. So the answer is
+// worked out once per set of keys met in the run and kept with the list,
+// not looked up per element and name.
+class ParameterKeyList {
+ public:
+  explicit ParameterKeyList(std::vector<ParameterKey> keys = {});
+  // For each key, in the list's order, whether the element has a parameter
+  // of it; none for an element without index.
+  const std::vector<bool>& presentOn(const ElementParameters& parameters) const;
+
+ private:
+  struct Known {
+    // Held so that a set of keys the caches forget cannot be mistaken for
+    // a later one made at its address or given its number.
+    std::shared_ptr<const ParameterKeySet> keySet;
+    std::vector<bool> present;
+  };
+  std::vector<ParameterKey> m_keys;
+  std::vector<bool> m_none;
+  mutable std::unordered_map<unsigned, Known> m_byKeySet;
 };
 
 // Indexes the element's parameters unless they are indexed already. An id

@@ -104,6 +104,10 @@ ParameterHolders parameterHoldersOf(const VkHvElement& element, const VkHvElemen
   return holders;
 }
 
+bool readsOnlyTheParameterName(const ParameterHolder& holder) {
+  return !holder.isType && !holder.isProjectInformation;
+}
+
 VkDAIObjectId createPropertyOnHolder(VkDAI::Model& model, const ParameterHolder& holder,
                                      PropertyValueType valueType, PropertyValueType secondValueType,
                                      PropertyKind kind, const VkString& propertyName,
@@ -115,7 +119,7 @@ VkDAIObjectId createPropertyOnHolder(VkDAI::Model& model, const ParameterHolder&
   // sets name a property by its parameter name itself: no text compared.)
   const bool isParameterName = &propertyName == &names.name.text() || propertyName == names.name.text();
   const bool nameIsTheOnlyLookup =
-      builtInParameter.isNull() && !holder.isType && !holder.isProjectInformation && isParameterName;
+      builtInParameter.isNull() && isParameterName && readsOnlyTheParameterName(holder);
   if (nameIsTheOnlyLookup && !holder.parameters.find(names.name.key())) return VkDAIObjectId();
   const VkHvElement& on = *holder.element;
   const auto fromName = [&](const VkString& name, const ParameterKey& key, const VkHvObjectId& builtIn) {

@@ -40,6 +40,12 @@ struct ParameterHolder {
 using ParameterHolders = std::array<ParameterHolder, 2>;
 ParameterHolders parameterHoldersOf(const VkHvElement& element, const VkHvElement* typeElement);
 
+// Whether a property named like its parameter, and without a built-in
+// parameter, comes from the holder by that parameter alone (no type or
+// project information to try further names on): a holder without the
+// parameter gives nothing.
+bool readsOnlyTheParameterName(const ParameterHolder& holder);
+
 // createPropertyByValueType on the holder under the name, then under its
 // further names.
 VkDAIObjectId createPropertyOnHolder(VkDAI::Model& model, const ParameterHolder& holder,

@@ -10,6 +10,7 @@
 #include "dai/vk_dai_instance.h"
 #include "ifc/creators_properties.h"
 #include "ifc/global_id.h"
+#include "ifc/parameter_cache.h"
 #include "kernel/vk_error.h"
 #include "properties/calculator_registry.h"
 #include "properties/parameter_overrides.h"
@@ -44,7 +45,19 @@ struct PsdProperty {
 // For each property of a set, by position, whether a type element was found
 // not to give it: every instance of a type asks it for the same properties,
 // and a type carries few of them.
-using MissingOnType = std::vector<bool>;
+struct MissingOnType {
+  explicit MissingOnType(std::size_t properties) : missing(properties, false) {}
+  bool isMissing(std::size_t position) const { return missing[position]; }
+  void noteMissing(std::size_t position) {
+    if (!missing[position]) ++count;
+    missing[position] = true;
+  }
+  bool allMissing() const { return count == missing.size(); }
+
+ private:
+  std::vector<bool> missing;
+  std::size_t count = 0;
+};
 
 struct PsdSet {
   VkString name;
@@ -53,6 +66,12 @@ struct PsdSet {
   unsigned nameId = 0;
   VkString definition;
   std::vector<PsdProperty> properties;
+  // The properties' parameter names by position: most of them are not the
+  // element's, and which are is the same for the elements of one type.
+  ParameterKeyList parameterKeys;
+  // No property has a calculator or a built-in parameter: the set is made
+  // of the parameters of its property names or of nothing.
+  bool byParameterNamesAlone = true;
   std::unordered_map<VkHvObjectId, MissingOnType> missingOnTypes;
 };
 
@@ -112,8 +131,7 @@ const PropertyCalculator* registeredCalculator(const VkString& propertyName) {
   return found == calculators.end() ? nullptr : found->second;
 }
 
-PsdSet& readDefinition(const VkDAIObjectId& id) {
-  PsdSetCache& cache = exportStateItem<PsdSetCache>();
+PsdSet& readDefinition(PsdSetCache& cache, const VkDAIObjectId& id) {
   const auto found = cache.sets.find(id);
   if (found != cache.sets.end()) return found->second;
   PsdSet set;
@@ -135,6 +153,13 @@ PsdSet& readDefinition(const VkDAIObjectId& id) {
     read.calculator = registeredCalculator(name);
     set.properties.push_back(std::move(read));
   }
+  std::vector<ParameterKey> keys;
+  keys.reserve(set.properties.size());
+  for (const PsdProperty& property : set.properties) {
+    keys.push_back(property.parameterNames.name.key());
+    if (property.calculator || !property.builtInOverride.isNull()) set.byParameterNamesAlone = false;
+  }
+  set.parameterKeys = ParameterKeyList(std::move(keys));
   return cache.sets.emplace(id, std::move(set)).first->second;
 }
 
@@ -157,25 +182,25 @@ VkDAIObjectId calculatedProperty(VkDAI::Model& model, const PsdProperty& propert
 // when there is no type to ask.
 MissingOnType* missingOnTypeOf(PsdSet& set, const ParameterHolder& type) {
   if (!type.element || type.element->objectId().isNull()) return nullptr;
-  return &set.missingOnTypes.try_emplace(type.element->objectId(), set.properties.size(), false)
-              .first->second;
+  return &set.missingOnTypes.try_emplace(type.element->objectId(), set.properties.size()).first->second;
 }
 
-// The property from the element's parameters, else from its type's.
+// The property from the element's parameters (unless it is known not to
+// carry the property's parameter), else from its type's.
 VkDAIObjectId parameterProperty(VkDAI::Model& model, const PsdProperty& property,
-                                const ParameterHolders& holders, MissingOnType* missingOnType,
-                                std::size_t position) {
+                                const ParameterHolders& holders, bool notOnElement,
+                                MissingOnType* missingOnType, std::size_t position) {
   const auto on = [&](const ParameterHolder& holder) {
     return createPropertyOnHolder(model, holder, property.valueType, property.secondValueType, property.kind,
                                   property.parameterNames.name.text(), property.parameterNames,
                                   property.builtInOverride);
   };
-  const VkDAIObjectId own = on(holders[0]);
+  const VkDAIObjectId own = notOnElement ? VkDAIObjectId() : on(holders[0]);
   const ParameterHolder& type = holders[1];
   if (!own.isNull() || !type.element) return own;
-  if (missingOnType && (*missingOnType)[position]) return VkDAIObjectId();
+  if (missingOnType && missingOnType->isMissing(position)) return VkDAIObjectId();
   const VkDAIObjectId fromType = on(type);
-  if (fromType.isNull() && missingOnType) (*missingOnType)[position] = true;
+  if (fromType.isNull() && missingOnType) missingOnType->noteMissing(position);
   return fromType;
 }
 
@@ -184,10 +209,27 @@ VkArray<VkDAIObjectId> makeProperties(VkDAI::Model& model, PsdSet& set, const Pa
                                       const IFCExtrusionCreationData* extrusion) {
   VkArray<VkDAIObjectId> made;
   MissingOnType* missingOnType = missingOnTypeOf(set, holders[1]);
+  const std::vector<bool>* onElement = nullptr;
+  try {
+    onElement = &set.parameterKeys.presentOn(holders[0].parameters);
+  } catch (const VkError& e) {
+    passOnOutOfMemory(e);
+    // Indexing the element failed: each property meets that as its own
+    // failure below, as it would without the list.
+  }
+  const bool elementByNameAlone = onElement && readsOnlyTheParameterName(holders[0]);
+  // Most sets that apply to an element give it nothing: none of their
+  // parameters is the element's, nor its type's.
+  const bool typeGivesNone = !holders[1].element || (missingOnType && missingOnType->allMissing());
+  if (set.byParameterNamesAlone && elementByNameAlone && typeGivesNone &&
+      std::find(onElement->begin(), onElement->end(), true) == onElement->end())
+    return made;
   for (std::size_t position = 0; position < set.properties.size(); ++position) {
     const PsdProperty& property = set.properties[position];
+    const bool notOnElement =
+        elementByNameAlone && property.builtInOverride.isNull() && !(*onElement)[position];
     try {
-      VkDAIObjectId id = parameterProperty(model, property, holders, missingOnType, position);
+      VkDAIObjectId id = parameterProperty(model, property, holders, notOnElement, missingOnType, position);
       if (id.isNull()) id = calculatedProperty(model, property, elementWithType, typeElement, extrusion);
       if (!id.isNull()) made.append(id);
     } catch (const VkError& e) {
@@ -215,8 +257,9 @@ void exportPsdPropertySets(VkDAI::Model& model, const VkHvElement& element, cons
   const ParameterHolders holders = parameterHoldersOf(element, typeElement);
   // For the calculators of all the instance's sets.
   const ElementWithType elementWithType(element);
+  PsdSetCache& cache = exportStateItem<PsdSetCache>();
   for (const VkDAIObjectId& definition : definitions) {
-    PsdSet& set = readDefinition(definition);
+    PsdSet& set = readDefinition(cache, definition);
     const auto found = std::find_if(written.begin(), written.end(),
                                     [&](const auto& made) { return made.first == set.nameId; });
     VkDAIObjectId propertySet;

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "hv/vk_hv_family.h"
 #include "ifc/parameter_by_id.h"
@@ -419,6 +421,51 @@ TEST_F(ParameterLookupTest, HeldElementIndexFindsWhatTheLookupsFind) {
   addText(*wall, L"Later", L"l");
   clearParameterCaches();
   EXPECT_TRUE(held.find(ParameterKey(L"Later")));
+}
+
+// A list of names answers for each element what looking each name up on it
+// answers, though it works the answer out once per set of captions: for
+// elements of the same captions added in another order or with other
+// values, of other captions, of none, after an element's index is made
+// afresh, and after every index is cleared (when the sets of captions are
+// numbered anew).
+TEST_F(ParameterLookupTest, AListOfNamesAnswersWhatEachLookupAnswers) {
+  const ParameterKeyList list(
+      {ParameterKey(L"Fire Rating"), ParameterKey(L"Mark"), ParameterKey(L"Width"), ParameterKey(L"Absent")});
+  const wchar_t* const names[] = {L"FireRating", L"Mark", L"Width", L"Absent"};
+  const auto expectSameAsLookups = [&](const VkSmartPtr<VkHvElement>& element, const char* what) {
+    const ElementParameters held(element.get());
+    const std::vector<bool>& present = list.presentOn(held);
+    ASSERT_EQ(present.size(), std::size(names)) << what;
+    for (std::size_t i = 0; i < present.size(); ++i)
+      EXPECT_EQ(present[i], bool(findParameter(element.get(), VkString(names[i])))) << what << " " << i;
+  };
+  auto first = model.add(L"First");
+  addText(*first, L"Mark", L"A");
+  addText(*first, L"Fire Rating", L"EI60");
+  auto sameCaptions = model.add(L"Same captions");
+  addText(*sameCaptions, L"FireRating", L"REI90");
+  addText(*sameCaptions, L"Mark", L"B");
+  auto otherCaptions = model.add(L"Other captions");
+  addText(*otherCaptions, L"Width", L"1");
+  auto noCaptions = model.add(L"No captions");
+  for (const auto& [element, what] : {std::pair{first, "first"}, std::pair{sameCaptions, "same captions"},
+                                      std::pair{otherCaptions, "other captions"},
+                                      std::pair{noCaptions, "none"}, std::pair{first, "first again"}}) {
+    expectSameAsLookups(element, what);
+  }
+  EXPECT_EQ(list.presentOn(ElementParameters()), std::vector<bool>(std::size(names), false));
+
+  addText(*first, L"Width", L"2");
+  dropElementParameterCache(first.get());
+  expectSameAsLookups(first, "first indexed afresh");
+  expectSameAsLookups(sameCaptions, "same captions after first changed");
+
+  // The first set of captions met after the clear takes the number the
+  // first one met before it had.
+  clearParameterCaches();
+  expectSameAsLookups(otherCaptions, "other captions after the clear");
+  expectSameAsLookups(sameCaptions, "same captions after the clear");
 }
 
 // A request's reads go through the element with its type the caller holds

@@ -276,7 +276,8 @@ TEST(DefinitionSets, DefinitionsGiveTheSetsFromIfc4On) {
 // found without the value once gives it to none of its walls, while the
 // other type's walls still get theirs and a wall's own value still counts.
 // Each type lacks another of the set's two values: what one type lacks is
-// kept per value, and per type.
+// kept per value, and per type. A third type lacks both: its walls without
+// a value of their own get no set, the one with its value gets it.
 TEST(DefinitionSets, ATypeWithoutAValueLeavesItToItsInstancesAlone) {
   struct Wall {
     int id;
@@ -286,7 +287,8 @@ TEST(DefinitionSets, ATypeWithoutAValueLeavesItToItsInstancesAlone) {
   };
   const Wall walls[] = {
       {40, 31, nullptr, "Rw 50"}, {41, 36, nullptr, nullptr}, {42, 31, nullptr, "Rw 50"},
-      {43, 36, "Rw 40", "Rw 40"}, {44, 36, nullptr, nullptr},
+      {43, 36, "Rw 40", "Rw 40"}, {44, 36, nullptr, nullptr}, {45, 37, nullptr, nullptr},
+      {46, 37, "Rw 45", "Rw 45"}, {47, 37, nullptr, nullptr},
   };
   std::string elements;
   for (const Wall& w : walls) {
@@ -304,7 +306,8 @@ TEST(DefinitionSets, ATypeWithoutAValueLeavesItToItsInstancesAlone) {
   "levels": [{"id": 20, "name": "L0", "elevation": 0}],
   "families": [{"id": 30, "name": "Basic Wall", "kind": "system", "category": "WALLS",
      "types": [{"id": 31, "name": "Rated", "parameters": {"AcousticRating": "Rw 50"}},
-               {"id": 36, "name": "Plain", "parameters": {"SoundClass": "B"}}]}],
+               {"id": 36, "name": "Plain", "parameters": {"SoundClass": "B"}},
+               {"id": 37, "name": "Bare"}]}],
   "elements": [)" + elements +
                             "]";
   PropertyExport run(model, commonSets(9), {{"Pset_Acoustic.xml", kAcousticDefinition}});
