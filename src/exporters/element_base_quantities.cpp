@@ -42,15 +42,15 @@ double scaled(const VkHvTypeId& spec, double value) {
 class QuantityList {
  public:
   explicit QuantityList(VkDAI::Model& model) : m_model(model) {}
+  // The name is a literal, which outlives the list.
   void add(const wchar_t* name, int kind, double value) {
-    const VkDAIObjectId quantity = createQuantityOfKind(m_model, kind, name, VkString(), value);
-    if (!quantity.isNull()) m_quantities.append(quantity);
+    m_quantities.add(createQuantityOfKind(m_model, kind, name, VkString(), value), name);
   }
-  const VkArray<VkDAIObjectId>& quantities() const { return m_quantities; }
+  NamedQuantities&& take() { return std::move(m_quantities); }
 
  private:
   VkDAI::Model& m_model;
-  VkArray<VkDAIObjectId> m_quantities;
+  NamedQuantities m_quantities;
 };
 
 // A computed built-in value of the element in export units; 0 when it
@@ -110,17 +110,16 @@ WallSideMeasures measureWallSides(const VkArray<PlacedSolid>& solids) {
 
 }  // namespace
 
-void createElementQuantity(VkDAI::Model& model, const VkDAIObjectId& product,
-                           const VkArray<VkDAIObjectId>& quantities, const wchar_t* stem) {
+void createElementQuantity(VkDAI::Model& model, const VkDAIObjectId& product, NamedQuantities&& quantities,
+                           const wchar_t* stem) {
   if (quantities.isEmpty()) return;
   // Named by entity from IFC4 on, IFC4X3 included.
   const VkString name = exportContext()->isBeforeIfc4() || !stem
                             ? VkString(L"BaseQuantities")
                             : VkString(L"Qto_") + stem + L"BaseQuantities";
   const VkAnsiString narrowName(name);
-  QuantitySetContent content;
-  content.name = name;
-  content.quantities = quantities;
+  const VkString noText;
+  const QuantitySetContent content{name, noText, noText, std::move(quantities)};
   writeElementQuantitySet(
       model, content, product,
       resolveGuidSource(makeInstanceScopedGuidSource("IfcElementQuantity", narrowName, product)),
@@ -162,7 +161,7 @@ void exportWallQuantities(VkDAI::Model& model, const VkHvElement& wall, const Vk
   list.add(L"GrossSideArea", kArea, grossSideArea);
   list.add(L"NetSideArea", kArea, netSideArea);
   list.add(L"NetVolume", kVolume, netVolume);
-  createElementQuantity(model, product, list.quantities(), L"Wall");
+  createElementQuantity(model, product, list.take(), L"Wall");
 }
 
 void exportFramingQuantities(VkDAI::Model& model, const VkDAIObjectId& product, const VkHvElement* element,
@@ -194,7 +193,7 @@ void exportFramingQuantities(VkDAI::Model& model, const VkDAIObjectId& product, 
                         : isInstanceKindOf(product, VkIfc::kIfcBeam)   ? L"Beam"
                         : isInstanceKindOf(product, VkIfc::kIfcMember) ? L"Member"
                                                                        : nullptr;
-  createElementQuantity(model, product, list.quantities(), stem);
+  createElementQuantity(model, product, list.take(), stem);
 }
 
 void exportOpeningQuantities(VkDAI::Model& model, const VkDAIObjectId& opening,
@@ -205,7 +204,7 @@ void exportOpeningQuantities(VkDAI::Model& model, const VkDAIObjectId& opening,
   // A width says nothing without the height it spans.
   if (extrusion.getScaledHeight() > kTolerance) list.add(L"Width", kLength, extrusion.getScaledWidth());
   list.add(L"Area", kArea, extrusion.getScaledArea());
-  createElementQuantity(model, opening, list.quantities(), L"OpeningElement");
+  createElementQuantity(model, opening, list.take(), L"OpeningElement");
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -9,6 +9,7 @@
 #include "dai/vk_dai_model.h"
 #include "geometry/extrusion_creation_data.h"
 #include "geometry/placed_geometry_node.h"
+#include "properties/element_quantity_sets.h"
 
 class VkHvElement;
 
@@ -17,8 +18,8 @@ namespace WQ_IFCEXPORT {
 // The set of the quantities, related to the product, named by schema
 // ("BaseQuantities" for an empty stem or before IFC4); GlobalIds follow the
 // set name and the product, the same in every run.
-void createElementQuantity(VkDAI::Model& model, const VkDAIObjectId& product,
-                           const VkArray<VkDAIObjectId>& quantities, const wchar_t* stem);
+void createElementQuantity(VkDAI::Model& model, const VkDAIObjectId& product, NamedQuantities&& quantities,
+                           const wchar_t* stem);
 
 // Length, height and footprint area in export units, as the wall exporter
 // measured them; side areas and volumes from the wall's solids (none when
