@@ -42,16 +42,39 @@ double scaled(const VkHvTypeId& spec, double value) {
 class QuantityList {
  public:
   explicit QuantityList(VkDAI::Model& model) : m_model(model) {}
-  void add(const wchar_t* name, int kind, double value) {
-    const VkDAIObjectId quantity = createQuantityOfKind(m_model, kind, name, VkString(), value);
-    if (!quantity.isNull()) m_quantities.append(quantity);
+  // The name lives as long as the run (QuantityNames).
+  void add(const VkString& name, int kind, double value) {
+    m_quantities.add(createQuantityOfKind(m_model, kind, name, VkString(), value), name.view());
   }
-  const VkArray<VkDAIObjectId>& quantities() const { return m_quantities; }
+  NamedQuantities&& take() { return std::move(m_quantities); }
 
  private:
   VkDAI::Model& m_model;
-  VkArray<VkDAIObjectId> m_quantities;
+  NamedQuantities m_quantities;
 };
+
+// The quantities' names, made once: every wall, beam and opening names the
+// same few, and a text made per quantity cost as much as the list itself.
+struct QuantityNames {
+  VkString area{L"Area"};
+  VkString crossSectionArea{L"CrossSectionArea"};
+  VkString depth{L"Depth"};
+  VkString grossFootprintArea{L"GrossFootprintArea"};
+  VkString grossSideArea{L"GrossSideArea"};
+  VkString grossSurfaceArea{L"GrossSurfaceArea"};
+  VkString grossVolume{L"GrossVolume"};
+  VkString height{L"Height"};
+  VkString length{L"Length"};
+  VkString netSideArea{L"NetSideArea"};
+  VkString netVolume{L"NetVolume"};
+  VkString outerSurfaceArea{L"OuterSurfaceArea"};
+  VkString width{L"Width"};
+};
+
+const QuantityNames& quantityNames() {
+  static const QuantityNames names;
+  return names;
+}
 
 // A computed built-in value of the element in export units; 0 when it
 // cannot be read.
@@ -110,17 +133,24 @@ WallSideMeasures measureWallSides(const VkArray<PlacedSolid>& solids) {
 
 }  // namespace
 
-void createElementQuantity(VkDAI::Model& model, const VkDAIObjectId& product,
-                           const VkArray<VkDAIObjectId>& quantities, const wchar_t* stem) {
-  if (quantities.isEmpty()) return;
+BaseQuantitySetName::BaseQuantitySetName(const wchar_t* stem)
+    : m_plain(L"BaseQuantities"),
+      m_byEntity(stem ? VkString(L"Qto_") + stem + L"BaseQuantities" : m_plain),
+      m_plainNarrow(m_plain),
+      m_byEntityNarrow(m_byEntity) {}
+
+bool BaseQuantitySetName::byEntity() {
   // Named by entity from IFC4 on, IFC4X3 included.
-  const VkString name = exportContext()->isBeforeIfc4() || !stem
-                            ? VkString(L"BaseQuantities")
-                            : VkString(L"Qto_") + stem + L"BaseQuantities";
-  const VkAnsiString narrowName(name);
-  QuantitySetContent content;
-  content.name = name;
-  content.quantities = quantities;
+  return !exportContext()->isBeforeIfc4();
+}
+
+void createElementQuantity(VkDAI::Model& model, const VkDAIObjectId& product, NamedQuantities&& quantities,
+                           const BaseQuantitySetName& name) {
+  if (quantities.isEmpty()) return;
+  const bool byEntity = BaseQuantitySetName::byEntity();
+  const VkAnsiString& narrowName = name.narrow(byEntity);
+  const VkString noText;
+  const QuantitySetContent content{name.wide(byEntity), noText, noText, std::move(quantities)};
   writeElementQuantitySet(
       model, content, product,
       resolveGuidSource(makeInstanceScopedGuidSource("IfcElementQuantity", narrowName, product)),
@@ -153,16 +183,18 @@ void exportWallQuantities(VkDAI::Model& model, const VkHvElement& wall, const Vk
                                                               units.unscaleByUnit(S::kArea, grossSideArea))
                           : 0.0;
 
+  const QuantityNames& names = quantityNames();
   QuantityList list(model);
-  list.add(L"Height", kLength, height);
-  list.add(L"Length", kLength, length);
-  list.add(L"Width", kLength, width);
-  list.add(L"GrossFootprintArea", kArea, area);
-  list.add(L"GrossVolume", kVolume, grossVolume);
-  list.add(L"GrossSideArea", kArea, grossSideArea);
-  list.add(L"NetSideArea", kArea, netSideArea);
-  list.add(L"NetVolume", kVolume, netVolume);
-  createElementQuantity(model, product, list.quantities(), L"Wall");
+  list.add(names.height, kLength, height);
+  list.add(names.length, kLength, length);
+  list.add(names.width, kLength, width);
+  list.add(names.grossFootprintArea, kArea, area);
+  list.add(names.grossVolume, kVolume, grossVolume);
+  list.add(names.grossSideArea, kArea, grossSideArea);
+  list.add(names.netSideArea, kArea, netSideArea);
+  list.add(names.netVolume, kVolume, netVolume);
+  static const BaseQuantitySetName kWallSet(L"Wall");
+  createElementQuantity(model, product, list.take(), kWallSet);
 }
 
 void exportFramingQuantities(VkDAI::Model& model, const VkDAIObjectId& product, const VkHvElement* element,
@@ -180,32 +212,37 @@ void exportFramingQuantities(VkDAI::Model& model, const VkDAIObjectId& product, 
                           isNonZero(extrusion.getScaledOuterPerimeter());
   const double outerSurface = outerKnown ? perimeter * length : 0.0;
 
+  const QuantityNames& names = quantityNames();
   QuantityList list(model);
-  list.add(L"Length", kLength, length);
-  list.add(L"CrossSectionArea", kArea, crossSection);
-  list.add(L"OuterSurfaceArea", kArea, outerSurface);
+  list.add(names.length, kLength, length);
+  list.add(names.crossSectionArea, kArea, crossSection);
+  list.add(names.outerSurfaceArea, kArea, outerSurface);
   if (isNonZero(crossSection) && isNonZero(outerSurface))
-    list.add(L"GrossSurfaceArea", kArea, 2.0 * crossSection + outerSurface);
-  list.add(L"GrossVolume", kVolume, extrusion.getScaledArea() * length);
-  list.add(L"NetVolume", kVolume,
+    list.add(names.grossSurfaceArea, kArea, 2.0 * crossSection + outerSurface);
+  list.add(names.grossVolume, kVolume, extrusion.getScaledArea() * length);
+  list.add(names.netVolume, kVolume,
            builtInValue(element, VkHv::BuiltInParameter::kHostVolumeComputed, S::kVolume));
 
-  const wchar_t* stem = isInstanceKindOf(product, VkIfc::kIfcColumn)   ? L"Column"
-                        : isInstanceKindOf(product, VkIfc::kIfcBeam)   ? L"Beam"
-                        : isInstanceKindOf(product, VkIfc::kIfcMember) ? L"Member"
-                                                                       : nullptr;
-  createElementQuantity(model, product, list.quantities(), stem);
+  static const BaseQuantitySetName kColumnSet(L"Column"), kBeamSet(L"Beam"), kMemberSet(L"Member"),
+      kOtherSet(nullptr);
+  const BaseQuantitySetName& set = isInstanceKindOf(product, VkIfc::kIfcColumn)   ? kColumnSet
+                                   : isInstanceKindOf(product, VkIfc::kIfcBeam)   ? kBeamSet
+                                   : isInstanceKindOf(product, VkIfc::kIfcMember) ? kMemberSet
+                                                                                  : kOtherSet;
+  createElementQuantity(model, product, list.take(), set);
 }
 
 void exportOpeningQuantities(VkDAI::Model& model, const VkDAIObjectId& opening,
                              const IFCExtrusionCreationData& extrusion) {
+  const QuantityNames& names = quantityNames();
   QuantityList list(model);
-  list.add(L"Depth", kLength, extrusion.getScaledLength());
-  list.add(L"Height", kLength, extrusion.getScaledHeight());
+  list.add(names.depth, kLength, extrusion.getScaledLength());
+  list.add(names.height, kLength, extrusion.getScaledHeight());
   // A width says nothing without the height it spans.
-  if (extrusion.getScaledHeight() > kTolerance) list.add(L"Width", kLength, extrusion.getScaledWidth());
-  list.add(L"Area", kArea, extrusion.getScaledArea());
-  createElementQuantity(model, opening, list.quantities(), L"OpeningElement");
+  if (extrusion.getScaledHeight() > kTolerance) list.add(names.width, kLength, extrusion.getScaledWidth());
+  list.add(names.area, kArea, extrusion.getScaledArea());
+  static const BaseQuantitySetName kOpeningSet(L"OpeningElement");
+  createElementQuantity(model, opening, list.take(), kOpeningSet);
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -9,16 +9,36 @@
 #include "dai/vk_dai_model.h"
 #include "geometry/extrusion_creation_data.h"
 #include "geometry/placed_geometry_node.h"
+#include "properties/element_quantity_sets.h"
 
 class VkHvElement;
 
 namespace WQ_IFCEXPORT {
 
-// The set of the quantities, related to the product, named by schema
-// ("BaseQuantities" for an empty stem or before IFC4); GlobalIds follow the
-// set name and the product, the same in every run.
-void createElementQuantity(VkDAI::Model& model, const VkDAIObjectId& product,
-                           const VkArray<VkDAIObjectId>& quantities, const wchar_t* stem);
+// A writer's set name, "Qto_<stem>BaseQuantities" from IFC4 on and
+// "BaseQuantities" before (and for a null stem), in both forms; each writer
+// holds its own, made once: a set is written for every wall, beam and
+// opening.
+class BaseQuantitySetName {
+ public:
+  explicit BaseQuantitySetName(const wchar_t* stem);
+  // Whether the run names sets by entity.
+  static bool byEntity();
+  const VkString& wide(bool byEntity) const { return byEntity ? m_byEntity : m_plain; }
+  // For the GlobalIds.
+  const VkAnsiString& narrow(bool byEntity) const { return byEntity ? m_byEntityNarrow : m_plainNarrow; }
+
+ private:
+  VkString m_plain;
+  VkString m_byEntity;
+  VkAnsiString m_plainNarrow;
+  VkAnsiString m_byEntityNarrow;
+};
+
+// The set of the quantities, related to the product, named by schema;
+// GlobalIds follow the set name and the product, the same in every run.
+void createElementQuantity(VkDAI::Model& model, const VkDAIObjectId& product, NamedQuantities&& quantities,
+                           const BaseQuantitySetName& name);
 
 // Length, height and footprint area in export units, as the wall exporter
 // measured them; side areas and volumes from the wall's solids (none when

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <memory_resource>
+#include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "ifc/creators_properties.h"
-#include "ifc/instance_checks.h"
-#include "ifc/instance_readers.h"
 #include "ifc/instance_utilities.h"
 #include "run/export_state.h"
 
@@ -17,74 +16,119 @@ namespace WQ_IFCEXPORT {
 namespace {
 
 // The names of the quantity sets each object carries (export-wide state).
-// Objects are many and names few: each name is kept once, and an object
-// holds the numbers of its names, a few searched in turn. The objects'
-// entries come from one pool, released as a whole with the run rather
-// than entry by entry.
+// Every exported product asks after its set names two or three times, so
+// the pairs of object and name number sit in one open-addressed table: no
+// node nor list per object, one probe of adjacent slots per question. Names
+// are few: each is kept once with its number.
 class QuantitySetNames {
  public:
   bool has(const VkDAIObjectId& object, const VkString& name) const {
-    const auto names = m_byObject.find(object);
-    if (names == m_byObject.end()) return false;
+    if (object.isNull() || m_slots.empty()) return false;
     const auto number = m_numbers.find(name);
-    return number != m_numbers.end() &&
-           std::find(names->second.begin(), names->second.end(), number->second) != names->second.end();
+    return number != m_numbers.end() && !m_slots[slotOf(object, number->second)].isFree();
   }
+  // The object must not be null.
   void add(const VkDAIObjectId& object, const VkString& name) {
-    const unsigned number =
-        m_numbers.try_emplace(name, static_cast<unsigned>(m_numbers.size())).first->second;
-    m_byObject[object].push_back(number);
+    const std::uint32_t number =
+        m_numbers.try_emplace(name, static_cast<std::uint32_t>(m_numbers.size())).first->second;
+    // Kept at most half full, so probes stay short.
+    if (2 * (m_used + 1) > m_slots.size()) grow();
+    Slot& slot = m_slots[slotOf(object, number)];
+    if (!slot.isFree()) return;
+    slot = Slot{object.database(), static_cast<std::uint32_t>(object.getHandle()), number};
+    ++m_used;
   }
 
  private:
-  std::unordered_map<VkString, unsigned> m_numbers;
-  std::pmr::monotonic_buffer_resource m_pool;
-  std::pmr::unordered_map<VkDAIObjectId, std::pmr::vector<unsigned>> m_byObject{&m_pool};
+  struct Slot {
+    const VkDAI::Model* model = nullptr;
+    std::uint32_t handle = 0;  // 0: free (no object has handle 0)
+    std::uint32_t name = 0;
+    bool isFree() const { return handle == 0; }
+  };
+
+  static std::size_t hashOf(const VkDAI::Model* model, std::uint32_t handle, std::uint32_t name) {
+    // A 64-bit finaliser: handles run in sequence and names are small
+    // numbers, so their bits are spread before the low ones pick a slot.
+    std::uint64_t h = (std::uint64_t{name} << 32 | handle) ^ reinterpret_cast<std::uintptr_t>(model);
+    h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    h = (h ^ (h >> 27)) * 0x94d049bb133111ebULL;
+    return static_cast<std::size_t>(h ^ (h >> 31));
+  }
+
+  // The slot holding the pair, else the free slot where it belongs.
+  std::size_t slotOf(const VkDAIObjectId& object, std::uint32_t name) const {
+    const auto handle = static_cast<std::uint32_t>(object.getHandle());
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = hashOf(object.database(), handle, name) & mask;; i = (i + 1) & mask) {
+      const Slot& slot = m_slots[i];
+      if (slot.isFree() || (slot.handle == handle && slot.name == name && slot.model == object.database()))
+        return i;
+    }
+  }
+
+  void grow() {
+    std::vector<Slot> old(std::max<std::size_t>(1024, 2 * m_slots.size()));
+    old.swap(m_slots);
+    const std::size_t mask = m_slots.size() - 1;
+    for (const Slot& slot : old) {
+      if (slot.isFree()) continue;
+      std::size_t i = hashOf(slot.model, slot.handle, slot.name) & mask;
+      while (!m_slots[i].isFree()) i = (i + 1) & mask;
+      m_slots[i] = slot;
+    }
+  }
+
+  std::unordered_map<VkString, std::uint32_t> m_numbers;
+  std::vector<Slot> m_slots;  // a power of two long
+  std::size_t m_used = 0;
 };
 
+// True when the file writes the name's characters one for one: a surrogate
+// or a value beyond Unicode is written as U+FFFD (a pair joined), so two
+// such names that differ may be written alike.
+bool writtenAsItStands(std::wstring_view name) {
+  return std::all_of(name.begin(), name.end(), [](wchar_t c) {
+    const auto code = static_cast<std::uint32_t>(c);
+    return code < 0xD800 || (code > 0xDFFF && code <= 0x10FFFF);
+  });
+}
+
 }  // namespace
+
+void NamedQuantities::add(const VkDAIObjectId& quantity, std::wstring_view name) {
+  if (quantity.isNull()) return;
+  const Name added{name, writtenAsItStands(name)};
+  // A set holds a few quantities: their names are searched in turn.
+  for (const Name& kept : m_names) {
+    if (kept.text == added.text) return;
+    if (!(kept.asItStands && added.asItStands) && vkUtf8FromWide(kept.text) == vkUtf8FromWide(added.text))
+      return;
+  }
+  if (m_names.empty()) m_names.reserve(8);
+  m_ids.append(quantity);
+  m_names.push_back(added);
+}
 
 bool isQuantitySetNameFree(const VkDAIObjectId& object, const VkString& name) {
   return !exportStateItem<QuantitySetNames>().has(object, name);
 }
 
-VkArray<VkDAIObjectId> firstQuantityOfEachName(const VkArray<VkDAIObjectId>& quantities) {
-  // A set holds a few quantities: their names are searched in turn. Their
-  // names rarely repeat, and then the list is kept as it is.
-  std::vector<VkString> names;
-  names.reserve(quantities.size());
-  std::vector<VkDAIObjectId> kept;
-  bool allKept = true;
-  for (const VkDAIObjectId& quantity : quantities) {
-    const VkIfcInstancePtr opened = openInstance(quantity);
-    VkString name = opened ? readTextAttribute(*opened, VkIfc::kName) : VkString();
-    if (!opened || std::find(names.begin(), names.end(), name) != names.end()) {
-      if (allKept)
-        kept.assign(quantities.begin(), quantities.begin() + static_cast<std::ptrdiff_t>(names.size()));
-      allKept = false;
-      continue;
-    }
-    names.push_back(std::move(name));
-    if (!allKept) kept.push_back(quantity);
-  }
-  return allKept ? quantities : VkArray<VkDAIObjectId>(std::move(kept));
-}
-
 VkDAIObjectId writeElementQuantitySet(VkDAI::Model& model, const QuantitySetContent& content,
                                       const VkDAIObjectId& object, const VkDAI::CompressedGUID& setGuid,
                                       const VkDAI::CompressedGUID& relationGuid) {
-  if (object.isNull() || !isQuantitySetNameFree(object, content.name)) return VkDAIObjectId();
-  const VkArray<VkDAIObjectId> quantities = firstQuantityOfEachName(content.quantities);
-  if (quantities.isEmpty()) return VkDAIObjectId();
+  if (object.isNull() || content.quantities.isEmpty()) return VkDAIObjectId();
+  QuantitySetNames& names = exportStateItem<QuantitySetNames>();
+  if (names.has(object, content.name)) return VkDAIObjectId();
   const VkDAIObjectId ownerHistory = getOwnerHistory();
   const VkDAIObjectId set =
       createIfcElementQuantity(&model, setGuid, ownerHistory, content.name, content.description,
-                               content.methodOfMeasurement, quantities);
+                               content.methodOfMeasurement, content.quantities.ids());
   if (set.isNull()) return set;
   createPropertyRelationIfAny(&model, relationGuid, ownerHistory, VkString(), VkString(),
                               VkArray<VkDAIObjectId>{object}, set);
   // Free until now (asked above), so never listed twice.
-  exportStateItem<QuantitySetNames>().add(object, content.name);
+  names.add(object, content.name);
   return set;
 }
 

@@ -5,6 +5,9 @@
 // may all offer one of a name (every IFC2X3 set is "BaseQuantities"), and
 // the first written keeps the name for the run.
 
+#include <string_view>
+#include <vector>
+
 #include "dai/vk_dai_guid.h"
 #include "dai/vk_dai_model.h"
 #include "kernel/vk_array.h"
@@ -12,12 +15,39 @@
 
 namespace WQ_IFCEXPORT {
 
+// The quantities of one set in order, each added with the name it was made
+// with: a later quantity of a name already there is left out (a set names
+// each quantity once), and so is a null id. Names compare as the file
+// writes them, letter case counting. The quantities' names are known where
+// they are made: reading them back from the instances cost more than
+// writing the set. The names are viewed, not copied: each must outlive the
+// list (callers name quantities by texts they hold for the run).
+class NamedQuantities {
+ public:
+  void add(const VkDAIObjectId& quantity, std::wstring_view name);
+  const VkArray<VkDAIObjectId>& ids() const { return m_ids; }
+  bool isEmpty() const { return m_ids.isEmpty(); }
+
+ private:
+  struct Name {
+    std::wstring_view text;
+    // The file writes its characters one for one.
+    bool asItStands = true;
+  };
+
+  VkArray<VkDAIObjectId> m_ids;
+  std::vector<Name> m_names;
+};
+
+// What one set holds. The texts are the caller's, which outlive the write:
+// a set is written for nearly every product, and copies of its texts (a
+// description may run to hundreds of characters) would cost more than
+// looking after its name.
 struct QuantitySetContent {
-  VkString name;
-  VkString description;
-  VkString methodOfMeasurement;
-  // In order; a later quantity of a name already there is left out.
-  VkArray<VkDAIObjectId> quantities;
+  const VkString& name;
+  const VkString& description;
+  const VkString& methodOfMeasurement;
+  NamedQuantities quantities;
 };
 
 // True when the object has no quantity set of the name yet.
@@ -29,8 +59,5 @@ bool isQuantitySetNameFree(const VkDAIObjectId& object, const VkString& name);
 VkDAIObjectId writeElementQuantitySet(VkDAI::Model& model, const QuantitySetContent& content,
                                       const VkDAIObjectId& object, const VkDAI::CompressedGUID& setGuid,
                                       const VkDAI::CompressedGUID& relationGuid);
-
-// The quantities without the later ones of a name already there.
-VkArray<VkDAIObjectId> firstQuantityOfEachName(const VkArray<VkDAIObjectId>& quantities);
 
 }  // namespace WQ_IFCEXPORT

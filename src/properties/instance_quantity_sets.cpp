@@ -109,11 +109,9 @@ class InstanceQuantitySetWriter {
     const InstanceSource source = sourceOf(instance);
     if (!source.element) return;
     const ExtrusionDataPtr extrusion = m_collector.findExtrusionData(instance);
-    QuantitySetContent content;
-    content.name = description.getName();
-    content.description = description.getDescription();
-    content.methodOfMeasurement = description.getMethodOfMeasurement();
-    content.quantities = description.createQuantities(m_model, extrusion.get(), *source.element, source.type);
+    const QuantitySetContent content{
+        description.getName(), description.getDescription(), description.getMethodOfMeasurement(),
+        description.createQuantities(m_model, extrusion.get(), *source.element, source.type)};
     const VkAnsiString setName(content.name);
     writeElementQuantitySet(m_model, content, object,
                             resolveGuidSource(makeInstanceScopedGuidSource(
@@ -139,13 +137,11 @@ class InstanceQuantitySetWriter {
   void writeDefinitionSet(const QuantitySetDefinition* definition, const VkDAIObjectId& instance,
                           const InstanceSource& source, const IFCExtrusionCreationData* extrusion) {
     if (!definition || !isQuantitySetNameFree(instance, definition->name())) return;
-    QuantitySetContent content;
-    content.name = definition->name();
-    content.description = definition->description();
+    const VkString noMethod;
+    QuantitySetContent content{definition->name(), definition->description(), noMethod, {}};
     for (const DefinedQuantity& quantity : definition->quantities()) {
       try {
-        const VkDAIObjectId made = definitionQuantity(quantity, source, extrusion);
-        if (!made.isNull()) content.quantities.append(made);
+        content.quantities.add(definitionQuantity(quantity, source, extrusion), quantity.name.text().view());
       } catch (const VkError& e) {
         passOnOutOfMemory(e);
         // A quantity its calculator cannot give costs that quantity alone.

@@ -30,17 +30,16 @@ VkDAIObjectId createEntryQuantity(VkDAI::Model& model, const QuantitySetDescript
   return VkDAIObjectId();
 }
 
-VkArray<VkDAIObjectId> QuantitySetDescription::createQuantities(VkDAI::Model& model,
-                                                                const IFCExtrusionCreationData* extrusion,
-                                                                const VkHvElement& element,
-                                                                const VkHvElement* typeElement) const {
-  VkArray<VkDAIObjectId> made;
+NamedQuantities QuantitySetDescription::createQuantities(VkDAI::Model& model,
+                                                         const IFCExtrusionCreationData* extrusion,
+                                                         const VkHvElement& element,
+                                                         const VkHvElement* typeElement) const {
+  NamedQuantities made;
   const ElementWithType elementWithType(element);
   for (const QuantitySetEntry& entry : m_quantities) {
     try {
-      const VkDAIObjectId quantity =
-          createEntryQuantity(model, *this, entry, extrusion, element, typeElement, &elementWithType);
-      if (!quantity.isNull()) made.append(quantity);
+      made.add(createEntryQuantity(model, *this, entry, extrusion, element, typeElement, &elementWithType),
+               entry.getName().view());
     } catch (const VkError& e) {
       passOnOutOfMemory(e);
       // A quantity its calculator cannot give costs that quantity alone.

@@ -7,6 +7,7 @@
 #include "ifc/parameter_getters.h"
 #include "kernel/vk_array.h"
 #include "kernel/vk_string.h"
+#include "properties/element_quantity_sets.h"
 #include "properties/property_set_description.h"
 
 namespace WQ_IFCEXPORT {
@@ -69,10 +70,11 @@ class QuantitySetDescription : public PropertySetDescription {
   const VkString& getMethodOfMeasurement() const { return m_methodOfMeasurement; }
   void setMethodOfMeasurement(const VkString& method) { m_methodOfMeasurement = method; }
   const VkArray<QuantitySetEntry>& getQuantityEntries() const { return m_quantities; }
-  // The quantities of the entries for the element, in entry order; an entry
-  // that fails with the kernel's error adds nothing and the next follows.
-  VkArray<VkDAIObjectId> createQuantities(VkDAI::Model& model, const IFCExtrusionCreationData* extrusion,
-                                          const VkHvElement& element, const VkHvElement* typeElement) const;
+  // The quantities of the entries for the element, in entry order, named
+  // by their entries; an entry that fails with the kernel's error adds
+  // nothing and the next follows.
+  NamedQuantities createQuantities(VkDAI::Model& model, const IFCExtrusionCreationData* extrusion,
+                                   const VkHvElement& element, const VkHvElement* typeElement) const;
 
   // A quantity reading the parameter of its own name, then the calculator.
   QuantitySetEntry& addEntry(const VkString& name, int kind, const PropertyCalculator* calculator);

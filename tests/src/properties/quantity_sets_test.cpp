@@ -17,6 +17,8 @@
 #include "hv/vk_hv_spec_units.h"
 #include "ifc/creators_properties.h"
 #include "ifc/global_id.h"
+#include "ifc/instance_checks.h"
+#include "ifc/instance_readers.h"
 #include "ifc/unit_registry.h"
 #include "kernel/vk_error.h"
 #include "properties/calculated_quantities.h"
@@ -411,12 +413,14 @@ TEST(ElementQuantities, TheOverrideParameterNameFollowsTheSetName) {
 }
 
 // A set keeps the first quantity of each name, in order, whether the
-// repeated name comes next, later or never; a quantity that opens to
-// nothing is left out.
+// repeated name comes next, later or never; a null quantity is left out.
+// Names compare as the file writes them: letter case counts, and texts the
+// file writes alike (lone surrogates as U+FFFD, a pair joined) are one name,
+// as the names read back from the written quantities show.
 TEST(ElementQuantitySets, KeepTheFirstQuantityOfEachName) {
   PropertiesRun run;
   const struct {
-    std::vector<const wchar_t*> names;  // null: an id that opens to nothing
+    std::vector<const wchar_t*> names;  // null: a null quantity
     std::vector<std::size_t> kept;      // positions in names
   } cases[] = {
       {{}, {}},
@@ -424,31 +428,46 @@ TEST(ElementQuantitySets, KeepTheFirstQuantityOfEachName) {
       {{L"Length", L"Length", L"Width"}, {0, 2}},
       {{L"Length", L"Width", L"Length", L"Height", L"Width"}, {0, 1, 3}},
       {{L"Length", nullptr, L"Width"}, {0, 2}},
-      {{L"Length", L"length", L"Length"}, {0, 1}},  // letter case counts
+      {{L"Length", L"length", L"Length"}, {0, 1}},
+      {{L"L\xD800", L"L\xDBFF", L"L\xFFFD", L"L"}, {0, 3}},
+      {{L"L\xD83D\xDE00", L"L\x1F600", L"L\xD83D"}, {0, 2}},
+      {{L"L\x110000", L"L\xFFFD", L"L\x10FFFF"}, {0, 2}},
   };
   for (const auto& c : cases) {
-    VkArray<VkDAIObjectId> quantities;
-    for (const wchar_t* name : c.names)
-      quantities.append(name ? createIfcQuantityLength(&run.model(), name, L"", VkDAIObjectId(), 1.0)
-                             : VkDAIObjectId());
-    VkArray<VkDAIObjectId> expected;
-    for (std::size_t position : c.kept) expected.append(quantities[static_cast<unsigned>(position)]);
-    EXPECT_EQ(firstQuantityOfEachName(quantities), expected) << c.names.size() << " names";
+    NamedQuantities quantities;
+    VkArray<VkDAIObjectId> made, expected;
+    for (const wchar_t* name : c.names) {
+      made.append(name ? createIfcQuantityLength(&run.model(), name, L"", VkDAIObjectId(), 1.0)
+                       : VkDAIObjectId());
+      quantities.add(made[made.size() - 1], name ? name : L"Length");
+    }
+    for (std::size_t position : c.kept) expected.append(made[static_cast<unsigned>(position)]);
+    EXPECT_EQ(quantities.ids(), expected) << c.names.size() << " names";
+    std::vector<VkString> written;
+    for (const VkDAIObjectId& quantity : quantities.ids())
+      written.push_back(readTextAttribute(*openInstance(quantity), VkIfc::kName));
+    for (std::size_t i = 0; i < written.size(); ++i)
+      for (std::size_t j = 0; j < i; ++j) EXPECT_NE(written[i], written[j]) << i << " and " << j;
   }
+}
+
+// A set of the name holding one length, written for the object.
+VkDAIObjectId writeLengthSet(PropertiesRun& run, const VkString& name, const VkDAIObjectId& object) {
+  VkDAI::Model& model = run.model();
+  const VkString noText;
+  QuantitySetContent content{name, noText, noText, {}};
+  content.quantities.add(createIfcQuantityLength(&model, L"Length", L"", VkDAIObjectId(), 1.0), L"Length");
+  return writeElementQuantitySet(model, content, object, generateGuid(), generateGuid());
 }
 
 // An object carries one set of a name for the run: the first written keeps
 // it, for that object alone.
 TEST(ElementQuantitySets, AnObjectCarriesOneSetOfAName) {
   PropertiesRun run;
-  VkDAI::Model& model = run.model();
   const VkDAIObjectId wall = run.instance("IfcWall");
   const VkDAIObjectId slab = run.instance("IfcSlab");
   const auto write = [&](const wchar_t* name, const VkDAIObjectId& object) {
-    QuantitySetContent content;
-    content.name = name;
-    content.quantities.append(createIfcQuantityLength(&model, L"Length", L"", VkDAIObjectId(), 1.0));
-    return writeElementQuantitySet(model, content, object, generateGuid(), generateGuid());
+    return writeLengthSet(run, name, object);
   };
   EXPECT_TRUE(isQuantitySetNameFree(wall, L"Qto_A"));
   EXPECT_FALSE(write(L"Qto_A", wall).isNull());
@@ -462,6 +481,28 @@ TEST(ElementQuantitySets, AnObjectCarriesOneSetOfAName) {
   EXPECT_FALSE(isQuantitySetNameFree(slab, L"Qto_A"));
   EXPECT_TRUE(isQuantitySetNameFree(slab, L"Qto_B"));
   EXPECT_TRUE(isQuantitySetNameFree(slab, L"Qto_C"));
+}
+
+// However many objects carry sets, each keeps the names written for it and
+// no other: object i carries the names whose bits are set in i % 8.
+TEST(ElementQuantitySets, ManyObjectsKeepTheirOwnSetNames) {
+  PropertiesRun run;
+  const VkString names[] = {L"Qto_A", L"Qto_B", L"Qto_C"};
+  std::vector<VkDAIObjectId> objects;
+  for (int i = 0; i < 1500; ++i) objects.push_back(run.instance("IfcWall"));
+  const auto carries = [](std::size_t object, std::size_t name) { return ((object % 8) >> name & 1) != 0; };
+  for (std::size_t i = 0; i < objects.size(); ++i)
+    for (std::size_t n = 0; n < 3; ++n)
+      if (carries(i, n)) {
+        ASSERT_FALSE(writeLengthSet(run, names[n], objects[i]).isNull()) << i << " " << n;
+      }
+  std::vector<std::string> wrong;
+  for (std::size_t i = 0; i < objects.size(); ++i)
+    for (std::size_t n = 0; n < 3; ++n)
+      if (isQuantitySetNameFree(objects[i], names[n]) == carries(i, n))
+        wrong.push_back(std::to_string(i) + " " + VkAnsiString(names[n]).c_str());
+  EXPECT_TRUE(wrong.empty()) << wrong.size() << " wrong, first " << wrong.front();
+  EXPECT_TRUE(isQuantitySetNameFree(VkDAIObjectId(), names[0]));
 }
 
 }  // namespace
