@@ -119,15 +119,23 @@ VkSmartPtr<VkIfcInstance> VkDAI::openInstance(const VkDAIObjectId& id, bool open
                                                      r->attributes, handle);
 }
 
+VkResult VkDAI::creationStatus(const Model& model, const Entity* entity) {
+  return !entity || entity->schema() != model.underlyingSchema() ? eKeyNotFound
+         : entity->isAbstract()                                  ? eNotApplicable
+                                                                 : eOk;
+}
+
 VkSmartPtr<VkIfcInstance> VkDAI::createInstance(Model& model, const Entity* entity, VkResult* status) {
-  const VkResult result = !entity || entity->schema() != model.underlyingSchema() ? eKeyNotFound
-                          : entity->isAbstract()                                  ? eNotApplicable
-                                                                                  : eOk;
+  const VkResult result = creationStatus(model, entity);
   if (status) *status = result;
   if (result != eOk) return nullptr;
   return VkRxObjectImpl<VkIfcInstance>::createObject(VkSmartPtr<Model>(&model), entity,
                                                      model.store().newAttributes(*entity), 0u);
 }
+
+VkDAI::LocalInstance::LocalInstance(Model& model, const Entity& entity)
+    : VkStaticRxObject<VkIfcInstance>(VkSmartPtr<Model>(&model), &entity, model.store().newAttributes(entity),
+                                      0u) {}
 
 VkRxObjectPtr VkDAIObjectId::openObject(int /*mode*/, bool openErased) const {
   return VkDAI::openInstance(*this, openErased);

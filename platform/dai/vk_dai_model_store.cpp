@@ -101,9 +101,9 @@ void ModelStore::addUses(std::uint32_t target, std::uint32_t delta) {
 
 void ModelStore::noteRecord(std::uint32_t handle) {
   const Record& r = m_records[handle - 1];
-  std::uint64_t mask = entityOf(r).inverseSourceMask();
-  for (unsigned position = 0; mask; ++position, mask >>= 1) {
-    if (mask & 1u) noteValue(handle, position, r.attributes[position]);
+  for (std::uint64_t mask = entityOf(r).inverseSourceMask(); mask; mask &= mask - 1) {
+    const auto position = static_cast<unsigned>(std::countr_zero(mask));
+    noteValue(handle, position, r.attributes[position]);
   }
 }
 

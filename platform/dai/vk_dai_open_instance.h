@@ -5,6 +5,7 @@
 // look-ups and new instances of an export.
 
 #include "dai/vk_dai_instance.h"
+#include "kernel/vk_rx_object_impl.h"
 
 namespace VkDAI {
 
@@ -13,5 +14,18 @@ namespace VkDAI {
 VkSmartPtr<VkIfcInstance> openInstance(const VkDAIObjectId& id, bool openErased = false);
 // What Model::createEntityInstance makes, typed, with the same results.
 VkSmartPtr<VkIfcInstance> createInstance(Model& model, const Entity* entity, VkResult* status = nullptr);
+// The status createInstance gives for the entity: eOk when it makes one.
+VkResult creationStatus(const Model& model, const Entity* entity);
+
+// An instance as createInstance makes it (of an entity whose creationStatus
+// is eOk), held by its maker for as long as it fills and appends it rather
+// than counted: no allocation and no count per instance, for the code that
+// makes an instance, writes it and appends it at once, hundreds of thousands
+// of times in a run. Its counting does nothing, so it is never handed out as
+// a counted pointer; its id stays valid once it is appended.
+class LocalInstance final : public VkStaticRxObject<VkIfcInstance> {
+ public:
+  LocalInstance(Model& model, const Entity& entity);
+};
 
 }  // namespace VkDAI

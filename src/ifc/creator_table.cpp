@@ -657,39 +657,67 @@ const VkDAI::Entity* entityIn(const VkDAI::Model& model, VkIfc::EntityId entity)
   return model.underlyingSchema()->entity(entity);
 }
 
-VkIfcInstancePtr build(VkDAI::Model* model, const VkDAI::Entity* entity, const Fields& fields,
-                       std::initializer_list<Arg> list) {
-  const Args args(list.begin(), list.size());
-  const Schemas schema = schemaOf(*model);
-  // Which fields to write, decided while checking (no allocation per instance).
+namespace {
+
+// The outcome of the checks (step 1): which fields to write, and where.
+struct FieldPlan {
   std::bitset<kMaxFields> written;
+  std::array<int, kMaxFields> positions;
+};
+
+FieldPlan checkFields(const VkDAI::Model& model, const VkDAI::Entity* entity, const Fields& fields,
+                      Args args) {
+  const Schemas schema = schemaOf(model);
+  // Which fields to write, decided while checking (no allocation per instance).
+  FieldPlan plan;
   if (fields.size() > kMaxFields) throw VkError(eInvalidArgument, L"a creator table has too many fields");
   // A copy: writing a field may make instances through the same table.
-  std::array<int, kMaxFields> positions;
   const std::vector<int>& known = fields.positionsIn(entity);
-  std::copy(known.begin(), known.end(), positions.begin());
+  std::copy(known.begin(), known.end(), plan.positions.begin());
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const Field& field = fields[i];
     if (!(field.schemas & schema)) continue;
-    if (!isInEntity(field, entity, positions[i])) continue;
+    if (!isInEntity(field, entity, plan.positions[i])) continue;
     const Arg* arg = argOf(field, args);
     runChecks(field, arg, entity);
     if (!isWritten(field, arg, args)) continue;
-    if (arg && field.role == Field::kValue && !checkAgainstSchema(field, *arg, entity, positions[i]))
+    if (arg && field.role == Field::kValue && !checkAgainstSchema(field, *arg, entity, plan.positions[i]))
       continue;
     // The claim follows once the instance is made: its table slot is
     // loaded meanwhile. The checks above have refused a GlobalId of another
     // kind.
     if (field.role == Field::kGlobalId && arg)
       getGlobalIdRegistry().prefetchClaim(arg->get<VkDAI::CompressedGUID>());
-    written.set(i);
+    plan.written.set(i);
   }
+  return plan;
+}
+
+void writeFields(VkIfcInstance& instance, const Fields& fields, const FieldPlan& plan, Args args) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (plan.written.test(i)) writeField(instance, fields[i], plan.positions[i], args);
+  }
+}
+
+VkDAIObjectId appendFilled(VkDAI::Model& model, VkIfcInstance& instance) {
+  forEachUnsetRequired(instance, [&](int, const ExplicitAttribute& attribute) {
+    throw VkError(eInvalidInput,
+                  VkString::formatted(L"%s.%s needs a value", instance.getInstanceType()->name().c_str(),
+                                      attribute.name().c_str()));
+  });
+  return model.appendEntityInstance(&instance);
+}
+
+}  // namespace
+
+VkIfcInstancePtr build(VkDAI::Model* model, const VkDAI::Entity* entity, const Fields& fields,
+                       std::initializer_list<Arg> list) {
+  const Args args(list.begin(), list.size());
+  const FieldPlan plan = checkFields(*model, entity, fields, args);
   if (!entity) return nullptr;
   VkIfcInstancePtr instance = VkDAI::createInstance(*model, entity);
   if (!instance) return nullptr;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (written.test(i)) writeField(*instance, fields[i], positions[i], args);
-  }
+  writeFields(*instance, fields, plan, args);
   return instance;
 }
 
@@ -714,17 +742,20 @@ void completeRequiredAttributes(VkIfcInstance& instance) {
 }
 
 VkDAIObjectId append(VkDAI::Model* model, const VkIfcInstancePtr& instance) {
-  if (!instance) return VkDAIObjectId();
-  forEachUnsetRequired(*instance, [&](int, const ExplicitAttribute& attribute) {
-    throw VkError(eInvalidInput,
-                  VkString::formatted(L"%s.%s needs a value", instance->getInstanceType()->name().c_str(),
-                                      attribute.name().c_str()));
-  });
-  return model->appendEntityInstance(instance.get());
+  return instance ? appendFilled(*model, *instance) : VkDAIObjectId();
 }
 
-VkDAIObjectId create(VkDAI::Model* model, const EntitySpec& spec, std::initializer_list<Arg> args) {
-  return append(model, build(model, entityIn(*model, spec.entity), spec.fields, args));
+// The instance lives on the stack while it is filled and appended: most
+// instances of a run are made here, each written once and appended at once,
+// so a counted object per instance would be made and freed for nothing.
+VkDAIObjectId create(VkDAI::Model* model, const EntitySpec& spec, std::initializer_list<Arg> list) {
+  const Args args(list.begin(), list.size());
+  const VkDAI::Entity* entity = entityIn(*model, spec.entity);
+  const FieldPlan plan = checkFields(*model, entity, spec.fields, args);
+  if (VkDAI::creationStatus(*model, entity) != eOk) return VkDAIObjectId();
+  VkDAI::LocalInstance instance(*model, *entity);
+  writeFields(instance, spec.fields, plan, args);
+  return appendFilled(*model, instance);
 }
 
 }  // namespace WQ_IFCEXPORT::creator

@@ -93,8 +93,8 @@ VkDAI::CompressedGUID nameBasedGuid(std::string_view text) {
 
 VkDAI::CompressedGUID generateGuid() {
   const VkSmartPtr<VkHvDatabase> db = getDatabase();
-  return compressed(VkGUID(getGlobalIdRegistry().nextSequenceDigest(
-      db.get(), [&] { return exportIdText(projectInformation(db.get()).get()).str() + "Generated:"; })));
+  return getGlobalIdRegistry().nextSequenceGuid(
+      db.get(), [&] { return exportIdText(projectInformation(db.get()).get()).str() + "Generated:"; });
 }
 
 VkDAI::CompressedGUID getElementGuid(const VkHvElement* element) {

@@ -29,7 +29,7 @@ void GlobalIdRegistry::digestAhead(std::uint64_t first) {
   constexpr std::size_t kMostDigits = 20;  // an unsigned 64-bit number
   if (m_scope.size() + kMostDigits > kMd5ShortText) {
     // A scope too long for one block (none the run makes): one digest at a time.
-    m_ahead[0] = Md5::of(m_scope + std::to_string(first));
+    m_ahead[0] = VkDAI::CompressedGUID(VkGUID(Md5::of(m_scope + std::to_string(first))));
     m_aheadFirst = first;
     m_aheadCount = 1;
     return;
@@ -42,7 +42,13 @@ void GlobalIdRegistry::digestAhead(std::uint64_t first) {
     at = std::to_chars(at, start + kMd5ShortText, first + lane).ptr;
     texts[lane] = std::string_view(start, static_cast<std::size_t>(at - start));
   }
-  md5OfShortTexts(texts, m_ahead);
+  std::array<Md5Digest, kMd5Lanes> digests;
+  md5OfShortTexts(texts, digests);
+  for (std::size_t lane = 0; lane < kMd5Lanes; ++lane) {
+    m_ahead[lane] = VkDAI::CompressedGUID(VkGUID(digests[lane]));
+    // Claimed soon after: see nextSequenceGuid.
+    prefetchClaim(m_ahead[lane]);
+  }
   m_aheadFirst = first;
   m_aheadCount = kMd5Lanes;
 }

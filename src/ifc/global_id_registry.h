@@ -30,19 +30,21 @@ class GlobalIdRegistry {
   void prefetchClaim(const VkDAI::CompressedGUID& wanted) const {
     m_claimed.prefetch(globalIdKey(wanted.view()));
   }
-  // The digest of the next text of the run's sequence, whose GlobalId is
-  // the next of the run: the text is the scope, then the next number (1, 2,
-  // ...). The scope is made by scopeOf once per database rather than per
-  // GlobalId (it names the database's project information, which a run does
-  // not change). The digests are made for several numbers ahead at once
-  // (md5_lanes.h): the run asks for one GlobalId of its sequence after the
-  // other, hundreds of thousands of times.
+  // The next GlobalId of the run's sequence: the name-based GlobalId of the
+  // scope followed by the next number (1, 2, ...). The scope is made by
+  // scopeOf once per database rather than per GlobalId (it names the
+  // database's project information, which a run does not change). The
+  // GlobalIds are made for several numbers ahead at once (md5_lanes.h): the
+  // run asks for one GlobalId of its sequence after the other, hundreds of
+  // thousands of times. Their slots in the table of claimed GlobalIds are
+  // loaded as they are made, several claims before their own: the table is
+  // read at random, a cache miss per claim unless it was loaded early enough.
   template <class ScopeOf>
-  Md5Digest nextSequenceDigest(const void* database, ScopeOf scopeOf);
+  VkDAI::CompressedGUID nextSequenceGuid(const void* database, ScopeOf scopeOf);
   void clear();
 
  private:
-  // Fills m_ahead with the digests of the numbers from first on.
+  // Fills m_ahead with the GlobalIds of the numbers from first on.
   void digestAhead(std::uint64_t first);
 
   GlobalIdSet m_claimed;
@@ -52,14 +54,14 @@ class GlobalIdRegistry {
   bool m_hasScope = false;
   const void* m_scopeDatabase = nullptr;
   std::string m_scope;
-  // The digests of the numbers m_aheadFirst to m_aheadFirst + m_aheadCount - 1.
-  std::array<Md5Digest, kMd5Lanes> m_ahead;
+  // The GlobalIds of the numbers m_aheadFirst to m_aheadFirst + m_aheadCount - 1.
+  std::array<VkDAI::CompressedGUID, kMd5Lanes> m_ahead;
   std::uint64_t m_aheadFirst = 0;
   std::size_t m_aheadCount = 0;
 };
 
 template <class ScopeOf>
-Md5Digest GlobalIdRegistry::nextSequenceDigest(const void* database, ScopeOf scopeOf) {
+VkDAI::CompressedGUID GlobalIdRegistry::nextSequenceGuid(const void* database, ScopeOf scopeOf) {
   const std::uint64_t n = ++m_sequence;
   if (!m_hasScope || m_scopeDatabase != database) {
     m_scope = scopeOf();

@@ -57,6 +57,7 @@ TEST(Model, TypedCreationMakesAndRefusesAsTheModelDoes) {
     const bool made = m.createEntityInstance(c.entity, &modelStatus) != nullptr;
     EXPECT_EQ(typedStatus, c.status);
     EXPECT_EQ(modelStatus, c.status);
+    EXPECT_EQ(creationStatus(m, c.entity), c.status);
     EXPECT_EQ(typed != nullptr, made);
     if (typed) {
       EXPECT_EQ(typed->getInstanceType(), c.entity);
@@ -64,6 +65,34 @@ TEST(Model, TypedCreationMakesAndRefusesAsTheModelDoes) {
     }
   }
   EXPECT_EQ(m.instanceCount(), 1u);
+}
+
+// An instance held on the stack is numbered, stored and written as a
+// counted one; one dropped before it is appended leaves no trace, and one
+// written after it is appended writes the model's values.
+TEST(Model, LocalInstanceAppendsAndWritesAsACountedOne) {
+  const VkIfcFilePtr file = newFile(kIfc4);
+  Model& m = *file->getModel();
+  const Entity& point = *m.getEntityDefinition("IfcCartesianPoint");
+  {
+    LocalInstance dropped(m, point);
+    EXPECT_EQ(dropped.putAttr(VkIfc::kCoordinates, VkArray<double>{9., 9.}), eOk);
+  }
+  LocalInstance first(m, point);
+  EXPECT_EQ(first.putAttr(VkIfc::kCoordinates, VkArray<double>{1., 2.}), eOk);
+  EXPECT_TRUE(first.id().isNull());
+  const VkDAIObjectId id = m.appendEntityInstance(&first);
+  EXPECT_EQ(id.getHandle(), 1u);
+  EXPECT_EQ(first.id(), id);
+  const VkDAIObjectId placement = add(m, "IfcAxis2Placement3D", {{"Location", id}});
+  EXPECT_EQ(placement.getHandle(), 2u);
+  EXPECT_EQ(first.putAttr(VkIfc::kCoordinates, VkArray<double>{3., 4.}), eOk);
+  EXPECT_EQ(first.putAttr(VkIfc::kCoordinates, VkRxValue(1.5)), eInvalidInput);
+  EXPECT_EQ(m.instanceCount(), 2u);
+  const std::string text = test::stepText(*file);
+  EXPECT_EQ(text.find("9."), std::string::npos) << text;
+  EXPECT_NE(text.find("#1=IFCCARTESIANPOINT((3.,4.));"), std::string::npos) << text;
+  EXPECT_NE(text.find("#2=IFCAXIS2PLACEMENT3D(#1,$,$);"), std::string::npos) << text;
 }
 
 TEST(Model, NumbersInstancesInAppendOrderAndDroppedOnesLeaveNoTrace) {
