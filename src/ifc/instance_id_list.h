@@ -11,7 +11,9 @@
 
 namespace WQ_IFCEXPORT {
 
-inline VkArray<VkDAIObjectId> toIdList(const std::set<VkDAIObjectId>& ids) {
+// Any ordered set of ids: a std::set, or one whose nodes come from a pool.
+template <class IdSet>
+VkArray<VkDAIObjectId> toIdList(const IdSet& ids) {
   return VkArray<VkDAIObjectId>(std::vector<VkDAIObjectId>(ids.begin(), ids.end()));
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory_resource>
 #include <set>
 #include <unordered_map>
 
@@ -16,6 +17,7 @@
 #include "kernel/vk_string.h"
 #include "materials/material_layer_sets.h"
 #include "materials/material_property_sets.h"
+#include "run/export_state.h"
 
 namespace VkDAI {
 class Model;
@@ -25,7 +27,7 @@ namespace WQ_IFCEXPORT {
 
 // A material definition to the products and type objects related to it;
 // the final relations write one IfcRelAssociatesMaterial per entry.
-using MaterialAssociationMap = std::map<VkDAIObjectId, std::set<VkDAIObjectId>>;
+using MaterialAssociationMap = InstanceSetMap;
 using MaterialElementSets = MaterialAssociationMap;
 
 // Relates the product to the material; nothing for a null material. The
@@ -85,7 +87,8 @@ class MaterialInstanceCache {
               const ConstituentIds& constituents);
 
  private:
-  MaterialAssociationMap m_related;
+  std::pmr::monotonic_buffer_resource m_nodes;  // outlives the map
+  MaterialAssociationMap m_related{&m_nodes};
   std::unordered_map<ConstituentIds, VkDAIObjectId, ConstituentIdsHash> m_byConstituents;
   std::map<VkHvObjectId, VkDAIObjectId> m_byElement;
 };
@@ -102,7 +105,8 @@ class MaterialUsageKeyCache {
   void insert(const VkDAIObjectId& instance, const VkString& key);
 
  private:
-  MaterialAssociationMap m_related;
+  std::pmr::monotonic_buffer_resource m_nodes;  // outlives the map
+  MaterialAssociationMap m_related{&m_nodes};
   std::map<VkDAIObjectId, VkString> m_keys;
   std::map<VkString, VkDAIObjectId> m_instances;
 };

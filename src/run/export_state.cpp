@@ -91,10 +91,12 @@ struct DeferredElementLists {
   ElementIdList grids;
 };
 struct MaterialLinks {
-  MaterialAssociations associations;
+  std::pmr::monotonic_buffer_resource nodes;
+  MaterialAssociations associations{&nodes};
 };
 struct TypeLinks {
-  TypeAssociations associations;
+  std::pmr::monotonic_buffer_resource nodes;
+  TypeAssociations associations{&nodes};
 };
 // An entry per exported instance: the nodes are released with the pool
 // rather than one by one.

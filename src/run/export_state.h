@@ -104,10 +104,15 @@ using UsedTypeGuids = std::set<VkAnsiString, GlobalIdPrefixLess>;
 // pool of the run, released in a few pieces. Hashed: it holds an entry per
 // exported instance and is read by instance only, never in order.
 using InstanceElementMap = std::pmr::unordered_map<VkDAIObjectId, VkHvObjectId>;
+// An instance to a set of instances, both in id order. A map of this kind
+// gains an entry per product, so its owner gives it a pool for its nodes:
+// the final relations walk sets whose nodes lie together rather than spread
+// over the heap, and the reset frees them in a few pieces.
+using InstanceSetMap = std::pmr::map<VkDAIObjectId, std::pmr::set<VkDAIObjectId>>;
 // Material instance to the element instances it is associated with.
-using MaterialAssociations = std::map<VkDAIObjectId, std::set<VkDAIObjectId>>;
+using MaterialAssociations = InstanceSetMap;
 // Type object to its occurrences (written as IfcRelDefinesByType).
-using TypeAssociations = std::map<VkDAIObjectId, std::set<VkDAIObjectId>>;
+using TypeAssociations = InstanceSetMap;
 // Area-scheme element id to the space instances registered under it.
 using AreaSchemeSpaces = std::map<VkHvObjectId, std::set<VkDAIObjectId>>;
 using ElementIdList = VkArray<VkHvObjectId>;

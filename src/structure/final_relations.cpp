@@ -321,8 +321,7 @@ class FinalRelations {
 
   // One association per material and first element; the material is part of
   // the hashed text, so two materials of one element get two GlobalIds.
-  void associateMaterial(const VkDAIObjectId& material, const IdSet& instances) {
-    const VkArray<VkDAIObjectId> related = toIdList(instances);
+  void associateMaterial(const VkDAIObjectId& material, const VkArray<VkDAIObjectId>& related) {
     const VkAnsiString text = getGlobalIdString(related[0]) +
                               VkAnsiString::formatted(":%lld", static_cast<long long>(material.getHandle()));
     createIfcRelAssociatesMaterial(
@@ -332,23 +331,23 @@ class FinalRelations {
 
   void writeMaterialAssociations() {
     for (const auto& [usage, instances] : getMaterialUsageKeyCache().usages()) {
-      if (!instances.empty()) associateMaterial(usage, instances);
+      if (!instances.empty()) associateMaterial(usage, toIdList(instances));
     }
     for (const auto& [material, instances] : getMaterialInstanceCache().entries()) {
       if (material.isNull()) continue;
-      const IdSet live = filterLiveInstances(instances);
-      if (!live.empty()) associateMaterial(material, live);
+      const IdSet live = filterLiveInstances(IdSet(instances.begin(), instances.end()));
+      if (!live.empty()) associateMaterial(material, toIdList(live));
     }
     for (const auto& [material, instances] : getMaterialAssociations()) {
-      if (!instances.empty()) associateMaterial(material, instances);
+      if (!instances.empty()) associateMaterial(material, toIdList(instances));
     }
   }
 
   void writeTypeRelations() {
     for (const auto& [type, occurrences] : getTypeAssociations()) {
       if (occurrences.empty()) continue;
-      // A type may have tens of thousands of occurrences, in a set whose
-      // nodes lie all over the heap: one walk of it serves both.
+      // A type may have tens of thousands of occurrences: one walk of its
+      // set serves both.
       const VkArray<VkDAIObjectId> related = toIdList(occurrences);
       try {
         leaveTypeGivenKindsUnset(type, related);

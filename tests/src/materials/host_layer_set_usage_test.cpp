@@ -117,7 +117,8 @@ TEST(HostLayerSetUsage, TwoWallsOfOneTypeShareTheUsage) {
   run.assign(kWall, first, kLayerAxis2);
   run.assign(kSecondWall, second, kLayerAxis2);
   ASSERT_EQ(getMaterialUsageKeyCache().usages().size(), 1u);
-  EXPECT_EQ(getMaterialUsageKeyCache().usages().begin()->second, (std::set<VkDAIObjectId>{first, second}));
+  EXPECT_EQ(getMaterialUsageKeyCache().usages().begin()->second,
+            (std::pmr::set<VkDAIObjectId>{first, second}));
 }
 
 TEST(HostLayerSetUsage, WhatEachProductReceivesByEntityAndSchema) {

@@ -233,7 +233,7 @@ TEST(MaterialLayerSets, AnElementWithoutLayersHasItsGeometryMaterialAssociated) 
   collector.addProduct(run.id(kShape), shape, nullptr, nullptr, false, nullptr);
   MaterialLayerSetBuilder builder(run.model(), run.element(kShape).get(), &collector, &node);
   EXPECT_TRUE(builder.getLayerSet().isNull());
-  EXPECT_EQ(getMaterialAssociations().at(run.material(kBrick)), (std::set<VkDAIObjectId>{shape}));
+  EXPECT_EQ(getMaterialAssociations().at(run.material(kBrick)), (std::pmr::set<VkDAIObjectId>{shape}));
   EXPECT_THROW(MaterialLayerSetBuilder(run.model(), run.element(kShape).get(), nullptr, &node), VkError);
   collector.close();
 }

@@ -63,7 +63,8 @@ class AssociationRun : public MaterialsRun {
   }
 };
 
-const std::set<VkDAIObjectId>* relatedTo(const MaterialAssociationMap& map, const VkDAIObjectId& material) {
+const std::pmr::set<VkDAIObjectId>* relatedTo(const MaterialAssociationMap& map,
+                                              const VkDAIObjectId& material) {
   const auto found = map.find(material);
   return found == map.end() ? nullptr : &found->second;
 }
@@ -81,7 +82,7 @@ TEST(MaterialAssociation, OneEntryPerMaterialWithEveryProductOnce) {
   EXPECT_FALSE(associateMaterialInstance(VkDAIObjectId(), run.material(kPlaster)));
   ASSERT_EQ(getMaterialAssociations().size(), 1u);
   EXPECT_EQ(*relatedTo(getMaterialAssociations(), run.material(kBrick)),
-            (std::set<VkDAIObjectId>{wall, floor}));
+            (std::pmr::set<VkDAIObjectId>{wall, floor}));
 }
 
 TEST(MaterialAssociation, OneMaterialItselfSeveralAListBeforeIfc4AndAConstituentSetAfter) {
@@ -90,7 +91,8 @@ TEST(MaterialAssociation, OneMaterialItselfSeveralAListBeforeIfc4AndAConstituent
     const VkDAIObjectId wall = run.product(kWall), floor = run.product(kFloor);
     associateMaterials(run.model(), wall, {run.id(kBrick)});
     associateDistinctMaterials(run.model(), floor, {run.id(kPlaster), run.id(kBrick), run.id(kPlaster)});
-    EXPECT_EQ(*relatedTo(getMaterialAssociations(), run.material(kBrick)), (std::set<VkDAIObjectId>{wall}));
+    EXPECT_EQ(*relatedTo(getMaterialAssociations(), run.material(kBrick)),
+              (std::pmr::set<VkDAIObjectId>{wall}));
     EXPECT_EQ(getMaterialAssociations().size(), 1u) << fileVersion;
     if (fileVersion == 3) {
       ASSERT_EQ(getMaterialUsageKeyCache().usages().size(), 1u);
@@ -98,14 +100,14 @@ TEST(MaterialAssociation, OneMaterialItselfSeveralAListBeforeIfc4AndAConstituent
       EXPECT_EQ(run.entityName(list), "IfcMaterialList");
       EXPECT_EQ(run.refs(list, "Materials"),
                 (VkArray<VkDAIObjectId>{run.material(kBrick), run.material(kPlaster)}));
-      EXPECT_EQ(related, (std::set<VkDAIObjectId>{floor}));
+      EXPECT_EQ(related, (std::pmr::set<VkDAIObjectId>{floor}));
       EXPECT_TRUE(getMaterialInstanceCache().entries().empty());
     } else {
       ASSERT_EQ(getMaterialInstanceCache().entries().size(), 1u) << fileVersion;
       const auto& [set, related] = *getMaterialInstanceCache().entries().begin();
       EXPECT_EQ(run.entityName(set), "IfcMaterialConstituentSet");
       EXPECT_EQ(run.refs(set, "MaterialConstituents").size(), 2u);
-      EXPECT_EQ(related, (std::set<VkDAIObjectId>{floor}));
+      EXPECT_EQ(related, (std::pmr::set<VkDAIObjectId>{floor}));
       EXPECT_TRUE(getMaterialUsageKeyCache().usages().empty());
       EXPECT_EQ(getMaterialInstanceCache().findElementMaterialSet(run.id(kFloor)), set);
     }
@@ -127,7 +129,8 @@ TEST(MaterialAssociation, ItemsOfOneMaterialListItTwiceBeforeIfc4AndLinkItAfter)
   const VkDAIObjectId wall = run.product(kWall);
   associateRepresentationMaterials(run.model(), run.element(kWall).get(), wall,
                                    run.items({{L"Brick", kBrick}, {L"Brick", kBrick}}));
-  EXPECT_EQ(*relatedTo(getMaterialAssociations(), run.material(kBrick)), (std::set<VkDAIObjectId>{wall}));
+  EXPECT_EQ(*relatedTo(getMaterialAssociations(), run.material(kBrick)),
+            (std::pmr::set<VkDAIObjectId>{wall}));
   EXPECT_TRUE(run.instances("IfcShapeAspect").isEmpty());
 }
 
@@ -199,13 +202,14 @@ TEST(MaterialAssociation, ElementMaterialsOfItemsElseOfGeometryElseOfTheTypeReco
   // A geometry without material takes what the type's first instance had.
   exportElementMaterials(run.model(), ElementExportRecord(), wall.get(), wall.get(), wallNode, second, type);
   EXPECT_EQ(*relatedTo(getMaterialAssociations(), run.material(kBrick)),
-            (std::set<VkDAIObjectId>{first, second}));
+            (std::pmr::set<VkDAIObjectId>{first, second}));
   // Items of the body take precedence, and the type keeps its first materials.
   ElementExportRecord record;
   record.styledItems() = run.items({{L"Plaster", kPlaster}});
   const VkDAIObjectId third = run.product(kFloor);
   exportElementMaterials(run.model(), record, shape.get(), shape.get(), shapeNode, third, type);
-  EXPECT_EQ(*relatedTo(getMaterialAssociations(), run.material(kPlaster)), (std::set<VkDAIObjectId>{third}));
+  EXPECT_EQ(*relatedTo(getMaterialAssociations(), run.material(kPlaster)),
+            (std::pmr::set<VkDAIObjectId>{third}));
   EXPECT_EQ(type.getIds(), (VkArray<VkHvObjectId>{run.id(kBrick)}));
 }
 

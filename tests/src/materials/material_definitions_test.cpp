@@ -111,7 +111,7 @@ TEST(MaterialConstituentSets, OneSetPerConstituentsWhateverTheirOrderLinkedToEac
   EXPECT_EQ(second, first);
   EXPECT_EQ(run.refs(first, "MaterialConstituents"), (VkArray<VkDAIObjectId>{brick, plaster}));
   const MaterialInstanceCache& cache = getMaterialInstanceCache();
-  EXPECT_EQ(getMaterialInstanceCache().entries().at(first), (std::set<VkDAIObjectId>{wall, floor}));
+  EXPECT_EQ(getMaterialInstanceCache().entries().at(first), (std::pmr::set<VkDAIObjectId>{wall, floor}));
   EXPECT_EQ(cache.findElementMaterialSet(run.id(kWall)), first);
   // A second set for the wall leaves the first one recorded for it.
   const VkDAIObjectId other = getOrCreateMaterialConstituentSet(run.model(), wall, {brick}, L"", L"");
