@@ -65,8 +65,10 @@ void ProductCollector::writePropertySets() {
 
 void ProductCollector::addCreated(const VkDAIObjectId& instance) {
   m_created.insert(instance);
+  forgetAllInstances();
   for (ProductCollector* ancestor = m_parent; ancestor; ancestor = ancestor->m_parent) {
     ancestor->m_children.insert(instance);
+    ancestor->forgetAllInstances();
   }
 }
 
@@ -127,17 +129,20 @@ void ProductCollector::addAnnotation(const VkDAIObjectId& instance, const VkLeve
 void ProductCollector::addElementInstance(const VkHvObjectId& element, const VkDAIObjectId& instance,
                                           const EntityTypeInfo* entityType) {
   m_created.insert(instance);
+  forgetAllInstances();
   registerExportedElement(element, instance, entityType);
 }
 
 void ProductCollector::setMainInstance(const VkHvObjectId& element, const VkDAIObjectId& instance) {
   registerExportedElement(element, instance, nullptr);
   m_mainInstance = instance;
+  forgetAllInstances();
 }
 
 void ProductCollector::setSiteInstance(const VkHvObjectId& element, const VkDAIObjectId& instance) {
   registerExportedElement(element, instance, nullptr);
   m_siteInstance = instance;
+  forgetAllInstances();
 }
 
 void ProductCollector::registerElementIfAny(const VkHvElement* element, const VkDAIObjectId& instance) {
@@ -165,13 +170,14 @@ ExtrusionDataPtr ProductCollector::findExtrusionData(const VkDAIObjectId& instan
   return found == m_extrusionData.end() ? nullptr : found->second;
 }
 
-VkArray<VkDAIObjectId> ProductCollector::getAllInstances() const {
+const VkArray<VkDAIObjectId>& ProductCollector::getAllInstances() const {
+  if (m_allInstances) return *m_allInstances;
   VkArray<VkDAIObjectId> all(static_cast<unsigned>(m_created.size() + m_children.size() + 2));
   for (const VkDAIObjectId& id : m_created) all.append(id);
   for (const VkDAIObjectId& id : m_children) all.append(id);
   if (!m_siteInstance.isNull()) all.append(m_siteInstance);
   if (!m_mainInstance.isNull()) all.append(m_mainInstance);
-  return all;
+  return m_allInstances.emplace(std::move(all));
 }
 
 VkDAIObjectId ProductCollector::getFirstInstance() const {

@@ -19,6 +19,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -116,8 +117,10 @@ class ProductCollector {
   // The extrusion record of an instance; empty when none.
   ExtrusionDataPtr findExtrusionData(const VkDAIObjectId& instance) const;
   // This collector's instances, then those of its descendants, then the
-  // site and the main instance when set.
-  VkArray<VkDAIObjectId> getAllInstances() const;
+  // site and the main instance when set. Each writer of the step asks for
+  // it, so it is made once and kept until the next addition here or below;
+  // the reference holds until then too.
+  const VkArray<VkDAIObjectId>& getAllInstances() const;
   // The first of this collector's own instances; null when it has none.
   VkDAIObjectId getFirstInstance() const;
   bool isEmpty() const;
@@ -133,6 +136,7 @@ class ProductCollector {
                     const ExtrusionDataPtr& extrusion, bool contain, NoLevelSet noLevel,
                     const EntityTypeInfo* entityType);
   void addCreated(const VkDAIObjectId& instance);
+  void forgetAllInstances() { m_allInstances.reset(); }
   void registerExportedElement(const VkHvObjectId& element, const VkDAIObjectId& instance,
                                const EntityTypeInfo* entityType);
   void writePropertySets();
@@ -152,6 +156,7 @@ class ProductCollector {
   InstanceSet m_children;
   VkDAIObjectId m_siteInstance;
   VkDAIObjectId m_mainInstance;
+  mutable std::optional<VkArray<VkDAIObjectId>> m_allInstances;
   std::map<VkHvObjectId, InstanceSet> m_elementInstances;
   std::map<TypeObjectKey, TypeObjectEntry> m_typeObjects;
   std::map<VkDAIObjectId, ExtrusionDataPtr> m_extrusionData;

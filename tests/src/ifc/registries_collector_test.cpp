@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -150,6 +151,35 @@ TEST_F(RegistriesTest, CollectorsPassInstancesUpAndContainThem) {
   EXPECT_EQ(level->containedElements(), StoreyMemberSet({onLevel}));
   EXPECT_EQ(getLevelRegistry().elementsWithoutLevel(), StoreyMemberSet({part}));
   EXPECT_EQ(getExportedElementRegistry().find(element), part);
+  top.close();
+}
+
+// The list is kept between additions; each way of adding, here or in a
+// collector below, must make the next request see what was added.
+TEST_F(RegistriesTest, TheListOfAllInstancesFollowsEveryAddition) {
+  const VkHvObjectId element = hv.add(L"E")->objectId();
+  const VkDAIObjectId own = newWall(), registered = newWall(), below = newWall();
+  const VkDAIObjectId site = newWall(), main = newWall();
+  ProductCollector top(true);
+  ProductCollector middle(ProductCollector::ChildOf{top});
+  ProductCollector inner(ProductCollector::ChildOf{middle});
+  const VkArray<VkDAIObjectId> before = top.getAllInstances();
+  EXPECT_TRUE(middle.getAllInstances().isEmpty());
+  const std::vector<std::pair<std::function<void()>, VkArray<VkDAIObjectId>>> steps = {
+      {[&] { top.addProduct(element, own, nullptr, nullptr, false, nullptr); }, {own}},
+      {[&] { inner.addProduct(element, below, nullptr, nullptr, false, nullptr); }, {own, below}},
+      {[&] { top.addElementInstance(element, registered, nullptr); }, {own, registered, below}},
+      {[&] { top.setSiteInstance(element, site); }, {own, registered, below, site}},
+      {[&] { top.setMainInstance(element, main); }, {own, registered, below, site, main}},
+  };
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    steps[i].first();
+    EXPECT_EQ(top.getAllInstances(), steps[i].second) << "after step " << i;
+  }
+  EXPECT_EQ(middle.getAllInstances(), VkArray<VkDAIObjectId>({below}));
+  EXPECT_TRUE(before.isEmpty());  // a copy keeps what it was given
+  inner.close();
+  middle.close();
   top.close();
 }
 
