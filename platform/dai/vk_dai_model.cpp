@@ -98,6 +98,12 @@ const Entity* Model::liveEntityOf(const VkDAIObjectId& id) const {
   return &m_store->entityOf(*m_store->record(static_cast<std::uint32_t>(id.getHandle())));
 }
 
+bool Model::hasInverse(const VkDAIObjectId& id, VkIfc::AttributeId inverse) const {
+  const Entity* entity = liveEntityOf(id);
+  const InverseAttribute* attribute = entity ? entity->findInverse(inverse) : nullptr;
+  return attribute && m_store->hasInverse(static_cast<std::uint32_t>(id.getHandle()), *attribute);
+}
+
 }  // namespace VkDAI
 
 bool VkDAIObjectId::isValid() const {

@@ -89,6 +89,11 @@ class Model : public VkRxObject {
   // The entity of the live instance of this model that the id names; null
   // when it names none. Tells an instance's kind without opening it.
   const Entity* liveEntityOf(const VkDAIObjectId& id) const;
+  // Whether the inverse attribute of that id reads non-empty on the live
+  // instance the id names; false when it names none or its entity has no
+  // such inverse attribute. Neither opens the instance nor lists the
+  // relations: for a yes-or-no asked of every product.
+  bool hasInverse(const VkDAIObjectId& id, VkIfc::AttributeId inverse) const;
 
   detail::ModelStore& store() { return *m_store; }
   const detail::ModelStore& store() const { return *m_store; }

@@ -147,21 +147,32 @@ void ModelStore::forgetErasedSources() {
   m_erasedSinceRecalc.clear();
 }
 
+bool ModelStore::counts(const BackRef& b, std::uint32_t target, const InverseAttribute& inverse) const {
+  if (b.position != inverse.forPosition()) return false;
+  const Record& source = m_records[b.source - 1];
+  return source.countsInInverses && inverse.referencingEntity()->isSupertypeOf(&entityOf(source)) &&
+         refersTo(source.attributes[b.position], target);
+}
+
 void ModelStore::collectInverse(std::uint32_t target, const InverseAttribute& inverse,
                                 std::vector<std::uint32_t>& out) const {
   out.clear();
   const Record* t = record(target);
   if (!t) return;
   for (std::uint32_t node = t->firstBackRef; node; node = m_backRefs[node].next) {
-    const BackRef& b = m_backRefs[node];
-    if (b.position != inverse.forPosition()) continue;
-    const Record& source = m_records[b.source - 1];
-    if (!source.countsInInverses) continue;
-    if (!inverse.referencingEntity()->isSupertypeOf(&entityOf(source))) continue;
-    if (refersTo(source.attributes[b.position], target)) out.push_back(b.source);
+    if (counts(m_backRefs[node], target, inverse)) out.push_back(m_backRefs[node].source);
   }
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+bool ModelStore::hasInverse(std::uint32_t target, const InverseAttribute& inverse) const {
+  const Record* t = record(target);
+  if (!t) return false;
+  for (std::uint32_t node = t->firstBackRef; node; node = m_backRefs[node].next) {
+    if (counts(m_backRefs[node], target, inverse)) return true;
+  }
+  return false;
 }
 
 std::uint32_t ModelStore::eraseUnreferenced(const std::function<bool(const Entity&)>& removable) {

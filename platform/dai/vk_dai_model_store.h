@@ -81,6 +81,8 @@ class ModelStore {
   // The instances whose FOR attribute refers to the target, ascending.
   void collectInverse(std::uint32_t target, const InverseAttribute& inverse,
                       std::vector<std::uint32_t>& out) const;
+  // Whether collectInverse would find any: stops at the first.
+  bool hasInverse(std::uint32_t target, const InverseAttribute& inverse) const;
   // Erases the live instances that no live instance refers to and whose
   // entity removable accepts, then those that only the erased ones referred
   // to, until none is left. Returns how many it erased.
@@ -92,6 +94,8 @@ class ModelStore {
     std::uint32_t next;
     std::uint16_t position;
   };
+  // Whether the back reference is one of the target's in the inverse.
+  bool counts(const BackRef& b, std::uint32_t target, const InverseAttribute& inverse) const;
   void noteValue(std::uint32_t source, unsigned position, const Value& value);
   void noteRecord(std::uint32_t handle);
   // The positions of the entity whose values may hold a reference.

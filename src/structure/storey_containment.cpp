@@ -1,5 +1,6 @@
 #include "structure/storey_containment.h"
 
+#include "dai/vk_dai_model.h"
 #include "ifc/assembly_group_registries.h"
 #include "ifc/creators_relationships.h"
 #include "ifc/global_id.h"
@@ -16,9 +17,8 @@ namespace WQ_IFCEXPORT {
 namespace {
 
 bool isDecomposed(const VkDAIObjectId& id) {
-  const VkIfcInstancePtr instance = openInstance(id);
-  VkArray<VkDAIObjectId> relations;
-  return instance && instance->getAttr(VkIfc::kDecomposes).getValue(relations) && !relations.isEmpty();
+  const VkDAI::Model* model = id.database();
+  return model && model->hasInverse(id, VkIfc::kDecomposes);
 }
 
 }  // namespace

@@ -10,10 +10,14 @@ namespace {
 
 using test::add;
 
+// Every query of these histories also checks the yes-or-no answer against
+// the list, which the live instances must agree with.
 VkArray<VkDAIObjectId> inverse(const VkDAIObjectId& id, const char* name) {
   VkArray<VkDAIObjectId> ids;
   const VkSmartPtr<VkIfcInstance> instance = id.openObject(0, true);
   EXPECT_TRUE(instance->getAttr(name).getValue(ids)) << name;
+  const InverseAttribute* attribute = instance->getInstanceType()->findInverse(name);
+  EXPECT_EQ(id.database()->hasInverse(id, attribute->id()), id.isValid() && !ids.isEmpty()) << name;
   return ids;
 }
 
@@ -135,6 +139,19 @@ TEST_P(Inverses, OverwrittenRepeatedAndErasedSourcesAcrossRecalculations) {
   EXPECT_EQ(inverse(a, "Decomposes"), (VkArray<VkDAIObjectId>{third}));
   m->recalcInverseAttributes();
   EXPECT_EQ(inverse(whole, "IsDecomposedBy"), (VkArray<VkDAIObjectId>{third}));
+}
+
+TEST_P(Inverses, YesOrNoOnlyForLiveInstancesOfThisModelWithTheAttribute) {
+  const VkDAIObjectId whole = add(*m, "IfcBuilding"), part = add(*m, "IfcBuildingStorey");
+  add(*m, "IfcRelAggregates", {{"RelatingObject", whole}, {"RelatedObjects", VkArray<VkDAIObjectId>{part}}});
+  EXPECT_TRUE(m->hasInverse(part, VkIfc::kDecomposes));
+  EXPECT_FALSE(m->hasInverse(axes, VkIfc::kDecomposes));      // a placement has no such attribute
+  EXPECT_FALSE(m->hasInverse(part, VkIfc::kRelatedObjects));  // an explicit attribute
+  EXPECT_FALSE(m->hasInverse(VkDAIObjectId(), VkIfc::kDecomposes));
+  const VkIfcFilePtr other = test::newFile(GetParam());
+  EXPECT_FALSE(other->getModel()->hasInverse(part, VkIfc::kDecomposes));
+  ASSERT_EQ(m->deleteInstance(part), eOk);
+  EXPECT_FALSE(m->hasInverse(part, VkIfc::kDecomposes));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSchemas, Inverses, ::testing::ValuesIn(test::kAllSchemas));
