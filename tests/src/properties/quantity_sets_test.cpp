@@ -524,6 +524,10 @@ TEST(ElementQuantitySets, AnObjectCarriesOneSetOfAName) {
   EXPECT_TRUE(isQuantitySetNameFree(wall, L"Qto_A"));
   EXPECT_FALSE(write(L"Qto_A", wall).isNull());
   EXPECT_FALSE(isQuantitySetNameFree(wall, L"Qto_A"));
+  // Names asked one after another compare exactly.
+  EXPECT_TRUE(isQuantitySetNameFree(wall, L"Qto_a"));
+  EXPECT_TRUE(isQuantitySetNameFree(wall, L"Qto_AB"));
+  EXPECT_FALSE(isQuantitySetNameFree(wall, L"Qto_A"));
   EXPECT_TRUE(write(L"Qto_A", wall).isNull());
   EXPECT_TRUE(isQuantitySetNameFree(wall, L"Qto_B"));
   EXPECT_TRUE(isQuantitySetNameFree(slab, L"Qto_A"));
