@@ -37,6 +37,12 @@ const VkHvTypeId* specOfKind(int kind) {
   }
 }
 
+// Two names read alike: a quantity mostly names its parameter by its own
+// name object.
+bool isSameName(const ParameterName& a, const ParameterName& b) {
+  return &a == &b || a.text() == b.text();
+}
+
 }  // namespace
 
 VkDAIObjectId createQuantityOfKind(VkDAI::Model& model, int kind, const VkString& name,
@@ -71,6 +77,7 @@ VkDAIObjectId createQuantityFromCalculator(VkDAI::Model& model, const QuantityRe
   asked.element = request.element;
   asked.fallbackElement = request.typeElement;
   asked.elementWithType = request.elementWithType;
+  if (request.nameParameterRead) asked.propertyParameterRead = &*request.nameParameterRead;
   const std::optional<CalculatedValue> value = calculator->calculate(asked);
   if (!value) return VkDAIObjectId();
   const double number =
@@ -78,7 +85,7 @@ VkDAIObjectId createQuantityFromCalculator(VkDAI::Model& model, const QuantityRe
   return createQuantityOfKind(model, request.kind, request.name, request.description, number);
 }
 
-VkDAIObjectId createQuantityFromParameter(VkDAI::Model& model, const QuantityRequest& request,
+VkDAIObjectId createQuantityFromParameter(VkDAI::Model& model, QuantityRequest& request,
                                           const VkHvObjectId& builtInParameter,
                                           const ParameterName& parameterName) {
   const bool named = !parameterName.text().isEmpty();
@@ -93,6 +100,8 @@ VkDAIObjectId createQuantityFromParameter(VkDAI::Model& model, const QuantityReq
   if (!spec) return VkDAIObjectId();
   double value = 0.0;
   bool found = named && getParameterAsDoubleOrType(*element, parameterName, value);
+  if (named && isSameName(parameterName, request.nameParameter))
+    request.nameParameterRead = RealParameterRead{found, value};
   if (!found && !builtInParameter.isNull())
     found = getParameterDoubleByIdOrType(request.element, builtInParameter, value) == eOk;
   if (!found) return VkDAIObjectId();

@@ -4,17 +4,19 @@
 // values may not be negative, and a zero or non-finite value says nothing
 // about the element: such a value makes no quantity.
 
+#include <optional>
+
 #include "dai/vk_dai_model.h"
 #include "hv/vk_hv_object_id.h"
 #include "ifc/parameter_getters.h"
 #include "kernel/vk_string.h"
+#include "properties/property_calculator.h"
 
 class VkHvElement;
 
 namespace WQ_IFCEXPORT {
 
 class IFCExtrusionCreationData;
-class PropertyCalculator;
 
 // The IfcQuantity of the kind (QuantityKinds) with the value in export
 // units, no unit of its own; null for kind 0 or an unknown kind, and for a
@@ -47,6 +49,10 @@ struct QuantityRequest {
   // The element with its type, when the caller holds one for all the
   // element's quantities; null to read through one made per quantity.
   const ElementWithType* elementWithType = nullptr;
+  // What createQuantityFromParameter found reading nameParameter as a real,
+  // for the calculator asked next, whose override look-up reads that name
+  // too; none while it has not read it.
+  std::optional<RealParameterRead> nameParameterRead;
 };
 
 // The calculator's value as a quantity of the kind: counts ask the
@@ -57,8 +63,9 @@ VkDAIObjectId createQuantityFromCalculator(VkDAI::Model& model, const QuantityRe
 
 // The element's parameter of that name (else its type's), else, for every
 // kind but counts, the built-in parameter; converted from internal units by
-// the quantity kind (weights as masses, times as times).
-VkDAIObjectId createQuantityFromParameter(VkDAI::Model& model, const QuantityRequest& request,
+// the quantity kind (weights as masses, times as times). Its read of the
+// request's own name is noted in the request (nameParameterRead).
+VkDAIObjectId createQuantityFromParameter(VkDAI::Model& model, QuantityRequest& request,
                                           const VkHvObjectId& builtInParameter,
                                           const ParameterName& parameterName);
 

@@ -16,7 +16,12 @@ bool readOverrideParameter(const CalculationRequest& request, const ParameterNam
   if (!request.element) return false;
   const ElementWithTypeInUse element(*request.element, request.elementWithType);
   if (getParameterAsDoubleOrType(*element, request.overrideParameter, value)) return true;
-  if (getParameterAsDoubleOrType(*element, request.propertyParameter, value)) return true;
+  if (const RealParameterRead* known = request.propertyParameterRead) {
+    value = known->value;
+    if (known->found) return true;
+  } else if (getParameterAsDoubleOrType(*element, request.propertyParameter, value)) {
+    return true;
+  }
   return thirdName && getParameterAsDoubleOrType(*element, *thirdName, value);
 }
 

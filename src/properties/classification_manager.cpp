@@ -1,6 +1,8 @@
 #include "properties/classification_manager.h"
 
 #include <cwctype>
+#include <utility>
+#include <vector>
 
 #include "ifc/creators_resources.h"
 #include "run/export_context.h"
@@ -31,7 +33,7 @@ void ClassificationManager::clear() noexcept {
   m_references.clear();
   m_records.clear();
   m_fieldNames.clear();
-  m_codeParameterNames.clear();
+  m_codeParameters = ParameterNameList();
   m_fieldClassifications.clear();
 }
 
@@ -71,15 +73,17 @@ const std::map<VkString, ClassificationInfo>& ClassificationManager::getClassifi
   return m_records;
 }
 
-const std::vector<ParameterName>& ClassificationManager::getCodeParameterNames() {
+const ParameterNameList& ClassificationManager::getCodeParameters() {
   constexpr int kNumberedCodeParameters = 10;
-  if (!m_codeParameterNames.empty()) return m_codeParameterNames;
+  if (!m_codeParameters.isEmpty()) return m_codeParameters;
   initialise();
-  for (const VkString& field : m_fieldNames) m_codeParameterNames.emplace_back(field);
-  m_codeParameterNames.emplace_back(L"ClassificationCode");
+  std::vector<ParameterName> names;
+  for (const VkString& field : m_fieldNames) names.emplace_back(field);
+  names.emplace_back(L"ClassificationCode");
   for (int number = 2; number <= kNumberedCodeParameters; ++number)
-    m_codeParameterNames.emplace_back(VkString::formatted(L"ClassificationCode(%d)", number));
-  return m_codeParameterNames;
+    names.emplace_back(VkString::formatted(L"ClassificationCode(%d)", number));
+  m_codeParameters = ParameterNameList(std::move(names));
+  return m_codeParameters;
 }
 
 const std::map<VkString, VkString>& ClassificationManager::getFieldClassifications() {

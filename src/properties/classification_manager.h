@@ -14,7 +14,7 @@
 
 #include "dai/vk_dai_guid.h"
 #include "dai/vk_dai_model.h"
-#include "ifc/parameter_getters.h"
+#include "ifc/parameter_name_list.h"
 #include "kernel/vk_array.h"
 #include "properties/classification_references.h"
 #include "run/classification_info.h"
@@ -47,7 +47,7 @@ class ClassificationManager {
   // The parameters read for codes, in order: the field names, then
   // "ClassificationCode" and "ClassificationCode(2)" to "(10)". Made once
   // per run: every element asks them all.
-  const std::vector<ParameterName>& getCodeParameterNames();
+  const ParameterNameList& getCodeParameters();
   // Field name to the name of its classification.
   const std::map<VkString, VkString>& getFieldClassifications();
   // True when a field name is "Assembly Code", whose codes then replace the
@@ -73,7 +73,7 @@ class ClassificationManager {
   std::map<ClassificationReferenceKey, VkDAIObjectId> m_references;
   std::map<VkString, ClassificationInfo> m_records;
   VkArray<VkString> m_fieldNames;
-  std::vector<ParameterName> m_codeParameterNames;
+  ParameterNameList m_codeParameters;
   std::map<VkString, VkString> m_fieldClassifications;
 };
 

@@ -1,5 +1,6 @@
 #include "properties/classification_references.h"
 
+#include <cstddef>
 #include <cwctype>
 
 #include "hv/vk_hv_database.h"
@@ -8,6 +9,7 @@
 #include "ifc/instance_checks.h"
 #include "ifc/parameter_by_id.h"
 #include "ifc/parameter_getters.h"
+#include "ifc/parameter_name_list.h"
 #include "kernel/vk_time_stamp.h"
 #include "properties/classification_manager.h"
 #include "run/export_context.h"
@@ -122,9 +124,13 @@ bool exportClassifications(VkDAI::Model* model, const VkHvElement& element, cons
   if (!model) return false;
   bool created = false;
   const ElementWithType owner(element);
-  for (const ParameterName& parameter : getClassificationManager().getCodeParameterNames()) {
+  const ParameterNameList& parameters = getClassificationManager().getCodeParameters();
+  // Most elements carry none of the code parameters.
+  const ParameterNameList::Presence carried = parameters.presenceOn(owner);
+  for (std::size_t position = 0; position < parameters.names().size(); ++position) {
+    const ParameterName& parameter = parameters.names()[position];
     VkString value;
-    if (!getParameterStringOrType(owner, parameter, value)) continue;
+    if (!carried.mayFind(position) || !getParameterStringOrType(owner, parameter, value)) continue;
     const VkString& parameterName = parameter.text();
     VkString source, code, name;
     parseClassificationValue(value, parameterName, source, code, name);

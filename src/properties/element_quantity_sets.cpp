@@ -22,15 +22,24 @@ namespace {
 // are few: each is kept once with its number.
 class QuantitySetNames {
  public:
+  QuantitySetNames() = default;
+  // It points into its own table of names.
+  QuantitySetNames(const QuantitySetNames&) = delete;
+  QuantitySetNames& operator=(const QuantitySetNames&) = delete;
+
   bool has(const VkDAIObjectId& object, const VkString& name) const {
     if (object.isNull() || m_slots.empty()) return false;
-    const auto number = m_numbers.find(name);
-    return number != m_numbers.end() && !m_slots[slotOf(object, number->second)].isFree();
+    const Numbers::value_type* number = numberOf(name);
+    return number && !m_slots[slotOf(object, number->second)].isFree();
   }
   // The object must not be null.
   void add(const VkDAIObjectId& object, const VkString& name) {
-    const std::uint32_t number =
-        m_numbers.try_emplace(name, static_cast<std::uint32_t>(m_numbers.size())).first->second;
+    const Numbers::value_type* known = numberOf(name);
+    if (!known) {
+      known = &*m_numbers.try_emplace(name, static_cast<std::uint32_t>(m_numbers.size())).first;
+      m_lastAsked = known;
+    }
+    const std::uint32_t number = known->second;
     // Kept at most half full, so probes stay short.
     if (2 * (m_used + 1) > m_slots.size()) grow();
     Slot& slot = m_slots[slotOf(object, number)];
@@ -40,6 +49,19 @@ class QuantitySetNames {
   }
 
  private:
+  using Numbers = std::unordered_map<VkString, std::uint32_t>;
+
+  // A product asks after one set name several times in a row (is it free,
+  // then the write asks again and adds it): the name asked last is
+  // compared before the name is hashed.
+  const Numbers::value_type* numberOf(const VkString& name) const {
+    if (m_lastAsked && m_lastAsked->first == name) return m_lastAsked;
+    const auto found = m_numbers.find(name);
+    if (found == m_numbers.end()) return nullptr;
+    m_lastAsked = &*found;
+    return m_lastAsked;
+  }
+
   struct Slot {
     const VkDAI::Model* model = nullptr;
     std::uint32_t handle = 0;  // 0: free (no object has handle 0)
@@ -79,7 +101,9 @@ class QuantitySetNames {
     }
   }
 
-  std::unordered_map<VkString, std::uint32_t> m_numbers;
+  // Its entries stay where they are as it grows, and none is ever erased.
+  Numbers m_numbers;
+  mutable const Numbers::value_type* m_lastAsked = nullptr;
   std::vector<Slot> m_slots;  // a power of two long
   std::size_t m_used = 0;
 };

@@ -23,6 +23,14 @@ namespace WQ_IFCEXPORT {
 
 class IFCExtrusionCreationData;
 
+// What reading a name as a real on an element with its type gave (see
+// getParameterAsDoubleOrType): found or not, and the value read (0 when
+// not found).
+struct RealParameterRead {
+  bool found = false;
+  double value = 0.0;
+};
+
 // What a calculator is asked to make one property of. The names are the
 // caller's, which outlive the request: one is made for every calculated
 // property of every element, and copies of them, or their keys made again,
@@ -49,6 +57,11 @@ struct CalculationRequest {
   // The element with its type, when the caller holds one for all the
   // element's requests; null to read through one made per request.
   const ElementWithType* elementWithType = nullptr;
+  // propertyParameter read as a real on the element with its type, when the
+  // caller has read it already (a quantity tries its own name as a
+  // parameter before its calculator): the override look-up takes it in
+  // place of reading the name again. Null: the look-up reads it.
+  const RealParameterRead* propertyParameterRead = nullptr;
 };
 
 class PropertyCalculator {

@@ -13,6 +13,7 @@
 #include "ifc/parameter_by_id.h"
 #include "ifc/parameter_cache.h"
 #include "ifc/parameter_getters.h"
+#include "ifc/parameter_name_list.h"
 #include "kernel/vk_error.h"
 #include "src/ifc/hv_test_model.h"
 #include "src/ifc/test_printers.h"
@@ -466,6 +467,46 @@ TEST_F(ParameterLookupTest, AListOfNamesAnswersWhatEachLookupAnswers) {
   clearParameterCaches();
   expectSameAsLookups(otherCaptions, "other captions after the clear");
   expectSameAsLookups(sameCaptions, "same captions after the clear");
+}
+
+// A list of names read through the type fallback may find a name exactly
+// where the getters find it: on the element, on its type or as the type's
+// "[Type]" variant.
+TEST_F(TypeFallbackTest, ANameListMayFindWhatTheFallbackReadsFind) {
+  const ParameterNameList list({ParameterName(L"Width"), ParameterName(L"Mark"), ParameterName(L"Absent")});
+  const VkHvObjectId mark = model.addParameter(L"Mark", S::kString);
+  auto untyped = model.add(L"Untyped");
+  auto sameCaptions = model.add(L"Same captions");
+  sameCaptions->setTypeId(type->objectId());
+  const auto expectSameAsReads = [&](const VkSmartPtr<VkHvElement>& element, const char* what) {
+    const ElementWithType withType(*element);
+    const ParameterNameList::Presence presence = list.presenceOn(withType);
+    for (std::size_t i = 0; i < list.names().size(); ++i) {
+      VkString text;
+      double real = 0.0;
+      const bool asText = getParameterStringOrType(withType, list.names()[i], text) != nullptr;
+      const bool asReal = getParameterAsDoubleOrType(withType, list.names()[i], real) != nullptr;
+      EXPECT_EQ(presence.mayFind(i), asText || asReal) << what << " " << i;
+    }
+  };
+  const auto expectAll = [&](const char* when) {
+    for (const auto& [element, what] :
+         {std::pair{wall, "wall"}, std::pair{untyped, "untyped"}, std::pair{sameCaptions, "same captions"}})
+      expectSameAsReads(element, (std::string(what) + " " + when).c_str());
+  };
+  expectAll("with nothing");
+  type->setParam(widthType.getHandle(), 3.0);
+  dropElementParameterCache(type.get());
+  expectAll("with the type variant");
+  wall->setParam(mark.getHandle(), VkString(L"M1"));
+  untyped->setParam(width.getHandle(), 2.0);
+  dropElementParameterCache(wall.get());
+  dropElementParameterCache(untyped.get());
+  expectAll("with the element's own");
+  type->setParam(mark.getHandle(), VkString(L"T"));
+  dropElementParameterCache(type.get());
+  clearParameterCaches();
+  expectAll("on the type after the clear");
 }
 
 // A request's reads go through the element with its type the caller holds

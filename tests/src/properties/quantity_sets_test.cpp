@@ -263,6 +263,58 @@ TEST(ElementQuantities, ADefinitionReadOnceStillMeasuresEveryElementItAppliesTo)
                    {{"NetVolume", 5.0}, {"NetSurfaceArea", 44.5}});
 }
 
+// A wall of 5 by 3 by 0.2 (a net volume of 3) of type 31, with the
+// parameters given on each.
+std::string measuredWallWith(const std::string& wallParameters, const std::string& typeParameters) {
+  return R"(,
+  "project": {"displayUnits": {"length": "meters"}},
+  "parameters": [{"id": 1, "name": "NetVolume", "storage": "double", "spec": "volume"},
+                 {"id": 2, "name": "NetVolume[Type]", "storage": "double", "spec": "volume"},
+                 {"id": 3, "name": "IfcQtyNetVolume", "storage": "double", "spec": "volume"},
+                 {"id": 4, "name": "Qto_Checks.NetVolume", "storage": "double", "spec": "volume"}],
+  "levels": [{"id": 20, "name": "L0", "elevation": 0}],
+  "families": [{"id": 30, "name": "Basic Wall", "kind": "system", "category": "WALLS",
+                "types": [{"id": 31, "name": "W200", "layers": [{"function": "structure", "width": 0.2}],
+                           "parameters": {)" +
+         typeParameters + R"(}}]}],
+  "elements": [{"id": 40, "class": "wall", "type": 31, "level": 20,
+                "locationLine": {"start": [0, 0, 0], "end": [5, 0, 0]}, "parameters": {)" +
+         wallParameters + R"(},
+                "geometry": [{"kind": "extrusion", "origin": [0, -0.1, 0], "xAxis": [1, 0, 0], "yAxis": [0, 0, 1],
+                              "loops": [[[0, 0], [5, 0], [5, 3], [0, 3], [0, 0]]], "depth": 0.2}]}])";
+}
+
+// A defined quantity is read from the parameter of its name, else its
+// calculator looks for the override "<set>.<name>", the name again and the
+// calculator's own name, in that order: the first of them found ends the
+// look-up, a value that is not positive giving way to the measured one.
+TEST(ElementQuantities, TheFirstParameterFoundOfAQuantitysNamesEndsTheLookUp) {
+  struct Case {
+    const char* wall;
+    const char* type;
+    double netVolume;
+    const char* what;
+  };
+  const Case cases[] = {
+      {"", "", 3.0, "measured"},
+      {R"("NetVolume": 2)", "", 2.0, "own name"},
+      {"", R"("NetVolume": 2)", 2.0, "own name on the type"},
+      {R"("IfcQtyNetVolume": 7)", "", 7.0, "calculator's name"},
+      {R"("NetVolume": 0, "IfcQtyNetVolume": 7)", "", 3.0, "own name of zero"},
+      {R"("IfcQtyNetVolume": 7)", R"("NetVolume": 0)", 3.0, "own name of zero on the type"},
+      {R"("IfcQtyNetVolume": 7)", R"("NetVolume[Type]": 0)", 3.0, "type's own name of zero"},
+      {R"("NetVolume": 0, "Qto_Checks.NetVolume": 4)", "", 4.0, "override before own name"},
+      {R"("Qto_Checks.NetVolume": 0, "IfcQtyNetVolume": 7)", "", 3.0, "override of zero"},
+  };
+  for (const Case& c : cases) {
+    PropertyExport run(measuredWallWith(c.wall, c.type), baseQuantities(11),
+                       {{"Qto_Checks.xml", kMeasuredDefinition}});
+    const Quantities quantities = quantitiesOf(run, run.product(40), "Qto_Checks");
+    ASSERT_TRUE(quantities.contains("NetVolume")) << c.what;
+    EXPECT_NEAR(quantities.at("NetVolume"), c.netVolume, 1e-9) << c.what;
+  }
+}
+
 TEST(ElementQuantities, OnlyPositiveFiniteValuesOfAKnownKindMakeAQuantity) {
   PropertyExport run(kElements, baseQuantities(9));
   struct Case {
@@ -471,6 +523,10 @@ TEST(ElementQuantitySets, AnObjectCarriesOneSetOfAName) {
   };
   EXPECT_TRUE(isQuantitySetNameFree(wall, L"Qto_A"));
   EXPECT_FALSE(write(L"Qto_A", wall).isNull());
+  EXPECT_FALSE(isQuantitySetNameFree(wall, L"Qto_A"));
+  // Names asked one after another compare exactly.
+  EXPECT_TRUE(isQuantitySetNameFree(wall, L"Qto_a"));
+  EXPECT_TRUE(isQuantitySetNameFree(wall, L"Qto_AB"));
   EXPECT_FALSE(isQuantitySetNameFree(wall, L"Qto_A"));
   EXPECT_TRUE(write(L"Qto_A", wall).isNull());
   EXPECT_TRUE(isQuantitySetNameFree(wall, L"Qto_B"));
