@@ -105,6 +105,8 @@ class Entity : public NamedType {
   std::uint64_t inverseSourceMask() const { return m_inverseSourceMask; }
   // Positions whose values may hold a reference to an instance, at any depth.
   std::uint64_t referenceMask() const { return m_referenceMask; }
+  // Positions that an instance must fill: neither optional nor derived.
+  std::uint64_t requiredMask() const { return m_requiredMask; }
   // Position of the explicit attribute, or -1.
   int findAttribute(VkIfc::AttributeId id) const;
   int findAttribute(std::string_view name) const;
@@ -132,6 +134,7 @@ class Entity : public NamedType {
   std::uint64_t m_derivedMask = 0;
   std::uint64_t m_inverseSourceMask = 0;
   std::uint64_t m_referenceMask = 0;
+  std::uint64_t m_requiredMask = 0;
   unsigned m_pre = 0, m_post = 0;
   std::string m_stepName;
   VkAnsiString m_lowerName;

@@ -77,7 +77,7 @@ Schema::Schema(SchemaId id, const table::SchemaTable& table)
   resolveInverses();
   resolveFinalTypes();
   buildSelectClosures();
-  markReferencePositions();
+  markAttributePositions();
   m_byEntityId.assign(VkIfc::kEntityIdCount, nullptr);
   for (const Entity& e : m_entities) {
     m_byEntityId[e.id()] = &e;
@@ -255,10 +255,11 @@ void Schema::buildSelectClosures() {
     collectSelect(select, select.m_entityClosure, select.m_definedClosure, 0);
 }
 
-void Schema::markReferencePositions() {
+void Schema::markAttributePositions() {
   for (Entity& e : m_entities) {
     for (unsigned i = 0; i < e.attributeCount(); ++i) {
       if (mayHoldReference(e.attribute(i).type())) e.m_referenceMask |= std::uint64_t{1} << i;
+      if (!e.attribute(i).isOptional() && !e.isDerived(i)) e.m_requiredMask |= std::uint64_t{1} << i;
     }
   }
 }

@@ -68,7 +68,7 @@ class Schema : public VkRxObject {
   void resolveInverses();
   void resolveFinalTypes();
   void buildSelectClosures();
-  void markReferencePositions();
+  void markAttributePositions();
   bool mayHoldReference(const BaseType* type) const;
   void collectSelect(const SelectType& select, std::vector<const Entity*>& entities,
                      std::vector<const DefinedType*>& defined, int depth) const;

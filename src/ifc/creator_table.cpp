@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <bitset>
 #include <string>
 
@@ -407,10 +408,9 @@ void writeField(VkIfcInstance& instance, const Field& field, int position, Args 
 template <class Visit>
 void forEachUnsetRequired(const VkIfcInstance& instance, Visit visit) {
   const VkDAI::Entity& entity = *instance.getInstanceType();
-  for (unsigned i = 0; i < entity.attributeCount(); ++i) {
-    const ExplicitAttribute& attribute = entity.attribute(i);
-    if (entity.isDerived(i) || attribute.isOptional() || instance.testAttrAt(i)) continue;
-    visit(static_cast<int>(i), attribute);
+  for (std::uint64_t mask = entity.requiredMask(); mask; mask &= mask - 1) {
+    const auto i = static_cast<unsigned>(std::countr_zero(mask));
+    if (!instance.testAttrAt(i)) visit(static_cast<int>(i), entity.attribute(i));
   }
 }
 

@@ -1,7 +1,12 @@
 #include "ifc/element_naming.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <tuple>
 
 #include "hv/vk_hv_family.h"
 #include "hv/vk_hv_family_instance.h"
@@ -11,8 +16,8 @@ namespace WQ_IFCEXPORT {
 namespace {
 
 // The placeholder name the database gives elements nobody named.
-VkString withoutPlaceholder(VkString text) {
-  return text == L"???" ? VkString() : text;
+std::wstring_view withoutPlaceholder(std::wstring_view text) {
+  return text == L"???" ? std::wstring_view() : text;
 }
 
 // Written without a format call: every element's name and Tag holds one.
@@ -30,10 +35,19 @@ VkString handleText(const VkHvObjectId& id) {
   return VkString(std::wstring(room.cbegin(), end));
 }
 
-VkString joinNonEmpty(const VkString& a, const VkString& b) {
-  if (a.isEmpty()) return b;
-  if (b.isEmpty()) return a;
-  return a + L":" + b;
+// The non-empty ones of the parts, each after a ':' but the first, made
+// in one piece: every element's name and ObjectType is such a join.
+VkString joinNonEmpty(std::initializer_list<std::wstring_view> parts) {
+  std::size_t length = 0;
+  for (const std::wstring_view part : parts) length += part.size() + 1;
+  std::wstring text;
+  text.reserve(length);
+  for (const std::wstring_view part : parts) {
+    if (part.empty()) continue;
+    if (!text.empty()) text += L':';
+    text += part;
+  }
+  return VkString(std::move(text));
 }
 
 bool isExactly(const VkHvElement& element, const VkRxClass* cls) {
@@ -52,22 +66,36 @@ VkSmartPtr<VkHvFamilySymbol> openFamilySymbol(const VkHvFamilyInstance& instance
   return VkSmartPtr<VkHvFamilySymbol>(object.get());
 }
 
+// The parts are read in place where the element holds them; only the
+// family's name, which the type hands out as a copy, and the short name
+// of an unnamed element are copied before the name is made.
 VkString buildElementDescriptiveName(const VkHvElement& element) {
   const bool isType = element.isKindOf(VkHvSymbol::desc());
-  VkString name = element.getElementName();
-  if (name.isEmpty()) name = element.getShortDescriptiveName();
+  VkString shortName;
+  std::wstring_view name = element.getElementName().view();
+  if (name.empty()) {
+    shortName = element.getShortDescriptiveName();
+    name = shortName.view();
+  }
   name = withoutPlaceholder(name);
 
   VkSmartPtr<VkHvSymbol> symbol =
       isType ? VkSmartPtr<VkHvSymbol>(&element) : element.getTypeID().openAs<VkHvSymbol>();
-  VkString family;
-  if (symbol && !(isType && element.isKindOf(VkHvFamilySymbol::desc()))) {
-    family = withoutPlaceholder(symbol->getFamilyName());
-  }
-  if (isType) return name.isEmpty() ? family : name;
-  const VkString prefix = joinNonEmpty(family, name);
-  const VkString handle = handleText(element.objectId());
-  return prefix.isEmpty() ? handle : prefix + L":" + handle;
+  VkString familyName;
+  if (symbol && !(isType && element.isKindOf(VkHvFamilySymbol::desc()))) familyName = symbol->getFamilyName();
+  const std::wstring_view family = withoutPlaceholder(familyName.view());
+  if (isType) return VkString(name.empty() ? family : name);
+  HandleDigits digits;
+  const std::string_view handleDigits(digits.data(), writeHandle(element.objectId(), digits) - digits.data());
+  std::array<wchar_t, std::tuple_size_v<HandleDigits>> wide;
+  std::copy(handleDigits.begin(), handleDigits.end(), wide.begin());
+  const std::wstring_view handle(wide.data(), handleDigits.size());
+  return joinNonEmpty({family, name, handle});
+}
+
+// True when the element holds a text for the parameter and it is not empty.
+bool readNonEmptyText(const VkHvElement& element, const ParameterName& parameterName, VkString& text) {
+  return getParameterString(&element, parameterName, text) && !text.isEmpty();
 }
 
 // An override counts as set when it is not empty and not the default.
@@ -87,7 +115,8 @@ const char* writeElementHandle(const VkHvElement& element, HandleDigits& room) {
 }
 
 VkString getFamilyTypeName(const VkHvElement* element) {
-  return element ? joinNonEmpty(element->getFamilyName(), element->getTypeName()) : VkString();
+  return element ? joinNonEmpty({element->getFamilyName().view(), element->getTypeName().view()})
+                 : VkString();
 }
 
 VkString getElementDescriptiveName(const VkHvElement* element) {
@@ -134,7 +163,7 @@ VkString getParameterTextOrDefault(const VkHvElement* element, const VkString& p
 VkString getParameterTextOrDefault(const VkHvElement* element, const ParameterName& parameterName,
                                    const VkString& defaultText) {
   VkString text;
-  if (element && getParameterString(element, parameterName, text) && !text.isEmpty()) return text;
+  if (element && readNonEmptyText(*element, parameterName, text)) return text;
   return defaultText;
 }
 
@@ -164,16 +193,21 @@ VkString getIfcObjectType(const VkHvElement* element, const VkString& defaultTex
   if (!element) return defaultText;
   static const ParameterName kIfcObjectType(L"IfcObjectType"), kObjectTypeOverride(L"ObjectTypeOverride"),
       kTypeIfcObjectType(L"IfcObjectType[Type]");
-  VkString objectType = getParameterTextOrDefault(element, kIfcObjectType, defaultText);
-  if (!isSet(objectType, defaultText)) {
-    objectType = getParameterTextOrDefault(element, kObjectTypeOverride, defaultText);
+  // The default is copied only when it is the answer: most elements set
+  // none of these.
+  VkString objectType;
+  if (readNonEmptyText(*element, kIfcObjectType, objectType) && isSet(objectType, defaultText)) {
+    return objectType;
   }
-  if (isSet(objectType, defaultText)) return objectType;
+  // An override equal to the default but for case is kept as written when
+  // the element has no type to ask.
+  const bool hasOverride = readNonEmptyText(*element, kObjectTypeOverride, objectType);
+  if (hasOverride && isSet(objectType, defaultText)) return objectType;
   VkSmartPtr<VkHvElement> type = element->getTypeID().openAs<VkHvElement>();
   if (!type && element->isKindOf(VkHvFamilyInstance::desc())) {
     type = static_cast<const VkHvFamilyInstance*>(element)->getMasterSymbolId().openAs<VkHvElement>();
   }
-  if (!type) return objectType;
+  if (!type) return hasOverride ? objectType : defaultText;
   return getParameterTextOrDefault(type.get(), kTypeIfcObjectType, defaultText);
 }
 

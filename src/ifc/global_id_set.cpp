@@ -54,22 +54,29 @@ GlobalIdSet::Slot& GlobalIdSet::slotOf(const GlobalIdKey& key, std::size_t hash)
   const std::uint32_t low = hashLowOf(hash);
   for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
     Slot& slot = m_slots[at];
-    if (slot.keyPlace == 0 || (slot.hashLow == low && m_keys[slot.keyPlace - 1] == key)) return slot;
+    if (slot.keyPlace == 0 || (slot.hashLow == low && keyAt(slot.keyPlace - 1) == key)) return slot;
   }
 }
 
 bool GlobalIdSet::insert(const GlobalIdKey& key) {
   // At most half full, so that a probe ends soon.
-  if (2 * (m_keys.size() + 1) > m_slotCount) rehash(std::max(kMinSlots, 2 * m_slotCount));
+  if (2 * (m_keyCount + 1) > m_slotCount) rehash(std::max(kMinSlots, 2 * m_slotCount));
   // A key's place and its slot's number must fit the slot; the list would
   // need fifty gigabytes before they did not.
-  if (m_keys.size() >= kMaxKeys) throw std::bad_alloc();
+  if (m_keyCount >= kMaxKeys) throw std::bad_alloc();
   const std::size_t hash = GlobalIdKeyHash{}(key);
   Slot& slot = slotOf(key, hash);
   if (slot.keyPlace != 0) return false;
-  m_keys.push_back(key);
-  slot = Slot{hashLowOf(hash), static_cast<std::uint32_t>(m_keys.size())};
+  appendKey(key);
+  slot = Slot{hashLowOf(hash), static_cast<std::uint32_t>(m_keyCount)};
   return true;
+}
+
+void GlobalIdSet::appendKey(const GlobalIdKey& key) {
+  const std::size_t at = m_keyCount & (kKeyBlockSize - 1);
+  if (at == 0) m_keyBlocks.push_back(std::make_unique_for_overwrite<GlobalIdKey[]>(kKeyBlockSize));
+  m_keyBlocks.back()[at] = key;
+  ++m_keyCount;
 }
 
 bool GlobalIdSet::contains(const GlobalIdKey& key) const {
@@ -80,21 +87,37 @@ void GlobalIdSet::prefetch(const GlobalIdKey& key) const {
   if (m_slotCount != 0) __builtin_prefetch(&m_slots[GlobalIdKeyHash{}(key) & (m_slotCount - 1)]);
 }
 
-void GlobalIdSet::FreeSlots::operator()(Slot* slots) const noexcept {
-  std::free(slots);
+void GlobalIdSlotsFree::operator()(void* slots) const noexcept {
+  if (mappedBytes != 0) {
+    munmap(slots, mappedBytes);
+  } else {
+    std::free(slots);
+  }
 }
 
-// The huge pages are advice: where the system has none to give, the table
-// lies on small pages and works the same. The advice comes before the
-// slots are first written, since pages already touched keep their size.
+// A large table is mapped with a huge page's worth to spare and the ends
+// cut off, so that it starts on a huge page. The huge pages are advice:
+// where the system has none to give, the table lies on small pages and
+// works the same. The advice comes before the slots are first written,
+// since pages already touched keep their size.
 GlobalIdSet::SlotTable GlobalIdSet::newSlotTable(std::size_t slotCount) {
   const std::size_t bytes = slotCount * sizeof(Slot);
-  const bool huge = bytes >= kHugePage;
-  void* memory = huge ? std::aligned_alloc(kHugePage, bytes) : std::malloc(bytes);
-  if (!memory) throw std::bad_alloc();
-  if (huge) madvise(memory, bytes, MADV_HUGEPAGE);
-  std::memset(memory, 0, bytes);
-  return SlotTable(static_cast<Slot*>(memory));
+  if (bytes < kHugePage) {
+    void* memory = std::calloc(slotCount, sizeof(Slot));
+    if (!memory) throw std::bad_alloc();
+    return SlotTable(static_cast<Slot*>(memory));
+  }
+  const std::size_t spare = kHugePage;
+  void* mapped = mmap(nullptr, bytes + spare, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) throw std::bad_alloc();
+  const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+  const std::uintptr_t aligned = (start + kHugePage - 1) & ~(kHugePage - 1);
+  if (aligned != start) munmap(mapped, aligned - start);
+  if (const std::size_t tail = start + spare - aligned)
+    munmap(reinterpret_cast<void*>(aligned + bytes), tail);
+  void* memory = reinterpret_cast<void*>(aligned);
+  madvise(memory, bytes, MADV_HUGEPAGE);
+  return SlotTable(static_cast<Slot*>(memory), GlobalIdSlotsFree{bytes});
 }
 
 // The old slots are taken in order: each goes to the slot its half-hash
@@ -118,7 +141,8 @@ void GlobalIdSet::rehash(std::size_t slotCount) {
 void GlobalIdSet::clear() {
   m_slots.reset();
   m_slotCount = 0;
-  std::vector<GlobalIdKey>().swap(m_keys);
+  std::vector<KeyBlock>().swap(m_keyBlocks);
+  m_keyCount = 0;
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -5,7 +5,8 @@
 // instance, so a node per entry and a string per key are what the run would
 // otherwise pay hundreds of thousands of times.
 //
-// The keys lie in a list in the order they came; an open-addressed table of
+// The keys lie in a list in the order they came, kept in blocks of a fixed
+// size so that the list grows without moving a key; an open-addressed table of
 // eight-byte slots indexes them, each slot holding the low half of its key's
 // hash beside the key's place in the list. A claim of a new GlobalId, the
 // usual one, reads one slot (a probe seldom leaves its cache line), stores
@@ -20,7 +21,9 @@
 // A table of a large run spans tens of megabytes read at random, so on
 // small pages nearly every claim would also miss the processor's cache of
 // address translations, which costs about as much as the cache miss itself:
-// a table of 2 MiB or more is asked for on huge pages.
+// a table of 2 MiB or more is asked for on huge pages. Such a table is
+// mapped afresh from the system, whose pages come zeroed, that is empty:
+// clearing tens of megabytes by hand would touch each page twice.
 
 #include <array>
 #include <cstddef>
@@ -42,6 +45,13 @@ struct GlobalIdKeyHash {
   std::size_t operator()(const GlobalIdKey& key) const noexcept;
 };
 
+// Frees a table of the set as it was got: from the heap or mapped from the
+// system.
+struct GlobalIdSlotsFree {
+  std::size_t mappedBytes = 0;  // 0 for a table from the heap
+  void operator()(void* slots) const noexcept;
+};
+
 class GlobalIdSet {
  public:
   // True when the GlobalId was not in the set (it is now).
@@ -50,7 +60,7 @@ class GlobalIdSet {
   // Starts loading the slot where the key's search begins, so that an insert
   // or a search made soon after finds it in cache. Changes nothing.
   void prefetch(const GlobalIdKey& key) const;
-  std::size_t size() const { return m_keys.size(); }
+  std::size_t size() const { return m_keyCount; }
   // Empties the set and releases its tables.
   void clear();
 
@@ -60,20 +70,26 @@ class GlobalIdSet {
     std::uint32_t keyPlace;  // the key's index in m_keys plus one; 0 for an empty slot
   };
 
-  struct FreeSlots {
-    void operator()(Slot* slots) const noexcept;
-  };
-  using SlotTable = std::unique_ptr<Slot[], FreeSlots>;
+  using SlotTable = std::unique_ptr<Slot[], GlobalIdSlotsFree>;
+
+  static constexpr unsigned kKeyBlockBits = 12;
+  static constexpr std::size_t kKeyBlockSize = std::size_t{1} << kKeyBlockBits;
+  using KeyBlock = std::unique_ptr<GlobalIdKey[]>;
 
   // A table of empty slots; throws std::bad_alloc when there is no memory.
   static SlotTable newSlotTable(std::size_t slotCount);
   // The slot holding the key, or the empty one where it would go.
   Slot& slotOf(const GlobalIdKey& key, std::size_t hash) const;
   void rehash(std::size_t slotCount);
+  const GlobalIdKey& keyAt(std::size_t place) const {
+    return m_keyBlocks[place >> kKeyBlockBits][place & (kKeyBlockSize - 1)];
+  }
+  void appendKey(const GlobalIdKey& key);
 
   std::size_t m_slotCount = 0;  // a power of two, or 0 before the first insert
   SlotTable m_slots;
-  std::vector<GlobalIdKey> m_keys;
+  std::vector<KeyBlock> m_keyBlocks;
+  std::size_t m_keyCount = 0;
 };
 
 }  // namespace WQ_IFCEXPORT

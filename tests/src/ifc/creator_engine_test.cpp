@@ -84,6 +84,41 @@ TEST(CreatorEngine, AValueTheAttributeRefusesIsReportedAndNothingIsMade) {
   }
 }
 
+// An instance is appended only with every required attribute set; the
+// first one unset, in the entity's order, is named. Optional attributes and
+// those a subtype derives (the Dimensions of IfcSIUnit) need no value.
+TEST(CreatorEngine, AnInstanceLackingARequiredValueIsRefused) {
+  const struct {
+    VkDAI::SchemaId schema;
+    const char* entity;
+    const char* unitType;  // nullptr: not set
+    const char* name;
+    const char* error;  // nullptr: appended
+  } cases[] = {
+      {VkDAI::kIfc2x3, "IfcSIUnit", "LENGTHUNIT", "METRE", nullptr},
+      {VkDAI::kIfc4, "IfcSIUnit", "LENGTHUNIT", "METRE", nullptr},
+      {VkDAI::kIfc4x3, "IfcSIUnit", nullptr, "METRE", "IfcSIUnit.UnitType needs a value"},
+      {VkDAI::kIfc4, "IfcSIUnit", nullptr, nullptr, "IfcSIUnit.UnitType needs a value"},
+      {VkDAI::kIfc4, "IfcSIUnit", "LENGTHUNIT", nullptr, "IfcSIUnit.Name needs a value"},
+      {VkDAI::kIfc2x3, "IfcOrganization", nullptr, "Office", nullptr},
+      {VkDAI::kIfc4, "IfcOrganization", nullptr, nullptr, "IfcOrganization.Name needs a value"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(schemaName(c.schema)) + " " + c.entity);
+    IfcTestModel m(c.schema);
+    VkIfcInstancePtr instance(
+        m.model()->createEntityInstance(m.model()->getEntityDefinition(c.entity)).get());
+    if (c.unitType) creator::put(*instance, kUnitType, c.unitType);
+    if (c.name) creator::put(*instance, kName, c.name);
+    try {
+      EXPECT_FALSE(creator::append(m.model(), instance).isNull());
+      EXPECT_EQ(c.error, nullptr) << "appended";
+    } catch (const VkError& error) {
+      EXPECT_EQ(VkString(error.description()).toUtf8(), c.error ? c.error : "");
+    }
+  }
+}
+
 TEST(CreatorEngine, AWriteOutsideTheTableFollowsTheSameRules) {
   IfcTestModel m(VkDAI::kIfc2x3);
   VkIfcInstancePtr wall(m.model()->createEntityInstance(m.model()->getEntityDefinition("IfcWall")).get());

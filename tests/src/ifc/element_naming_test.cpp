@@ -100,6 +100,38 @@ TEST_F(ElementNamingTest, TypeVariantsAreReadWhereTheyBelong) {
   EXPECT_EQ(getIfcLongName(wall.get(), L""), VkString(L"North facade"));
 }
 
+// The ObjectType overrides in their order, each on an element of its own:
+// an override equal to the default but for case is not set, yet it is what
+// an element without a type to ask keeps.
+TEST_F(ElementNamingTest, ObjectTypeOverridesInOrder) {
+  const VkString fallback = L"Beam:Standard";
+  const struct {
+    const wchar_t* ifcObjectType;  // nullptr: not given
+    const wchar_t* objectTypeOverride;
+    bool typed;  // of the type that sets "IfcObjectType[Type]"
+    const wchar_t* expected;
+  } cases[] = {
+      {nullptr, nullptr, false, L"Beam:Standard"},
+      {nullptr, nullptr, true, L"Load-bearing"},
+      {L"Custom", L"Other", true, L"Custom"},
+      {L"", L"Other", false, L"Other"},
+      {L"beam:standard", nullptr, false, L"Beam:Standard"},
+      {L"beam:standard", L"Other", false, L"Other"},
+      {L"beam:standard", L"BEAM:STANDARD", false, L"BEAM:STANDARD"},
+      {nullptr, L"BEAM:STANDARD", true, L"Load-bearing"},
+  };
+  setText(*type, L"IfcObjectType[Type]", L"Load-bearing");
+  for (const auto& c : cases) {
+    auto beam = hv.add(L"Beam");
+    if (c.typed) beam->setTypeId(type->objectId());
+    if (c.ifcObjectType) setText(*beam, L"IfcObjectType", c.ifcObjectType);
+    if (c.objectTypeOverride) setText(*beam, L"ObjectTypeOverride", c.objectTypeOverride);
+    EXPECT_EQ(getIfcObjectType(beam.get(), fallback), VkString(c.expected))
+        << (c.ifcObjectType ? c.ifcObjectType : L"-") << " / "
+        << (c.objectTypeOverride ? c.objectTypeOverride : L"-") << (c.typed ? " typed" : "");
+  }
+}
+
 TEST_F(ElementNamingTest, FamilyInstancesNameTheirFamilyType) {
   auto door = hv.add<VkHvFamilyInstance>(L"Door 1");
   door->setTypeId(type->objectId());
