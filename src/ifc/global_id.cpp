@@ -1,7 +1,6 @@
 #include "ifc/global_id.h"
 
 #include <cstring>
-#include <memory>
 #include <string>
 
 #include "dai/vk_dai_model.h"
@@ -15,24 +14,6 @@
 
 namespace WQ_IFCEXPORT {
 namespace {
-
-// One digest state for the run's name-based GlobalIds: making and freeing a
-// state per GlobalId costs more than hashing its short text.
-struct NameDigest {
-  std::unique_ptr<Md5> md5;
-
-  Md5Digest of(std::string_view text) {
-    if (!md5) md5 = std::make_unique<Md5>();
-    try {
-      md5->update(text);
-      return md5->final();
-    } catch (...) {
-      // A state fed in part would give the next GlobalId a wrong digest.
-      md5.reset();
-      throw;
-    }
-  }
-};
 
 VkDAI::CompressedGUID compressed(const VkGUID& guid) {
   return VkDAI::CompressedGUID(guid);
@@ -49,7 +30,7 @@ VkGUID exportIdWithIndex(const VkHvElement& element, std::int16_t index) {
   const VkGUID base = element.getExportId();
   std::string bytes(reinterpret_cast<const char*>(base.bytes().data()), base.bytes().size());
   bytes += VkAnsiString::formatted(":index:%d", index).str();
-  return VkGUID(exportStateItem<NameDigest>().of(bytes));
+  return VkGUID(Md5::of(bytes));
 }
 
 GuidSource nameBased(VkAnsiString text) {
@@ -88,7 +69,7 @@ const ProjectInfoParameter* parameterOf(std::int32_t selector) {
 }  // namespace
 
 VkDAI::CompressedGUID nameBasedGuid(std::string_view text) {
-  return compressed(VkGUID(exportStateItem<NameDigest>().of(text)));
+  return compressed(VkGUID(Md5::of(text)));
 }
 
 VkDAI::CompressedGUID generateGuid() {

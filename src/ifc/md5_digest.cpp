@@ -1,62 +1,67 @@
 #include "ifc/md5_digest.h"
 
-#include <openssl/evp.h>
-
-#include <memory>
-
-#include "kernel/vk_error.h"
+#include <algorithm>
+#include <cstring>
 
 namespace WQ_IFCEXPORT {
 namespace {
 
-EVP_MD_CTX* context(void* p) {
-  return static_cast<EVP_MD_CTX*>(p);
-}
-
-void check(int ok) {
-  if (ok != 1) throw VkError(eInvalidInput, L"the MD5 digest could not be computed");
-}
-
-// The algorithm, looked up once per process: naming it per digest
-// (EVP_md5()) makes libcrypto look it up again in every digest, which costs
-// more than hashing the short texts of the name-based GlobalIds.
-const EVP_MD* md5Algorithm() {
-  static const std::unique_ptr<EVP_MD, decltype(&EVP_MD_free)> algorithm(
-      EVP_MD_fetch(nullptr, "MD5", nullptr), &EVP_MD_free);
-  if (!algorithm) throw VkError(eInvalidInput, L"the MD5 digest could not be computed");
-  return algorithm.get();
-}
+using Word = std::uint32_t;
 
 }  // namespace
 
-Md5::Md5() : m_context(EVP_MD_CTX_new()) {
-  if (!m_context) throw VkError(eOutOfMemory);
-  check(EVP_DigestInit_ex(context(m_context), md5Algorithm(), nullptr));
-}
+Md5::Md5() : m_state(md5_rounds::kStart) {}
 
-Md5::~Md5() {
-  EVP_MD_CTX_free(context(m_context));
+void Md5::addBlock(const unsigned char* block) {
+  std::array<md5_rounds::State<Word>, 1> state = {
+      md5_rounds::State<Word>{m_state[0], m_state[1], m_state[2], m_state[3]}};
+  md5_rounds::compress(state, std::array<md5_rounds::BlockWords<Word>, 1>{md5_rounds::blockWords(block)});
+  m_state = {state[0].a, state[0].b, state[0].c, state[0].d};
 }
 
 void Md5::update(std::string_view bytes) {
-  if (!bytes.empty()) check(EVP_DigestUpdate(context(m_context), bytes.data(), bytes.size()));
+  const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+  std::size_t left = bytes.size();
+  std::size_t pending = m_length % md5_rounds::kBlockBytes;
+  m_length += left;
+  if (pending != 0) {
+    const std::size_t taken = std::min(left, md5_rounds::kBlockBytes - pending);
+    std::memcpy(m_pending.data() + pending, at, taken);
+    at += taken;
+    left -= taken;
+    pending += taken;
+    if (pending < md5_rounds::kBlockBytes) return;
+    addBlock(m_pending.data());
+  }
+  for (; left >= md5_rounds::kBlockBytes; left -= md5_rounds::kBlockBytes, at += md5_rounds::kBlockBytes)
+    addBlock(at);
+  if (left != 0) std::memcpy(m_pending.data(), at, left);
 }
 
+// The padding: 0x80, zeros up to 56 bytes into a block, and the length in
+// bits as eight little-endian bytes.
 Md5Digest Md5::final() {
-  Md5Digest digest{};
-  unsigned int length = 0;
-  check(EVP_DigestFinal_ex(context(m_context), digest.data(), &length));
-  check(length == digest.size() ? 1 : 0);
-  check(EVP_DigestInit_ex(context(m_context), md5Algorithm(), nullptr));
+  const std::uint64_t bits = 8 * m_length;
+  std::size_t used = m_length % md5_rounds::kBlockBytes;
+  m_pending[used++] = 0x80;
+  if (used > md5_rounds::kBlockBytes - 8) {
+    std::memset(m_pending.data() + used, 0, md5_rounds::kBlockBytes - used);
+    addBlock(m_pending.data());
+    used = 0;
+  }
+  std::memset(m_pending.data() + used, 0, md5_rounds::kBlockBytes - 8 - used);
+  for (std::size_t b = 0; b < 8; ++b)
+    m_pending[md5_rounds::kBlockBytes - 8 + b] = static_cast<unsigned char>(bits >> (8 * b));
+  addBlock(m_pending.data());
+  const Md5Digest digest = md5_rounds::digestOf(m_state);
+  *this = Md5();
   return digest;
 }
 
 Md5Digest Md5::of(std::string_view bytes) {
-  Md5Digest digest{};
-  unsigned int length = 0;
-  check(EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, md5Algorithm(), nullptr));
-  check(length == digest.size() ? 1 : 0);
-  return digest;
+  Md5 md5;
+  md5.update(bytes);
+  return md5.final();
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -1,23 +1,21 @@
 #pragma once
-// The MD5 message digest (RFC 1321) through OpenSSL's libcrypto, for the
-// name-based GlobalIds: the same bytes give the same 16 bytes on every run
-// and machine. Not for security: MD5 serves here only as a stable hash.
+// The MD5 message digest (RFC 1321), for the name-based GlobalIds: the same
+// bytes give the same 16 bytes on every run and machine. Not for security:
+// MD5 serves here only as a stable hash. The digest is made here rather
+// than by a library: the texts hashed are short, one or two blocks, and a
+// library's digest contexts and their set-up cost several times the rounds.
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
-namespace WQ_IFCEXPORT {
+#include "ifc/md5_rounds.h"
 
-using Md5Digest = std::array<std::uint8_t, 16>;
+namespace WQ_IFCEXPORT {
 
 class Md5 {
  public:
-  // A fresh digest state; throws VkError(eOutOfMemory) when libcrypto cannot make one.
   Md5();
-  ~Md5();
-  Md5(const Md5&) = delete;
-  Md5& operator=(const Md5&) = delete;
 
   // Adds the bytes; an empty buffer adds nothing.
   void update(std::string_view bytes);
@@ -27,7 +25,11 @@ class Md5 {
   static Md5Digest of(std::string_view bytes);
 
  private:
-  void* m_context;  // EVP_MD_CTX, kept out of the header
+  void addBlock(const unsigned char* block);
+
+  std::array<std::uint32_t, 4> m_state;
+  std::array<unsigned char, md5_rounds::kBlockBytes> m_pending;  // the start of a block not full yet
+  std::uint64_t m_length = 0;                                    // the bytes added since the start
 };
 
 }  // namespace WQ_IFCEXPORT

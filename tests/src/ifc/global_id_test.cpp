@@ -3,6 +3,7 @@
 // uniqueness within a run.
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -76,11 +77,46 @@ TEST_F(GlobalIdTest, Md5KnownAnswersAndTheirCompressedIds) {
   pieces.update("");
   pieces.update("jumps over the lazy dog");
   EXPECT_EQ(hex(pieces.final()), cases[2].digest);
+  // The rest of RFC 1321's suite: over one block and over two.
+  const std::pair<const char*, const char*> rfcSuite[] = {
+      {"a", "0cc175b9c0f1b6a831c399e269772661"},
+      {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+      {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
+      {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+       "57edf4a22be3c955ac49da2e2107b67a"},
+  };
+  for (const auto& [text, digest] : rfcSuite) EXPECT_EQ(hex(Md5::of(text)), digest) << text;
   // Side by side in lanes, each lane its own digest.
   const std::string_view texts[] = {cases[0].text, cases[1].text, cases[2].text};
   Md5Digest digests[3];
   md5OfShortTexts(texts, digests);
   for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(hex(digests[i]), cases[i].digest) << cases[i].text;
+}
+
+// The digest of libcrypto, which the GlobalIds of earlier exports were made
+// with: for every length around the ends of one, two and three blocks, where
+// the padding spills into a block of its own, and for the text fed whole and
+// in pieces that start and end everywhere in a block.
+TEST_F(GlobalIdTest, Md5AgreesWithLibcryptoForEveryLengthAndEveryFeed) {
+  std::string bytes;
+  for (std::size_t i = 0; i < 3 * 64 + 9; ++i) bytes += static_cast<char>(91 * i + 5);
+  const auto reference = [](std::string_view text) {
+    Md5Digest digest{};
+    unsigned int length = 0;
+    EXPECT_EQ(EVP_Digest(text.data(), text.size(), digest.data(), &length, EVP_md5(), nullptr), 1);
+    return digest;
+  };
+  Md5 reused;
+  for (std::size_t length = 0; length <= bytes.size(); ++length) {
+    const std::string_view text(bytes.data(), length);
+    const std::string expected = hex(reference(text));
+    EXPECT_EQ(hex(Md5::of(text)), expected) << "length " << length;
+    for (const std::size_t piece : {1, 7, 55, 63, 64, 65}) {
+      for (std::size_t at = 0; at < length; at += piece) reused.update(text.substr(at, piece));
+      EXPECT_EQ(hex(reused.final()), expected) << "length " << length << " in pieces of " << piece;
+    }
+  }
 }
 
 // Every length a lane takes, in batches of every size up to a full one, gives
