@@ -46,8 +46,9 @@ void GlobalIdRegistry::digestAhead(std::uint64_t first) {
   md5OfShortTexts(texts, digests);
   for (std::size_t lane = 0; lane < kMd5Lanes; ++lane) {
     m_ahead[lane] = VkDAI::CompressedGUID(VkGUID(digests[lane]));
-    // Claimed soon after: see nextSequenceGuid.
-    prefetchClaim(m_ahead[lane]);
+    // Claimed soon after: see nextSequenceGuid. Made from a digest, the
+    // GlobalId has all its characters, and its text need not be measured.
+    m_claimed.prefetch(globalIdKey(std::string_view(m_ahead[lane].c_str(), VkDAI::CompressedGUID::kLength)));
   }
   m_aheadFirst = first;
   m_aheadCount = kMd5Lanes;

@@ -16,13 +16,17 @@ using Lanes = std::uint32_t __attribute__((vector_size(16)));
 constexpr std::size_t kGroupLanes = 4;
 constexpr std::size_t kGroups = kMd5Lanes / kGroupLanes;
 
-using LaneWords = std::array<md5_rounds::BlockWords<Lanes>, kGroups>;
+// The words of the blocks as the groups' vectors lie in memory: word w of
+// the lane l of group g at [g][w][l]. Filled word by word and read as
+// vectors, rather than each vector put together from its four lanes.
+using LaneWords = std::array<std::array<std::array<std::uint32_t, kGroupLanes>, 16>, kGroups>;
+// The states of the groups after the rounds, the same way: [g][word][l].
+using LaneStates = std::array<std::array<std::array<std::uint32_t, kGroupLanes>, 4>, kGroups>;
 
-// The one block of each text: the bytes, 0x80, zeros and the length in bits,
-// word w of the texts of a group side by side. Lanes without a text hash an
-// empty block; their digests are not read.
+// The one block of each text: the bytes, 0x80, zeros and the length in bits.
+// Lanes without a text hash an empty block; their digests are not read.
 void readBlockWords(std::span<const std::string_view> texts, LaneWords& words) {
-  std::array<md5_rounds::BlockWords<std::uint32_t>, kMd5Lanes> blocks{};
+  words = {};
   for (std::size_t lane = 0; lane < texts.size(); ++lane) {
     std::array<unsigned char, md5_rounds::kBlockBytes> block{};
     const std::string_view text = texts[lane];
@@ -30,13 +34,8 @@ void readBlockWords(std::span<const std::string_view> texts, LaneWords& words) {
     block[text.size()] = 0x80;
     const std::uint64_t bits = 8 * static_cast<std::uint64_t>(text.size());
     for (int b = 0; b < 8; ++b) block[56 + b] = static_cast<unsigned char>(bits >> (8 * b));
-    blocks[lane] = md5_rounds::blockWords(block.data());
-  }
-  for (std::size_t g = 0; g < kGroups; ++g) {
-    const std::size_t first = g * kGroupLanes;
-    for (std::size_t w = 0; w < 16; ++w) {
-      words[g][w] = Lanes{blocks[first][w], blocks[first + 1][w], blocks[first + 2][w], blocks[first + 3][w]};
-    }
+    const md5_rounds::BlockWords<std::uint32_t> blockWords = md5_rounds::blockWords(block.data());
+    for (std::size_t w = 0; w < 16; ++w) words[lane / kGroupLanes][w][lane % kGroupLanes] = blockWords[w];
   }
 }
 
@@ -48,15 +47,21 @@ void md5OfShortTexts(std::span<const std::string_view> texts, std::span<Md5Diges
   for (const std::string_view text : texts) {
     if (text.size() > kMd5ShortText) throw VkError(eInvalidArgument, L"a text too long for one block");
   }
-  LaneWords words;
-  readBlockWords(texts, words);
+  LaneWords laneWords;
+  readBlockWords(texts, laneWords);
+  std::array<md5_rounds::BlockWords<Lanes>, kGroups> words;
+  static_assert(sizeof words == sizeof laneWords);
+  std::memcpy(words.data(), laneWords.data(), sizeof words);
   std::array<md5_rounds::State<Lanes>, kGroups> states;
   states.fill(md5_rounds::startState<Lanes>());
   md5_rounds::compress(states, words);
+  LaneStates laneStates;
+  static_assert(sizeof laneStates == sizeof states);
+  std::memcpy(laneStates.data(), states.data(), sizeof states);
   for (std::size_t lane = 0; lane < texts.size(); ++lane) {
-    const md5_rounds::State<Lanes>& s = states[lane / kGroupLanes];
+    const auto& state = laneStates[lane / kGroupLanes];
     const std::size_t at = lane % kGroupLanes;
-    digests[lane] = md5_rounds::digestOf({s.a[at], s.b[at], s.c[at], s.d[at]});
+    digests[lane] = md5_rounds::digestOf({state[0][at], state[1][at], state[2][at], state[3][at]});
   }
 }
 

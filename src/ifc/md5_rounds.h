@@ -6,8 +6,10 @@
 // dependent steps to work on.
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace WQ_IFCEXPORT {
@@ -55,9 +57,15 @@ inline BlockWords<std::uint32_t> blockWords(const unsigned char* block) {
   return words;
 }
 
-// The digest of a state: its four words, each as four little-endian bytes.
+// The digest of a state: its four words, each as four little-endian bytes,
+// which on a little-endian processor is the state as it lies in memory.
 inline Md5Digest digestOf(const std::array<std::uint32_t, 4>& state) {
   Md5Digest digest;
+  if constexpr (std::endian::native == std::endian::little) {
+    static_assert(sizeof state == sizeof digest);
+    std::memcpy(digest.data(), state.data(), sizeof digest);
+    return digest;
+  }
   for (std::size_t word = 0; word < 4; ++word) {
     for (std::size_t byte = 0; byte < 4; ++byte)
       digest[4 * word + byte] = static_cast<std::uint8_t>(state[word] >> (8 * byte));
