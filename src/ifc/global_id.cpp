@@ -72,10 +72,17 @@ VkDAI::CompressedGUID nameBasedGuid(std::string_view text) {
   return compressed(VkGUID(Md5::of(text)));
 }
 
+// A building exported with its property and quantity sets claims about
+// seven GlobalIds per element (the element, its sets and their relations);
+// a plain export fewer, and leaves part of the table unused.
+constexpr std::size_t kExpectedClaimsPerElement = 8;
+
 VkDAI::CompressedGUID generateGuid() {
   const VkSmartPtr<VkHvDatabase> db = getDatabase();
-  return getGlobalIdRegistry().nextSequenceGuid(
-      db.get(), [&] { return exportIdText(projectInformation(db.get()).get()).str() + "Generated:"; });
+  return getGlobalIdRegistry().nextSequenceGuid(db.get(), [&] {
+    return SequenceScope{exportIdText(projectInformation(db.get()).get()).str() + "Generated:",
+                         db ? kExpectedClaimsPerElement * db->elementCount() : 0};
+  });
 }
 
 VkDAI::CompressedGUID getElementGuid(const VkHvElement* element) {

@@ -11,12 +11,20 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "dai/vk_dai_guid.h"
 #include "ifc/global_id_set.h"
 #include "ifc/md5_lanes.h"
 
 namespace WQ_IFCEXPORT {
+
+// What the run's sequence needs of a database, once: the text its GlobalIds
+// are named after, and about how many GlobalIds an export of it claims.
+struct SequenceScope {
+  std::string text;
+  std::size_t expectedClaims = 0;
+};
 
 class GlobalIdRegistry {
  public:
@@ -33,7 +41,9 @@ class GlobalIdRegistry {
   // The next GlobalId of the run's sequence: the name-based GlobalId of the
   // scope followed by the next number (1, 2, ...). The scope is made by
   // scopeOf once per database rather than per GlobalId (it names the
-  // database's project information, which a run does not change). The
+  // database's project information, which a run does not change); the table
+  // of claimed GlobalIds is then made for the claims expected, rather than
+  // grown through a dozen sizes, each copied and its pages faulted in. The
   // GlobalIds are made for several numbers ahead at once (md5_lanes.h): the
   // run asks for one GlobalId of its sequence after the other, hundreds of
   // thousands of times. Their slots in the table of claimed GlobalIds are
@@ -64,7 +74,9 @@ template <class ScopeOf>
 VkDAI::CompressedGUID GlobalIdRegistry::nextSequenceGuid(const void* database, ScopeOf scopeOf) {
   const std::uint64_t n = ++m_sequence;
   if (!m_hasScope || m_scopeDatabase != database) {
-    m_scope = scopeOf();
+    SequenceScope scope = scopeOf();
+    m_scope = std::move(scope.text);
+    m_claimed.reserve(scope.expectedClaims);
     m_scopeDatabase = database;
     m_hasScope = true;
     m_aheadCount = 0;

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -56,6 +57,12 @@ GlobalIdSet::Slot& GlobalIdSet::slotOf(const GlobalIdKey& key, std::size_t hash)
     Slot& slot = m_slots[at];
     if (slot.keyPlace == 0 || (slot.hashLow == low && keyAt(slot.keyPlace - 1) == key)) return slot;
   }
+}
+
+// At most half full, like growing by inserts.
+void GlobalIdSet::reserve(std::size_t keyCount) {
+  const std::size_t slotCount = std::bit_ceil(2 * std::min(keyCount, kMaxKeys));
+  if (slotCount > m_slotCount) rehash(std::max(kMinSlots, slotCount));
 }
 
 bool GlobalIdSet::insert(const GlobalIdKey& key) {

@@ -60,6 +60,9 @@ class GlobalIdSet {
   // Starts loading the slot where the key's search begins, so that an insert
   // or a search made soon after finds it in cache. Changes nothing.
   void prefetch(const GlobalIdKey& key) const;
+  // Makes room for that many keys in all, so that the table need not grow
+  // before it holds them: the run knows early about how many it claims.
+  void reserve(std::size_t keyCount);
   std::size_t size() const { return m_keyCount; }
   // Empties the set and releases its tables.
   void clear();

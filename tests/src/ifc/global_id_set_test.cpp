@@ -27,12 +27,20 @@ std::vector<std::string> sequentialIds(int count) {
 
 // Enough GlobalIds to make the table grow many times; past some hundred
 // thousand it is laid out on huge pages, whose slots must start as empty and
-// be found as on small ones.
+// be found as on small ones. Room made ahead, for fewer keys than come or
+// for all, and made again for all once half are in, keeps every key.
 TEST(GlobalIdSetTest, HoldsEveryIdOnceThroughGrowth) {
-  for (const int count : {20000, 600000}) {
-    const std::vector<std::string> ids = sequentialIds(count);
+  const struct {
+    int count;
+    std::size_t reservedAhead;
+  } cases[] = {{20000, 0}, {600000, 0}, {20000, 20000}, {600000, 150000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.count << " ids, room for " << c.reservedAhead);
+    const std::vector<std::string> ids = sequentialIds(c.count);
     GlobalIdSet set;
+    set.reserve(c.reservedAhead);
     for (std::size_t i = 0; i < ids.size(); i += 2) ASSERT_TRUE(set.insert(globalIdKey(ids[i]))) << ids[i];
+    set.reserve(ids.size());
     for (std::size_t i = 0; i < ids.size(); ++i) {
       ASSERT_EQ(set.contains(globalIdKey(ids[i])), i % 2 == 0) << ids[i];
     }
