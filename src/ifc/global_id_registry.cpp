@@ -34,13 +34,29 @@ void GlobalIdRegistry::digestAhead(std::uint64_t first) {
     m_aheadCount = 1;
     return;
   }
+  // The first number is written out, each next one counted up from the one
+  // before in place: trailing nines roll over to zeros and the digit before
+  // them goes up; a number that gains a digit (99 to 100) is written out.
   std::array<std::array<char, kMd5ShortText>, kMd5Lanes> buffers;
   std::array<std::string_view, kMd5Lanes> texts;
   for (std::size_t lane = 0; lane < kMd5Lanes; ++lane) {
     char* start = buffers[lane].data();
-    char* at = std::copy(m_scope.begin(), m_scope.end(), start);
-    at = std::to_chars(at, start + kMd5ShortText, first + lane).ptr;
-    texts[lane] = std::string_view(start, static_cast<std::size_t>(at - start));
+    char* const number = start + m_scope.size();
+    char* end;
+    if (lane == 0) {
+      std::copy(m_scope.begin(), m_scope.end(), start);
+      end = std::to_chars(number, start + kMd5ShortText, first).ptr;
+    } else {
+      end = std::copy(texts[lane - 1].begin(), texts[lane - 1].end(), start);
+      char* digit = end - 1;
+      for (; digit >= number && *digit == '9'; --digit) *digit = '0';
+      if (digit >= number) {
+        ++*digit;
+      } else {
+        end = std::to_chars(number, start + kMd5ShortText, first + lane).ptr;
+      }
+    }
+    texts[lane] = std::string_view(start, static_cast<std::size_t>(end - start));
   }
   std::array<Md5Digest, kMd5Lanes> digests;
   md5OfShortTexts(texts, digests);

@@ -264,10 +264,10 @@ TEST_F(GlobalIdTest, GeneratedIdsAreNamedAfterTheRunsProjectInformation) {
   EXPECT_EQ(id(generateGuid()), sequenceId(*otherInfo, 3));
   setDatabase(nullptr);
   EXPECT_EQ(id(generateGuid()), id(nameBasedGuid("Generated:4")));
-  // Back to the first database, on through several batches of digests made ahead.
+  // Back to the first database, on through many batches of digests made
+  // ahead, past numbers that gain a digit within a batch (99 to 100).
   setDatabase(hv.db());
-  for (int n = 5; n <= 3 * static_cast<int>(kMd5Lanes); ++n)
-    EXPECT_EQ(id(generateGuid()), sequenceId(*info, n)) << n;
+  for (int n = 5; n <= 1010; ++n) EXPECT_EQ(id(generateGuid()), sequenceId(*info, n)) << n;
 }
 
 TEST_F(GlobalIdTest, IsElementGuidComparesTheFirst22Characters) {
