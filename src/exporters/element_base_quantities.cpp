@@ -91,13 +91,13 @@ struct WallSideMeasures {
   double netVolume = 0.0;
 };
 
-// The area inside the face's outer loop, the largest of its loops: the side
-// the face would have without the openings cut into it.
-double outerLoopArea(const VkBrFace& face, FaceLoopAreaMeasurer& measurer) {
-  double largest = 0.0;
+// The area inside the face's outer loop, the largest of its loops (the side
+// the face would have without the openings cut into it), or largest when
+// that is larger: a loop that cannot reach it is not measured.
+double outerLoopArea(const VkBrFace& face, FaceLoopAreaMeasurer& measurer, double largest) {
   for (int i = 0; i < face.numLoops(); ++i) {
     double area = 0.0;
-    if (measurer.loopArea(face, face.loop(i), area)) largest = std::max(largest, area);
+    if (measurer.loopAreaAbove(face, face.loop(i), largest, area)) largest = std::max(largest, area);
   }
   return largest;
 }
@@ -121,7 +121,7 @@ WallSideMeasures measureWallSides(const VkArray<PlacedSolid>& solids) {
       if (std::fabs(normal.z) > kTolerance) continue;
       double area = 0.0;
       if (face.getArea(area) == eOk && area > largestFace) largestFace = area;
-      largestLoops = std::max(largestLoops, outerLoopArea(face, measurer));
+      largestLoops = outerLoopArea(face, measurer, largestLoops);
     }
     measures.netSideArea += largestFace;
     measures.grossSideArea += largestLoops;

@@ -1,6 +1,8 @@
 #include "geometry/face_loop_area.h"
 
 #include <cmath>
+#include <cstddef>
+#include <limits>
 #include <utility>
 
 #include "ge/vk_ge_vector3d.h"
@@ -98,13 +100,34 @@ void FaceLoopAreaMeasurer::sampleChain() {
   }
 }
 
+double FaceLoopAreaMeasurer::straightChainAreaBound() const {
+  // The polygon measured runs through the chained segments' starts, and
+  // each of its edges adds (reference - start) . outward * |edge| to twice
+  // the area, the outward direction a unit one: the sum of |reference -
+  // start| * |edge| bounds it. The margin covers the rounding of both sums.
+  double bound = 0.0;
+  const std::size_t n = m_chain.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!m_chain[i].isStraight()) return std::numeric_limits<double>::infinity();
+    const VkGePoint3d& start = m_chain[i].start();
+    bound += (m_chain.front().start() - start).length() * (m_chain[(i + 1) % n].start() - start).length();
+  }
+  return bound / 2.0 * (1.0 + 1e-9);
+}
+
 bool FaceLoopAreaMeasurer::loopArea(const VkBrFace& face, const VkBrLoop& loop, double& area) {
+  return loopAreaAbove(face, loop, 0.0, area);
+}
+
+bool FaceLoopAreaMeasurer::loopAreaAbove(const VkBrFace& face, const VkBrLoop& loop, double floor,
+                                         double& area) {
   m_pending.clear();
   walkLoopEdges(face, loop, [&](const LoopEdgeStep& step) {
     m_pending.emplace_back(step.edge);
     return true;
   });
   chainPending();
+  if (floor > 0.0 && straightChainAreaBound() < floor) return false;
   sampleChain();
   const VkHvCurveLoop::PlaneFrame plane = VkHvCurveLoop::planeThroughSamples(m_distinctSamples);
   if (plane.result != eOk || m_polygon.empty()) return false;

@@ -23,6 +23,10 @@ class FaceLoopAreaMeasurer {
   // The unsigned area inside the face's loop; false, area unchanged, where
   // the curve loop would find no plane (or no points) to measure in.
   bool loopArea(const VkBrFace& face, const VkBrLoop& loop, double& area);
+  // The same, but false, area unchanged, also where a loop of straight
+  // edges certainly measures less than floor: a caller after the largest of
+  // several loops need not measure the ones that cannot be.
+  bool loopAreaAbove(const VkBrFace& face, const VkBrLoop& loop, double floor, double& area);
 
  private:
   // One curve of the loop with its ends, found once: a straight edge's
@@ -60,6 +64,9 @@ class FaceLoopAreaMeasurer {
   // takes the first untaken one that continues the chain, as it is or
   // reversed.
   void chainPending();
+  // More than the area measured of the chain, when its curves are all
+  // straight; infinite otherwise.
+  double straightChainAreaBound() const;
   // Each chained curve's samples: all of them, equal neighbours left out,
   // for the plane; each curve's but its last for the polygon measured.
   void sampleChain();

@@ -129,7 +129,12 @@ void NamedQuantities::add(const VkDAIObjectId& quantity, std::wstring_view name)
     if (!(kept.asItStands && added.asItStands) && vkUtf8FromWide(kept.text) == vkUtf8FromWide(added.text))
       return;
   }
-  if (m_names.empty()) m_names.reserve(8);
+  // Room for a set's usual few quantities at once: growing both lists one
+  // step at a time cost an allocation and a copy per step.
+  if (m_names.empty()) {
+    m_names.reserve(8);
+    m_ids.reserve(8);
+  }
   m_ids.append(quantity);
   m_names.push_back(added);
 }

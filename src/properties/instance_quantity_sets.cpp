@@ -2,7 +2,10 @@
 // built-in sets that apply to the instance, then the sets the definition
 // store gives for it. A set failing part-way costs that set alone; the
 // others are still written and related.
+#include <algorithm>
+#include <cstddef>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "dai/vk_dai_instance.h"
@@ -37,21 +40,61 @@ struct InstanceSource {
   std::optional<ElementWithType> elementWithType;
 };
 
-// The entity of an instance, opened on its first use for all the
-// descriptions it is matched against.
-class InstanceEntity {
+// The built-in quantity sets that cover each entity, in registry order,
+// with the texts their GlobalIds are named by (export-wide state). Each
+// instance was matched against every set of the registry, one set per
+// entity, of which few cover it: the sets are chosen once per entity.
+// Kept while the registry holds groups of the same sizes: it is only ever
+// appended to, and an append may move the sets the choice points into.
+class CoveringQuantitySets {
  public:
-  const VkDAI::Entity* of(const VkDAIObjectId& instance) {
-    if (!m_known) {
-      m_entity = getInstanceEntity(instance);
-      m_known = true;
+  struct Covering {
+    const QuantitySetDescription* description;
+    // The set's place in the registry.
+    std::size_t order;
+  };
+
+  const std::vector<Covering>& of(const QuantitySetDescriptions& registry, const VkDAI::Entity* entity) {
+    if (!isFor(registry)) chooseFor(registry);
+    const auto [choice, isNew] = m_byEntity.try_emplace(entity);
+    if (isNew) {
+      std::size_t order = 0;
+      for (const VkArray<QuantitySetDescription>& group : registry)
+        for (const QuantitySetDescription& description : group) {
+          if (description.coversEntity(entity)) choice->second.push_back({&description, order});
+          ++order;
+        }
     }
-    return m_entity;
+    return choice->second;
   }
+  // "QuantitySet: <set name>", which with the instance's GlobalId names
+  // the set's GlobalId.
+  const VkAnsiString& guidName(std::size_t order) const { return m_guidNames[order]; }
 
  private:
-  bool m_known = false;
-  const VkDAI::Entity* m_entity = nullptr;
+  bool isFor(const QuantitySetDescriptions& registry) const {
+    if (m_registry != &registry || m_groupSizes.size() != registry.size()) return false;
+    for (unsigned i = 0; i < registry.size(); ++i)
+      if (m_groupSizes[i] != registry[i].size()) return false;
+    return true;
+  }
+
+  void chooseFor(const QuantitySetDescriptions& registry) {
+    m_registry = &registry;
+    m_groupSizes.clear();
+    m_guidNames.clear();
+    m_byEntity.clear();
+    for (const VkArray<QuantitySetDescription>& group : registry) {
+      m_groupSizes.push_back(group.size());
+      for (const QuantitySetDescription& description : group)
+        m_guidNames.push_back("QuantitySet: " + VkAnsiString(description.getName()));
+    }
+  }
+
+  const QuantitySetDescriptions* m_registry = nullptr;
+  std::vector<std::size_t> m_groupSizes;
+  std::vector<VkAnsiString> m_guidNames;
+  std::unordered_map<const VkDAI::Entity*, std::vector<Covering>> m_byEntity;
 };
 
 class InstanceQuantitySetWriter {
@@ -62,12 +105,7 @@ class InstanceQuantitySetWriter {
   void write() {
     guarded([&] { m_elementType = openElementType<VkHvSymbol>(m_element); });
     const VkArray<VkDAIObjectId> instances = m_collector.getAllInstances();
-    std::vector<InstanceEntity> entities(instances.size());
-    for (const VkArray<QuantitySetDescription>& group : getQuantitySetDescriptions())
-      for (const QuantitySetDescription& description : group)
-        for (unsigned i = 0; i < instances.size(); ++i)
-          if (!instances[i].isNull())
-            guarded([&] { writeDescriptionSet(description, instances[i], entities[i].of(instances[i])); });
+    writeDescriptionSets(instances);
     if (!exportContext()->getPropertyDefinitions()) return;
     for (const VkDAIObjectId& instance : instances)
       if (!instance.isNull()) guarded([&] { writeDefinitionSets(instance); });
@@ -101,8 +139,38 @@ class InstanceQuantitySetWriter {
     return related.isNull() ? instance : related;
   }
 
+  // Each set of the registry in turn for the instances it covers, in
+  // collector order.
+  void writeDescriptionSets(const VkArray<VkDAIObjectId>& instances) {
+    const QuantitySetDescriptions& registry = getQuantitySetDescriptions();
+    if (registry.isEmpty()) return;
+    CoveringQuantitySets& covering = exportStateItem<CoveringQuantitySets>();
+    struct Pending {
+      CoveringQuantitySets::Covering set;
+      unsigned instance;
+      const VkDAI::Entity* entity;
+    };
+    std::vector<Pending> pending;
+    for (unsigned i = 0; i < instances.size(); ++i) {
+      if (instances[i].isNull()) continue;
+      const VkDAI::Entity* entity = getInstanceEntity(instances[i]);
+      for (const CoveringQuantitySets::Covering& set : covering.of(registry, entity))
+        pending.push_back({set, i, entity});
+    }
+    // Stable: the instances of one set stay in collector order. One
+    // instance's sets are in order already, and a stable sort takes a buffer.
+    if (instances.size() > 1)
+      std::stable_sort(pending.begin(), pending.end(),
+                       [](const Pending& a, const Pending& b) { return a.set.order < b.set.order; });
+    for (const Pending& next : pending)
+      guarded([&] {
+        writeDescriptionSet(*next.set.description, instances[next.instance], next.entity,
+                            covering.guidName(next.set.order));
+      });
+  }
+
   void writeDescriptionSet(const QuantitySetDescription& description, const VkDAIObjectId& instance,
-                           const VkDAI::Entity* entity) {
+                           const VkDAI::Entity* entity, const VkAnsiString& guidName) {
     if (!description.appliesToInstance(instance, entity)) return;
     const VkDAIObjectId object = relatedObject(description, instance);
     if (!isQuantitySetNameFree(object, description.getName())) return;
@@ -112,11 +180,10 @@ class InstanceQuantitySetWriter {
     const QuantitySetContent content{
         description.getName(), description.getDescription(), description.getMethodOfMeasurement(),
         description.createQuantities(m_model, extrusion.get(), *source.element, source.type)};
-    const VkAnsiString setName(content.name);
-    writeElementQuantitySet(m_model, content, object,
-                            resolveGuidSource(makeInstanceScopedGuidSource(
-                                "IfcElementQuantity", "QuantitySet: " + setName, instance)),
-                            generateGuid());
+    writeElementQuantitySet(
+        m_model, content, object,
+        resolveGuidSource(makeInstanceScopedGuidSource("IfcElementQuantity", guidName, instance)),
+        generateGuid());
   }
 
   void writeDefinitionSets(const VkDAIObjectId& instance) {

@@ -111,6 +111,40 @@ TEST(FaceLoopAreaTest, EveryLoopMeasuresAsItsCurveLoopToTheLastBit) {
   }
 }
 
+// A loop left out for a floor must measure less than the floor; any other
+// measures what it measures without one.
+TEST(FaceLoopAreaTest, ALoopIsLeftOutOnlyWhenItMeasuresLessThanTheFloor) {
+  const Case cases[] = {{"turned wall with a door", turnedWallWithDoor, false},
+                        {"slab with a rounded end and a hole", roundedSlab, true},
+                        {"pyramid", pyramid, false}};
+  FaceLoopAreaMeasurer measurer;
+  unsigned leftOut = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const VkBrBrep brep = c.make();
+    for (int f = 0; f < brep.numFaces(); ++f) {
+      const VkBrFace face = brep.face(f);
+      for (int i = 0; i < face.numLoops(); ++i) {
+        double expected = -1.0;
+        if (!measurer.loopArea(face, face.loop(i), expected)) continue;
+        for (const double floor :
+             {expected / 2.0, expected, std::nextafter(expected, 1e300), 2.0 * expected, 1e6}) {
+          double area = -1.0;
+          if (measurer.loopAreaAbove(face, face.loop(i), floor, area)) {
+            EXPECT_EQ(area, expected) << "face " << f << " loop " << i << " floor " << floor;
+          } else {
+            EXPECT_EQ(area, -1.0);
+            EXPECT_LT(expected, floor) << "face " << f << " loop " << i;
+            ++leftOut;
+          }
+        }
+      }
+    }
+  }
+  // Straight loops far below their floor are left out.
+  EXPECT_GT(leftOut, 0u);
+}
+
 TEST(FaceLoopAreaTest, AWallSideMeasuresItsOutlineAndItsDoor) {
   const VkBrBrep wall = turnedWallWithDoor();
   const VkBrFace side = wall.face(0);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -366,6 +367,58 @@ TEST(ElementQuantities, AQuantityItsCalculatorCannotGiveCostsThatQuantityAlone) 
   });
   expectQuantities(quantitiesOf(run, run.product(41), "Qto_CheckedBaseQuantities"), {{"Pieces", 3}});
   EXPECT_TRUE(quantitySetsOf(run, run.product(41)).contains("Qto_DoorBaseQuantities"));
+}
+
+// Sets of the test's own in two groups after the built-in ones: each covers
+// its entity and every entity below it, the sets of one object are written
+// in registry order, and each set's GlobalId follows its name and the
+// object's GlobalId.
+TEST(ElementQuantities, BuiltInSetsCoverEntitiesBelowTheirsInRegistryOrder) {
+  PropertyExport run(kElements, baseQuantities(9), {}, [] {
+    const auto measured = [](const wchar_t* stem, const char* entity) {
+      QuantitySetDescription description(stem, getIfcModel()->getEntityDefinition(entity));
+      description.addEntry(L"NetVolume", QuantityKinds::kVolume, NetVolumeCalculator::getInstance());
+      return description;
+    };
+    getQuantitySetDescriptions().append(VkArray<QuantitySetDescription>{measured(L"AnyElement", "IfcElement"),
+                                                                        measured(L"Doors", "IfcDoor")});
+    getQuantitySetDescriptions().append(
+        VkArray<QuantitySetDescription>{measured(L"Slabs", "IfcSlab"), measured(L"Late", "IfcElement")});
+  });
+  struct Case {
+    long long element;
+    std::vector<std::string> sets;
+  };
+  const Case cases[] = {
+      {40, {"Qto_AnyElementBaseQuantities", "Qto_LateBaseQuantities"}},
+      {41,
+       {"Qto_DoorBaseQuantities", "Qto_AnyElementBaseQuantities", "Qto_DoorsBaseQuantities",
+        "Qto_LateBaseQuantities"}},
+      {50,
+       {"Qto_SlabBaseQuantities", "Qto_AnyElementBaseQuantities", "Qto_SlabsBaseQuantities",
+        "Qto_LateBaseQuantities"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.element);
+    const VkDAIObjectId product = run.product(c.element);
+    const auto sets = quantitySetsOf(run, product);
+    std::vector<std::pair<unsigned, std::string>> written;
+    for (const std::string& name : c.sets) {
+      const auto set = sets.find(name);
+      ASSERT_NE(set, sets.end()) << name;
+      written.emplace_back(static_cast<unsigned>(set->second.getHandle()), name);
+      if (name == c.sets.front()) continue;
+      const std::string source =
+          "IfcElementQuantity:QuantitySet: " + name + ":" + run.run().text(product, "GlobalId");
+      EXPECT_EQ(run.run().text(set->second, "GlobalId"), std::string(nameBasedGuid(source).view())) << name;
+    }
+    std::sort(written.begin(), written.end());
+    std::vector<std::string> order;
+    for (const auto& [handle, name] : written) order.push_back(name);
+    EXPECT_EQ(order, c.sets);
+  }
+  EXPECT_FALSE(quantitySetsOf(run, run.product(40)).contains("Qto_DoorsBaseQuantities"));
+  EXPECT_FALSE(quantitySetsOf(run, run.product(40)).contains("Qto_SlabsBaseQuantities"));
 }
 
 // A unit cube as a mesh of six square facets, facing out (80) or in (81).
