@@ -1,6 +1,7 @@
 #include "selection/exportability.h"
 
 #include "dai/vk_dai_model.h"
+#include "dai/vk_dai_schema.h"
 #include "hv/vk_hv_group.h"
 #include "hv/vk_hv_mep.h"
 #include "hv/vk_hv_spatial.h"
@@ -60,7 +61,8 @@ bool isClassExportable(const VkDAI::Model& model, const VkHvElement& element, bo
   if (className.iEquals("Default")) return true;
   EntityTypeInfo info = entityTypeInfoFromClassName(&model, className);
   if (info.isNull()) return false;
-  if (isEntityNamed(info.getEntity(), "IfcOpeningElement") && !openingsAdmitted) return false;
+  if (!openingsAdmitted && info.getEntity() == model.underlyingSchema()->entity(VkIfc::kIfcOpeningElement))
+    return false;
   // The entity the element is written as decides: a proxy that its
   // structural role makes a beam or column is kept when only proxies are
   // excluded, and a category class gives way to the element's (or its
