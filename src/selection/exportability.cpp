@@ -1,5 +1,7 @@
 #include "selection/exportability.h"
 
+#include <optional>
+
 #include "dai/vk_dai_model.h"
 #include "dai/vk_dai_schema.h"
 #include "hv/vk_hv_group.h"
@@ -22,31 +24,23 @@ bool isExcluded(const VkDAI::Entity* entity) {
   return exportContext()->getExcludedTypes().count(entity) != 0;
 }
 
-}  // namespace
+// The entity the element (or its type) asks to be exported as, read once
+// though both the class check and the exclusion of that entity want it.
+class ExportAsEntity {
+ public:
+  explicit ExportAsEntity(const VkHvElement& element) : m_element(element) {}
+  const VkDAI::Entity* get() {
+    if (!m_entity) m_entity = getExportAsEntityType(&m_element, "IfcRoot").getEntity();
+    return *m_entity;
+  }
 
-int getExportToIfcSetting(const VkHvElement& element, const VkHvElement* type) {
-  int own = 0;
-  if (element.getParam(VkHv::BuiltInParameter::kIfcExportElement, own) == eOk && own != 0) return own;
-  int byType = 0;
-  if (!type || type->getParam(VkHv::BuiltInParameter::kIfcExportElementType, byType) != eOk)
-    return kDecideByClass;
-  return byType == kExport || byType == kDoNotExport ? byType : kDecideByClass;
-}
+ private:
+  const VkHvElement& m_element;
+  std::optional<const VkDAI::Entity*> m_entity;
+};
 
-int getElementExportability(const VkDAI::Model& model, const VkHvElement& element, bool openingsAdmitted) {
-  const VkHvElementPtr type = element.getTypeID().openAs<VkHvElement>();
-  const int setting = getExportToIfcSetting(element, type.get());
-  if (setting != kDecideByClass) return setting == kExport ? 1 : 0;
-  if (!isClassExportable(model, element, openingsAdmitted)) return 0;
-  const VkDAI::Entity* exportAs = getExportAsEntityType(&element, "IfcRoot").getEntity();
-  return exportAs && isExcluded(exportAs) ? 0 : 1;
-}
-
-bool isElementKindExportable(const VkDAI::Model& model, const VkHvElement& element, bool openingsAdmitted) {
-  return getElementExportability(model, element, openingsAdmitted) != 0;
-}
-
-bool isClassExportable(const VkDAI::Model& model, const VkHvElement& element, bool openingsAdmitted) {
+bool isClassExportable(const VkDAI::Model& model, const VkHvElement& element, bool openingsAdmitted,
+                       ExportAsEntity& exportAs) {
   VkHvObjectId category;
   VkAnsiString className = getElementIfcClass(&model, element, category);
   if (className.isEmpty()) {
@@ -67,9 +61,38 @@ bool isClassExportable(const VkDAI::Model& model, const VkHvElement& element, bo
   // structural role makes a beam or column is kept when only proxies are
   // excluded, and a category class gives way to the element's (or its
   // type's) export-as class, which getElementExportability checks.
-  if (getExportAsEntityType(&element, "IfcRoot").getEntity()) return true;
+  if (exportAs.get()) return true;
   info = adjustProxyByStructuralType(model, element, info);
   return !isExcluded(info.getEntity() ? info.getEntity() : info.getTypeEntity());
+}
+
+}  // namespace
+
+int getExportToIfcSetting(const VkHvElement& element, const VkHvElement* type) {
+  int own = 0;
+  if (element.getParam(VkHv::BuiltInParameter::kIfcExportElement, own) == eOk && own != 0) return own;
+  int byType = 0;
+  if (!type || type->getParam(VkHv::BuiltInParameter::kIfcExportElementType, byType) != eOk)
+    return kDecideByClass;
+  return byType == kExport || byType == kDoNotExport ? byType : kDecideByClass;
+}
+
+int getElementExportability(const VkDAI::Model& model, const VkHvElement& element, bool openingsAdmitted) {
+  const VkHvElementPtr type = element.getTypeID().openAs<VkHvElement>();
+  const int setting = getExportToIfcSetting(element, type.get());
+  if (setting != kDecideByClass) return setting == kExport ? 1 : 0;
+  ExportAsEntity exportAs(element);
+  if (!isClassExportable(model, element, openingsAdmitted, exportAs)) return 0;
+  return exportAs.get() && isExcluded(exportAs.get()) ? 0 : 1;
+}
+
+bool isElementKindExportable(const VkDAI::Model& model, const VkHvElement& element, bool openingsAdmitted) {
+  return getElementExportability(model, element, openingsAdmitted) != 0;
+}
+
+bool isClassExportable(const VkDAI::Model& model, const VkHvElement& element, bool openingsAdmitted) {
+  ExportAsEntity exportAs(element);
+  return isClassExportable(model, element, openingsAdmitted, exportAs);
 }
 
 }  // namespace WQ_IFCEXPORT
