@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dai/vk_dai_schema.h"
 #include "exporters/building_element_exporters.h"
 #include "exporters/curtain_wall_exporter.h"
 #include "exporters/family_instance_product.h"
@@ -12,7 +13,6 @@
 #include "exporters/stair_grid_port_exporters.h"
 #include "hv/vk_hv_family.h"
 #include "hv/vk_hv_family_instance.h"
-#include "ifc/class_names.h"
 #include "kernel/vk_error.h"
 #include "run/export_state.h"
 #include "selection/class_mapping.h"
@@ -43,30 +43,33 @@ bool exportByMappedEntity(VkDAI::Model& model, const VkHvElement& element, const
                           const EntityTypeInfo& entityType, const VkAnsiString& predefinedType,
                           ProductCollector& collector) {
   const VkDAI::Entity* entity = entityType.getEntity();
-  const auto is = [&](const char* name) { return isEntityNamed(entity, name); };
-  if (is("IfcBeam")) return false;
-  if (is("IfcCovering")) {
+  // By identifier: a name would be compared for each entity in turn.
+  const auto is = [&](VkIfc::EntityId id) {
+    return entity && entity == model.underlyingSchema()->entity(id);
+  };
+  if (is(VkIfc::kIfcBeam)) return false;
+  if (is(VkIfc::kIfcCovering)) {
     exportCovering(model, element, geometry, predefinedType, collector);
     return true;
   }
-  if (is("IfcRamp")) {
+  if (is(VkIfc::kIfcRamp)) {
     createRamp(model, predefinedType, element, geometry, 1, collector);
     return true;
   }
-  if (is("IfcRailing")) return routeRailing(element);
-  if (is("IfcRoof")) {
+  if (is(VkIfc::kIfcRailing)) return routeRailing(element);
+  if (is(VkIfc::kIfcRoof)) {
     exportRoofProduct(model, predefinedType, element, geometry, collector);
     return true;
   }
-  if (is("IfcSlab")) {
+  if (is(VkIfc::kIfcSlab)) {
     exportMappedSlab(model, element, geometry, predefinedType, collector);
     return true;
   }
-  if (is("IfcStair")) {
+  if (is(VkIfc::kIfcStair)) {
     exportStairElement(model, predefinedType, element, geometry, {0.0}, collector);
     return true;
   }
-  if (is("IfcWall")) {
+  if (is(VkIfc::kIfcWall)) {
     createWall(model, predefinedType, element, geometry, collector);
     return true;
   }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "dai/vk_dai_model.h"
+#include "dai/vk_ifc_ids.h"
 #include "exporters/door_window_type_info.h"
 #include "exporters/type_object_record.h"
 #include "ge/vk_ge_matrix3d.h"
@@ -61,8 +62,10 @@ struct FamilyInstanceExportState {
   // Empty when the type came from the cache.
   VkArray<PlacedNode> nodes;
 
-  bool isEntity(const char* name) const;
-  bool isTypeEntity(const char* name) const;
+  // Whether the entity choice is that entity (its type entity that one).
+  // By identifier: the tests run many times for every instance.
+  bool isEntity(VkIfc::EntityId entity) const;
+  bool isTypeEntity(VkIfc::EntityId typeEntity) const;
 };
 
 // The second half: the occurrence of the type record's shapes.

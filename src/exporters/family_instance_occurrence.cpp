@@ -62,7 +62,7 @@ VkDAIObjectId createDoorOrWindow(FamilyInstanceExportState& state, const VkDAI::
   const std::optional<double> height = exportedPositiveLength(state.instance, kHeight);
   const std::optional<double> width = exportedPositiveLength(state.instance, kWidth);
   const DoorWindowTypeInfo& info = state.doorWindow;
-  if (state.isTypeEntity("IfcDoorType") || state.isEntity("IfcDoor"))
+  if (state.isTypeEntity(VkIfc::kIfcDoorType) || state.isEntity(VkIfc::kIfcDoor))
     return createIfcDoor(&state.model, &state.instance, guid, getOwnerHistory(), placement, shape,
                          valueOrNull(height), valueOrNull(width), VkString(info.predefinedType),
                          VkString(info.operationType), VkString(info.userDefinedOperationType));
@@ -107,7 +107,7 @@ VkDAIObjectId createProduct(FamilyInstanceExportState& state, const ElementPlace
                                       state.extrusionData, contained, &state.entityType);
   };
 
-  if (state.isEntity("IfcBeam")) {
+  if (state.isEntity(VkIfc::kIfcBeam)) {
     if (state.entityType.isPredefinedTypeUndefined()) state.entityType.setPredefinedType("BEAM");
     const VkDAIObjectId product = createGenerally();
     getExportedElementRegistry().set(instance.objectId(), product, &state.entityType);
@@ -116,28 +116,29 @@ VkDAIObjectId createProduct(FamilyInstanceExportState& state, const ElementPlace
         associateProfileSetUsage(state, product, cardinalPoint > 0 ? &cardinalPoint : nullptr);
     return product;
   }
-  if (state.isEntity("IfcColumn")) {
+  if (state.isEntity(VkIfc::kIfcColumn)) {
     const VkDAIObjectId product = createGenerally();
     registerElementInstanceForLevel(product, instance.objectId(), placement.levelId);
     profileAssociated = associateProfileSetUsage(state, product, nullptr);
     return product;
   }
-  if (state.isEntity("IfcDoor") || state.isEntity("IfcWindow")) {
+  if (state.isEntity(VkIfc::kIfcDoor) || state.isEntity(VkIfc::kIfcWindow)) {
     const VkDAIObjectId product = createDoorOrWindow(state, guid, productPlacement, shape);
     addContained(product, true);
     registerElementInstanceForLevel(product, instance.objectId(), placement.levelId);
     return product;
   }
-  if (state.isEntity("IfcMember") || state.isEntity("IfcPlate")) {
+  if (state.isEntity(VkIfc::kIfcMember) || state.isEntity(VkIfc::kIfcPlate)) {
     const VkDAIObjectId product = createGenerally();
     exportExtrusionDataOpenings(model, product, instance, state.extrusionData, &state.bodyTransform,
                                 placement.placement, placement.levelId, state.collector);
     // A plate takes no profile set usage: its body is mapped from its type.
-    if (state.isEntity("IfcMember")) profileAssociated = associateProfileSetUsage(state, product, nullptr);
+    if (state.isEntity(VkIfc::kIfcMember))
+      profileAssociated = associateProfileSetUsage(state, product, nullptr);
     return product;
   }
-  const bool proxy =
-      state.isEntity("IfcBuildingElementProxy") || state.isTypeEntity("IfcBuildingElementProxyType");
+  const bool proxy = state.isEntity(VkIfc::kIfcBuildingElementProxy) ||
+                     state.isTypeEntity(VkIfc::kIfcBuildingElementProxyType);
   const VkDAIObjectId product =
       proxy ? createIfcBuildingElementProxy(&model, &instance, guid, getOwnerHistory(), productPlacement,
                                             shape, state.entityType.getPredefinedType())
@@ -237,7 +238,8 @@ void exportFamilyInstanceOccurrence(FamilyInstanceExportState& state) {
     if (!profileAssociated)
       associateOccurrenceMaterials(&model, instance, instance.getTypeID(), state.geometryDiffers, product,
                                    state.bodyRecord, state.typeRecord.getIds());
-    if (state.isEntity("IfcBeam") || state.isEntity("IfcColumn") || state.isEntity("IfcMember"))
+    if (state.isEntity(VkIfc::kIfcBeam) || state.isEntity(VkIfc::kIfcColumn) ||
+        state.isEntity(VkIfc::kIfcMember))
       exportFramingQuantities(model, product, &instance, *state.typeRecord.getExtrusionCreationData());
     if (state.typeRecord.getTypeId().isValid())
       getTypeAssociations()[state.typeRecord.getTypeId()].insert(product);

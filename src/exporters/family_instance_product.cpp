@@ -1,5 +1,6 @@
 #include "exporters/family_instance_product.h"
 
+#include "dai/vk_dai_schema.h"
 #include "exporters/element_materials.h"
 #include "exporters/exporter_registries.h"
 #include "exporters/family_instance_export_state.h"
@@ -33,12 +34,13 @@
 
 namespace WQ_IFCEXPORT {
 
-bool FamilyInstanceExportState::isEntity(const char* name) const {
-  return isEntityNamed(entityType.getEntity(), name);
+bool FamilyInstanceExportState::isEntity(VkIfc::EntityId entity) const {
+  return entityType.getEntity() && entityType.getEntity() == model.underlyingSchema()->entity(entity);
 }
 
-bool FamilyInstanceExportState::isTypeEntity(const char* name) const {
-  return isEntityNamed(entityType.getTypeEntity(), name);
+bool FamilyInstanceExportState::isTypeEntity(VkIfc::EntityId typeEntity) const {
+  return entityType.getTypeEntity() &&
+         entityType.getTypeEntity() == model.underlyingSchema()->entity(typeEntity);
 }
 
 bool isFramingEntity(const VkDAI::Entity* entity) {
@@ -117,7 +119,8 @@ void associateTypeMaterials(FamilyInstanceExportState& state, const VkSmartPtr<V
       distinct();
     return;
   }
-  if (state.isEntity("IfcPlate") || state.isEntity("IfcSlab") || state.isEntity("IfcWall")) {
+  if (state.isEntity(VkIfc::kIfcPlate) || state.isEntity(VkIfc::kIfcSlab) ||
+      state.isEntity(VkIfc::kIfcWall)) {
     MaterialLayerSetBuilder layers(&model, &state.instance, &state.collector, nullptr);
     if (!associateMaterialInstance(typeObject, layers.getLayerSet())) distinct();
     return;
@@ -138,10 +141,10 @@ void buildWorkingState(FamilyInstanceExportState& state) {
   state.geometryDiffers = isGeometryDifferentFromType(instance);
   state.instanceTransform = instance.getTransform();
   const VkHvElement* host = state.host.get();
-  if (state.isTypeEntity("IfcDoorType") || state.isEntity("IfcDoor"))
+  if (state.isTypeEntity(VkIfc::kIfcDoorType) || state.isEntity(VkIfc::kIfcDoor))
     state.doorWindow = DoorWindowTypeInfo(DoorWindowTypeInfo::Door{}, state.model, &instance, host,
                                           state.instanceTransform, state.entityType);
-  else if (state.isTypeEntity("IfcWindowType") || state.isEntity("IfcWindow"))
+  else if (state.isTypeEntity(VkIfc::kIfcWindowType) || state.isEntity(VkIfc::kIfcWindow))
     state.doorWindow = DoorWindowTypeInfo(DoorWindowTypeInfo::Window{}, state.model, &instance, host,
                                           state.instanceTransform, state.entityType);
   state.typeVariant = state.doorWindow.typeVariant();

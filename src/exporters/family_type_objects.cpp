@@ -1,6 +1,7 @@
 #include "exporters/family_type_objects.h"
 
 #include <string_view>
+#include <unordered_map>
 
 #include "dai/vk_dai_instance.h"
 #include "exporters/door_window_properties.h"
@@ -145,6 +146,37 @@ VkDAIObjectId createFamilyType(VkDAI::Model& model, TypeObjectRecord& record,
   return typeObject;
 }
 
+namespace {
+
+// What an occurrence needs to know of one of its type's representation
+// maps: the view dimension of the mapped representation (1 axis, 2 plan,
+// 3 body) and, for a body, the context the occurrence's representation
+// takes. The same for every occurrence of the type, so it is read once a run
+// per map rather than through four instances for every occurrence.
+struct MapView {
+  int kind = 0;
+  VkDAIObjectId bodyContext;
+};
+
+struct MapViewCache {
+  std::unordered_map<VkDAIObjectId, MapView> byMap;
+};
+
+const MapView& viewOfMap(const VkDAIObjectId& map) {
+  std::unordered_map<VkDAIObjectId, MapView>& byMap = exportStateItem<MapViewCache>().byMap;
+  if (const auto found = byMap.find(map); found != byMap.end()) return found->second;
+  MapView view;
+  view.kind = getRepresentationViewDimension(map);
+  if (view.kind == 3) {
+    VkDAIObjectId mapped;
+    openInstance(map)->getAttr(VkIfc::kMappedRepresentation).getValue(mapped);
+    openInstance(mapped)->getAttr(VkIfc::kContextOfItems).getValue(view.bodyContext);
+  }
+  return byMap.emplace(map, view).first->second;
+}
+
+}  // namespace
+
 VkArray<VkDAIObjectId> buildMappedRepresentations(VkDAI::Model& model, const VkHvElement& instance,
                                                   const VkHvObjectId& category,
                                                   const TypeObjectRecord& record,
@@ -159,7 +191,8 @@ VkArray<VkDAIObjectId> buildMappedRepresentations(VkDAI::Model& model, const VkH
   }
   VkArray<VkDAIObjectId> result;
   for (const VkDAIObjectId& map : maps) {
-    const int kind = getRepresentationViewDimension(map);
+    const MapView& view = viewOfMap(map);
+    const int kind = view.kind;
     if (kind < 1 || kind > 3) break;
     // At the origin the item takes the run's shared identity operator.
     const VkDAIObjectId item = createMappedItemAt(&model, map, offset);
@@ -171,10 +204,7 @@ VkArray<VkDAIObjectId> buildMappedRepresentations(VkDAI::Model& model, const VkH
       representation =
           createFootPrintMappedRepresentation(&model, &instance, category, annotationContext, items);
     } else {
-      VkDAIObjectId mapped, context;
-      openInstance(map)->getAttr(VkIfc::kMappedRepresentation).getValue(mapped);
-      openInstance(mapped)->getAttr(VkIfc::kContextOfItems).getValue(context);
-      representation = createBodyMappedRepresentation(&model, &instance, category, context, items);
+      representation = createBodyMappedRepresentation(&model, &instance, category, view.bodyContext, items);
     }
     if (representation.isValid()) result.append(representation);
   }

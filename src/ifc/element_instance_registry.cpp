@@ -6,12 +6,13 @@
 
 namespace WQ_IFCEXPORT {
 
-void ElementInstanceRegistry::set(const VkHvObjectId& element, const VkDAIObjectId& instance,
+bool ElementInstanceRegistry::set(const VkHvObjectId& element, const VkDAIObjectId& instance,
                                   const EntityTypeInfo* entityType) {
-  if (m_instances.try_emplace(element, instance).second)
-    getInstanceElementMap().try_emplace(instance, element);
+  const bool added = m_instances.try_emplace(element, instance).second;
+  if (added) getInstanceElementMap().try_emplace(instance, element);
   // A choice made known only at a later registration still counts.
   if (entityType) m_entityTypes.try_emplace(element, *entityType);
+  return added;
 }
 
 VkDAIObjectId ElementInstanceRegistry::find(const VkHvObjectId& element) const {

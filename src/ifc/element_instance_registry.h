@@ -2,9 +2,9 @@
 // Which IFC instance the run made for which element, with the element's
 // entity choice. The first instance registered for an element stays; an
 // entity choice is stored once, the first given (also when the element was
-// registered without one before). Every registration also records the
-// instance's element in the run's instance-to-element index (the first
-// element recorded for an instance stays). Four registries of this kind
+// registered without one before). The registration that adds an element
+// also records its instance in the run's instance-to-element index (the
+// first element recorded for an instance stays). Four registries of this kind
 // exist: exported elements, materials, surface styles, annotation styles.
 
 #include <memory_resource>
@@ -20,7 +20,9 @@ namespace WQ_IFCEXPORT {
 
 class ElementInstanceRegistry {
  public:
-  void set(const VkHvObjectId& element, const VkDAIObjectId& instance, const EntityTypeInfo* entityType);
+  // True when the element was not registered before: its instance then
+  // entered the instance-to-element index too.
+  bool set(const VkHvObjectId& element, const VkDAIObjectId& instance, const EntityTypeInfo* entityType);
   // The registered instance; null when the element is not registered.
   VkDAIObjectId find(const VkHvObjectId& element) const;
   // Every element with its instance, by element id.

@@ -76,8 +76,10 @@ void ProductCollector::registerExportedElement(const VkHvObjectId& element, cons
                                                const EntityTypeInfo* entityType) {
   if (element.isNull() || instance.isNull()) return;
   m_elementInstances[element].insert(instance);
-  getExportedElementRegistry().set(element, instance, entityType);
-  getInstanceElementMap().try_emplace(instance, element);
+  // A later instance of an element registered before is still indexed by
+  // its element; the registry indexes only the first.
+  if (!getExportedElementRegistry().set(element, instance, entityType))
+    getInstanceElementMap().try_emplace(instance, element);
 }
 
 void ProductCollector::addContained(const VkHvObjectId& element, const VkDAIObjectId& instance, bool hasLevel,

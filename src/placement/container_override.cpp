@@ -31,9 +31,11 @@ VkHvObjectId getSpatialContainerOverride(const VkHvElement& element, VkDAIObject
   // Asked of every element placed: their keys are made once.
   static const ParameterName kOverrideContainer(L"OverrideElementContainer");
   static const ParameterName kSpatialContainer(L"IfcSpatialContainer");
+  // Both names are asked of the one index of the element, reached once.
+  const ElementParameters parameters(&element);
   VkString value;
-  if (!getParameterString(&element, kOverrideContainer, value)) {
-    getParameterString(&element, kSpatialContainer, value);
+  if (!readParameterString(element, parameters.find(kOverrideContainer.key()), value)) {
+    readParameterString(element, parameters.find(kSpatialContainer.key()), value);
   }
   if (value.isEmpty()) return VkHvObjectId();
   if (value.iEquals(L"IFCSITE")) {

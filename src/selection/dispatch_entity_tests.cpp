@@ -2,6 +2,7 @@
 
 #include "dai/vk_dai_entity.h"
 #include "dai/vk_dai_model.h"
+#include "dai/vk_dai_schema.h"
 #include "hv/vk_hv_family_instance.h"
 #include "run/export_state.h"
 #include "selection/class_mapping.h"
@@ -10,25 +11,28 @@ namespace WQ_IFCEXPORT {
 
 namespace {
 
-const VkDAI::Entity* runEntity(std::string_view name) {
+// By identifier rather than by name: both tests run for every family
+// instance dispatched, and a name would be hashed and looked up each time.
+const VkDAI::Entity* runEntity(VkIfc::EntityId id) {
   const VkSmartPtr<VkDAI::Model> model = getIfcModel();
-  return model ? model->getEntityDefinition(name) : nullptr;
+  return model ? model->underlyingSchema()->entity(id) : nullptr;
 }
 
 }  // namespace
 
 bool isDistributionElementEntity(const EntityTypeInfo& entityType) {
-  const VkDAI::Entity* distributionElement = runEntity("IfcDistributionElement");
+  const VkDAI::Entity* distributionElement = runEntity(VkIfc::kIfcDistributionElement);
   return entityType.getEntity() && distributionElement &&
          distributionElement->isSupertypeOf(entityType.getEntity());
 }
 
 bool isProxyWithConnectors(const VkHvElement& element, const EntityTypeInfo& entityType) {
-  const VkDAI::Entity* proxy = runEntity("IfcBuildingElementProxy");
-  const VkDAI::Entity* proxyType = runEntity("IfcBuildingElementProxyType");
+  if (element.isA() != VkHvFamilyInstance::desc()) return false;
+  const VkDAI::Entity* proxy = runEntity(VkIfc::kIfcBuildingElementProxy);
+  const VkDAI::Entity* proxyType = runEntity(VkIfc::kIfcBuildingElementProxyType);
   const bool isProxy =
       (proxy && entityType.getEntity() == proxy) || (proxyType && entityType.getTypeEntity() == proxyType);
-  if (!isProxy || element.isA() != VkHvFamilyInstance::desc()) return false;
+  if (!isProxy) return false;
   return !static_cast<const VkHvFamilyInstance&>(element).getBaseConnectorManager().isNull();
 }
 

@@ -1,5 +1,6 @@
 #include "selection/element_filters.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <utility>
@@ -33,37 +34,26 @@ constexpr std::array<VkHvHandle, 16> kExcludedCategories = {
     -2008139, -2008141, -2006001, -2008001, -2008072, -2008066, -2008051, -2008045,
     -2008021, -2000110, -2001200, -2001265, -2001268, -2001342, -2000510, -2000279};
 
-// Classes of elements that serve the model rather than being part of it, in
-// test order; curve elements are model elements when annotations are exported.
-const VkRxClass* nonModelClass(const VkHvElement& element) {
-  const bool annotations = exportContext()->exportsAnnotations();
-  const VkRxClass* const classes[] = {VkHvFamilyInstance::desc(),
-                                      VkHvRoomElem::desc(),
-                                      VkHvAreaMeasureElem::desc(),
-                                      VkHvFabricArea::desc(),
-                                      annotations ? nullptr : VkHvCurveElem::desc(),
-                                      VkHvSymbol::desc(),
-                                      VkHvBaseArray::desc(),
-                                      VkHvFillPatternElem::desc(),
-                                      VkHvLinePatternElem::desc(),
-                                      VkHvMaterialElem::desc(),
-                                      VkHvGStyleElem::desc(),
-                                      VkHvFamilyBase::desc(),
-                                      VkHvSketchPlane::desc(),
-                                      VkHvDBView::desc(),
-                                      VkHvLoadBase::desc(),
-                                      VkHvCurtainGridLine::desc(),
-                                      VkHvOpeningBase::desc(),
-                                      VkHvSketchBase::desc(),
-                                      VkHvFaceSplitter::desc(),
-                                      VkHvTextNote::desc(),
-                                      VkHvFilledRegion::desc(),
-                                      VkHvLevel::desc(),
-                                      VkHvAnalyticalModel::desc()};
-  for (const VkRxClass* cls : classes) {
-    if (cls && element.isKindOf(cls)) return cls;
+// Whether the element is of a class that serves the model rather than being
+// part of it; curve elements are model elements when annotations are
+// exported. The element's own class and those it derives from are looked up
+// in the list (a few classes deep), rather than the list tested class by
+// class against the element: the filter asks it of every element.
+bool isOfNonModelClass(const VkHvElement& element) {
+  static const std::array<const VkRxClass*, 23> kClasses = {
+      VkHvFamilyInstance::desc(),  VkHvRoomElem::desc(),        VkHvAreaMeasureElem::desc(),
+      VkHvFabricArea::desc(),      VkHvCurveElem::desc(),       VkHvSymbol::desc(),
+      VkHvBaseArray::desc(),       VkHvFillPatternElem::desc(), VkHvLinePatternElem::desc(),
+      VkHvMaterialElem::desc(),    VkHvGStyleElem::desc(),      VkHvFamilyBase::desc(),
+      VkHvSketchPlane::desc(),     VkHvDBView::desc(),          VkHvLoadBase::desc(),
+      VkHvCurtainGridLine::desc(), VkHvOpeningBase::desc(),     VkHvSketchBase::desc(),
+      VkHvFaceSplitter::desc(),    VkHvTextNote::desc(),        VkHvFilledRegion::desc(),
+      VkHvLevel::desc(),           VkHvAnalyticalModel::desc()};
+  const VkRxClass* curve = exportContext()->exportsAnnotations() ? VkHvCurveElem::desc() : nullptr;
+  for (const VkRxClass* cls = element.isA(); cls; cls = cls->myParent()) {
+    if (cls != curve && std::find(kClasses.begin(), kClasses.end(), cls) != kClasses.end()) return true;
   }
-  return nullptr;
+  return false;
 }
 
 template <class T>
@@ -172,7 +162,7 @@ std::map<VisibilityKey, bool>& visibilityCache() {
 bool NonSpatialElementFilter::operator()(const VkHvElementPtr& element) const {
   if (!element || !passesViewTests(*element, true)) return false;
   const bool classFlag =
-      nonModelClass(*element) != nullptr || element->getFamId().getHandle() != VkHvDatabase::kInvalidHandle;
+      isOfNonModelClass(*element) || element->getFamId().getHandle() != VkHvDatabase::kInvalidHandle;
   const bool categoryFlag = isExcludedCategory(element->getHeaderCategoryId());
   const bool ownedByView = !element->getOwnerDBViewId().isNull();
   const bool modelElement = !classFlag && !categoryFlag && !ownedByView;

@@ -1,9 +1,9 @@
 #include "selection/entity_type_rules.h"
 
 #include "dai/vk_dai_model.h"
+#include "dai/vk_dai_schema.h"
 #include "hv/vk_hv_family.h"
 #include "hv/vk_hv_family_instance.h"
-#include "ifc/class_names.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -22,11 +22,13 @@ constexpr StructuralEntity kStructuralEntities[] = {
     {4, "IfcFooting", ""},
 };
 
-// Called for a record with an entity only.
-bool isProxyRecord(const EntityTypeInfo& info) {
+// Called for a record with an entity only. By identifier: every element's
+// class is checked on its way through the export, some twice.
+bool isProxyRecord(const VkDAI::Model& model, const EntityTypeInfo& info) {
   const VkDAI::Entity* entity = info.getEntity();
-  return isEntityNamed(entity, "IfcBuildingElementProxy") ||
-         isEntityNamed(entity, "IfcBuildingElementProxyType");
+  const VkDAI::Schema& schema = *model.underlyingSchema();
+  return entity == schema.entity(VkIfc::kIfcBuildingElementProxy) ||
+         entity == schema.entity(VkIfc::kIfcBuildingElementProxyType);
 }
 
 }  // namespace
@@ -49,7 +51,7 @@ VkString getPredefinedTypeParameter(const VkHvElement& element, const VkHvElemen
 
 EntityTypeInfo adjustProxyByStructuralType(const VkDAI::Model& model, const VkHvElement& element,
                                            const EntityTypeInfo& info) {
-  if (!info.isNull() && !isProxyRecord(info)) return info;
+  if (!info.isNull() && !isProxyRecord(model, info)) return info;
   if (!element.isKindOf(VkHvFamilyInstance::desc())) return info;
   const int structType = static_cast<const VkHvFamilyInstance&>(element).getBaseStructType();
   for (const StructuralEntity& row : kStructuralEntities) {

@@ -1,6 +1,9 @@
 #include "selection/exportability.h"
 
+#include <optional>
+
 #include "dai/vk_dai_model.h"
+#include "dai/vk_dai_schema.h"
 #include "hv/vk_hv_group.h"
 #include "hv/vk_hv_mep.h"
 #include "hv/vk_hv_spatial.h"
@@ -21,6 +24,48 @@ bool isExcluded(const VkDAI::Entity* entity) {
   return exportContext()->getExcludedTypes().count(entity) != 0;
 }
 
+// The entity the element (or its type) asks to be exported as, read once
+// though both the class check and the exclusion of that entity want it.
+class ExportAsEntity {
+ public:
+  explicit ExportAsEntity(const VkHvElement& element) : m_element(element) {}
+  const VkDAI::Entity* get() {
+    if (!m_entity) m_entity = getExportAsEntityType(&m_element, "IfcRoot").getEntity();
+    return *m_entity;
+  }
+
+ private:
+  const VkHvElement& m_element;
+  std::optional<const VkDAI::Entity*> m_entity;
+};
+
+bool isClassExportable(const VkDAI::Model& model, const VkHvElement& element, bool openingsAdmitted,
+                       ExportAsEntity& exportAs) {
+  VkHvObjectId category;
+  VkAnsiString className = getElementIfcClass(&model, element, category);
+  if (className.isEmpty()) {
+    if (element.isKindOf(VkHvAreaMeasureElem::desc()) || element.isKindOf(VkHvElementGroup::desc())) {
+      className = "IfcGroup";
+    } else if (element.isKindOf(VkHvRbsElectricalSystem::desc())) {
+      className = "IfcSystem";
+    } else {
+      return false;
+    }
+  }
+  if (className.iEquals("Default")) return true;
+  EntityTypeInfo info = entityTypeInfoFromClassName(&model, className);
+  if (info.isNull()) return false;
+  if (!openingsAdmitted && info.getEntity() == model.underlyingSchema()->entity(VkIfc::kIfcOpeningElement))
+    return false;
+  // The entity the element is written as decides: a proxy that its
+  // structural role makes a beam or column is kept when only proxies are
+  // excluded, and a category class gives way to the element's (or its
+  // type's) export-as class, which getElementExportability checks.
+  if (exportAs.get()) return true;
+  info = adjustProxyByStructuralType(model, element, info);
+  return !isExcluded(info.getEntity() ? info.getEntity() : info.getTypeEntity());
+}
+
 }  // namespace
 
 int getExportToIfcSetting(const VkHvElement& element, const VkHvElement* type) {
@@ -36,9 +81,9 @@ int getElementExportability(const VkDAI::Model& model, const VkHvElement& elemen
   const VkHvElementPtr type = element.getTypeID().openAs<VkHvElement>();
   const int setting = getExportToIfcSetting(element, type.get());
   if (setting != kDecideByClass) return setting == kExport ? 1 : 0;
-  if (!isClassExportable(model, element, openingsAdmitted)) return 0;
-  const VkDAI::Entity* exportAs = getExportAsEntityType(&element, "IfcRoot").getEntity();
-  return exportAs && isExcluded(exportAs) ? 0 : 1;
+  ExportAsEntity exportAs(element);
+  if (!isClassExportable(model, element, openingsAdmitted, exportAs)) return 0;
+  return exportAs.get() && isExcluded(exportAs.get()) ? 0 : 1;
 }
 
 bool isElementKindExportable(const VkDAI::Model& model, const VkHvElement& element, bool openingsAdmitted) {
@@ -46,28 +91,8 @@ bool isElementKindExportable(const VkDAI::Model& model, const VkHvElement& eleme
 }
 
 bool isClassExportable(const VkDAI::Model& model, const VkHvElement& element, bool openingsAdmitted) {
-  VkHvObjectId category;
-  VkAnsiString className = getElementIfcClass(&model, element, category);
-  if (className.isEmpty()) {
-    if (element.isKindOf(VkHvAreaMeasureElem::desc()) || element.isKindOf(VkHvElementGroup::desc())) {
-      className = "IfcGroup";
-    } else if (element.isKindOf(VkHvRbsElectricalSystem::desc())) {
-      className = "IfcSystem";
-    } else {
-      return false;
-    }
-  }
-  if (className.iEquals("Default")) return true;
-  EntityTypeInfo info = entityTypeInfoFromClassName(&model, className);
-  if (info.isNull()) return false;
-  if (isEntityNamed(info.getEntity(), "IfcOpeningElement") && !openingsAdmitted) return false;
-  // The entity the element is written as decides: a proxy that its
-  // structural role makes a beam or column is kept when only proxies are
-  // excluded, and a category class gives way to the element's (or its
-  // type's) export-as class, which getElementExportability checks.
-  if (getExportAsEntityType(&element, "IfcRoot").getEntity()) return true;
-  info = adjustProxyByStructuralType(model, element, info);
-  return !isExcluded(info.getEntity() ? info.getEntity() : info.getTypeEntity());
+  ExportAsEntity exportAs(element);
+  return isClassExportable(model, element, openingsAdmitted, exportAs);
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -53,6 +53,21 @@ TEST_F(RegistriesTest, TheFirstInstanceOfAnElementStaysAndItsChoiceIsFilledInLat
   EXPECT_TRUE(registry.find(hv.add(L"C")->objectId()).isNull());
 }
 
+// The registry indexes only an element's first instance; the collector
+// indexes each instance it is given by its element.
+TEST_F(RegistriesTest, EveryInstanceACollectorRegistersIsIndexedByItsElement) {
+  const VkHvObjectId a = hv.add(L"A")->objectId();
+  const VkDAIObjectId first = newWall();
+  const VkDAIObjectId second = newWall();
+  ProductCollector collector(true);
+  collector.addProduct(a, first, nullptr, nullptr, false, nullptr);
+  collector.addProduct(a, second, nullptr, nullptr, false, nullptr);
+  EXPECT_EQ(getExportedElementRegistry().find(a), first);
+  EXPECT_EQ(getInstanceElementMap().at(first), a);
+  EXPECT_EQ(getInstanceElementMap().at(second), a) << "a later instance through the collector";
+  collector.close();
+}
+
 // The registries are hashed, yet what is written from them follows the ids:
 // the material property sets by element, the storey members by instance.
 TEST_F(RegistriesTest, EntriesAndStoreyMembersComeInIdOrderWhateverTheOrderOfRegistration) {
