@@ -2,20 +2,9 @@
 
 #include "ifc/creators_properties.h"
 #include "ifc/global_id.h"
-#include "ifc/instance_checks.h"
-#include "ifc/instance_readers.h"
 #include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
-
-namespace {
-
-VkString propertyName(const VkDAIObjectId& property) {
-  const VkIfcInstancePtr opened = openInstance(property);
-  return opened ? readTextAttribute(*opened, VkIfc::kName) : VkString();
-}
-
-}  // namespace
 
 namespace {
 
@@ -52,8 +41,8 @@ void GatheredPropertySets::gather(VkDAI::Model& model, const GatheredSetKey& key
     set.guidInstance = guidInstance;
   }
   if (set.descriptions.insert(&description).second) {
-    for (const VkDAIObjectId& property : description.createProperties(model, extrusion, &element, type))
-      set.properties.emplace(propertyName(property), property);
+    // A name the set has already keeps the property it has.
+    set.properties.merge(description.createProperties(model, extrusion, &element, type));
   }
   if (!object.isNull()) set.objects.insert(object);
 }
