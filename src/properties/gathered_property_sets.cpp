@@ -19,10 +19,11 @@ bool usesCalculator(const PropertySetDescription& description) {
 
 }  // namespace
 
-std::set<VkString> calculatedSetNames(const std::vector<const PropertySetDescription*>& descriptions) {
-  std::set<VkString> names;
+std::set<std::wstring_view> calculatedSetNames(
+    const std::vector<const PropertySetDescription*>& descriptions) {
+  std::set<std::wstring_view> names;
   for (const PropertySetDescription* description : descriptions) {
-    if (usesCalculator(*description)) names.insert(description->getName());
+    if (usesCalculator(*description)) names.insert(description->getName().view());
   }
   return names;
 }
