@@ -320,20 +320,25 @@ VkHvParamElemPtr ElementParameters::find(const VkString& name) const {
 }
 
 ParameterKeyList::ParameterKeyList(std::vector<ParameterKey> keys)
-    : m_keys(std::move(keys)), m_none(m_keys.size(), false) {}
+    : m_keys(std::move(keys)), m_none{std::vector<bool>(m_keys.size(), false), {}} {}
 
-const std::vector<bool>& ParameterKeyList::presentOn(const ElementParameters& parameters) const {
+const ParameterKeyList::Presence& ParameterKeyList::presenceOn(const ElementParameters& parameters) const {
   const ElementParameterIndex* index = parameters.index();
   if (!index || !index->keySet()) return m_none;
   const std::shared_ptr<const ParameterKeySet>& keySet = index->keySet();
   Known& known = m_byKeySet[keySet->number()];
   if (known.keySet != keySet) {
     known.keySet = keySet;
-    known.present.assign(m_keys.size(), false);
-    for (std::size_t i = 0; i < m_keys.size(); ++i)
-      known.present[i] = index->find(m_keys[i].text(), m_keys[i].hash()) != nullptr;
+    Presence& presence = known.presence;
+    presence.present.assign(m_keys.size(), false);
+    presence.positions.clear();
+    for (std::size_t i = 0; i < m_keys.size(); ++i) {
+      if (!index->find(m_keys[i].text(), m_keys[i].hash())) continue;
+      presence.present[i] = true;
+      presence.positions.push_back(i);
+    }
   }
-  return known.present;
+  return known.presence;
 }
 
 void buildParameterIndex(const VkHvObjectId& elementId) {

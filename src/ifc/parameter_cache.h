@@ -79,20 +79,31 @@ class ElementParameters {
 // not looked up per element and name.
 class ParameterKeyList {
  public:
+  // Which keys of the list an element has: for each key, in the list's
+  // order, whether the element has a parameter of it, and the positions of
+  // those it has, ascending (for a caller that asks whether it has any of
+  // a part of the list).
+  struct Presence {
+    std::vector<bool> present;
+    std::vector<std::size_t> positions;
+  };
+
   explicit ParameterKeyList(std::vector<ParameterKey> keys = {});
-  // For each key, in the list's order, whether the element has a parameter
-  // of it; none for an element without index.
-  const std::vector<bool>& presentOn(const ElementParameters& parameters) const;
+  // None for an element without index.
+  const Presence& presenceOn(const ElementParameters& parameters) const;
+  const std::vector<bool>& presentOn(const ElementParameters& parameters) const {
+    return presenceOn(parameters).present;
+  }
 
  private:
   struct Known {
     // Held so that a set of keys the caches forget cannot be mistaken for
     // a later one made at its address or given its number.
     std::shared_ptr<const ParameterKeySet> keySet;
-    std::vector<bool> present;
+    Presence presence;
   };
   std::vector<ParameterKey> m_keys;
-  std::vector<bool> m_none;
+  Presence m_none;
   mutable std::unordered_map<unsigned, Known> m_byKeySet;
 };
 

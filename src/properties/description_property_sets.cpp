@@ -1,6 +1,7 @@
 #include "properties/description_property_sets.h"
 
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "hv/vk_hv_family.h"
@@ -62,11 +63,11 @@ class DescriptionSetWriter {
     }
     // The descriptions of one name make one set, which is the instance's own
     // when one of them calculates a value.
-    const std::set<VkString> calculated = calculatedSetNames(descriptions);
+    const std::set<std::wstring_view> calculated = calculatedSetNames(descriptions);
     for (const PropertySetDescription* description : descriptions) {
-      const GatheredSetKey key(element->objectId(), type ? type->objectId() : VkHvObjectId(),
-                               description->getName(),
-                               calculated.contains(description->getName()) ? instance : VkDAIObjectId());
+      const GatheredSetKey key(
+          element->objectId(), type ? type->objectId() : VkHvObjectId(), description->getName(),
+          calculated.contains(description->getName().view()) ? instance : VkDAIObjectId());
       guarded([&] {
         m_sets.gather(m_model, key, *description, extrusion.get(), *element, type, instance,
                       relatedObject(*description, *element, instance));

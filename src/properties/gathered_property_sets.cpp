@@ -2,20 +2,9 @@
 
 #include "ifc/creators_properties.h"
 #include "ifc/global_id.h"
-#include "ifc/instance_checks.h"
-#include "ifc/instance_readers.h"
 #include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
-
-namespace {
-
-VkString propertyName(const VkDAIObjectId& property) {
-  const VkIfcInstancePtr opened = openInstance(property);
-  return opened ? readTextAttribute(*opened, VkIfc::kName) : VkString();
-}
-
-}  // namespace
 
 namespace {
 
@@ -30,10 +19,11 @@ bool usesCalculator(const PropertySetDescription& description) {
 
 }  // namespace
 
-std::set<VkString> calculatedSetNames(const std::vector<const PropertySetDescription*>& descriptions) {
-  std::set<VkString> names;
+std::set<std::wstring_view> calculatedSetNames(
+    const std::vector<const PropertySetDescription*>& descriptions) {
+  std::set<std::wstring_view> names;
   for (const PropertySetDescription* description : descriptions) {
-    if (usesCalculator(*description)) names.insert(description->getName());
+    if (usesCalculator(*description)) names.insert(description->getName().view());
   }
   return names;
 }
@@ -52,8 +42,8 @@ void GatheredPropertySets::gather(VkDAI::Model& model, const GatheredSetKey& key
     set.guidInstance = guidInstance;
   }
   if (set.descriptions.insert(&description).second) {
-    for (const VkDAIObjectId& property : description.createProperties(model, extrusion, &element, type))
-      set.properties.emplace(propertyName(property), property);
+    // A name the set has already keeps the property it has.
+    set.properties.merge(description.createProperties(model, extrusion, &element, type));
   }
   if (!object.isNull()) set.objects.insert(object);
 }

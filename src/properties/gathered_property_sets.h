@@ -7,6 +7,7 @@
 
 #include <map>
 #include <set>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -55,7 +56,9 @@ class GatheredPropertySets {
 };
 
 // The names of the descriptions one of whose entries has a calculator: the
-// values of such a set belong to one instance.
-std::set<VkString> calculatedSetNames(const std::vector<const PropertySetDescription*>& descriptions);
+// values of such a set belong to one instance. The names are the
+// descriptions' own, not copies: asked for every element.
+std::set<std::wstring_view> calculatedSetNames(
+    const std::vector<const PropertySetDescription*>& descriptions);
 
 }  // namespace WQ_IFCEXPORT

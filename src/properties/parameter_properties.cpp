@@ -134,12 +134,11 @@ VkDAIObjectId createPropertyOnHolder(VkDAI::Model& model, const ParameterHolder&
   return made;
 }
 
-VkDAIObjectId createPropertyFromParameter(VkDAI::Model& model, const VkHvElement& element,
-                                          const VkHvElement* typeElement, PropertyValueType valueType,
-                                          PropertyValueType secondValueType, PropertyKind kind,
-                                          const VkString& propertyName, const ParameterNames& names,
-                                          const VkHvObjectId& builtInParameter) {
-  for (const ParameterHolder& holder : parameterHoldersOf(element, typeElement)) {
+VkDAIObjectId createPropertyFromParameter(VkDAI::Model& model, const ParameterHolders& holders,
+                                          PropertyValueType valueType, PropertyValueType secondValueType,
+                                          PropertyKind kind, const VkString& propertyName,
+                                          const ParameterNames& names, const VkHvObjectId& builtInParameter) {
+  for (const ParameterHolder& holder : holders) {
     const VkDAIObjectId made = createPropertyOnHolder(model, holder, valueType, secondValueType, kind,
                                                       propertyName, names, builtInParameter);
     if (!made.isNull()) return made;

@@ -52,12 +52,11 @@ VkDAIObjectId createPropertyOnHolder(VkDAI::Model& model, const ParameterHolder&
                                      PropertyValueType valueType, PropertyValueType secondValueType,
                                      PropertyKind kind, const VkString& propertyName,
                                      const ParameterNames& names, const VkHvObjectId& builtInParameter);
-// createPropertyOnHolder on the element, then on its type element (which
-// may be null).
-VkDAIObjectId createPropertyFromParameter(VkDAI::Model& model, const VkHvElement& element,
-                                          const VkHvElement* typeElement, PropertyValueType valueType,
-                                          PropertyValueType secondValueType, PropertyKind kind,
-                                          const VkString& propertyName, const ParameterNames& names,
-                                          const VkHvObjectId& builtInParameter);
+// createPropertyOnHolder on the element, then on its type element, the
+// holders of parameterHoldersOf.
+VkDAIObjectId createPropertyFromParameter(VkDAI::Model& model, const ParameterHolders& holders,
+                                          PropertyValueType valueType, PropertyValueType secondValueType,
+                                          PropertyKind kind, const VkString& propertyName,
+                                          const ParameterNames& names, const VkHvObjectId& builtInParameter);
 
 }  // namespace WQ_IFCEXPORT

@@ -24,13 +24,28 @@ VkString getPropertyInstanceName(const VkDAIObjectId& property) {
   return opened ? readTextAttribute(*opened, VkIfc::kName) : VkString();
 }
 
+// The element a description's properties are made for, with the holders
+// its parameters are read through: found once for all the entries, not
+// once per entry and source.
+struct PropertyTarget {
+  PropertyTarget(const IFCExtrusionCreationData* extrusion, const VkHvElement* element,
+                 const VkHvElement* fallbackElement)
+      : extrusion(extrusion),
+        element(element),
+        fallbackElement(fallbackElement),
+        holders(element ? parameterHoldersOf(*element, fallbackElement) : ParameterHolders()) {}
+  const IFCExtrusionCreationData* extrusion;
+  const VkHvElement* element;
+  const VkHvElement* fallbackElement;
+  ParameterHolders holders;
+};
+
 VkDAIObjectId createPropertyFromSource(const PropertySource& source, const PropertySetEntry& entry,
                                        VkDAI::Model& file, const PropertySetDescription& description,
-                                       const IFCExtrusionCreationData* extrusion, const VkHvElement* element,
-                                       const VkHvElement* fallbackElement) {
-  if (source.isUsable() && element) {
+                                       const PropertyTarget& target) {
+  if (source.isUsable() && target.element) {
     const VkDAIObjectId made = createPropertyFromParameter(
-        file, *element, fallbackElement, entry.getValueType(), entry.getSecondValueType(), entry.getKind(),
+        file, target.holders, entry.getValueType(), entry.getSecondValueType(), entry.getKind(),
         entry.getName(), source.getParameterNames(description.getName()), source.getBuiltInParameter());
     if (!made.isNull()) return made;
   }
@@ -39,12 +54,30 @@ VkDAIObjectId createPropertyFromSource(const PropertySource& source, const Prope
   const ParameterNames& names = entry.getNames(description.getName());
   CalculationRequest request(names.name, names.inSet);
   request.file = &file;
-  request.extrusion = extrusion;
-  request.element = element;
-  request.fallbackElement = fallbackElement;
+  request.extrusion = target.extrusion;
+  request.element = target.element;
+  request.fallbackElement = target.fallbackElement;
   request.valueType = entry.getValueType();
   request.kind = entry.getKind();
   return calculator->calculateProperty(request);
+}
+
+// For an entry of combined parameters the text of its parts; otherwise the
+// first property a source yields (a usable source's parameter, then the
+// source's calculator, asked with the override parameter "<set>.<entry>");
+// the entry's preset property when none does. May raise VkError.
+VkDAIObjectId createProperty(const PropertySetEntry& entry, VkDAI::Model& file,
+                             const PropertySetDescription& description, const PropertyTarget& target) {
+  if (!entry.getCombinedParameters().isEmpty()) {
+    return target.element
+               ? createCombinedParameterProperty(entry, file, *target.element, target.fallbackElement)
+               : VkDAIObjectId();
+  }
+  for (const PropertySource& source : entry.getSources()) {
+    const VkDAIObjectId made = createPropertyFromSource(source, entry, file, description, target);
+    if (!made.isNull()) return made;
+  }
+  return entry.getPresetProperty();
 }
 
 struct SpecValueType {
@@ -125,22 +158,6 @@ VkDAIObjectId createCombinedParameterProperty(const PropertySetEntry& entry, VkD
   return createTextValueProperty(file, entry.getName(), text, entry.getKind());
 }
 
-VkDAIObjectId createProperty(const PropertySetEntry& entry, VkDAI::Model& file,
-                             const PropertySetDescription& description,
-                             const IFCExtrusionCreationData* extrusion, const VkHvElement* element,
-                             const VkHvElement* fallbackElement) {
-  if (!entry.getCombinedParameters().isEmpty()) {
-    return element ? createCombinedParameterProperty(entry, file, *element, fallbackElement)
-                   : VkDAIObjectId();
-  }
-  for (const PropertySource& source : entry.getSources()) {
-    const VkDAIObjectId made =
-        createPropertyFromSource(source, entry, file, description, extrusion, element, fallbackElement);
-    if (!made.isNull()) return made;
-  }
-  return entry.getPresetProperty();
-}
-
 std::optional<PropertySetEntry> makeEntryFromParameter(const VkHvParamElem& parameter) {
   const VkHvParamDef* definition = parameter.getParamDef();
   if (!definition) return std::nullopt;
@@ -157,15 +174,15 @@ PropertySetEntry makeCombinedParameterEntry(const VkString& name,
   return entry;
 }
 
-VkArray<VkDAIObjectId> PropertySetDescription::createProperties(VkDAI::Model& file,
-                                                                const IFCExtrusionCreationData* extrusion,
-                                                                const VkHvElement* element,
-                                                                const VkHvElement* fallbackElement) const {
+std::map<VkString, VkDAIObjectId> PropertySetDescription::createProperties(
+    VkDAI::Model& file, const IFCExtrusionCreationData* extrusion, const VkHvElement* element,
+    const VkHvElement* fallbackElement) const {
   std::map<VkString, VkDAIObjectId> byName;
+  const PropertyTarget target(extrusion, element, fallbackElement);
   for (const PropertySetEntry& entry : m_entries) {
     VkDAIObjectId property;
     try {
-      property = createProperty(entry, file, *this, extrusion, element, fallbackElement);
+      property = createProperty(entry, file, *this, target);
     } catch (const VkError& e) {
       passOnOutOfMemory(e);
       // One failing property never costs the rest of the set.
@@ -175,9 +192,7 @@ VkArray<VkDAIObjectId> PropertySetDescription::createProperties(VkDAI::Model& fi
     const VkString name = getPropertyInstanceName(property);
     if (!name.isEmpty()) byName[name] = property;
   }
-  VkArray<VkDAIObjectId> sorted;
-  for (const auto& [name, property] : byName) sorted.append(property);
-  return sorted;
+  return byName;
 }
 
 }  // namespace WQ_IFCEXPORT

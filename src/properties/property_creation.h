@@ -1,6 +1,7 @@
 #pragma once
-// The IFC property of one entry of a property-set description for one
-// element, and the entries made from the columns of a schedule.
+// The IFC properties of a property-set description's entries for one
+// element (PropertySetDescription::createProperties), and the entries made
+// from the columns of a schedule.
 
 #include <optional>
 
@@ -10,14 +11,6 @@
 
 namespace WQ_IFCEXPORT {
 
-// For an entry of combined parameters the text of its parts; otherwise the
-// first property a source yields (a usable source's parameter, then the
-// source's calculator, asked with the override parameter "<set>.<entry>");
-// the entry's preset property when none does. May raise VkError.
-VkDAIObjectId createProperty(const PropertySetEntry& entry, VkDAI::Model& file,
-                             const PropertySetDescription& description,
-                             const IFCExtrusionCreationData* extrusion, const VkHvElement* element,
-                             const VkHvElement* fallbackElement);
 // The IfcText of the entry's parts: each part's prefix, the element's value
 // of its parameter as text, its suffix and its separator. A parameter the
 // element does not carry is read from the fallback element (its type), as

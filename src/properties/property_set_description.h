@@ -4,6 +4,7 @@
 // entries. Descriptions are plain values; a copy taken out of the registry
 // is independent of the registered one.
 
+#include <map>
 #include <set>
 
 #include "dai/vk_dai_object_id.h"
@@ -63,12 +64,15 @@ class PropertySetDescription {
   // parameter_overrides.h, which resolves the built-in parameter first.
   void appendEntry(const PropertySetEntry& entry) { m_entries.append(entry); }
 
-  // The properties of the entries for the element, sorted by name; an entry
-  // that fails, makes nothing or makes a nameless property contributes
-  // nothing, and of two properties of one name the later one is kept.
-  VkArray<VkDAIObjectId> createProperties(VkDAI::Model& file, const IFCExtrusionCreationData* extrusion,
-                                          const VkHvElement* element,
-                                          const VkHvElement* fallbackElement) const;
+  // The properties of the entries for the element, by the names they were
+  // made with; an entry that fails, makes nothing or makes a nameless
+  // property contributes nothing, and of two properties of one name the
+  // later one is kept. The names come with them: a set that gathers the
+  // properties of several descriptions keys them by name too.
+  std::map<VkString, VkDAIObjectId> createProperties(VkDAI::Model& file,
+                                                     const IFCExtrusionCreationData* extrusion,
+                                                     const VkHvElement* element,
+                                                     const VkHvElement* fallbackElement) const;
 
  private:
   VkString m_name;

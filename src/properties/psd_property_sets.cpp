@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <map>
+#include <span>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -66,13 +67,39 @@ struct PsdSet {
   unsigned nameId = 0;
   VkString definition;
   std::vector<PsdProperty> properties;
-  // The properties' parameter names by position: most of them are not the
-  // element's, and which are is the same for the elements of one type.
-  ParameterKeyList parameterKeys;
   // No property has a calculator or a built-in parameter: the set is made
   // of the parameters of its property names or of nothing.
   bool byParameterNamesAlone = true;
   std::unordered_map<VkHvObjectId, MissingOnType> missingOnTypes;
+};
+
+// The sets of one list of applicable definitions, which every instance the
+// store gives that list asks for: found once per list, with the parameter
+// names of all their properties in one list, so that which of them an
+// element has is worked out once per element, not once per set. Most of
+// them are not the element's, and which are is the same for the elements
+// of one type.
+struct PsdGroup {
+  std::vector<PsdSet*> sets;
+  // Where the names of each set's properties start in parameterKeys.
+  std::vector<std::size_t> firstKeys;
+  ParameterKeyList parameterKeys;
+};
+
+// Lists of definitions, found by their ids without copying them.
+struct DefinitionsHash {
+  using is_transparent = void;
+  std::size_t operator()(std::span<const VkDAIObjectId> ids) const noexcept {
+    std::size_t hash = ids.size();
+    for (const VkDAIObjectId& id : ids) hash = hash * 1099511628211u ^ std::hash<VkDAIObjectId>()(id);
+    return hash;
+  }
+};
+struct DefinitionsEqual {
+  using is_transparent = void;
+  bool operator()(std::span<const VkDAIObjectId> a, std::span<const VkDAIObjectId> b) const noexcept {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
 };
 
 // The definitions read so far in this run: each is read once, however many
@@ -80,6 +107,7 @@ struct PsdSet {
 struct PsdSetCache {
   std::unordered_map<VkDAIObjectId, PsdSet> sets;
   std::map<VkString, unsigned> nameIds;
+  std::unordered_map<std::vector<VkDAIObjectId>, PsdGroup, DefinitionsHash, DefinitionsEqual> groups;
 };
 
 Instance open(const VkDAIObjectId& id) {
@@ -153,15 +181,43 @@ PsdSet& readDefinition(PsdSetCache& cache, const VkDAIObjectId& id) {
     read.calculator = registeredCalculator(name);
     set.properties.push_back(std::move(read));
   }
-  std::vector<ParameterKey> keys;
-  keys.reserve(set.properties.size());
   for (const PsdProperty& property : set.properties) {
-    keys.push_back(property.parameterNames.name.key());
     if (property.calculator || !property.builtInOverride.isNull()) set.byParameterNamesAlone = false;
   }
-  set.parameterKeys = ParameterKeyList(std::move(keys));
   return cache.sets.emplace(id, std::move(set)).first->second;
 }
+
+PsdGroup& readGroup(PsdSetCache& cache, const VkArray<VkDAIObjectId>& definitions) {
+  const std::span<const VkDAIObjectId> ids(definitions.begin(), definitions.end());
+  const auto found = cache.groups.find(ids);
+  if (found != cache.groups.end()) return found->second;
+  PsdGroup group;
+  std::vector<ParameterKey> keys;
+  for (const VkDAIObjectId& definition : definitions) {
+    PsdSet& set = readDefinition(cache, definition);
+    group.sets.push_back(&set);
+    group.firstKeys.push_back(keys.size());
+    for (const PsdProperty& property : set.properties) keys.push_back(property.parameterNames.name.key());
+  }
+  group.parameterKeys = ParameterKeyList(std::move(keys));
+  return cache.groups.emplace(std::vector<VkDAIObjectId>(ids.begin(), ids.end()), std::move(group))
+      .first->second;
+}
+
+// Which of a set's parameter names, by position, the element has; none
+// known when indexing the element failed.
+struct OnElement {
+  const ParameterKeyList::Presence* presence = nullptr;
+  std::size_t firstKey = 0;
+
+  bool isKnown() const { return presence != nullptr; }
+  bool has(std::size_t position) const { return presence->present[firstKey + position]; }
+  bool hasAnyOf(std::size_t count) const {
+    const std::vector<std::size_t>& positions = presence->positions;
+    const auto at = std::lower_bound(positions.begin(), positions.end(), firstKey);
+    return at != positions.end() && *at < firstKey + count;
+  }
+};
 
 VkDAIObjectId calculatedProperty(VkDAI::Model& model, const PsdProperty& property,
                                  const ElementWithType& element, const VkHvElement* typeElement,
@@ -205,29 +261,22 @@ VkDAIObjectId parameterProperty(VkDAI::Model& model, const PsdProperty& property
 }
 
 VkArray<VkDAIObjectId> makeProperties(VkDAI::Model& model, PsdSet& set, const ParameterHolders& holders,
-                                      const ElementWithType& elementWithType, const VkHvElement* typeElement,
+                                      const OnElement& onElement, const ElementWithType& elementWithType,
+                                      const VkHvElement* typeElement,
                                       const IFCExtrusionCreationData* extrusion) {
   VkArray<VkDAIObjectId> made;
   MissingOnType* missingOnType = missingOnTypeOf(set, holders[1]);
-  const std::vector<bool>* onElement = nullptr;
-  try {
-    onElement = &set.parameterKeys.presentOn(holders[0].parameters);
-  } catch (const VkError& e) {
-    passOnOutOfMemory(e);
-    // Indexing the element failed: each property meets that as its own
-    // failure below, as it would without the list.
-  }
-  const bool elementByNameAlone = onElement && readsOnlyTheParameterName(holders[0]);
+  const bool elementByNameAlone = onElement.isKnown() && readsOnlyTheParameterName(holders[0]);
   // Most sets that apply to an element give it nothing: none of their
   // parameters is the element's, nor its type's.
   const bool typeGivesNone = !holders[1].element || (missingOnType && missingOnType->allMissing());
   if (set.byParameterNamesAlone && elementByNameAlone && typeGivesNone &&
-      std::find(onElement->begin(), onElement->end(), true) == onElement->end())
+      !onElement.hasAnyOf(set.properties.size()))
     return made;
   for (std::size_t position = 0; position < set.properties.size(); ++position) {
     const PsdProperty& property = set.properties[position];
     const bool notOnElement =
-        elementByNameAlone && property.builtInOverride.isNull() && !(*onElement)[position];
+        elementByNameAlone && property.builtInOverride.isNull() && !onElement.has(position);
     try {
       VkDAIObjectId id = parameterProperty(model, property, holders, notOnElement, missingOnType, position);
       if (id.isNull()) id = calculatedProperty(model, property, elementWithType, typeElement, extrusion);
@@ -258,8 +307,18 @@ void exportPsdPropertySets(VkDAI::Model& model, const VkHvElement& element, cons
   // For the calculators of all the instance's sets.
   const ElementWithType elementWithType(element);
   PsdSetCache& cache = exportStateItem<PsdSetCache>();
-  for (const VkDAIObjectId& definition : definitions) {
-    PsdSet& set = readDefinition(cache, definition);
+  const PsdGroup& group = readGroup(cache, definitions);
+  OnElement onElement;
+  try {
+    onElement.presence = &group.parameterKeys.presenceOn(holders[0].parameters);
+  } catch (const VkError& e) {
+    passOnOutOfMemory(e);
+    // Indexing the element failed: each property meets that as its own
+    // failure, as it would without the list.
+  }
+  for (std::size_t i = 0; i < group.sets.size(); ++i) {
+    PsdSet& set = *group.sets[i];
+    onElement.firstKey = group.firstKeys[i];
     const auto found = std::find_if(written.begin(), written.end(),
                                     [&](const auto& made) { return made.first == set.nameId; });
     VkDAIObjectId propertySet;
@@ -267,7 +326,7 @@ void exportPsdPropertySets(VkDAI::Model& model, const VkHvElement& element, cons
       propertySet = found->second;
     } else {
       const VkArray<VkDAIObjectId> properties =
-          makeProperties(model, set, holders, elementWithType, typeElement, extrusion);
+          makeProperties(model, set, holders, onElement, elementWithType, typeElement, extrusion);
       if (properties.isEmpty()) continue;
       propertySet = createIfcPropertySet(&model, generateGuid(), getOwnerHistory(), set.name, set.definition,
                                          properties);

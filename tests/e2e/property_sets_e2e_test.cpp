@@ -375,4 +375,55 @@ TEST(PropertySetsE2e, DefinitionFilesThatCannotBeReadSafelyAreSkippedWithAMessag
   expectCheckersFindNothing(folder / "house.ifc");
 }
 
+// Definitions of one's own that apply to the same class: each set gets the
+// properties of the parameters the element has, found by position in each
+// set, and a set none of whose parameters the element has is left out. Of
+// two definitions of one name, the one that gives properties makes the set.
+TEST(PropertySetsE2e, EachSetOfTheDefinitionsOfOneClassGetsThePropertiesTheElementHas) {
+  const E2eFolder folder;
+  const fs::path psd = folder / "psd";
+  fs::create_directories(psd);
+  const auto writeDefinition = [&](const std::string& file, const std::string& setName,
+                                   std::initializer_list<const char*> properties) {
+    std::ofstream out(psd / file);
+    out << "<?xml version=\"1.0\"?>\n<PropertySetDef><Name>" << setName
+        << "</Name><ApplicableClasses><ClassName>IfcWall</ClassName></ApplicableClasses><PropertyDefs>";
+    for (const char* property : properties) {
+      out << "<PropertyDef><Name>" << property
+          << "</Name><PropertyType><TypePropertySingleValue><DataType type=\"IfcReal\"/>"
+             "</TypePropertySingleValue></PropertyType></PropertyDef>";
+    }
+    out << "</PropertyDefs></PropertySetDef>\n";
+  };
+  // The house's walls have "Nominal Length" and "Heating Load", and none of
+  // the absent names.
+  writeDefinition("Pset_First.xml", "Pset_First", {"AbsentOne", "AbsentTwo"});
+  writeDefinition("Pset_Second.xml", "Pset_Second", {"AbsentThree", "HeatingLoad"});
+  writeDefinition("Pset_Third.xml", "Pset_Third", {"NominalLength", "AbsentFour", "HeatingLoad"});
+  writeDefinition("Pset_TwiceA.xml", "Pset_Twice", {"AbsentFive"});
+  writeDefinition("Pset_TwiceB.xml", "Pset_Twice", {"AbsentSix", "NominalLength"});
+  const ProcessResult r =
+      runProgram("vkhost", {"export", samplePath("house.json"), "--option", "FileVersion=9", "--option",
+                            "IfcCommonPropSets=true", "--option", "PSDFolder=" + psd.string(), "--output",
+                            folder / "house"});
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  const PropertySets sets(readFile(folder / "house.ifc"));
+  for (const int wall : sets.named({"IFCWALL"}, "Wall:1000")) {
+    const std::map<std::string, int>& carried = sets.setsOf(wall);
+    EXPECT_FALSE(carried.contains("Pset_First"));
+    const struct {
+      const char* set;
+      std::vector<std::string> properties;
+    } expected[] = {{"Pset_Second", {"HeatingLoad"}},
+                    {"Pset_Third", {"NominalLength", "HeatingLoad"}},
+                    {"Pset_Twice", {"NominalLength"}}};
+    for (const auto& e : expected) {
+      ASSERT_TRUE(carried.contains(e.set)) << e.set;
+      EXPECT_EQ(sets.propertyNames(carried.at(e.set)), e.properties) << e.set;
+    }
+  }
+  EXPECT_EQ(sets.named({"IFCWALL"}, "Wall:1000").size(), 1u);
+  expectCheckersFindNothing(folder / "house.ifc");
+}
+
 }  // namespace

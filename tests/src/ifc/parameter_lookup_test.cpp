@@ -438,8 +438,13 @@ TEST_F(ParameterLookupTest, AListOfNamesAnswersWhatEachLookupAnswers) {
     const ElementParameters held(element.get());
     const std::vector<bool>& present = list.presentOn(held);
     ASSERT_EQ(present.size(), std::size(names)) << what;
-    for (std::size_t i = 0; i < present.size(); ++i)
-      EXPECT_EQ(present[i], bool(findParameter(element.get(), VkString(names[i])))) << what << " " << i;
+    std::vector<std::size_t> found;
+    for (std::size_t i = 0; i < present.size(); ++i) {
+      const bool isFound = bool(findParameter(element.get(), VkString(names[i])));
+      EXPECT_EQ(present[i], isFound) << what << " " << i;
+      if (isFound) found.push_back(i);
+    }
+    EXPECT_EQ(list.presenceOn(held).positions, found) << what;
   };
   auto first = model.add(L"First");
   addText(*first, L"Mark", L"A");
@@ -456,6 +461,7 @@ TEST_F(ParameterLookupTest, AListOfNamesAnswersWhatEachLookupAnswers) {
     expectSameAsLookups(element, what);
   }
   EXPECT_EQ(list.presentOn(ElementParameters()), std::vector<bool>(std::size(names), false));
+  EXPECT_TRUE(list.presenceOn(ElementParameters()).positions.empty());
 
   addText(*first, L"Width", L"2");
   dropElementParameterCache(first.get());

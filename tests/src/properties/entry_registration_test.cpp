@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "hv/vk_hv_database.h"
 #include "kernel/vk_error.h"
 #include "properties/parameter_overrides.h"
@@ -16,6 +18,8 @@ namespace {
 VkHvObjectId builtIn(long long number) {
   return getDatabase()->getObjectId(number, false);
 }
+
+using NamedProperties = std::map<VkString, VkDAIObjectId>;
 
 PropertySetDescription named(const wchar_t* name) {
   PropertySetDescription description;
@@ -114,8 +118,9 @@ TEST(CreateProperties, SortsByNameAndKeepsTheLaterOfTwoEqualNames) {
   PropertySetDescription description = named(L"Pset_Test");
   for (const auto& [name, property] : {std::pair{L"b", b}, {L"a", a1}, {L"c", c}, {L"a2", a2}})
     addEntry(description, presetEntry(name, property));
-  const VkArray<VkDAIObjectId> made = description.createProperties(run.model(), nullptr, nullptr, nullptr);
-  EXPECT_EQ(made, (VkArray<VkDAIObjectId>{a2, b, c}));
+  const NamedProperties made = description.createProperties(run.model(), nullptr, nullptr, nullptr);
+  // By the names the properties were made with, not their entries' names.
+  EXPECT_EQ(made, (NamedProperties{{L"A", a2}, {L"B", b}, {L"C", c}}));
 }
 
 TEST(CreateProperties, LeavesOutFailingEmptyAndNamelessEntries) {
@@ -130,8 +135,8 @@ TEST(CreateProperties, LeavesOutFailingEmptyAndNamelessEntries) {
   addEntry(description, calculatedEntry(L"Nothing", nothing));
   addEntry(description, calculatedEntry(L"Nameless", nameless));
   addEntry(description, calculatedEntry(L"IsExternal", working));
-  const VkArray<VkDAIObjectId> made = description.createProperties(run.model(), nullptr, nullptr, nullptr);
-  EXPECT_EQ(made, VkArray<VkDAIObjectId>{isExternal});
+  const NamedProperties made = description.createProperties(run.model(), nullptr, nullptr, nullptr);
+  EXPECT_EQ(made, (NamedProperties{{L"IsExternal", isExternal}}));
   EXPECT_EQ(working.asked(), VkString(L"Pset_WallCommon.IsExternal"));
   EXPECT_EQ(failing.asked(), VkString(L"Pset_WallCommon.Failing"));
 }
@@ -145,7 +150,7 @@ TEST(CreateProperties, FallsBackToThePresetPropertyWhenNoSourceYieldsOne) {
   PropertySetDescription description = named(L"Pset_Test");
   addEntry(description, entry);
   EXPECT_EQ(description.createProperties(run.model(), nullptr, nullptr, nullptr),
-            VkArray<VkDAIObjectId>{preset});
+            (NamedProperties{{L"Preset", preset}}));
   EXPECT_EQ(nothing.asked(), VkString(L"Pset_Test.Preset"));
 }
 

@@ -61,9 +61,9 @@ class ParameterProperties : public ::testing::Test {
                    PropertyValueType second = kLabel) {
     const VkHvElementPtr wall = element(40);
     const VkHvElementPtr type31 = element(31);
-    return run.record(createPropertyFromParameter(run.model(), *wall, type31.get(), type, second, kind, L"P",
-                                                  ParameterNames(L"Pset_Test", VkString::fromUtf8(parameter)),
-                                                  VkHvObjectId()));
+    return run.record(createPropertyFromParameter(
+        run.model(), parameterHoldersOf(*wall, type31.get()), type, second, kind, L"P",
+        ParameterNames(L"Pset_Test", VkString::fromUtf8(parameter)), VkHvObjectId()));
   }
 
   PropertyExport run;
@@ -108,8 +108,9 @@ TEST_F(ParameterProperties, AFamilyTypeIsAlsoReadUnderItsTypeName) {
   const VkHvElementPtr door = element(41);
   const VkHvElementPtr doorType = element(33);
   const auto mark = [&](const VkHvElement& on, const VkHvElement* type) {
-    return run.record(createPropertyFromParameter(run.model(), on, type, kLabel, kLabel, kSingleValue, L"P",
-                                                  ParameterNames(L"Pset_Test", L"Mark"), VkHvObjectId()));
+    return run.record(createPropertyFromParameter(run.model(), parameterHoldersOf(on, type), kLabel, kLabel,
+                                                  kSingleValue, L"P", ParameterNames(L"Pset_Test", L"Mark"),
+                                                  VkHvObjectId()));
   };
   EXPECT_EQ(mark(*door, doorType.get()), "IFCPROPERTYSINGLEVALUE('P','',IFCLABEL('T-1'),$)");
   EXPECT_EQ(mark(*doorType, nullptr), "IFCPROPERTYSINGLEVALUE('P','',IFCLABEL('T-1'),$)");
