@@ -1,9 +1,7 @@
 #include "ifc/creator_table.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
-#include <bitset>
 #include <string>
 
 #include "dai/vk_dai_open_instance.h"
@@ -127,11 +125,10 @@ bool isWritten(const Field& field, const Arg* arg, Args args) {
   return arg->isGiven();
 }
 
-void checkReference(const Field& field, const Arg& arg) {
+void checkReference(const Field& field, const Arg& arg, const ResolvedKinds& kinds) {
   if (field.need == Field::kNoRefCheck) return;
   const bool allowNull = field.need == Field::kNullAllowed;
   if (allowNull && field.kinds.empty()) return;
-  const EntityKinds kinds(field.kinds.data(), field.kinds.size());
   if (arg.kind() == Arg::kIdList) {
     checkInstanceKindsAny(arg.ids(), allowNull, kinds);
   } else {
@@ -184,14 +181,20 @@ bool isInEntity(const Field& field, const VkDAI::Entity* entity, int position) {
   return !entity || field.when == Field::kNever || position >= 0;
 }
 
-void runChecks(const Field& field, const Arg* arg, const VkDAI::Entity* entity) {
+// Whether runChecks has anything to look at for the field.
+bool statesACheck(const Field& field) {
+  return field.role == Field::kGlobalId || field.need != Field::kNoRefCheck || field.minCount ||
+         field.above != -std::numeric_limits<double>::infinity() || field.nonEmpty || field.accept;
+}
+
+void runChecks(const Field& field, const Arg* arg, const VkDAI::Entity* entity, const ResolvedKinds& kinds) {
   if (!arg) return;
   if (field.role == Field::kGlobalId && !arg->get<VkDAI::CompressedGUID>().isValid()) {
     throw VkError(eInvalidInput, VkString::formatted(L"'%s' is no valid GlobalId",
                                                      arg->get<VkDAI::CompressedGUID>().c_str()));
   }
   try {
-    checkReference(field, *arg);
+    checkReference(field, *arg, kinds);
   } catch (const VkError& error) {
     // Name the attribute, so that the message says which reference failed.
     const VkString what = entity ? attributeText(*entity, field.attribute) : VkString(L"a reference");
@@ -576,13 +579,36 @@ Fields::Fields(std::initializer_list<Fields> groups) {
   for (const Fields& group : groups) insert(end(), group.begin(), group.end());
 }
 
-const std::vector<int>& Fields::positionsIn(const VkDAI::Entity* entity) const {
-  if (entity != m_positionsEntity || m_positions.size() != size()) {
-    m_positions.clear();
-    for (const Field& field : *this) m_positions.push_back(positionOf(entity, field.attribute));
-    m_positionsEntity = entity;
+Fields& Fields::operator=(const Fields& other) {
+  std::vector<Field>::operator=(other);
+  m_inEntities.clear();
+  m_last = nullptr;
+  return *this;
+}
+
+const Fields::InEntity& Fields::in(const VkDAI::Entity* entity, const VkDAI::Model& model) const {
+  const Schemas schema = schemaOf(model);
+  const auto matches = [&](const InEntity& e) {
+    return e.entity == entity && e.schema == schema && e.fieldCount == size();
+  };
+  if (m_last && matches(*m_last)) return *m_last;
+  const auto known = std::find_if(m_inEntities.begin(), m_inEntities.end(), matches);
+  if (known != m_inEntities.end()) return *(m_last = &*known);
+  if (size() > kMaxFields) throw VkError(eInvalidArgument, L"a creator table has too many fields");
+  InEntity& made = m_inEntities.emplace_back();
+  made.entity = entity;
+  made.schema = schema;
+  made.fieldCount = size();
+  const VkDAI::Schema& kindsSchema = *model.underlyingSchema();
+  for (std::size_t i = 0; i < size(); ++i) {
+    const Field& field = (*this)[i];
+    made.positions.push_back(positionOf(entity, field.attribute));
+    made.kinds.emplace_back(EntityKinds(field.kinds.data(), field.kinds.size()), kindsSchema);
+    if (!(field.schemas & schema) || !isInEntity(field, entity, made.positions.back())) continue;
+    made.applicable |= std::uint64_t{1} << i;
+    if (statesACheck(field)) made.checked |= std::uint64_t{1} << i;
   }
-  return m_positions;
+  return *(m_last = &made);
 }
 
 Field ref(int arg, VkIfc::AttributeId attribute, EntityKindList kinds) {
@@ -661,25 +687,20 @@ namespace {
 
 // The outcome of the checks (step 1): which fields to write, and where.
 struct FieldPlan {
-  std::bitset<kMaxFields> written;
-  std::array<int, kMaxFields> positions;
+  std::uint64_t written = 0;
+  const int* positions;
 };
 
 FieldPlan checkFields(const VkDAI::Model& model, const VkDAI::Entity* entity, const Fields& fields,
                       Args args) {
-  const Schemas schema = schemaOf(model);
+  const Fields::InEntity& in = fields.in(entity, model);
   // Which fields to write, decided while checking (no allocation per instance).
-  FieldPlan plan;
-  if (fields.size() > kMaxFields) throw VkError(eInvalidArgument, L"a creator table has too many fields");
-  // A copy: writing a field may make instances through the same table.
-  const std::vector<int>& known = fields.positionsIn(entity);
-  std::copy(known.begin(), known.end(), plan.positions.begin());
-  for (std::size_t i = 0; i < fields.size(); ++i) {
+  FieldPlan plan{0, in.positions.data()};
+  for (std::uint64_t mask = in.applicable; mask; mask &= mask - 1) {
+    const auto i = static_cast<std::size_t>(std::countr_zero(mask));
     const Field& field = fields[i];
-    if (!(field.schemas & schema)) continue;
-    if (!isInEntity(field, entity, plan.positions[i])) continue;
     const Arg* arg = argOf(field, args);
-    runChecks(field, arg, entity);
+    if ((in.checked >> i) & 1u) runChecks(field, arg, entity, in.kinds[i]);
     if (!isWritten(field, arg, args)) continue;
     if (arg && field.role == Field::kValue && !checkAgainstSchema(field, *arg, entity, plan.positions[i]))
       continue;
@@ -688,14 +709,15 @@ FieldPlan checkFields(const VkDAI::Model& model, const VkDAI::Entity* entity, co
     // kind.
     if (field.role == Field::kGlobalId && arg)
       getGlobalIdRegistry().prefetchClaim(arg->get<VkDAI::CompressedGUID>());
-    plan.written.set(i);
+    plan.written |= std::uint64_t{1} << i;
   }
   return plan;
 }
 
 void writeFields(VkIfcInstance& instance, const Fields& fields, const FieldPlan& plan, Args args) {
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (plan.written.test(i)) writeField(instance, fields[i], plan.positions[i], args);
+  for (std::uint64_t mask = plan.written; mask; mask &= mask - 1) {
+    const auto i = static_cast<std::size_t>(std::countr_zero(mask));
+    writeField(instance, fields[i], plan.positions[i], args);
   }
 }
 

@@ -3,6 +3,8 @@
 // data-access layer refuses is reported.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ifc/creator_table.h"
 #include "src/ifc/ifc_test_model.h"
 
@@ -62,6 +64,34 @@ TEST(CreatorEngine, ATableServesSeveralEntitiesInTurn) {
     EXPECT_EQ(m.text(made, kName), "N");
     EXPECT_EQ(m.isSet(made, kDescription), c.hasDescription);
     EXPECT_EQ(m.isSet(made, kIdentification), c.hasIdentification);
+  }
+}
+
+// A table keeps what its fields come to in each entity for as long as it
+// lives: a copy of a table used before, or one assigned from it, works it
+// out for itself and outlives the original.
+TEST(CreatorEngine, ACopiedTableServesWithoutTheOriginal) {
+  IfcTestModel m(VkDAI::kIfc4);
+  const VkString name = L"N", description = L"D", identification = L"I";
+  const auto make = [&](const creator::Fields& fields, EntityId entity) {
+    return creator::append(m.model(), creator::build(m.model(), creator::entityIn(*m.model(), entity), fields,
+                                                     {name, description, identification}));
+  };
+  auto original = std::make_unique<creator::Fields>(creator::Fields{
+      creator::val(0, kName), creator::val(1, kDescription), creator::val(2, kIdentification)});
+  ASSERT_FALSE(make(*original, kIfcOrganization).isNull());
+  const creator::Fields copy = *original;
+  creator::Fields assigned;
+  assigned = *original;
+  original.reset();
+  for (const creator::Fields* fields : std::initializer_list<const creator::Fields*>{&copy, &assigned}) {
+    for (const EntityId entity : {kIfcOrganization, kIfcMaterial, kIfcOrganization}) {
+      const VkDAIObjectId made = make(*fields, entity);
+      ASSERT_FALSE(made.isNull());
+      EXPECT_EQ(m.text(made, kName), "N");
+      EXPECT_EQ(m.text(made, kDescription), "D");
+      EXPECT_EQ(m.isSet(made, kIdentification), entity == kIfcOrganization);
+    }
   }
 }
 
