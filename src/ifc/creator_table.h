@@ -266,13 +266,21 @@ struct Fields : std::vector<Field> {
   Fields(const Fields& other) : std::vector<Field>(other) {}
   Fields& operator=(const Fields& other);
 
+  // What the schema's rules (see create()) ask of a field's attribute.
+  struct AttributeRules {
+    bool exists = false;  // the entity has the attribute
+    bool optional = false;
+    std::int32_t leastMembers = 0;  // of an aggregate
+    bool enumeration = false;
+    bool notDefined = false;  // the enumeration has NOTDEFINED
+  };
   // What the fields come to in one entity (null: one the schema lacks) of
   // one schema, worked out the first time a creator makes an instance of it:
   // a creator makes instances of one entity, or of a few in turn, so the
   // table is read against the schema once rather than per instance.
   struct InEntity {
     const VkDAI::Entity* entity = nullptr;
-    Schemas schema = kAllSchemas;
+    const VkDAI::Schema* schema = nullptr;  // the model's
     std::size_t fieldCount = 0;
     // The fields whose checks run and that may be written (those of the
     // schema whose attribute the entity has, see create()), and among them
@@ -280,8 +288,10 @@ struct Fields : std::vector<Field> {
     std::uint64_t applicable = 0;
     std::uint64_t checked = 0;
     // Per field: its attribute's position in the entity (-1 where it has
-    // none, and for no entity); the kinds its references must be of.
+    // none, and for no entity), the attribute's rules, the kinds its
+    // references must be of.
     std::vector<int> positions;
+    std::vector<AttributeRules> rules;
     std::vector<ResolvedKinds> kinds;
   };
   // Kept as long as the table: the entities are the schemas', which live as

@@ -149,6 +149,57 @@ TEST(CreatorEngine, AnInstanceLackingARequiredValueIsRefused) {
   }
 }
 
+// The schema's rules for what a table writes, by the attribute in each
+// entity: a required list needs its members (null entries do not count), an
+// empty optional one stays unset; an empty or unknown literal leaves an
+// optional enumeration unset and gives a required one NOTDEFINED, or fails
+// where it has none.
+TEST(CreatorEngine, ListsAndEnumerationsFollowTheirAttributes) {
+  const VkArray<VkDAIObjectId> none, onlyNull{VkDAIObjectId()};
+  const VkArray<VkString> noLines;
+  const VkString empty, unknown = L"NO SUCH LITERAL", shear = L"SHEAR";
+  const struct {
+    EntityId entity;
+    AttributeId attribute;
+    creator::Arg value;
+    const char* written;  // nullptr: left unset
+    const char* error;    // nullptr: made
+  } cases[] = {
+      {kIfcPropertySet, kHasProperties, none, nullptr,
+       "IfcPropertySet.HasProperties needs at least 1 members, not 0"},
+      {kIfcPropertySet, kHasProperties, onlyNull, nullptr,
+       "IfcPropertySet.HasProperties needs at least 1 members, not 0"},
+      {kIfcPostalAddress, kAddressLines, noLines, nullptr, nullptr},
+      {kIfcWall, kPredefinedType, empty, nullptr, nullptr},
+      {kIfcWall, kPredefinedType, unknown, nullptr, nullptr},
+      {kIfcWall, kPredefinedType, shear, "SHEAR", nullptr},
+      {kIfcDoorType, kPredefinedType, empty, "NOTDEFINED", nullptr},
+      {kIfcDoorType, kPredefinedType, unknown, "NOTDEFINED", nullptr},
+      {kIfcSIUnit, kUnitType, empty, nullptr, "IfcSIUnit.UnitType needs a value"},
+  };
+  IfcTestModel m(VkDAI::kIfc4);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(VkIfc::entityName(c.entity)) + "." + VkIfc::attributeName(c.attribute));
+    const creator::Fields fields{creator::val(0, c.attribute)};
+    VkIfcInstancePtr made;
+    try {
+      made = creator::build(m.model(), creator::entityIn(*m.model(), c.entity), fields, {c.value});
+      ASSERT_TRUE(made);
+      EXPECT_EQ(c.error, nullptr) << "made";
+    } catch (const VkError& error) {
+      EXPECT_EQ(VkString(error.description()).toUtf8(), c.error ? c.error : "");
+      continue;
+    }
+    const int position = made->getInstanceType()->findAttribute(c.attribute);
+    EXPECT_EQ(made->testAttrAt(static_cast<unsigned>(position)), c.written != nullptr);
+    if (c.written) {
+      VkDAI::Enum literal;
+      ASSERT_TRUE(made->getAttr(c.attribute).getValue(literal));
+      EXPECT_STREQ(literal.getTextValue().c_str(), c.written);
+    }
+  }
+}
+
 TEST(CreatorEngine, AWriteOutsideTheTableFollowsTheSameRules) {
   IfcTestModel m(VkDAI::kIfc2x3);
   VkIfcInstancePtr wall(m.model()->createEntityInstance(m.model()->getEntityDefinition("IfcWall")).get());
