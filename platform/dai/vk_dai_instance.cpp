@@ -46,6 +46,25 @@ VkResult ApplicationInstance::putNative(int position, const T& value) {
   return eOk;
 }
 
+VkResult ApplicationInstance::putText(int position, std::string_view text) {
+  // Most texts go to a STRING attribute of an instance not yet appended:
+  // they are stored as the value builder stores them, without its walk
+  // through the kinds of value and of type.
+  if (!m_handle && position >= 0 && !m_entity->isDerived(static_cast<unsigned>(position))) {
+    const BaseType* type = m_entity->attribute(static_cast<unsigned>(position)).type()->finalType();
+    if (type->form() == BaseType::kSimpleForm &&
+        static_cast<const SimpleType*>(type)->primitive() == SimpleType::kString) {
+      detail::Value& stored = m_attributes[position];
+      stored = detail::unsetValue();
+      stored.kind = detail::ValueKind::kString;
+      stored.text = m_model->store().arena().copyText(text);
+      stored.count = static_cast<std::uint32_t>(text.size());
+      return eOk;
+    }
+  }
+  return putNative(position, detail::Scalar::ofText(text));
+}
+
 VkResult ApplicationInstance::putAt(int position, const VkRxValue& value) {
   return putNative(position, value);
 }
@@ -109,26 +128,26 @@ VkResult VkIfcInstance::putAttrAt(int p, bool v) {
   return putNative(p, VkDAI::detail::Scalar::ofBoolean(v));
 }
 VkResult VkIfcInstance::putAttrAt(int p, const char* v) {
-  return putNative(p, VkDAI::detail::Scalar::ofText(v ? v : ""));
+  return putText(p, v ? v : "");
 }
 VkResult VkIfcInstance::putAttrAt(int p, const VkAnsiString& v) {
-  return putNative(p, VkDAI::detail::Scalar::ofText(v.view()));
+  return putText(p, v.view());
 }
 VkResult VkIfcInstance::putAttrAt(int p, const VkString& v) {
   // Texts of up to a thousand characters, nearly all, are encoded straight
   // into the model's store: no string is made per value, nor copied.
   if (v.length() <= VkDAI::detail::TextRoom::kMostCharacters) {
     const VkDAI::detail::TextRoom room(m_model->store().arena(), v.view());
-    return putNative(p, VkDAI::detail::Scalar::ofText(room.text()));
+    return putText(p, room.text());
   }
   const std::string utf8 = v.toUtf8();
-  return putNative(p, VkDAI::detail::Scalar::ofText(utf8));
+  return putText(p, utf8);
 }
 VkResult VkIfcInstance::putAttrAt(int p, const VkDAI::Enum& v) {
   return putNative(p, VkDAI::detail::Scalar::ofEnum(v));
 }
 VkResult VkIfcInstance::putAttrAt(int p, const VkDAI::CompressedGUID& v) {
-  return putNative(p, VkDAI::detail::Scalar::ofText(v.view()));
+  return putText(p, v.view());
 }
 VkResult VkIfcInstance::putAttrAt(int p, const VkArray<double>& v) {
   return putNative(p, v);

@@ -62,6 +62,10 @@ class ApplicationInstance : public VkRxObject {
   VkResult putAt(int position, const VkRxValue& value);
   template <class T>
   VkResult putNative(int position, const T& value);
+  // putNative for a text (UTF-8), straight into the values of an instance
+  // not yet appended when the attribute is a plain STRING, as most that
+  // take a text are.
+  VkResult putText(int position, std::string_view text);
   VkRxValue getAt(int position) const;
   VkRxValue getInverse(const InverseAttribute* inverse) const;
 

@@ -54,8 +54,7 @@ std::uint32_t ModelStore::append(const Entity& entity, Value* attributes, std::u
   ++m_live;
   const std::uint32_t number = lastHandle();
   if (noteReferences) {
-    noteRecord(number);
-    countUsesOf(number, 1);
+    noteAndCountReferences(number);
   } else {
     m_typesUnchecked = true;
   }
@@ -99,11 +98,18 @@ void ModelStore::addUses(std::uint32_t target, std::uint32_t delta) {
   if (target >= 1 && target <= m_uses.size()) m_uses[target - 1] += delta;
 }
 
-void ModelStore::noteRecord(std::uint32_t handle) {
+void ModelStore::noteAndCountReferences(std::uint32_t handle) {
   const Record& r = m_records[handle - 1];
-  for (std::uint64_t mask = entityOf(r).inverseSourceMask(); mask; mask &= mask - 1) {
+  const Entity& entity = entityOf(r);
+  const std::uint64_t noted = entity.inverseSourceMask(), counted = referencePositions(entity);
+  // One walk of the positions for both: every instance appended takes it.
+  for (std::uint64_t mask = noted | counted; mask; mask &= mask - 1) {
     const auto position = static_cast<unsigned>(std::countr_zero(mask));
-    noteValue(handle, position, r.attributes[position]);
+    const bool notes = (noted >> position) & 1u, counts = (counted >> position) & 1u;
+    forEachReference(r.attributes[position], [&](std::uint32_t target) {
+      if (counts) addUses(target, 1);
+      if (notes) noteReference(handle, position, target);
+    });
   }
 }
 
@@ -119,14 +125,14 @@ void ModelStore::write(std::uint32_t handle, unsigned position, const Value& val
 }
 
 void ModelStore::noteValue(std::uint32_t source, unsigned position, const Value& value) {
-  if (value.kind == ValueKind::kAggregate) {
-    for (std::uint32_t i = 0; i < value.count; ++i) noteValue(source, position, value.items[i]);
-    return;
-  }
-  if (value.kind != ValueKind::kRef || !record(value.ref)) return;
-  Record& target = m_records[value.ref - 1];
-  m_backRefs.push_back(BackRef{source, target.firstBackRef, static_cast<std::uint16_t>(position)});
-  target.firstBackRef = static_cast<std::uint32_t>(m_backRefs.size() - 1);
+  forEachReference(value, [&](std::uint32_t target) { noteReference(source, position, target); });
+}
+
+void ModelStore::noteReference(std::uint32_t source, unsigned position, std::uint32_t target) {
+  if (!record(target)) return;
+  Record& r = m_records[target - 1];
+  m_backRefs.push_back(BackRef{source, r.firstBackRef, static_cast<std::uint16_t>(position)});
+  r.firstBackRef = static_cast<std::uint32_t>(m_backRefs.size() - 1);
 }
 
 void ModelStore::rebuildInverseIndex() {
@@ -134,10 +140,7 @@ void ModelStore::rebuildInverseIndex() {
   for (Record& r : m_records) r.firstBackRef = 0;
   for (std::uint32_t& uses : m_uses) uses = 0;
   for (std::uint32_t handle = 1; handle <= m_records.size(); ++handle) {
-    if (m_records[handle - 1].state == RecordState::kLive) {
-      noteRecord(handle);
-      countUsesOf(handle, 1);
-    }
+    if (m_records[handle - 1].state == RecordState::kLive) noteAndCountReferences(handle);
   }
   forgetErasedSources();
 }

@@ -97,7 +97,10 @@ class ModelStore {
   // Whether the back reference is one of the target's in the inverse.
   bool counts(const BackRef& b, std::uint32_t target, const InverseAttribute& inverse) const;
   void noteValue(std::uint32_t source, unsigned position, const Value& value);
-  void noteRecord(std::uint32_t handle);
+  void noteReference(std::uint32_t source, unsigned position, std::uint32_t target);
+  // Notes and counts the references of an instance appended (or of every
+  // live one, rebuilding).
+  void noteAndCountReferences(std::uint32_t handle);
   // The positions of the entity whose values may hold a reference.
   std::uint64_t referencePositions(const Entity& entity) const;
   // Calls visit with each reference the instance holds at those positions.

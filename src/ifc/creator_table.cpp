@@ -1,9 +1,7 @@
 #include "ifc/creator_table.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
-#include <bitset>
 #include <string>
 
 #include "dai/vk_dai_open_instance.h"
@@ -127,11 +125,10 @@ bool isWritten(const Field& field, const Arg* arg, Args args) {
   return arg->isGiven();
 }
 
-void checkReference(const Field& field, const Arg& arg) {
+void checkReference(const Field& field, const Arg& arg, const ResolvedKinds& kinds) {
   if (field.need == Field::kNoRefCheck) return;
   const bool allowNull = field.need == Field::kNullAllowed;
   if (allowNull && field.kinds.empty()) return;
-  const EntityKinds kinds(field.kinds.data(), field.kinds.size());
   if (arg.kind() == Arg::kIdList) {
     checkInstanceKindsAny(arg.ids(), allowNull, kinds);
   } else {
@@ -152,28 +149,38 @@ void checkNumber(const Field& field, const Arg& arg, const VkDAI::Entity* entity
 
 // The rules of the schema: members of required aggregates, literals of
 // required enumerations. Returns false when the field is to stay unset.
-bool checkAgainstSchema(const Field& field, const Arg& arg, const VkDAI::Entity* entity, int position) {
-  const ExplicitAttribute* attribute = attributeAt(entity, position);
-  if (!attribute) return true;
+bool checkAgainstSchema(const Field& field, const Arg& arg, const VkDAI::Entity* entity,
+                        const Fields::AttributeRules& rules) {
+  if (!rules.exists) return true;
   if (isList(arg.kind())) {
     const unsigned members = membersWritten(arg);
-    if (members == 0 && attribute->isOptional()) return false;
-    const std::int32_t needed = requiredMembers(*attribute);
-    if (members < static_cast<unsigned>(needed)) {
-      throw VkError(eInvalidInput,
-                    VkString::formatted(L"%ls needs at least %d members, not %u",
-                                        attributeText(*entity, field.attribute).c_str(), needed, members));
+    if (members == 0 && rules.optional) return false;
+    if (members < static_cast<unsigned>(rules.leastMembers)) {
+      throw VkError(eInvalidInput, VkString::formatted(L"%ls needs at least %d members, not %u",
+                                                       attributeText(*entity, field.attribute).c_str(),
+                                                       rules.leastMembers, members));
     }
   }
   if (isEnumerationArg(arg) && arg.isEmpty()) {
-    const VkDAI::EnumerationType* enumeration = enumerationOf(*attribute);
-    if (!enumeration) return true;
-    if (attribute->isOptional()) return false;
-    if (!hasNotDefined(*enumeration)) {
+    if (!rules.enumeration) return true;
+    if (rules.optional) return false;
+    if (!rules.notDefined)
       throw VkError(eInvalidInput, attributeText(*entity, field.attribute) + L" needs a value");
-    }
   }
   return true;
+}
+
+Fields::AttributeRules rulesOf(const VkDAI::Entity* entity, int position) {
+  Fields::AttributeRules rules;
+  const ExplicitAttribute* attribute = attributeAt(entity, position);
+  if (!attribute) return rules;
+  rules.exists = true;
+  rules.optional = attribute->isOptional();
+  rules.leastMembers = requiredMembers(*attribute);
+  const VkDAI::EnumerationType* enumeration = enumerationOf(*attribute);
+  rules.enumeration = enumeration != nullptr;
+  rules.notDefined = enumeration && hasNotDefined(*enumeration);
+  return rules;
 }
 
 // Whether the entity has the field's attribute in the model's schema, as the
@@ -184,14 +191,20 @@ bool isInEntity(const Field& field, const VkDAI::Entity* entity, int position) {
   return !entity || field.when == Field::kNever || position >= 0;
 }
 
-void runChecks(const Field& field, const Arg* arg, const VkDAI::Entity* entity) {
+// Whether runChecks has anything to look at for the field.
+bool statesACheck(const Field& field) {
+  return field.role == Field::kGlobalId || field.need != Field::kNoRefCheck || field.minCount ||
+         field.above != -std::numeric_limits<double>::infinity() || field.nonEmpty || field.accept;
+}
+
+void runChecks(const Field& field, const Arg* arg, const VkDAI::Entity* entity, const ResolvedKinds& kinds) {
   if (!arg) return;
   if (field.role == Field::kGlobalId && !arg->get<VkDAI::CompressedGUID>().isValid()) {
     throw VkError(eInvalidInput, VkString::formatted(L"'%s' is no valid GlobalId",
                                                      arg->get<VkDAI::CompressedGUID>().c_str()));
   }
   try {
-    checkReference(field, *arg);
+    checkReference(field, *arg, kinds);
   } catch (const VkError& error) {
     // Name the attribute, so that the message says which reference failed.
     const VkString what = entity ? attributeText(*entity, field.attribute) : VkString(L"a reference");
@@ -336,11 +349,9 @@ void putValue(VkIfcInstance& instance, int a, const Arg& arg) {
 
 // A required enumeration whose text the schema refused gets NOTDEFINED
 // (append refuses the instance when the enumeration has none).
-void settleEnumeration(VkIfcInstance& instance, int position) {
-  const ExplicitAttribute* attribute = attributeAt(instance.getInstanceType(), position);
-  if (!attribute || attribute->isOptional() || instance.testAttrAt(static_cast<unsigned>(position))) return;
-  const VkDAI::EnumerationType* enumeration = enumerationOf(*attribute);
-  if (enumeration && hasNotDefined(*enumeration)) putAt(instance, position, "NOTDEFINED");
+void settleEnumeration(VkIfcInstance& instance, int position, const Fields::AttributeRules& rules) {
+  if (!rules.exists || rules.optional || instance.testAttrAt(static_cast<unsigned>(position))) return;
+  if (rules.enumeration && rules.notDefined) putAt(instance, position, "NOTDEFINED");
 }
 
 // The handle's digits are ASCII: they go to the store as they are.
@@ -354,13 +365,14 @@ VkString textOf(const Field& field, Args args) {
   return arg ? arg->text() : VkString();
 }
 
-void writeField(VkIfcInstance& instance, const Field& field, int position, Args args) {
+void writeField(VkIfcInstance& instance, const Field& field, int position,
+                const Fields::AttributeRules& rules, Args args) {
   const VkHvElement* element = elementOf(field, args);
   switch (field.role) {
     case Field::kValue: {
       const Arg& arg = *argOf(field, args);
       putValue(instance, position, arg);
-      if (isEnumerationArg(arg)) settleEnumeration(instance, position);
+      if (isEnumerationArg(arg)) settleEnumeration(instance, position, rules);
       return;
     }
     case Field::kFixed:
@@ -576,13 +588,37 @@ Fields::Fields(std::initializer_list<Fields> groups) {
   for (const Fields& group : groups) insert(end(), group.begin(), group.end());
 }
 
-const std::vector<int>& Fields::positionsIn(const VkDAI::Entity* entity) const {
-  if (entity != m_positionsEntity || m_positions.size() != size()) {
-    m_positions.clear();
-    for (const Field& field : *this) m_positions.push_back(positionOf(entity, field.attribute));
-    m_positionsEntity = entity;
+Fields& Fields::operator=(const Fields& other) {
+  std::vector<Field>::operator=(other);
+  m_inEntities.clear();
+  m_last = nullptr;
+  return *this;
+}
+
+const Fields::InEntity& Fields::in(const VkDAI::Entity* entity, const VkDAI::Model& model) const {
+  const VkDAI::Schema* modelSchema = model.underlyingSchema();
+  const auto matches = [&](const InEntity& e) {
+    return e.entity == entity && e.schema == modelSchema && e.fieldCount == size();
+  };
+  if (m_last && matches(*m_last)) return *m_last;
+  const auto known = std::find_if(m_inEntities.begin(), m_inEntities.end(), matches);
+  if (known != m_inEntities.end()) return *(m_last = &*known);
+  if (size() > kMaxFields) throw VkError(eInvalidArgument, L"a creator table has too many fields");
+  InEntity& made = m_inEntities.emplace_back();
+  made.entity = entity;
+  made.schema = modelSchema;
+  made.fieldCount = size();
+  const Schemas schema = schemaOf(model);
+  for (std::size_t i = 0; i < size(); ++i) {
+    const Field& field = (*this)[i];
+    made.positions.push_back(positionOf(entity, field.attribute));
+    made.rules.push_back(rulesOf(entity, made.positions.back()));
+    made.kinds.emplace_back(EntityKinds(field.kinds.data(), field.kinds.size()), *modelSchema);
+    if (!(field.schemas & schema) || !isInEntity(field, entity, made.positions.back())) continue;
+    made.applicable |= std::uint64_t{1} << i;
+    if (statesACheck(field)) made.checked |= std::uint64_t{1} << i;
   }
-  return m_positions;
+  return *(m_last = &made);
 }
 
 Field ref(int arg, VkIfc::AttributeId attribute, EntityKindList kinds) {
@@ -661,41 +697,36 @@ namespace {
 
 // The outcome of the checks (step 1): which fields to write, and where.
 struct FieldPlan {
-  std::bitset<kMaxFields> written;
-  std::array<int, kMaxFields> positions;
+  std::uint64_t written = 0;
+  const Fields::InEntity* in;
 };
 
 FieldPlan checkFields(const VkDAI::Model& model, const VkDAI::Entity* entity, const Fields& fields,
                       Args args) {
-  const Schemas schema = schemaOf(model);
+  const Fields::InEntity& in = fields.in(entity, model);
   // Which fields to write, decided while checking (no allocation per instance).
-  FieldPlan plan;
-  if (fields.size() > kMaxFields) throw VkError(eInvalidArgument, L"a creator table has too many fields");
-  // A copy: writing a field may make instances through the same table.
-  const std::vector<int>& known = fields.positionsIn(entity);
-  std::copy(known.begin(), known.end(), plan.positions.begin());
-  for (std::size_t i = 0; i < fields.size(); ++i) {
+  FieldPlan plan{0, &in};
+  for (std::uint64_t mask = in.applicable; mask; mask &= mask - 1) {
+    const auto i = static_cast<std::size_t>(std::countr_zero(mask));
     const Field& field = fields[i];
-    if (!(field.schemas & schema)) continue;
-    if (!isInEntity(field, entity, plan.positions[i])) continue;
     const Arg* arg = argOf(field, args);
-    runChecks(field, arg, entity);
+    if ((in.checked >> i) & 1u) runChecks(field, arg, entity, in.kinds[i]);
     if (!isWritten(field, arg, args)) continue;
-    if (arg && field.role == Field::kValue && !checkAgainstSchema(field, *arg, entity, plan.positions[i]))
-      continue;
+    if (arg && field.role == Field::kValue && !checkAgainstSchema(field, *arg, entity, in.rules[i])) continue;
     // The claim follows once the instance is made: its table slot is
     // loaded meanwhile. The checks above have refused a GlobalId of another
     // kind.
     if (field.role == Field::kGlobalId && arg)
       getGlobalIdRegistry().prefetchClaim(arg->get<VkDAI::CompressedGUID>());
-    plan.written.set(i);
+    plan.written |= std::uint64_t{1} << i;
   }
   return plan;
 }
 
 void writeFields(VkIfcInstance& instance, const Fields& fields, const FieldPlan& plan, Args args) {
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (plan.written.test(i)) writeField(instance, fields[i], plan.positions[i], args);
+  for (std::uint64_t mask = plan.written; mask; mask &= mask - 1) {
+    const auto i = static_cast<std::size_t>(std::countr_zero(mask));
+    writeField(instance, fields[i], plan.in->positions[i], plan.in->rules[i], args);
   }
 }
 

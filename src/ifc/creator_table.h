@@ -32,6 +32,7 @@
 // FileVersion, so they agree with the export context's predicates.
 
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <limits>
 #include <span>
@@ -261,17 +262,46 @@ struct Fields : std::vector<Field> {
   Fields(Field f) { push_back(std::move(f)); }
   Fields(std::initializer_list<Field> fields) : std::vector<Field>(fields) {}
   Fields(std::initializer_list<Fields> groups);
+  // A copy takes the fields; what they come to in entities is its own.
+  Fields(const Fields& other) : std::vector<Field>(other) {}
+  Fields& operator=(const Fields& other);
 
-  // The position of each field's attribute in the entity (-1 where it has
-  // none, and for no entity). Kept for the entity asked for last: a creator
-  // makes instances of one entity, or of a few in turn, so its attributes
-  // are looked up once rather than per instance. The entities are the
-  // schemas', which live as long as the process.
-  const std::vector<int>& positionsIn(const VkDAI::Entity* entity) const;
+  // What the schema's rules (see create()) ask of a field's attribute.
+  struct AttributeRules {
+    bool exists = false;  // the entity has the attribute
+    bool optional = false;
+    std::int32_t leastMembers = 0;  // of an aggregate
+    bool enumeration = false;
+    bool notDefined = false;  // the enumeration has NOTDEFINED
+  };
+  // What the fields come to in one entity (null: one the schema lacks) of
+  // one schema, worked out the first time a creator makes an instance of it:
+  // a creator makes instances of one entity, or of a few in turn, so the
+  // table is read against the schema once rather than per instance.
+  struct InEntity {
+    const VkDAI::Entity* entity = nullptr;
+    const VkDAI::Schema* schema = nullptr;  // the model's
+    std::size_t fieldCount = 0;
+    // The fields whose checks run and that may be written (those of the
+    // schema whose attribute the entity has, see create()), and among them
+    // those that state a check.
+    std::uint64_t applicable = 0;
+    std::uint64_t checked = 0;
+    // Per field: its attribute's position in the entity (-1 where it has
+    // none, and for no entity), the attribute's rules, the kinds its
+    // references must be of.
+    std::vector<int> positions;
+    std::vector<AttributeRules> rules;
+    std::vector<ResolvedKinds> kinds;
+  };
+  // Kept as long as the table: the entities are the schemas', which live as
+  // long as the process, and an instance being written may make others
+  // through the same table meanwhile.
+  const InEntity& in(const VkDAI::Entity* entity, const VkDAI::Model& model) const;
 
  private:
-  mutable const VkDAI::Entity* m_positionsEntity = nullptr;
-  mutable std::vector<int> m_positions;
+  mutable std::deque<InEntity> m_inEntities;
+  mutable const InEntity* m_last = nullptr;
 };
 
 struct EntitySpec {

@@ -1,6 +1,7 @@
 #include "ifc/instance_checks.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "dai/vk_dai_model.h"
 #include "dai/vk_dai_open_instance.h"
@@ -24,7 +25,9 @@ bool isOfAny(const VkDAIObjectId& id, const VkDAI::Entity& entity, EntityKinds k
   });
 }
 
-void checkOne(const VkDAIObjectId& id, bool allowNull, EntityKinds kinds) {
+// kinds: the EntityKinds or ResolvedKinds the id is tested against.
+template <class Kinds>
+void checkOne(const VkDAIObjectId& id, bool allowNull, const Kinds& kinds) {
   if (id.isNull()) {
     if (allowNull) return;
     throw VkError(eNullObjectPointer, L"a required reference is missing");
@@ -32,7 +35,13 @@ void checkOne(const VkDAIObjectId& id, bool allowNull, EntityKinds kinds) {
   const VkDAI::Entity* entity = liveEntityOf(id);
   if (!entity)
     throw VkError(eInvalidObjectId, VkString::formatted(L"#%llu is no live instance", id.getHandle()));
-  if (!isOfAny(id, *entity, kinds)) {
+  bool accepted;
+  if constexpr (std::is_same_v<Kinds, ResolvedKinds>) {
+    accepted = kinds.isOfAny(id, *entity);
+  } else {
+    accepted = isOfAny(id, *entity, kinds);
+  }
+  if (!accepted) {
     throw VkError(eWrongEntityType,
                   VkString::formatted(L"#%llu is an instance of %ls, which is not accepted here",
                                       id.getHandle(), VkString(entity->name()).c_str()));
@@ -67,6 +76,27 @@ void checkInstanceKinds(const VkArray<VkDAIObjectId>& ids, bool allowNull, VkIfc
 }
 
 void checkInstanceKindsAny(const VkArray<VkDAIObjectId>& ids, bool allowNull, EntityKinds kinds) {
+  for (const VkDAIObjectId& id : ids) checkOne(id, allowNull, kinds);
+}
+
+ResolvedKinds::ResolvedKinds(EntityKinds kinds, const VkDAI::Schema& schema)
+    : m_kinds(kinds), m_schema(&schema) {
+  for (VkIfc::EntityId k : kinds) {
+    if (const VkDAI::Entity* kind = schema.entity(k)) m_entities.push_back(kind);
+  }
+}
+
+bool ResolvedKinds::isOfAny(const VkDAIObjectId& id, const VkDAI::Entity& entity) const {
+  if (id.database()->underlyingSchema() != m_schema) return WQ_IFCEXPORT::isOfAny(id, entity, m_kinds);
+  return std::any_of(m_entities.begin(), m_entities.end(),
+                     [&](const VkDAI::Entity* kind) { return kind->isSupertypeOf(&entity); });
+}
+
+void checkInstanceKindAny(const VkDAIObjectId& id, bool allowNull, const ResolvedKinds& kinds) {
+  checkOne(id, allowNull, kinds);
+}
+
+void checkInstanceKindsAny(const VkArray<VkDAIObjectId>& ids, bool allowNull, const ResolvedKinds& kinds) {
   for (const VkDAIObjectId& id : ids) checkOne(id, allowNull, kinds);
 }
 

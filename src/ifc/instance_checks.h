@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <span>
+#include <vector>
 
 #include "dai/vk_dai_instance.h"
 #include "kernel/vk_array.h"
@@ -39,5 +40,24 @@ void checkInstanceKindsAny(const VkArray<VkDAIObjectId>& ids, bool allowNull, En
 inline void checkInstanceKindsAny(const VkArray<VkDAIObjectId>& ids, bool allowNull, EntityKindList kinds) {
   checkInstanceKindsAny(ids, allowNull, EntityKinds(kinds.begin(), kinds.size()));
 }
+
+// Kinds together with their entities in one schema, found once for the many
+// references a caller checks against the same kinds. An id of a model of
+// that schema is checked by the entities; any other by the identifiers, in
+// its own model's schema, as the checks above do.
+class ResolvedKinds {
+ public:
+  ResolvedKinds(EntityKinds kinds, const VkDAI::Schema& schema);
+  bool isOfAny(const VkDAIObjectId& id, const VkDAI::Entity& entity) const;
+  EntityKinds kinds() const { return m_kinds; }
+
+ private:
+  EntityKinds m_kinds;
+  const VkDAI::Schema* m_schema;
+  std::vector<const VkDAI::Entity*> m_entities;  // those the schema has
+};
+
+void checkInstanceKindAny(const VkDAIObjectId& id, bool allowNull, const ResolvedKinds& kinds);
+void checkInstanceKindsAny(const VkArray<VkDAIObjectId>& ids, bool allowNull, const ResolvedKinds& kinds);
 
 }  // namespace WQ_IFCEXPORT

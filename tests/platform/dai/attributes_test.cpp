@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "dai/vk_dai_open_instance.h"
 #include "platform/dai/dai_test_support.h"
@@ -237,6 +240,60 @@ TEST_F(Attributes, WideTextsAreWrittenAsTheirUtf8) {
     VkAnsiString stored;
     ASSERT_TRUE(wall->getAttr(VkIfc::kName).getValue(stored));
     EXPECT_EQ(stored.str(), c.utf8);
+  }
+}
+
+// A text written by its own type (wide, narrow, C text) is taken and stored
+// as the same text given in a value is, whatever the attribute's type: a
+// STRING, a select, an enumeration, a number, a derived attribute, one the
+// entity lacks; in an instance not yet appended and in one appended before.
+TEST_F(Attributes, TextsByTheirOwnTypeAsInAValue) {
+  const struct {
+    const char* entity;
+    const char* attribute;
+    const char* text;
+    bool appendedFirst;
+  } cases[] = {
+      {"IfcWall", "Name", "Wall 'A' K\xC3\xB6ln", false},
+      {"IfcWall", "Name", "", false},
+      {"IfcWall", "Name", "written after the append", true},
+      {"IfcPropertySingleValue", "NominalValue", "plain", false},
+      {"IfcPropertySingleValue", "NominalValue", "plain", true},
+      {"IfcWall", "PredefinedType", "solidwall", false},
+      {"IfcWall", "PredefinedType", "NO SUCH LITERAL", false},
+      {"IfcExtrudedAreaSolid", "Depth", "3.5", false},
+      {"IfcSIUnit", "Dimensions", "derived", false},
+      {"IfcWall", "Elevation", "none", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.entity) + "." + c.attribute + (c.appendedFirst ? ", appended first" : ""));
+    const VkAnsiString narrow(c.text);
+    const VkString wide(narrow);
+    // Each instance written by one form of the text: the value, then the
+    // wide, narrow and C text.
+    std::vector<std::function<VkResult(VkIfcInstance&, int)>> writes = {
+        [&](VkIfcInstance& i, int) { return i.putAttr(c.attribute, VkRxValue(narrow)); },
+        [&](VkIfcInstance& i, int at) { return i.putAttrAt(at, wide); },
+        [&](VkIfcInstance& i, int at) { return i.putAttrAt(at, narrow); },
+        [&](VkIfcInstance& i, int at) { return i.putAttrAt(at, c.text); },
+    };
+    std::vector<Outcome> outcomes;
+    for (const auto& write : writes) {
+      VkSmartPtr<VkIfcInstance> made = m->createEntityInstance(c.entity);
+      const int at = made->getInstanceType()->findAttribute(std::string_view(c.attribute));
+      VkDAIObjectId id;
+      if (c.appendedFirst) {
+        id = m->appendEntityInstance(made);
+        made = openInstance(id);
+      }
+      const VkResult result = write(*made, at);
+      if (!c.appendedFirst) id = m->appendEntityInstance(made);
+      outcomes.push_back({result, test::recordOf(*file, id)});
+    }
+    for (std::size_t i = 1; i < outcomes.size(); ++i) {
+      EXPECT_EQ(outcomes[i].result, outcomes[0].result) << "form " << i;
+      EXPECT_EQ(outcomes[i].record, outcomes[0].record) << "form " << i;
+    }
   }
 }
 

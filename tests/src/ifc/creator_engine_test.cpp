@@ -3,6 +3,8 @@
 // data-access layer refuses is reported.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ifc/creator_table.h"
 #include "src/ifc/ifc_test_model.h"
 
@@ -65,6 +67,34 @@ TEST(CreatorEngine, ATableServesSeveralEntitiesInTurn) {
   }
 }
 
+// A table keeps what its fields come to in each entity for as long as it
+// lives: a copy of a table used before, or one assigned from it, works it
+// out for itself and outlives the original.
+TEST(CreatorEngine, ACopiedTableServesWithoutTheOriginal) {
+  IfcTestModel m(VkDAI::kIfc4);
+  const VkString name = L"N", description = L"D", identification = L"I";
+  const auto make = [&](const creator::Fields& fields, EntityId entity) {
+    return creator::append(m.model(), creator::build(m.model(), creator::entityIn(*m.model(), entity), fields,
+                                                     {name, description, identification}));
+  };
+  auto original = std::make_unique<creator::Fields>(creator::Fields{
+      creator::val(0, kName), creator::val(1, kDescription), creator::val(2, kIdentification)});
+  ASSERT_FALSE(make(*original, kIfcOrganization).isNull());
+  const creator::Fields copy = *original;
+  creator::Fields assigned;
+  assigned = *original;
+  original.reset();
+  for (const creator::Fields* fields : std::initializer_list<const creator::Fields*>{&copy, &assigned}) {
+    for (const EntityId entity : {kIfcOrganization, kIfcMaterial, kIfcOrganization}) {
+      const VkDAIObjectId made = make(*fields, entity);
+      ASSERT_FALSE(made.isNull());
+      EXPECT_EQ(m.text(made, kName), "N");
+      EXPECT_EQ(m.text(made, kDescription), "D");
+      EXPECT_EQ(m.isSet(made, kIdentification), entity == kIfcOrganization);
+    }
+  }
+}
+
 TEST(CreatorEngine, AValueTheAttributeRefusesIsReportedAndNothingIsMade) {
   // A text where IfcMaterialLayer takes a length.
   static const creator::EntitySpec spec{kIfcMaterialLayer, {creator::val(0, kLayerThickness)}};
@@ -115,6 +145,57 @@ TEST(CreatorEngine, AnInstanceLackingARequiredValueIsRefused) {
       EXPECT_EQ(c.error, nullptr) << "appended";
     } catch (const VkError& error) {
       EXPECT_EQ(VkString(error.description()).toUtf8(), c.error ? c.error : "");
+    }
+  }
+}
+
+// The schema's rules for what a table writes, by the attribute in each
+// entity: a required list needs its members (null entries do not count), an
+// empty optional one stays unset; an empty or unknown literal leaves an
+// optional enumeration unset and gives a required one NOTDEFINED, or fails
+// where it has none.
+TEST(CreatorEngine, ListsAndEnumerationsFollowTheirAttributes) {
+  const VkArray<VkDAIObjectId> none, onlyNull{VkDAIObjectId()};
+  const VkArray<VkString> noLines;
+  const VkString empty, unknown = L"NO SUCH LITERAL", shear = L"SHEAR";
+  const struct {
+    EntityId entity;
+    AttributeId attribute;
+    creator::Arg value;
+    const char* written;  // nullptr: left unset
+    const char* error;    // nullptr: made
+  } cases[] = {
+      {kIfcPropertySet, kHasProperties, none, nullptr,
+       "IfcPropertySet.HasProperties needs at least 1 members, not 0"},
+      {kIfcPropertySet, kHasProperties, onlyNull, nullptr,
+       "IfcPropertySet.HasProperties needs at least 1 members, not 0"},
+      {kIfcPostalAddress, kAddressLines, noLines, nullptr, nullptr},
+      {kIfcWall, kPredefinedType, empty, nullptr, nullptr},
+      {kIfcWall, kPredefinedType, unknown, nullptr, nullptr},
+      {kIfcWall, kPredefinedType, shear, "SHEAR", nullptr},
+      {kIfcDoorType, kPredefinedType, empty, "NOTDEFINED", nullptr},
+      {kIfcDoorType, kPredefinedType, unknown, "NOTDEFINED", nullptr},
+      {kIfcSIUnit, kUnitType, empty, nullptr, "IfcSIUnit.UnitType needs a value"},
+  };
+  IfcTestModel m(VkDAI::kIfc4);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(VkIfc::entityName(c.entity)) + "." + VkIfc::attributeName(c.attribute));
+    const creator::Fields fields{creator::val(0, c.attribute)};
+    VkIfcInstancePtr made;
+    try {
+      made = creator::build(m.model(), creator::entityIn(*m.model(), c.entity), fields, {c.value});
+      ASSERT_TRUE(made);
+      EXPECT_EQ(c.error, nullptr) << "made";
+    } catch (const VkError& error) {
+      EXPECT_EQ(VkString(error.description()).toUtf8(), c.error ? c.error : "");
+      continue;
+    }
+    const int position = made->getInstanceType()->findAttribute(c.attribute);
+    EXPECT_EQ(made->testAttrAt(static_cast<unsigned>(position)), c.written != nullptr);
+    if (c.written) {
+      VkDAI::Enum literal;
+      ASSERT_TRUE(made->getAttr(c.attribute).getValue(literal));
+      EXPECT_STREQ(literal.getTextValue().c_str(), c.written);
     }
   }
 }

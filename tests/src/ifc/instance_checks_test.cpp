@@ -57,7 +57,9 @@ TEST_F(InstanceChecksTest, KindChecks) {
 }
 
 // A list is checked entry by entry against the kinds in each entry's own
-// schema, however long the list of kinds and wherever the wrong entry is.
+// schema, however long the list of kinds and wherever the wrong entry is;
+// so it is with the kinds resolved ahead in the schema of one of the models,
+// and so is each entry alone.
 TEST_F(InstanceChecksTest, ListKindChecksHoldForEveryEntryAndSchema) {
   const VkDAIObjectId point = m.point(1, 2, 3), placement = m.placement3D();
   // Made second: a test model starts a run of its own.
@@ -84,6 +86,17 @@ TEST_F(InstanceChecksTest, ListKindChecksHoldForEveryEntryAndSchema) {
     const EntityKinds kinds(c.kinds->data(), c.kinds->size());
     EXPECT_EQ(codeOf([&] { checkInstanceKindsAny(c.ids, false, kinds); }), c.expected)
         << c.ids.size() << " entries, " << kinds.size() << " kinds";
+    for (const VkDAI::Model* schemaOf : {m.model(), older.model()}) {
+      const ResolvedKinds resolved(kinds, *schemaOf->underlyingSchema());
+      EXPECT_EQ(codeOf([&] { checkInstanceKindsAny(c.ids, false, resolved); }), c.expected)
+          << c.ids.size() << " entries, " << kinds.size() << " kinds resolved in "
+          << schemaOf->underlyingSchema()->name().c_str();
+      for (const VkDAIObjectId& id : c.ids) {
+        EXPECT_EQ(codeOf([&] { checkInstanceKindAny(id, false, resolved); }),
+                  codeOf([&] { checkInstanceKindAny(id, false, kinds); }))
+            << "#" << id.getHandle();
+      }
+    }
   }
 }
 
