@@ -24,12 +24,12 @@ void VkBrEntity::refuseIndex() {
 // --- VkBrLoopEdge --------------------------------------------------------------
 
 VkBrLoopEdge VkBrLoopEdge::prev() const {
-  const VkBrLoopRec& l = solid().loops.at(solid().loopEdges.at(m_index).loop);
+  const VkBrLoopRec& l = solid().loops[solid().loopEdges[m_index].loop];
   return VkBrLoopEdge(m_solid, m_index == l.firstEdge ? l.firstEdge + l.numEdges - 1 : m_index - 1);
 }
 
 VkBrLoopEdge VkBrLoopEdge::partner() const {
-  const VkBrEdgeRec& e = solid().edges.at(solid().loopEdges.at(m_index).edge);
+  const VkBrEdgeRec& e = solid().edges[solid().loopEdges[m_index].edge];
   const std::int32_t other = e.uses[0] == m_index ? e.uses[1] : e.uses[0];
   return other < 0 ? VkBrLoopEdge() : VkBrLoopEdge(m_solid, other);
 }
@@ -43,30 +43,30 @@ VkSharedPtr<VkGeCurve3d> VkBrLoopEdge::getOrientedCurve() const {
 // --- VkBrEdge ------------------------------------------------------------------
 
 VkSharedPtr<VkGeCurve3d> VkBrEdge::getCurve() const {
-  const VkBrEdgeRec& e = solid().edges.at(m_index);
+  const VkBrEdgeRec& e = solid().edges[m_index];
   if (!e.curve) {
     return VkSharedPtr<VkGeCurve3d>(
-        new VkGeLineSeg3d(solid().vertices.at(e.start).point, solid().vertices.at(e.end).point));
+        new VkGeLineSeg3d(solid().vertices[e.start].point, solid().vertices[e.end].point));
   }
   return VkSharedPtr<VkGeCurve3d>(e.curve->copy());
 }
 
 double VkBrEdge::length() const {
-  const VkBrEdgeRec& e = solid().edges.at(m_index);
-  if (!e.curve) return solid().vertices.at(e.start).point.distanceTo(solid().vertices.at(e.end).point);
+  const VkBrEdgeRec& e = solid().edges[m_index];
+  if (!e.curve) return solid().vertices[e.start].point.distanceTo(solid().vertices[e.end].point);
   return e.curve->length();
 }
 
 int VkBrEdge::numUses() const {
-  const VkBrEdgeRec& e = solid().edges.at(m_index);
+  const VkBrEdgeRec& e = solid().edges[m_index];
   return (e.uses[0] >= 0 ? 1 : 0) + (e.uses[1] >= 0 ? 1 : 0);
 }
 
 // --- VkBrLoop ------------------------------------------------------------------
 
 bool VkBrLoop::isOuter() const {
-  const VkBrLoopRec& l = solid().loops.at(m_index);
-  return solid().faces.at(l.face).firstLoop == m_index;
+  const VkBrLoopRec& l = solid().loops[m_index];
+  return solid().faces[l.face].firstLoop == m_index;
 }
 
 VkArray<VkBrLoopEdge> VkBrLoop::getEdges() const {

@@ -8,6 +8,12 @@
 // handle is null. Handles compare equal when they name the same part of the
 // same solid.
 //
+// A handle's index is checked where it comes in (VkBrBrep::face and the
+// like, VkBrFace::loop, VkBrLoop::edgeAt); every other index is read from
+// the solid's own records, which the builder keeps consistent. So the
+// accessors read the records without checking the index again: the walks
+// call them for every edge of every face.
+//
 // Orientation: a face's outward normal is its surface normal, or the opposite
 // when isReversed. Every loop runs counter-clockwise seen from the outward
 // normal (the face lies on the left of each loop edge); the first loop is the
@@ -165,57 +171,57 @@ class VkBrFace : public VkBrEntity {
 // The accessors the walks call for every edge, inline.
 
 inline VkGePoint3d VkBrVertex::point() const {
-  return solid().vertices.at(m_index).point;
+  return solid().vertices[m_index].point;
 }
 
 inline VkBrEdge VkBrLoopEdge::edge() const {
-  return VkBrEdge(m_solid, solid().loopEdges.at(m_index).edge);
+  return VkBrEdge(m_solid, solid().loopEdges[m_index].edge);
 }
 inline VkBrLoop VkBrLoopEdge::loop() const {
-  return VkBrLoop(m_solid, solid().loopEdges.at(m_index).loop);
+  return VkBrLoop(m_solid, solid().loopEdges[m_index].loop);
 }
 inline VkBrFace VkBrLoopEdge::face() const {
   return loop().face();
 }
 inline bool VkBrLoopEdge::isReversed() const {
-  return solid().loopEdges.at(m_index).reversed;
+  return solid().loopEdges[m_index].reversed;
 }
 inline int VkBrLoopEdge::side() const {
-  const VkBrEdgeRec& e = solid().edges.at(solid().loopEdges.at(m_index).edge);
+  const VkBrEdgeRec& e = solid().edges[solid().loopEdges[m_index].edge];
   return e.uses[0] == m_index ? 0 : 1;
 }
 inline VkBrLoopEdge VkBrLoopEdge::next() const {
-  const VkBrLoopRec& l = solid().loops.at(solid().loopEdges.at(m_index).loop);
+  const VkBrLoopRec& l = solid().loops[solid().loopEdges[m_index].loop];
   const std::int32_t i = m_index + 1;
   return VkBrLoopEdge(m_solid, i == l.firstEdge + l.numEdges ? l.firstEdge : i);
 }
 inline VkBrVertex VkBrLoopEdge::startVertex() const {
-  const VkBrLoopEdgeRec& u = solid().loopEdges.at(m_index);
-  const VkBrEdgeRec& e = solid().edges.at(u.edge);
+  const VkBrLoopEdgeRec& u = solid().loopEdges[m_index];
+  const VkBrEdgeRec& e = solid().edges[u.edge];
   return VkBrVertex(m_solid, u.reversed ? e.end : e.start);
 }
 inline VkBrVertex VkBrLoopEdge::endVertex() const {
-  const VkBrLoopEdgeRec& u = solid().loopEdges.at(m_index);
-  const VkBrEdgeRec& e = solid().edges.at(u.edge);
+  const VkBrLoopEdgeRec& u = solid().loopEdges[m_index];
+  const VkBrEdgeRec& e = solid().edges[u.edge];
   return VkBrVertex(m_solid, u.reversed ? e.start : e.end);
 }
 
 inline VkBrVertex VkBrEdge::startVertex() const {
-  return VkBrVertex(m_solid, solid().edges.at(m_index).start);
+  return VkBrVertex(m_solid, solid().edges[m_index].start);
 }
 inline VkBrVertex VkBrEdge::endVertex() const {
-  return VkBrVertex(m_solid, solid().edges.at(m_index).end);
+  return VkBrVertex(m_solid, solid().edges[m_index].end);
 }
 inline VkGe::EntityId VkBrEdge::curveType() const {
-  const VkBrEdgeRec& e = solid().edges.at(m_index);
+  const VkBrEdgeRec& e = solid().edges[m_index];
   return e.curve ? e.curve->type() : VkGe::kLineSeg3d;
 }
 inline bool VkBrEdge::isStraight() const {
-  return !solid().edges.at(m_index).curve;
+  return !solid().edges[m_index].curve;
 }
 inline VkBrLoopEdge VkBrEdge::use(int side) const {
   if (side != 0 && side != 1) refuseIndex();
-  const std::int32_t u = solid().edges.at(m_index).uses[side];
+  const std::int32_t u = solid().edges[m_index].uses[side];
   return u < 0 ? VkBrLoopEdge() : VkBrLoopEdge(m_solid, u);
 }
 inline VkBrFace VkBrEdge::face(int side) const {
@@ -231,31 +237,31 @@ inline int VkBrEdge::sideOf(const VkBrFace& f) const {
 }
 
 inline VkBrFace VkBrLoop::face() const {
-  return VkBrFace(m_solid, solid().loops.at(m_index).face);
+  return VkBrFace(m_solid, solid().loops[m_index].face);
 }
 inline int VkBrLoop::numEdges() const {
-  return solid().loops.at(m_index).numEdges;
+  return solid().loops[m_index].numEdges;
 }
 inline VkBrLoopEdge VkBrLoop::firstEdge() const {
   return edgeAt(0);
 }
 inline VkBrLoopEdge VkBrLoop::edgeAt(int i) const {
-  const VkBrLoopRec& l = solid().loops.at(m_index);
+  const VkBrLoopRec& l = solid().loops[m_index];
   if (i < 0 || i >= l.numEdges) refuseIndex();
   return VkBrLoopEdge(m_solid, l.firstEdge + i);
 }
 
 inline const VkGeSurface& VkBrFace::surface() const {
-  return *solid().faces.at(m_index).surface;
+  return *solid().faces[m_index].surface;
 }
 inline bool VkBrFace::isReversed() const {
-  return solid().faces.at(m_index).reversed;
+  return solid().faces[m_index].reversed;
 }
 inline int VkBrFace::numLoops() const {
-  return solid().faces.at(m_index).numLoops;
+  return solid().faces[m_index].numLoops;
 }
 inline VkBrLoop VkBrFace::loop(int i) const {
-  const VkBrFaceRec& f = solid().faces.at(m_index);
+  const VkBrFaceRec& f = solid().faces[m_index];
   if (i < 0 || i >= f.numLoops) refuseIndex();
   return VkBrLoop(m_solid, f.firstLoop + i);
 }
