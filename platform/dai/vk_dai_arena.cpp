@@ -21,6 +21,8 @@ constexpr std::size_t kLargestChunkSize = 64 * 1024 * 1024;
 // and the GlobalIds, the most of them, are all different.
 constexpr std::size_t kSharedFrom = 32;
 constexpr std::size_t kRecentSlots = 4096;
+// Few wide texts are long enough to be remembered, and those few come back.
+constexpr std::size_t kRecentWideSlots = 64;
 
 // Mixes the length and three 8-byte samples (start, middle, end): enough to
 // tell apart texts that differ, the comparison settles the rest.
@@ -122,10 +124,26 @@ const char* Arena::keepText(std::string_view text) {
 const char* Arena::sharedText(std::string_view text) {
   if (!m_recentTexts) m_recentTexts = std::make_unique<RecentText[]>(kRecentSlots);
   RecentText& recent = m_recentTexts[sampleHash(text) & (kRecentSlots - 1)];
-  if (recent.size == text.size() && std::memcmp(recent.at, text.data(), text.size()) == 0) return recent.at;
+  // A text handed back by keepWideText is where it is kept already.
+  if (recent.size == text.size() &&
+      (recent.at == text.data() || std::memcmp(recent.at, text.data(), text.size()) == 0)) {
+    return recent.at;
+  }
   const char* p = keepText(text);
   recent = RecentText{p, text.size()};
   return p;
+}
+
+std::string_view Arena::keepWideText(std::wstring_view wide) {
+  if (!m_recentWideTexts) m_recentWideTexts = std::make_unique<RecentWideText[]>(kRecentWideSlots);
+  const std::string_view bytes(reinterpret_cast<const char*>(wide.data()), wide.size() * sizeof(wchar_t));
+  RecentWideText& recent = m_recentWideTexts[sampleHash(bytes) & (kRecentWideSlots - 1)];
+  if (std::wstring_view(recent.wide) == wide) return recent.utf8;
+  const TextRoom room(*this, wide);
+  const std::string_view kept(copyText(room.text()), room.text().size());
+  recent.wide.assign(wide);
+  recent.utf8 = kept;
+  return kept;
 }
 
 TextRoom::TextRoom(Arena& arena, std::wstring_view wide)

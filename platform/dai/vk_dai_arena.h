@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,14 @@ class Arena {
   // recently is not stored again but shared: stored texts never change, and
   // the same description or type name comes back for thousands of elements.
   const char* copyText(std::string_view text);
+  // A wide text of kWideRememberedFrom to TextRoom::kMostCharacters
+  // characters, kept as UTF-8 (as vkUtf8FromWide gives it). One met
+  // recently is found by its characters and not encoded again: the
+  // descriptions of the property sets, hundreds of characters and not all
+  // ASCII, come back for every set written.
+  std::string_view keepWideText(std::wstring_view wide);
+  // Below this, encoding a text costs about what finding it would.
+  static constexpr std::size_t kWideRememberedFrom = 64;
 
   // The free room at the end, at least maxBytes (a few KiB at most), for a
   // text to be written in place: copyText given the text written there
@@ -52,6 +61,12 @@ class Arena {
     std::size_t size;
   };
   std::unique_ptr<RecentText[]> m_recentTexts;  // made with the first long text
+  // A wide text kept recently and where its UTF-8 is, one per slot as above.
+  struct RecentWideText {
+    std::wstring wide;
+    std::string_view utf8;
+  };
+  std::unique_ptr<RecentWideText[]> m_recentWideTexts;  // made with the first long wide text
 
   std::vector<MappedPages> m_chunks;
   PagesAhead m_ahead;  // of the latest chunk

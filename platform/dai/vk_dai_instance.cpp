@@ -134,14 +134,20 @@ VkResult VkIfcInstance::putAttrAt(int p, const VkAnsiString& v) {
   return putText(p, v.view());
 }
 VkResult VkIfcInstance::putAttrAt(int p, const VkString& v) {
-  // Texts of up to a thousand characters, nearly all, are encoded straight
-  // into the model's store: no string is made per value, nor copied.
-  if (v.length() <= VkDAI::detail::TextRoom::kMostCharacters) {
-    const VkDAI::detail::TextRoom room(m_model->store().arena(), v.view());
-    return putText(p, room.text());
+  using VkDAI::detail::Arena;
+  using VkDAI::detail::TextRoom;
+  if (v.length() > TextRoom::kMostCharacters) {
+    const std::string utf8 = v.toUtf8();
+    return putText(p, utf8);
   }
-  const std::string utf8 = v.toUtf8();
-  return putText(p, utf8);
+  // Texts of up to a thousand characters, nearly all, are encoded straight
+  // into the model's store: no string is made per value, nor copied. The
+  // longer of them are mostly the same few texts again: the arena keeps
+  // them once, encoded once (putText then finds them kept).
+  Arena& arena = m_model->store().arena();
+  if (v.length() >= Arena::kWideRememberedFrom) return putText(p, arena.keepWideText(v.view()));
+  const TextRoom room(arena, v.view());
+  return putText(p, room.text());
 }
 VkResult VkIfcInstance::putAttrAt(int p, const VkDAI::Enum& v) {
   return putNative(p, VkDAI::detail::Scalar::ofEnum(v));

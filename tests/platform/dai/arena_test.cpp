@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dai/vk_dai_arena.h"
+#include "kernel/vk_string.h"
 
 namespace VkDAI::detail {
 namespace {
@@ -72,6 +73,37 @@ TEST(ArenaTest, RepeatedLongTextsAreSharedAndLookalikesKeptApart) {
   }
   EXPECT_EQ(std::string(first, description.size()), description);
   EXPECT_EQ(std::string(arena.copyText(description), description.size()), description);
+}
+
+// Long wide texts are kept as their UTF-8, encoded once while they come
+// back; a text that differs only where the arena samples it not, or one
+// pushed out by others, is encoded again, right. Storing the kept text
+// (as an instance does next) finds it where it is.
+TEST(ArenaTest, RepeatedLongWideTextsAreEncodedOnceAndLookalikesKeptApart) {
+  Arena arena;
+  const std::wstring description =
+      L"Indicators of a \u201Cfunctional unit\u201D, in m\u00B2 \U0001F3E0 " + std::wstring(600, L'd');
+  const std::string_view first = arena.keepWideText(description);
+  EXPECT_EQ(first, vkUtf8FromWide(description));
+  EXPECT_EQ(arena.keepWideText(std::wstring(description)).data(), first.data());
+  EXPECT_EQ(arena.copyText(first), first.data());
+  std::wstring lookalike = description;
+  for (std::size_t at : {std::size_t{40}, std::size_t{500}}) {
+    lookalike[at] = L'\u00E9';
+    const std::string_view other = arena.keepWideText(lookalike);
+    EXPECT_NE(other.data(), first.data());
+    EXPECT_EQ(other, vkUtf8FromWide(lookalike));
+  }
+  std::vector<std::wstring> many;
+  for (int i = 0; i < 2000; ++i) many.push_back(description.substr(0, 64 + i % 400) + std::to_wstring(i));
+  std::vector<std::string> kept;
+  for (const std::wstring& text : many) kept.emplace_back(arena.keepWideText(text));
+  for (std::size_t i = 0; i < many.size(); ++i) {
+    ASSERT_EQ(kept[i], vkUtf8FromWide(many[i])) << i;
+    ASSERT_EQ(arena.keepWideText(many[i]), kept[i]) << i;
+  }
+  EXPECT_EQ(std::string(first), vkUtf8FromWide(description));
+  EXPECT_EQ(arena.keepWideText(description), vkUtf8FromWide(description));
 }
 
 TEST(ArenaTest, EmptyRequestsTakeNoRoom) {
