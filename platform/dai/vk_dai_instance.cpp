@@ -136,18 +136,18 @@ VkResult VkIfcInstance::putAttrAt(int p, const VkAnsiString& v) {
 VkResult VkIfcInstance::putAttrAt(int p, const VkString& v) {
   using VkDAI::detail::Arena;
   using VkDAI::detail::TextRoom;
-  if (v.length() > TextRoom::kMostCharacters) {
-    const std::string utf8 = v.toUtf8();
-    return putText(p, utf8);
-  }
   // Texts of up to a thousand characters, nearly all, are encoded straight
   // into the model's store: no string is made per value, nor copied. The
   // longer of them are mostly the same few texts again: the arena keeps
   // them once, encoded once (putText then finds them kept).
   Arena& arena = m_model->store().arena();
-  if (v.length() >= Arena::kWideRememberedFrom) return putText(p, arena.keepWideText(v.view()));
-  const TextRoom room(arena, v.view());
-  return putText(p, room.text());
+  if (v.length() < Arena::kWideRememberedFrom) {
+    const TextRoom room(arena, v.view());
+    return putText(p, room.text());
+  }
+  if (v.length() <= TextRoom::kMostCharacters) return putText(p, arena.keepWideText(v.view()));
+  const std::string utf8 = v.toUtf8();
+  return putText(p, utf8);
 }
 VkResult VkIfcInstance::putAttrAt(int p, const VkDAI::Enum& v) {
   return putNative(p, VkDAI::detail::Scalar::ofEnum(v));
