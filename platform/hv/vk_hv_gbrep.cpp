@@ -106,14 +106,16 @@ bool VkHvFace::isRevolved() const {
 VkArray<VkHvFacePtr> VkHvGBrep::getFaces() const {
   VkArray<VkHvFacePtr> faces(static_cast<unsigned int>(m_brep.numFaces()));
   for (int i = 0; i < m_brep.numFaces(); ++i) {
-    const auto index = static_cast<unsigned>(i);
-    const bool own = index < m_faceMaterials.size() && !m_faceMaterials[index].isNull();
-    VkHvFacePtr face =
-        VkRxObjectImpl<VkHvFace>::createObject(m_brep.face(i), own ? m_faceMaterials[index] : m_material);
+    VkHvFacePtr face = VkRxObjectImpl<VkHvFace>::createObject(m_brep.face(i), getFaceMaterialId(i));
     face->info() = *getGInfo();
     faces.append(face);
   }
   return faces;
+}
+
+const VkHvObjectId& VkHvGBrep::getFaceMaterialId(int index) const {
+  const auto at = static_cast<unsigned>(index);
+  return at < m_faceMaterials.size() && !m_faceMaterials[at].isNull() ? m_faceMaterials[at] : m_material;
 }
 
 VkArray<VkSmartPtr<VkHvGEdge>> VkHvGBrep::getEdges() const {
@@ -142,6 +144,12 @@ VkResult VkHvGeometry::computeAreaOfFace(const VkHvFace* face, double& area) con
   area = 0.0;
   requireOwnFace(m_brep, face);
   return face->brFace().getArea(area);
+}
+
+VkResult VkHvGeometry::computeAreaOfFace(int index, double& area) const {
+  area = 0.0;
+  if (index < 0 || index >= m_brep.numFaces()) throw VkError(eInvalidArgument, L"No face at that index");
+  return m_brep.face(index).getArea(area);
 }
 
 VkResult VkHvGeometry::getFaceMesh(const VkHvFace* face, double deflection, GeMesh::VkGeTrMesh& mesh) const {

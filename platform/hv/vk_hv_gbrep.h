@@ -126,6 +126,10 @@ class VkHvGBrep : public VkHvGNode {
   // The faces in the B-rep's order, drawn as the node is (its visibility
   // and graphics style).
   VkArray<VkHvFacePtr> getFaces() const;
+  // The number of faces and the material one is drawn with (what its node's
+  // getRenderStyleId gives), read without making face nodes.
+  int numFaces() const { return m_brep.numFaces(); }
+  const VkHvObjectId& getFaceMaterialId(int index) const;
   VkArray<VkSmartPtr<VkHvGEdge>> getEdges() const;
   const VkHvObjectId& getMaterialId() const { return m_material; }
   // Materials of single faces, in face order; a null entry (or a face past
@@ -147,6 +151,8 @@ class VkHvGeometry : public VkHvGBrep {
   // The enclosed volume; eNotApplicable for an open shell.
   VkResult computeVolume(double& volume) const { return m_brep.getVolume(volume); }
   VkResult computeAreaOfFace(const VkHvFace* face, double& area) const;
+  // The same for the face at that index of getFaces.
+  VkResult computeAreaOfFace(int index, double& area) const;
   // The tight box of the solid.
   VkGeExtents3d getBoundingBox() const { return m_brep.getExtents(); }
   // The triangles of one face, within a deflection or by parameters.

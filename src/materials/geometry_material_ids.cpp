@@ -35,10 +35,11 @@ VkHvObjectId solidMaterial(const VkHvGeometry& solid) {
   VkHvObjectId best = graphicsStyleMaterial(solid);
   double bestArea = 0.0;
   std::map<VkHvObjectId, double> totals;
-  for (const VkHvFacePtr& face : solid.getFaces()) {
+  // By index: a node per face would be made and freed only to read these two.
+  for (int face = 0; face < solid.numFaces(); ++face) {
     double area = 0.0;
-    const VkHvObjectId style = face->getRenderStyleId();
-    if (style.isNull() || solid.computeAreaOfFace(face.get(), area) != eOk) continue;
+    const VkHvObjectId& style = solid.getFaceMaterialId(face);
+    if (style.isNull() || solid.computeAreaOfFace(face, area) != eOk) continue;
     const double total = totals[style] += std::fabs(area);
     if (std::fabs(total - bestArea) <= kEqualArea) {
       if (style < best) best = style;
@@ -51,7 +52,7 @@ VkHvObjectId solidMaterial(const VkHvGeometry& solid) {
 }
 
 bool hasFaces(const VkHvGeometry& solid) {
-  return !solid.getFaces().isEmpty();
+  return solid.numFaces() > 0;
 }
 
 VkHvObjectId elementMaterial(const VkHvElement& element, std::set<const VkHvElement*>& asked) {

@@ -259,6 +259,35 @@ TEST(HvGeometry, MeshAndPlanarBrepItems) {
   EXPECT_NEAR(volumeOf(*solid) * std::pow(hvtest::kFoot, 3), 1.0 / 6.0, 1e-9);
 }
 
+// Face materials and areas read by index are those of the face nodes: a
+// face past the list of face materials takes the solid's material.
+TEST(HvGeometry, FacesByIndexAgreeWithTheirNodes) {
+  const auto db = hvtest::readText(kHeader + R"(
+    "materials": [{"id": 1, "name": "Brick"}, {"id": 2, "name": "Plaster"}],
+    "elements": [{"id": 10, "class": "directShape", "geometry": [
+      {"kind": "brep", "points": [[0, 0, 0], [2, 0, 0], [0, 1, 0], [0, 0, 3]],
+       "faces": [[[0, 2, 1]], [[0, 1, 3]], [[1, 2, 3]], [[0, 3, 2]]], "material": 1, "faceMaterials": [2]}]}]})");
+  const VkArray<VkHvGeometryPtr> solids = solidsOf(*hvtest::first<VkHvDirectShape>(*db));
+  ASSERT_EQ(solids.size(), 1u);
+  const VkHvGeometry& solid = *solids[0];
+  const VkArray<VkHvFacePtr> faces = solid.getFaces();
+  ASSERT_EQ(solid.numFaces(), 4);
+  ASSERT_EQ(faces.size(), 4u);
+  for (int i = 0; i < solid.numFaces(); ++i) {
+    const VkHvFace* face = faces[static_cast<unsigned>(i)].get();
+    EXPECT_EQ(solid.getFaceMaterialId(i), db->getObjectId(i == 0 ? 2 : 1, false)) << i;
+    EXPECT_EQ(solid.getFaceMaterialId(i), face->getRenderStyleId()) << i;
+    double byIndex = 0.0, byNode = 0.0;
+    EXPECT_EQ(solid.computeAreaOfFace(i, byIndex), eOk);
+    EXPECT_EQ(solid.computeAreaOfFace(face, byNode), eOk);
+    EXPECT_GT(byIndex, 0.0) << i;
+    EXPECT_EQ(byIndex, byNode) << i;
+  }
+  double area = 0.0;
+  EXPECT_THROW(static_cast<void>(solid.computeAreaOfFace(4, area)), VkError);
+  EXPECT_THROW(static_cast<void>(solid.computeAreaOfFace(-1, area)), VkError);
+}
+
 }  // namespace
 
 namespace {
