@@ -104,6 +104,16 @@ bool Model::hasInverse(const VkDAIObjectId& id, VkIfc::AttributeId inverse) cons
   return attribute && m_store->hasInverse(static_cast<std::uint32_t>(id.getHandle()), *attribute);
 }
 
+std::string_view Model::storedText(const VkDAIObjectId& id, VkIfc::AttributeId attribute) const {
+  const Entity* entity = liveEntityOf(id);
+  const int position = entity ? entity->findAttribute(attribute) : -1;
+  if (position < 0) return {};
+  const detail::Value& value =
+      m_store->record(static_cast<std::uint32_t>(id.getHandle()))->attributes[position];
+  const bool isText = value.kind == detail::ValueKind::kString || value.kind == detail::ValueKind::kBinary;
+  return isText ? value.textView() : std::string_view();
+}
+
 }  // namespace VkDAI
 
 bool VkDAIObjectId::isValid() const {

@@ -94,6 +94,13 @@ class Model : public VkRxObject {
   // such inverse attribute. Neither opens the instance nor lists the
   // relations: for a yes-or-no asked of every product.
   bool hasInverse(const VkDAIObjectId& id, VkIfc::AttributeId inverse) const;
+  // The text an explicit attribute of the live instance the id names holds,
+  // as stored (UTF-8; a binary as its hex digits), read without opening the
+  // instance or copying the text: for the GlobalId of a related instance
+  // that so many name-based GlobalIds are made from. Empty when the id names
+  // none, when its entity has no such attribute and when the attribute holds
+  // no text. Valid until the attribute is written again.
+  std::string_view storedText(const VkDAIObjectId& id, VkIfc::AttributeId attribute) const;
 
   detail::ModelStore& store() { return *m_store; }
   const detail::ModelStore& store() const { return *m_store; }

@@ -134,12 +134,12 @@ GuidSource makeProjectScopedGuidSource(const VkAnsiString& a, const VkAnsiString
 
 GuidSource makeInstanceScopedGuidSource(const VkAnsiString& a, const VkAnsiString& b,
                                         const VkDAIObjectId& instance) {
-  const VkAnsiString id = getGlobalIdString(instance);
-  if (id.isEmpty()) return GuidSource();
+  const std::string_view id = readGlobalId(instance);
+  if (id.empty()) return GuidSource();
   // Made in one piece: every quantity set, opening and port asks for one.
   std::string text;
   text.reserve(a.length() + b.length() + id.length() + 2);
-  text.append(a.view()).append(1, ':').append(b.view()).append(1, ':').append(id.view());
+  text.append(a.view()).append(1, ':').append(b.view()).append(1, ':').append(id);
   return nameBased(VkAnsiString(std::move(text)));
 }
 

@@ -90,16 +90,13 @@ const VkDAI::Entity* getInstanceEntity(const VkDAIObjectId& instance) {
   return instance.database() ? instance.database()->liveEntityOf(instance) : nullptr;
 }
 
+std::string_view readGlobalId(const VkDAIObjectId& instance) {
+  const VkDAI::Model* model = instance.database();
+  return model ? model->storedText(instance, kGlobalId) : std::string_view();
+}
+
 VkAnsiString getGlobalIdString(const VkDAIObjectId& instance) {
-  const VkIfcInstancePtr opened = openInstance(instance);
-  if (!opened) return VkAnsiString();
-  // A GlobalId is ASCII: the narrow text is taken as it is, not through a
-  // wide copy.
-  const VkRxValue value = opened->getAttr(kGlobalId);
-  VkAnsiString text;
-  if (value.getValue(text)) return text;
-  VkString wide;
-  return value.getValue(wide) ? VkAnsiString(wide) : VkAnsiString();
+  return VkAnsiString(readGlobalId(instance));
 }
 
 void setInstanceName(const VkDAIObjectId& instance, const VkString& name) {

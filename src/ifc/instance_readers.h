@@ -5,6 +5,8 @@
 // throw VkError(eWrongEntityType) for an instance of another entity; see
 // instance_checks.h for the other codes.
 
+#include <string_view>
+
 #include "dai/vk_dai_instance.h"
 #include "kernel/vk_array.h"
 #include "kernel/vk_string.h"
@@ -31,6 +33,10 @@ VkString getObjectTypeText(const VkDAIObjectId& instance);
 const VkDAI::Entity* getInstanceEntity(const VkDAIObjectId& instance);
 // The GlobalId of an instance as text; empty when the id opens to nothing.
 VkAnsiString getGlobalIdString(const VkDAIObjectId& instance);
+// The same text where the model stores it, for a caller that only copies it
+// into a text of its own: neither the instance is opened nor the GlobalId
+// copied. Valid until the instance's GlobalId is written again.
+std::string_view readGlobalId(const VkDAIObjectId& instance);
 // Writes Name unless the name is empty or the id opens to nothing.
 void setInstanceName(const VkDAIObjectId& instance, const VkString& name);
 

@@ -569,5 +569,52 @@ TEST_F(Attributes, TypedAndUntypedOpenAgree) {
   EXPECT_EQ(tag.str(), "T-1");
 }
 
+// A stored text read without opening the instance is the text the opened
+// instance reads, and nothing where that reads no text: an unset attribute,
+// one of another kind, one the entity lacks, an instance that is not live
+// or not of this model, a null id. A text written again reads anew.
+TEST_F(Attributes, StoredTextsReadAsTheOpenedInstanceReadsThem) {
+  const VkAnsiString globalId("2G0L2OFD9FiDQMFtqeuNzo");
+  const VkDAIObjectId wall = add(*m, "IfcWall",
+                                 {{"GlobalId", globalId},
+                                  {"Name", VkString(L"W\u00e4nd")},
+                                  {"Tag", VkAnsiString("")},
+                                  {"ObjectPlacement", VkDAIObjectId()}});
+  const VkDAIObjectId erased = add(*m, "IfcWall", {{"GlobalId", globalId}});
+  m->deleteInstance(erased);
+  const VkIfcFilePtr otherFile = newFile(kIfc4);
+  const VkDAIObjectId other = add(*otherFile->getModel(), "IfcWall", {{"GlobalId", globalId}});
+  const struct {
+    VkDAIObjectId id;
+    VkIfc::AttributeId attribute;
+    std::string text;
+  } cases[] = {
+      {wall, VkIfc::kGlobalId, globalId.str()},
+      {wall, VkIfc::kName, "W\xC3\xA4nd"},  // as stored: UTF-8
+      {wall, VkIfc::kTag, ""},              // an empty text
+      {wall, VkIfc::kDescription, ""},      // unset
+      {wall, VkIfc::kObjectPlacement, ""},  // a reference
+      {point, VkIfc::kCoordinates, ""},     // a list of numbers
+      {point, VkIfc::kGlobalId, ""},        // the entity has none
+      {erased, VkIfc::kGlobalId, ""},       // deleted
+      {VkDAIObjectId(m, erased.getHandle() + 100), VkIfc::kGlobalId, ""},
+      {VkDAIObjectId(), VkIfc::kGlobalId, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(std::string(m->storedText(c.id, c.attribute)), c.text)
+        << c.id.getHandle() << " " << c.attribute;
+    VkAnsiString opened;
+    if (const VkSmartPtr<VkIfcInstance> instance = openInstance(c.id)) {
+      instance->getAttr(c.attribute).getValue(opened);
+    }
+    EXPECT_EQ(opened.str(), c.text) << c.id.getHandle() << " " << c.attribute;
+  }
+  // Asked of the model that holds it; another model names no instance by it.
+  EXPECT_EQ(m->storedText(other, VkIfc::kGlobalId), std::string_view());
+  EXPECT_EQ(otherFile->getModel()->storedText(other, VkIfc::kGlobalId), globalId.view());
+  ASSERT_EQ(openInstance(wall)->putAttr(VkIfc::kGlobalId, VkAnsiString("0K7OpPZm2o1Ec02PZi_49_")), eOk);
+  EXPECT_EQ(m->storedText(wall, VkIfc::kGlobalId), "0K7OpPZm2o1Ec02PZi_49_");
+}
+
 }  // namespace
 }  // namespace VkDAI
