@@ -44,13 +44,17 @@ class PredefinedTypeNames {
     if (!instance.getAttr("PredefinedType").getValue(predefined) || !predefined.isSet()) return;
     m_literal = upperCase(predefined.getTextValue().view());
     m_set = true;
-    if (m_literal != "USERDEFINED") return;
+    if (!isUserDefined()) return;
     const VkDAI::Entity* entity = instance.getInstanceType();
     for (const char* name : {"ObjectType", "ElementType"}) {
       if (entity->findAttribute(name) >= 0)
         m_userNamed.push_back(upperCase(textAttribute(instance, name).view()));
     }
   }
+
+  // The literal, upper case; empty when the instance has none.
+  const std::string& literal() const { return m_literal; }
+  bool isUserDefined() const { return m_literal == "USERDEFINED"; }
 
   bool matches(const std::string& wanted) const {
     if (!m_set) return false;
@@ -107,8 +111,8 @@ void PSDQTO::index(const VkDAIObjectId& definition, ApplicabilityIndex& into) {
   }
 }
 
-const PSDQTO::EntityApplicability& PSDQTO::applicabilityOf(const ApplicabilityIndex& index,
-                                                           const VkDAI::Entity* entity) const {
+PSDQTO::EntityApplicability& PSDQTO::applicabilityOf(const ApplicabilityIndex& index,
+                                                     const VkDAI::Entity* entity) const {
   const auto known = index.byEntity.find(entity);
   if (known != index.byEntity.end()) return known->second;
   EntityApplicability applicability;
@@ -130,18 +134,27 @@ const PSDQTO::EntityApplicability& PSDQTO::applicabilityOf(const ApplicabilityIn
 
 bool PSDQTO::findApplicable(const ApplicabilityIndex& index, const VkDAI::ApplicationInstance& instance,
                             VkArray<VkDAIObjectId>& ids) const {
-  const EntityApplicability& applicability = applicabilityOf(index, instance.getInstanceType());
+  EntityApplicability& applicability = applicabilityOf(index, instance.getInstanceType());
   if (!applicability.dependsOnPredefinedType) {
     ids = applicability.always;
     return !ids.isEmpty();
   }
   const PredefinedTypeNames predefined(instance);
-  std::vector<VkDAIObjectId> found;
-  for (const Applicability& entry : applicability.candidates) {
-    if (entry.predefinedType.empty() || predefined.matches(entry.predefinedType))
-      found.push_back(entry.definition);
+  const auto matching = [&] {
+    std::vector<VkDAIObjectId> found;
+    for (const Applicability& entry : applicability.candidates) {
+      if (entry.predefinedType.empty() || predefined.matches(entry.predefinedType))
+        found.push_back(entry.definition);
+    }
+    return sortedDefinitions(std::move(found));
+  };
+  if (predefined.isUserDefined()) {
+    ids = matching();
+  } else {
+    const auto [kept, isNew] = applicability.byPredefinedType.try_emplace(predefined.literal());
+    if (isNew) kept->second = matching();
+    ids = kept->second;
   }
-  ids = sortedDefinitions(std::move(found));
   return !ids.isEmpty();
 }
 

@@ -63,11 +63,15 @@ class PSDQTO {
   using ByEntityName = std::map<std::string, std::vector<Applicability>>;
   // What an entity may take: the applicabilities of it and its supertypes.
   // Without a predefined type among them every instance takes the same
-  // definitions, kept in always.
+  // definitions, kept in always. With one, the instances of a predefined
+  // type (but a user-defined one, which also depends on the names the user
+  // gave) take the same definitions too, kept by the type's literal (empty
+  // for an instance without one) once the first of them has asked.
   struct EntityApplicability {
     std::vector<Applicability> candidates;
     bool dependsOnPredefinedType = false;
     VkArray<VkDAIObjectId> always;
+    std::unordered_map<std::string, VkArray<VkDAIObjectId>> byPredefinedType;
   };
   struct ApplicabilityIndex {
     ByEntityName byName;
@@ -75,8 +79,7 @@ class PSDQTO {
   };
 
   void index(const VkDAIObjectId& definition, ApplicabilityIndex& into);
-  const EntityApplicability& applicabilityOf(const ApplicabilityIndex& index,
-                                             const VkDAI::Entity* entity) const;
+  EntityApplicability& applicabilityOf(const ApplicabilityIndex& index, const VkDAI::Entity* entity) const;
   bool findApplicable(const ApplicabilityIndex& index, const VkDAI::ApplicationInstance& instance,
                       VkArray<VkDAIObjectId>& ids) const;
 

@@ -214,6 +214,38 @@ TEST_F(DefinitionStore, ApplicabilityFollowsSupertypesPredefinedTypesAndTypeDriv
   EXPECT_EQ(applicable(add(model, "IfcSpace")), Names{});
 }
 
+// The answers kept for one predefined type are not handed to an instance of
+// another, nor to one without a predefined type, nor to a user-defined one
+// whose own names decide: instances of one entity asked in turn, twice round.
+TEST_F(DefinitionStore, InstancesOfOneEntityTakeTheSetsOfTheirOwnPredefinedType) {
+  for (const auto& [name, classes] : std::vector<std::pair<std::string, std::string>>{
+           {"Pset_Wall", "<ClassName>IfcWall</ClassName>"},
+           {"Pset_Shear", "<ClassName>IfcWall/SHEAR</ClassName>"},
+           {"Pset_Acoustic", "<ClassName>IfcWall/ACOUSTIC</ClassName>"},
+       }) {
+    ASSERT_TRUE(m_store.importFromXML(write(name + ".xml", definition(name, classes)).c_str()));
+  }
+  const VkSmartPtr<VkIfcFile> file = VkDAI::test::newFile(VkDAI::kIfc4);
+  VkDAI::Model& model = *file->getModel();
+  using Names = std::vector<std::string>;
+  const auto userDefined = [&](const char* objectType) {
+    return add(model, "IfcWall",
+               {{"PredefinedType", VkAnsiString("USERDEFINED")}, {"ObjectType", VkAnsiString(objectType)}});
+  };
+  const std::vector<std::pair<VkDAIObjectId, Names>> cases{
+      {add(model, "IfcWall", {{"PredefinedType", VkAnsiString("SHEAR")}}), Names{"Pset_Wall", "Pset_Shear"}},
+      {add(model, "IfcWall"), Names{"Pset_Wall"}},
+      {userDefined("acoustic"), Names{"Pset_Wall", "Pset_Acoustic"}},
+      {userDefined("Shear"), Names{"Pset_Wall", "Pset_Shear"}},
+      {add(model, "IfcWall", {{"PredefinedType", VkAnsiString("PARTITIONING")}}), Names{"Pset_Wall"}},
+      {userDefined("PLAIN"), Names{"Pset_Wall"}},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t i = 0; i < cases.size(); ++i)
+      EXPECT_EQ(applicable(cases[i].first), cases[i].second) << "case " << i << ", round " << round;
+  }
+}
+
 // The store keeps what each entity may take between questions: a file
 // imported after an answer still counts in the next answers, for the entity
 // asked before and for its predefined types, and only in its own kind of
