@@ -5,6 +5,7 @@
 #include <map>
 #include <new>
 #include <set>
+#include <vector>
 
 #include "hv/vk_hv_element.h"
 #include "hv/vk_hv_type_id.h"
@@ -69,12 +70,28 @@ class SolidRepresentationBuild {
     return m_nodes[static_cast<std::size_t>(index)];
   }
 
-  // Whether the node is a solid; a solid without volume (or whose volume
-  // cannot be taken) ends the faceted B-reps.
-  bool examineSolid(const PlacedNode& node) {
-    if (!node.node || !node.node->isKindOf(VkHvGeometry::desc())) return false;
-    if (!hasVolume(node)) m_allHaveVolume = false;
-    return true;
+  static bool isSolid(const PlacedNode& node) {
+    return node.node && node.node->isKindOf(VkHvGeometry::desc());
+  }
+
+  // Whether every solid visited so far has a volume; a solid without volume
+  // (or whose volume cannot be taken) ends the faceted B-reps. The volumes
+  // are taken only when this is asked, in visiting order up to the first
+  // solid without one: the tessellated schemas never ask, and measuring
+  // each solid's volume there would be work for nothing.
+  bool allHaveVolume() {
+    for (const std::int32_t index : m_unmeasuredSolids) {
+      if (!hasVolume(nodeAt(index))) {
+        m_allHaveVolume = false;
+        break;
+      }
+    }
+    m_unmeasuredSolids.clear();
+    return m_allHaveVolume;
+  }
+
+  void noteSolid(std::int32_t index) {
+    if (m_allHaveVolume && isSolid(nodeAt(index))) m_unmeasuredSolids.push_back(index);
   }
 
   static bool hasVolume(const PlacedNode& solid) {
@@ -90,18 +107,21 @@ class SolidRepresentationBuild {
 
   void visit(const RemainingGeometryEntry entry) {
     const PlacedNode& node = nodeAt(entry.nodeIndex);
-    const bool isSolid = m_allHaveVolume && examineSolid(node);
+    // A solid is tried as an advanced B-rep while the solids before it all
+    // have a volume, whether or not it has one itself.
+    const bool advanced = m_advancedAllowed && isSolid(node) && allHaveVolume();
+    noteSolid(entry.nodeIndex);
     const VkHvObjectId material = resolveItemMaterialId(node, m_element, m_materialOverride, m_model);
     m_visited.append({m_faceLists.size(), entry.nodeIndex, material});
     addMaterialIdToRecord(m_result, material);
 
-    if (m_allHaveVolume && entry.analyzer && addSweptBodyFaces(node, entry.analyzer, material)) return;
-    if (m_advancedAllowed && isSolid && addAdvancedBrep(node, material)) return;
+    if (entry.analyzer && allHaveVolume() && addSweptBodyFaces(node, entry.analyzer, material)) return;
+    if (advanced && addAdvancedBrep(node, material)) return;
     if (m_tessellate) {
       addItems(createTessellatedBody(m_model, m_element, m_options, node, nullptr), node, material);
       return;
     }
-    if ((m_allHaveVolume || m_options.coarseGeometry() == 1) && meshBrepFaces(m_model, m_faceLists, node))
+    if ((m_options.coarseGeometry() == 1 || allHaveVolume()) && meshBrepFaces(m_model, m_faceLists, node))
       return;
     addFaceSets(node);
   }
@@ -161,7 +181,7 @@ class SolidRepresentationBuild {
     for (const PlacedNode& part : faceSetParts(node)) {
       for (const FaceList& faces : createFaceSets(m_model, part)) {
         if (faces.isEmpty()) continue;
-        if (m_allHaveVolume && !isClosedShell(part, faces)) restartAsSurfaceModel();
+        if (allHaveVolume() && !isClosedShell(part, faces)) restartAsSurfaceModel();
         m_faceLists.append(faces);
       }
     }
@@ -179,6 +199,7 @@ class SolidRepresentationBuild {
   // written too, so that the element becomes one surface model.
   void restartAsSurfaceModel() {
     m_allHaveVolume = false;
+    m_unmeasuredSolids.clear();
     if (m_listedEntryCount == m_nodes.size()) return;
     VkArray<VkDAIObjectId> kept;
     for (std::size_t i = m_initialItemCount; i < m_items.size(); ++i) kept.append(m_items[i]);
@@ -235,14 +256,15 @@ class SolidRepresentationBuild {
       m_result.setRepresentationKind(m_tessellatedMade ? kTessellationKind : kAdvancedBrepKind);
       return;
     }
+    const bool closedSolids = allHaveVolume();
     if (!m_faceLists.isEmpty()) {
-      if (m_allHaveVolume)
+      if (closedSolids)
         addFacetedBreps();
       else
         addSurfaceModels();
     }
     if (m_items.isEmpty()) return;
-    if (!m_allHaveVolume)
+    if (!closedSolids)
       m_result.representationId =
           createSurfaceModelRepresentation(m_model, m_element, category, context, m_items, false, {});
     else if (m_initialItemCount > 0)
@@ -267,7 +289,9 @@ class SolidRepresentationBuild {
   std::size_t m_initialItemCount;
   const std::size_t m_listedEntryCount;
 
+  // Known once the solids noted since the last question are measured.
   bool m_allHaveVolume = true;
+  std::vector<std::int32_t> m_unmeasuredSolids;
   bool m_tessellatedMade = false;
   bool m_advancedMade = false;
   FaceLists m_faceLists;

@@ -180,6 +180,35 @@ TEST(SolidRepresentation, ASolidWithoutVolumeGivesASurfaceModel) {
             (Names{"IfcExtrudedAreaSolid", "IfcFaceBasedSurfaceModel"}));
 }
 
+// Whether the solids have a volume decides the faceted schema's body
+// wherever the solid without one stands, and only there: the tessellated
+// schemas write it like any other solid. The tetrahedron is no prism, so
+// that both solids reach the fallback chain.
+TEST(SolidRepresentation, ASolidWithoutVolumeDecidesTheFacetedBodyWhereverItStands) {
+  struct Case {
+    int fileVersion;
+    bool flatFirst;
+    bool withFlat;
+    const char* type;
+    std::size_t items;  // one surface model holds both solids' faces
+  };
+  for (const Case& c : {Case{3, false, false, "Brep", 2}, Case{3, false, true, "SurfaceModel", 1},
+                        Case{3, true, true, "SurfaceModel", 1}, Case{9, false, true, "Tessellation", 2},
+                        Case{9, true, true, "Tessellation", 2}}) {
+    SCOPED_TRACE(::testing::Message() << c.fileVersion << (c.flatFirst ? " flat first" : " flat last"));
+    BodyTestRun run(c.fileVersion, 5);
+    const VkHvGeometryPtr tetrahedron = tetrahedronSolid();
+    const VkHvGeometryPtr other =
+        c.withFlat ? facetedSolid({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{{0, 1, 2}}, {{0, 2, 1}}})
+                   : tetrahedronSolid();
+    VkArray<PlacedNode> nodes{placed(tetrahedron.get()), placed(other.get(), translation(5, 0, 0))};
+    if (c.flatFirst) nodes = {nodes[1], nodes[0]};
+    const ElementExportRecord record = build(run, nodes);
+    EXPECT_EQ(run.type(record.getRepresentationId()), c.type);
+    EXPECT_EQ(run.itemEntities(record.getRepresentationId()).size(), c.items);
+  }
+}
+
 TEST(SolidRepresentation, AnEntryOutsideTheNodesIsRefused) {
   BodyTestRun run(3, 5);
   const VkHvGeometryPtr box = boxSolid(VkGePoint3d(), 1, 1, 1);
