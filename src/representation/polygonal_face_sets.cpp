@@ -70,8 +70,16 @@ struct FaceLoops {
     return std::span<const int>(numbers).subspan(begin, loopEnds[index] - begin);
   }
   PointNumbers loopNumbers(std::size_t index) const {
+    PointNumbers numbers;
+    copyLoop(index, numbers);
+    return numbers;
+  }
+  // Into an array the caller may lend for every loop: the face is written
+  // from a copy of the numbers, so the array's room serves the next loop.
+  void copyLoop(std::size_t index, PointNumbers& numbers) const {
     const std::span<const int> loopSpan = loop(index);
-    return PointNumbers(std::vector<int>(loopSpan.begin(), loopSpan.end()));
+    numbers.clear().reserve(static_cast<PointNumbers::size_type>(loopSpan.size()));
+    for (const int number : loopSpan) numbers.append(number);
   }
 };
 
@@ -132,9 +140,14 @@ bool readFaceLoops(const std::vector<VkBrFace>& faces, PointTable& table, FaceLo
   return true;
 }
 
-VkDAIObjectId indexedFace(VkDAI::Model* model, const FaceLoops& loops, std::size_t face) {
+// numbers is a buffer the caller lends for the faces of one loop.
+VkDAIObjectId indexedFace(VkDAI::Model* model, const FaceLoops& loops, std::size_t face,
+                          PointNumbers& numbers) {
   const std::size_t first = loops.firstLoopOf(face), end = loops.faceEnds[face];
-  if (end - first == 1) return createIfcIndexedPolygonalFace(model, loops.loopNumbers(first));
+  if (end - first == 1) {
+    loops.copyLoop(first, numbers);
+    return createIfcIndexedPolygonalFace(model, numbers);
+  }
   const std::size_t outer = loops.outer[face];
   VkArray<PointNumbers> holes(static_cast<unsigned>(end - first - 1));
   for (std::size_t k = first; k < end; ++k) {
@@ -168,7 +181,8 @@ VkDAIObjectId createPlanarFacePolygonalFaceSet(VkDAI::Model* model, const Placed
   FaceLoops loops;
   if (!readFaceLoops(faces, table, loops)) return VkDAIObjectId();
   VkArray<VkDAIObjectId> faceIds(static_cast<unsigned>(faces.size()));
-  for (std::size_t f = 0; f < faces.size(); ++f) faceIds.append(indexedFace(model, loops, f));
+  PointNumbers numbers(kUsualLoopCorners);
+  for (std::size_t f = 0; f < faces.size(); ++f) faceIds.append(indexedFace(model, loops, f, numbers));
   std::vector<double> coordinates;
   coordinates.reserve(3 * table.points().size());
   for (const VkGePoint3d& vertex : table.points()) {

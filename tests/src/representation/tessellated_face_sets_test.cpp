@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "ifc/transform_stack.h"
 #include "representation/face_colours.h"
@@ -136,10 +137,16 @@ TEST_F(TessellatedFaceSetsTest, BoxGivesSixQuadrilateralsOverEightPointsClosed) 
   EXPECT_EQ(pointsOf(set).size(), 8u);
   const VkArray<VkDAIObjectId> faces = ifc().refs(set, kFaces);
   ASSERT_EQ(faces.size(), 6u);
+  // Each corner of the box is a corner of three faces: faces that shared
+  // one list of numbers would all name the last face's corners.
+  std::map<int, int> facesPerPoint;
   for (const VkDAIObjectId& face : faces) {
     EXPECT_EQ(ifc().entityName(face), "IfcIndexedPolygonalFace");
     EXPECT_EQ(outerLoopOf(face).size(), 4u);
+    for (const int index : outerLoopOf(face)) ++facesPerPoint[index];
   }
+  EXPECT_EQ(facesPerPoint.size(), 8u);
+  for (const auto& [index, count] : facesPerPoint) EXPECT_EQ(count, 3) << index;
   bool closed = false;
   ifc().attr(set, kClosed).getValue(closed);
   EXPECT_TRUE(closed);
