@@ -30,6 +30,7 @@ bool VkHvCurveLoop::continuesWith(const VkGeCurve3d& curve) const {
 void VkHvCurveLoop::setCurves(Curves curves) {
   m_curves = std::move(curves);
   m_curveSamples.reset();
+  m_distinctSamples.reset();
   m_plane.reset();
   m_newell.reset();
 }
@@ -37,6 +38,7 @@ void VkHvCurveLoop::setCurves(Curves curves) {
 void VkHvCurveLoop::appendCurve(const VkSharedPtr<VkGeCurve3d>& curve) {
   m_curves.append(curve);
   m_curveSamples.reset();
+  m_distinctSamples.reset();
   m_plane.reset();
   m_newell.reset();
 }
@@ -83,19 +85,15 @@ void VkHvCurveLoop::appendDistinctSample(std::vector<VkGePoint3d>& samples, cons
   if (samples.empty() || !samples.back().isEqualTo(point)) samples.push_back(point);
 }
 
-namespace {
-// The samples of the curves in order, a point equal to the one before left out.
-std::vector<VkGePoint3d> samplePoints(const VkArray<VkArray<VkGePoint3d>>& curveSamples) {
-  std::vector<VkGePoint3d> points;
-  for (const VkArray<VkGePoint3d>& samples : curveSamples) {
-    for (const VkGePoint3d& p : samples) VkHvCurveLoop::appendDistinctSample(points, p);
+const std::vector<VkGePoint3d>& VkHvCurveLoop::distinctSamples() const {
+  if (!m_distinctSamples) {
+    std::vector<VkGePoint3d> points;
+    for (const VkArray<VkGePoint3d>& samples : curveSamples()) {
+      for (const VkGePoint3d& p : samples) appendDistinctSample(points, p);
+    }
+    m_distinctSamples = std::move(points);
   }
-  return points;
-}
-}  // namespace
-
-VkHvCurveLoop::PlaneFrame VkHvCurveLoop::computePlane() const {
-  return planeThroughSamples(samplePoints(curveSamples()));
+  return *m_distinctSamples;
 }
 
 VkHvCurveLoop::PlaneFrame VkHvCurveLoop::planeThroughSamples(const std::vector<VkGePoint3d>& points) {
@@ -121,26 +119,22 @@ VkGeVector3d VkHvCurveLoop::PlaneFrame::planeNormal() const {
   return VkGePlane(origin, xAxis, yAxis).normal().normal();
 }
 
+const VkHvCurveLoop::PlaneFrame& VkHvCurveLoop::planeFrame() const {
+  if (!m_plane) m_plane = planeThroughSamples(distinctSamples());
+  return *m_plane;
+}
+
 VkResult VkHvCurveLoop::getPlane(VkSmartPtr<VkHvPlane>& plane) const {
-  if (!m_plane) m_plane = computePlane();
-  if (m_plane->result != eOk) return m_plane->result;
+  const PlaneFrame& frame = planeFrame();
+  if (frame.result != eOk) return frame.result;
   // A new plane per call: the caller may change the one it gets.
-  plane = VkHvPlane::createObject(m_plane->origin, m_plane->xAxis, m_plane->yAxis);
+  plane = VkHvPlane::createObject(frame.origin, frame.xAxis, frame.yAxis);
   return eOk;
 }
 
 void VkHvCurveLoop::getExtents(VkGeExtents3d& extents) const {
   for (const auto& curve : m_curves) extents.addExt(curve->getExtents());
 }
-
-namespace {
-// The loop as a polygon through the samples of its curves.
-std::vector<VkGePoint3d> loopPolygon(const VkArray<VkArray<VkGePoint3d>>& curveSamples) {
-  std::vector<VkGePoint3d> points = samplePoints(curveSamples);
-  if (points.size() > 1 && points.front().isEqualTo(points.back())) points.pop_back();
-  return points;
-}
-}  // namespace
 
 VkArray<VkHvGCurvePtr> VkHvCurveLoop::getCurves() const {
   VkArray<VkHvGCurvePtr> nodes;
@@ -176,7 +170,12 @@ double VkHvCurveLoop::getExactLength() const {
 VkResult VkHvCurveLoop::isCCW(const VkGeVector3d& normal, bool& ccw) const {
   if (getIsOpen()) return eNotApplicable;
   // Twice the area the loop encloses across normal, signed by its sense.
-  if (!m_newell) m_newell = vkBrNewellNormal(loopPolygon(curveSamples()));
+  if (!m_newell) {
+    // The loop as a polygon through the samples, its start not repeated.
+    std::vector<VkGePoint3d> polygon = distinctSamples();
+    if (polygon.size() > 1 && polygon.front().isEqualTo(polygon.back())) polygon.pop_back();
+    m_newell = vkBrNewellNormal(polygon);
+  }
   const double area = m_newell->dot(normal.normal());
   if (std::fabs(area) <= VkGeContext::gTol.equalPoint()) return eNotApplicable;
   ccw = area > 0.0;

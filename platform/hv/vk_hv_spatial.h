@@ -83,6 +83,9 @@ class VkHvCurveLoop : public VkRxObject {
     // plane's getNormal reports it.
     VkGeVector3d planeNormal() const;
   };
+  // The frame getPlane makes its plane of, for a reader of the plane's
+  // normal or axes that needs no plane of its own.
+  const PlaneFrame& planeFrame() const;
   // The plane getPlane finds through a loop's samples: all the samples of
   // its curves in order, each point equal to the one before left out (see
   // appendDistinctSample). Measures that follow a loop without making one
@@ -98,10 +101,13 @@ class VkHvCurveLoop : public VkRxObject {
   void setCurves(Curves curves);
   void appendCurve(const VkSharedPtr<VkGeCurve3d>& curve);
 
-  PlaneFrame computePlane() const;
+  // The samples of the curves in order, a point equal to the one before
+  // left out: the plane and the sense are both found from them.
+  const std::vector<VkGePoint3d>& distinctSamples() const;
 
   Curves m_curves;
   mutable std::optional<VkArray<VkArray<VkGePoint3d>>> m_curveSamples;
+  mutable std::optional<std::vector<VkGePoint3d>> m_distinctSamples;
   mutable std::optional<PlaneFrame> m_plane;
   // The Newell vector of the loop's polygon, for isCCW: a profile asks
   // about its loop's sense more than once.

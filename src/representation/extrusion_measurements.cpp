@@ -1,11 +1,12 @@
 #include "representation/extrusion_measurements.h"
 
 #include <cmath>
+#include <vector>
 
 #include "geometry/curve_loop_profiles.h"
 #include "geometry/loop_measures.h"
 #include "geometry/slope_angle.h"
-#include "hv/vk_hv_surface.h"
+#include "hv/vk_hv_spatial.h"
 #include "hv/vk_hv_type_id.h"
 #include "ifc/unit_registry.h"
 #include "run/export_state.h"
@@ -19,16 +20,18 @@ constexpr double kMinimumArea = 1e-10;
 }  // namespace
 
 bool computeAreaOfCurveLoop(const VkHvCurveLoop& loop, double& area) {
-  VkSmartPtr<VkHvPlane> plane;
-  if (loop.getPlane(plane) != eOk || !plane) return false;
-  VkArray<VkGePoint3d> points;
+  // The plane's normal from the loop's own frame: a plane made only to be
+  // asked for it would be dropped at once.
+  const VkHvCurveLoop::PlaneFrame& plane = loop.planeFrame();
+  if (plane.result != eOk) return false;
+  std::vector<VkGePoint3d> points;
   // The samples the plane was found from; each curve's end is the next
   // curve's start, so it is left out.
   for (const VkArray<VkGePoint3d>& samples : loop.curveSamples()) {
-    for (std::size_t i = 0; i + 1 < samples.size(); ++i) points.append(samples[i]);
+    for (std::size_t i = 0; i + 1 < samples.size(); ++i) points.push_back(samples[i]);
   }
-  if (points.isEmpty()) return false;
-  area = std::fabs(polygonAreaAroundPoint(points, plane->getNormal(), points[0]));
+  if (points.empty()) return false;
+  area = std::fabs(polygonAreaAroundPoint(points, plane.planeNormal(), points[0]));
   return true;
 }
 

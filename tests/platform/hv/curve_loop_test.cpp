@@ -57,6 +57,28 @@ TEST(VkHvCurveLoop, EachPlaneAskedForIsTheCallersOwn) {
   EXPECT_TRUE(first->getYVector().isEqualTo(second->getYVector()));
 }
 
+// Readers of the normal take it from the frame instead of a plane: it must
+// be the plane's to the last bit, and follow the loop's changes like it.
+TEST(VkHvCurveLoop, TheFrameIsThePlanesOwn) {
+  const VkSmartPtr<VkHvCurveLoop> loop = square();
+  for (const bool flipped : {false, true}) {
+    SCOPED_TRACE(flipped ? "flipped" : "as made");
+    if (flipped) loop->flip();
+    VkSmartPtr<VkHvPlane> plane;
+    ASSERT_EQ(loop->getPlane(plane), eOk);
+    const VkHvCurveLoop::PlaneFrame& frame = loop->planeFrame();
+    ASSERT_EQ(frame.result, eOk);
+    const VkGeVector3d normal = frame.planeNormal(), planes = plane->getNormal();
+    EXPECT_TRUE(normal.x == planes.x && normal.y == planes.y && normal.z == planes.z);
+    EXPECT_TRUE(normal.isEqualTo({0, 0, flipped ? -1.0 : 1.0}));
+    EXPECT_TRUE(frame.origin.isEqualTo(plane->getOrigin()));
+    EXPECT_TRUE(frame.xAxis.isEqualTo(plane->getXVector()));
+  }
+  const VkSmartPtr<VkHvCurveLoop> single = VkHvCurveLoop::create();
+  ASSERT_TRUE(single->append(segment({0, 0, 0}, {1, 0, 0})));
+  EXPECT_EQ(single->planeFrame().result, eNotApplicable);
+}
+
 TEST(VkHvCurveLoop, CurveSamplesFollowAppendsAndFlips) {
   const VkSmartPtr<VkHvCurveLoop> loop = VkHvCurveLoop::create();
   ASSERT_TRUE(loop->append(segment({0, 0, 0}, {2, 0, 0})));
