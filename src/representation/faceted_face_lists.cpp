@@ -102,26 +102,29 @@ bool readFaceOutline(const VkBrFace& face, VkArray<VkGePoint3d>& interior, Solid
   return true;
 }
 
+// The lists a solid's faces are written from, lent for every face: each
+// instance is written from a copy of its list, so the lists' room serves the
+// next face, and no face makes lists of its own.
+struct FaceWriteLists {
+  VkArray<VkDAIObjectId> loopPoints;
+  VkArray<VkDAIObjectId> bounds;
+};
+
 // The IfcFace of a face's outline, appended to faces when it has a bound.
 void writePlanarFace(VkDAI::Model* model, const SolidOutlines& outlines, std::size_t face, PointCache& points,
-                     FaceList& faces) {
+                     FaceWriteLists& lists, FaceList& faces) {
   const std::size_t first = outlines.firstLoopOf(face), end = outlines.faceEnds[face];
-  // Each list is sized up front: a loop's points would otherwise grow it
-  // three times over for the usual four corners. The points go into a plain
-  // vector, which the shared array then takes over: each of its appends
-  // would check the array for sharing.
-  VkArray<VkDAIObjectId> bounds(static_cast<unsigned>(end - first));
+  lists.bounds.clear();
   for (std::size_t k = first; k < end; ++k) {
     const std::span<const VkGePoint3d> loop = outlines.loop(k);
     if (loop.size() < 3) continue;
-    std::vector<VkDAIObjectId> ids;
-    ids.reserve(loop.size());
-    for (const VkGePoint3d& p : loop) ids.push_back(points.idOf(p));
-    const VkDAIObjectId polyLoop = createIfcPolyLoop(model, VkArray<VkDAIObjectId>(std::move(ids)));
-    bounds.append(k - first == outlines.outer[face] ? createIfcFaceOuterBound(model, polyLoop, true)
-                                                    : createIfcFaceBound(model, polyLoop, true));
+    lists.loopPoints.clear();
+    for (const VkGePoint3d& p : loop) lists.loopPoints.append(points.idOf(p));
+    const VkDAIObjectId polyLoop = createIfcPolyLoop(model, lists.loopPoints);
+    lists.bounds.append(k - first == outlines.outer[face] ? createIfcFaceOuterBound(model, polyLoop, true)
+                                                          : createIfcFaceBound(model, polyLoop, true));
   }
-  if (!bounds.isEmpty()) faces.append(createIfcFace(model, bounds));
+  if (!lists.bounds.isEmpty()) faces.append(createIfcFace(model, lists.bounds));
 }
 
 // One triangle face per triangle of the active faces' meshes, as one list
@@ -192,8 +195,12 @@ bool createPlanarFaceLoops(VkDAI::Model* model, const PlacedSolid& solid, FaceLi
   }
   const NodeTransformPush push(solid.transform);
   PointCache points(model);
+  FaceWriteLists lists;
+  // Room for the usual four corners of one loop, and for one bound.
+  lists.loopPoints.reserve(4);
+  lists.bounds.reserve(1);
   FaceList list;
-  for (std::size_t f = 0; f < faceCount; ++f) writePlanarFace(model, outlines, f, points, list);
+  for (std::size_t f = 0; f < faceCount; ++f) writePlanarFace(model, outlines, f, points, lists, list);
   if (!list.isEmpty()) faceLists.append(list);
   return true;
 }
