@@ -31,7 +31,7 @@ class DescriptionSetWriter {
     }
     guarded([&] {
       m_sets.write(m_model, [&](const VkDAIObjectId& propertySet, const std::set<VkDAIObjectId>& objects) {
-        m_relations[propertySet].insert(objects.begin(), objects.end());
+        for (const VkDAIObjectId& object : objects) m_relations.relate(propertySet, object);
       });
     });
     writePropertySetRelations(m_model, m_relations);
