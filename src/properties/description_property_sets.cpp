@@ -66,7 +66,7 @@ class DescriptionSetWriter {
     const std::set<std::wstring_view> calculated = calculatedSetNames(descriptions);
     for (const PropertySetDescription* description : descriptions) {
       const GatheredSetKey key(
-          element->objectId(), type ? type->objectId() : VkHvObjectId(), description->getName(),
+          element->objectId(), type ? type->objectId() : VkHvObjectId(), description->getName().view(),
           calculated.contains(description->getName().view()) ? instance : VkDAIObjectId());
       guarded([&] {
         m_sets.gather(m_model, key, *description, extrusion.get(), *element, type, instance,

@@ -36,7 +36,7 @@ void exportElementPropertySets(VkDAI::Model* model, const VkHvSymbol* typeElemen
   for (const PropertySetDescription* description :
        selectApplicablePropertySets(typeObject, getPropertySetDescriptions())) {
     if (!isScheduleMember(*description, typeElement->objectId())) continue;
-    const GatheredSetKey key(typeElement->objectId(), typeElement->objectId(), description->getName(),
+    const GatheredSetKey key(typeElement->objectId(), typeElement->objectId(), description->getName().view(),
                              VkDAIObjectId());
     runReportingErrors(*typeElement, [&] {
       descriptionSets.gather(*model, key, *description, nullptr, *typeElement, typeElement, typeObject,
