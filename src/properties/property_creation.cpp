@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <utility>
 
 #include "hv/vk_hv_spec_units.h"
 #include "kernel/vk_error.h"
@@ -188,8 +189,8 @@ std::map<VkString, VkDAIObjectId> PropertySetDescription::createProperties(
       continue;
     }
     if (property.isNull()) continue;
-    const VkString name = getPropertyInstanceName(file, property);
-    if (!name.isEmpty()) byName[name] = property;
+    VkString name = getPropertyInstanceName(file, property);
+    if (!name.isEmpty()) byName.insert_or_assign(std::move(name), property);
   }
   return byName;
 }
