@@ -31,7 +31,7 @@ class DescriptionSetWriter {
     }
     guarded([&] {
       m_sets.write(m_model, [&](const VkDAIObjectId& propertySet, const std::set<VkDAIObjectId>& objects) {
-        m_relations[propertySet].insert(objects.begin(), objects.end());
+        for (const VkDAIObjectId& object : objects) m_relations.relate(propertySet, object);
       });
     });
     writePropertySetRelations(m_model, m_relations);
@@ -66,7 +66,7 @@ class DescriptionSetWriter {
     const std::set<std::wstring_view> calculated = calculatedSetNames(descriptions);
     for (const PropertySetDescription* description : descriptions) {
       const GatheredSetKey key(
-          element->objectId(), type ? type->objectId() : VkHvObjectId(), description->getName(),
+          element->objectId(), type ? type->objectId() : VkHvObjectId(), description->getName().view(),
           calculated.contains(description->getName().view()) ? instance : VkDAIObjectId());
       guarded([&] {
         m_sets.gather(m_model, key, *description, extrusion.get(), *element, type, instance,

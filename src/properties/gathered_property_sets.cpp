@@ -37,8 +37,7 @@ void GatheredPropertySets::gather(VkDAI::Model& model, const GatheredSetKey& key
   Set& set = found->second;
   if (added) {
     m_order.push_back(&set);
-    set.name = description.getName();
-    set.description = description.getDescription();
+    set.first = &description;
     set.guidInstance = guidInstance;
   }
   if (set.descriptions.insert(&description).second) {
@@ -52,9 +51,10 @@ VkDAIObjectId GatheredPropertySets::writeSet(VkDAI::Model& model, const Set& set
   if (set.properties.empty()) return VkDAIObjectId();
   VkArray<VkDAIObjectId> properties;
   for (const auto& [name, property] : set.properties) properties.append(property);
-  const VkDAI::CompressedGUID guid = resolveGuidSource(
-      makeInstanceScopedGuidSource("IfcPropertySet", VkAnsiString(set.name), set.guidInstance));
-  return createIfcPropertySet(&model, guid, getOwnerHistory(), set.name, set.description, properties);
+  const VkString& name = set.first->getName();
+  const VkDAI::CompressedGUID guid =
+      resolveGuidSource(makeInstanceScopedGuidSource("IfcPropertySet", VkAnsiString(name), set.guidInstance));
+  return createIfcPropertySet(&model, guid, getOwnerHistory(), name, set.first->getDescription(), properties);
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -19,7 +19,9 @@ namespace WQ_IFCEXPORT {
 
 // The set a description gives for: its element, the element's type, its
 // name and, for sets whose values are calculated per instance, the instance.
-using GatheredSetKey = std::tuple<VkHvObjectId, VkHvObjectId, VkString, VkDAIObjectId>;
+// The name is the description's own, not a copy: the descriptions outlive
+// the sets gathered from them.
+using GatheredSetKey = std::tuple<VkHvObjectId, VkHvObjectId, std::wstring_view, VkDAIObjectId>;
 
 class GatheredPropertySets {
  public:
@@ -42,8 +44,9 @@ class GatheredPropertySets {
 
  private:
   struct Set {
-    VkString name;
-    VkString description;
+    // The description of the set's first gathering, whose name and
+    // description the set takes.
+    const PropertySetDescription* first = nullptr;
     VkDAIObjectId guidInstance;
     std::map<VkString, VkDAIObjectId> properties;
     std::set<const PropertySetDescription*> descriptions;

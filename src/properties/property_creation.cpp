@@ -2,10 +2,9 @@
 
 #include <initializer_list>
 #include <map>
+#include <utility>
 
 #include "hv/vk_hv_spec_units.h"
-#include "ifc/instance_checks.h"
-#include "ifc/instance_readers.h"
 #include "kernel/vk_error.h"
 #include "properties/parameter_properties.h"
 #include "properties/property_calculator.h"
@@ -19,9 +18,10 @@ namespace {
 using namespace PropertyValueTypes;
 namespace S = VkHvSpecTypeId;
 
-VkString getPropertyInstanceName(const VkDAIObjectId& property) {
-  const VkIfcInstancePtr opened = openInstance(property);
-  return opened ? readTextAttribute(*opened, VkIfc::kName) : VkString();
+// The name a property was made with, read as the model stores it: no
+// instance is opened for each property of each set.
+VkString getPropertyInstanceName(const VkDAI::Model& file, const VkDAIObjectId& property) {
+  return VkString::fromUtf8(file.storedText(property, VkIfc::kName));
 }
 
 // The element a description's properties are made for, with the holders
@@ -189,8 +189,8 @@ std::map<VkString, VkDAIObjectId> PropertySetDescription::createProperties(
       continue;
     }
     if (property.isNull()) continue;
-    const VkString name = getPropertyInstanceName(property);
-    if (!name.isEmpty()) byName[name] = property;
+    VkString name = getPropertyInstanceName(file, property);
+    if (!name.isEmpty()) byName.insert_or_assign(std::move(name), property);
   }
   return byName;
 }

@@ -31,7 +31,7 @@ class PropertySetDescription {
  public:
   const VkString& getName() const { return m_name; }
   void setName(const VkString& name) { m_name = name; }
-  VkString getDescription() const { return m_description; }
+  const VkString& getDescription() const { return m_description; }
   VkHvObjectId getSourceScheduleId() const { return m_sourceSchedule; }
   void setSourceScheduleId(const VkHvObjectId& id) { m_sourceSchedule = id; }
   EntityDefinitionSet& getEntityDefinitions() { return m_entities; }

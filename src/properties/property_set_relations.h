@@ -3,17 +3,48 @@
 // an element's sets are written and related once at the end, one
 // IfcRelDefinesByProperties per set.
 
-#include <map>
-#include <set>
+#include <utility>
+#include <vector>
 
 #include "dai/vk_dai_model.h"
+#include "kernel/vk_array.h"
 
 namespace WQ_IFCEXPORT {
 
-// Property set to the objects to relate to it, both in instance order.
-using PropertySetRelations = std::map<VkDAIObjectId, std::set<VkDAIObjectId>>;
+// Property sets and the objects to relate to them. An element relates a few
+// sets, most of them to one object: the pairs are kept as they come and put
+// in order once, when the sets are visited, rather than each set's objects
+// in a tree of their own.
+class PropertySetRelations {
+ public:
+  void relate(const VkDAIObjectId& propertySet, const VkDAIObjectId& object) {
+    m_pairs.emplace_back(propertySet, object);
+  }
+  bool empty() const { return m_pairs.empty(); }
+  // Calls visit(propertySet, objects) for each set once, in ascending id
+  // order, with its objects in ascending id order, each once. The list is
+  // the visit's for the call only.
+  template <class Visit>
+  void forEachSet(Visit&& visit) {
+    putInOrder();
+    VkArray<VkDAIObjectId> objects;
+    for (auto at = m_pairs.begin(); at != m_pairs.end();) {
+      const VkDAIObjectId propertySet = at->first;
+      objects.clear();
+      for (; at != m_pairs.end() && at->first == propertySet; ++at) objects.append(at->second);
+      visit(propertySet, objects);
+    }
+  }
+  void clear() { m_pairs.clear(); }
 
-// One relation per set with objects, in set order; empties the map.
+ private:
+  // Sorts the pairs and drops repeats.
+  void putInOrder();
+
+  std::vector<std::pair<VkDAIObjectId, VkDAIObjectId>> m_pairs;
+};
+
+// One relation per set, in set order; empties the relations.
 void writePropertySetRelations(VkDAI::Model& model, PropertySetRelations& relations);
 
 }  // namespace WQ_IFCEXPORT

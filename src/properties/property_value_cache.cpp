@@ -17,59 +17,55 @@ bool near(double a, double b) {
   return std::fabs(a - b) <= kTolerance;
 }
 
-}  // namespace
-
-namespace {
-
-TextValueKeyView viewOf(const TextValueKey& key) {
-  return {key.parameter, key.name.view(), key.text.view(), key.kind};
-}
-
 void combine(std::size_t& hash, std::size_t part) {
   hash ^= part + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
 }
 
 }  // namespace
 
-std::size_t TextValueKeyHash::operator()(const TextValueKeyView& key) const noexcept {
-  std::size_t hash = std::hash<VkHvObjectId>()(key.parameter);
-  combine(hash, std::hash<std::wstring_view>()(key.name));
-  combine(hash, std::hash<std::wstring_view>()(key.text));
-  combine(hash, key.kind);
-  return hash;
+TextValueKeyView::TextValueKeyView(const VkHvObjectId& parameter, std::wstring_view name,
+                                   std::wstring_view text, PropertyKind kind)
+    : parameter(parameter), name(name), text(text), kind(kind), hash(std::hash<VkHvObjectId>()(parameter)) {
+  combine(hash, std::hash<std::wstring_view>()(name));
+  combine(hash, std::hash<std::wstring_view>()(text));
+  combine(hash, kind);
 }
 
-std::size_t TextValueKeyHash::operator()(const TextValueKey& key) const noexcept {
-  return (*this)(viewOf(key));
-}
+TextValueKeyView::TextValueKeyView(const TextValueKey& key)
+    : parameter(key.parameter),
+      name(key.name.view()),
+      text(key.text.view()),
+      kind(key.kind),
+      hash(key.hash) {}
 
 bool TextValueKeyEqual::operator()(const TextValueKeyView& a, const TextValueKeyView& b) const noexcept {
-  return a.parameter == b.parameter && a.kind == b.kind && a.name == b.name && a.text == b.text;
+  return a.hash == b.hash && a.parameter == b.parameter && a.kind == b.kind && a.name == b.name &&
+         a.text == b.text;
 }
 
 bool TextValueKeyEqual::operator()(const TextValueKey& a, const TextValueKey& b) const noexcept {
-  return (*this)(viewOf(a), viewOf(b));
+  return (*this)(TextValueKeyView(a), TextValueKeyView(b));
 }
 
 bool TextValueKeyEqual::operator()(const TextValueKeyView& a, const TextValueKey& b) const noexcept {
-  return (*this)(a, viewOf(b));
+  return (*this)(a, TextValueKeyView(b));
 }
 
 bool TextValueKeyEqual::operator()(const TextValueKey& a, const TextValueKeyView& b) const noexcept {
-  return (*this)(viewOf(a), b);
+  return (*this)(TextValueKeyView(a), b);
 }
 
 VkDAIObjectId TextValueMaps::find(const VkHvObjectId& parameter, const VkString& name, const VkString& text,
                                   PropertyKind kind) const {
   if (parameter.isNull() && name.isEmpty()) return VkDAIObjectId();
-  const auto found = m_texts.find(TextValueKeyView{parameter, name.view(), text.view(), kind});
+  const auto found = m_texts.find(TextValueKeyView(parameter, name.view(), text.view(), kind));
   return found == m_texts.end() ? VkDAIObjectId() : found->second;
 }
 
 void TextValueMaps::add(const VkHvObjectId& parameter, const VkString& name, const VkString& text,
                         PropertyKind kind, const VkDAIObjectId& property) {
   if (parameter.isNull() && name.isEmpty()) return;
-  m_texts.try_emplace(TextValueKey{parameter, name, text, kind}, property);
+  m_texts.try_emplace(TextValueKey(TextValueKeyView(parameter, name.view(), text.view(), kind)), property);
 }
 
 void PropertyValueCache::clear() noexcept {

@@ -29,23 +29,36 @@ using MeasureValueMap = std::map<MeasureValueKey, VkDAIObjectId>;
 
 // A text property's key: the parameter it was read from (null for a text
 // known by its property name alone), the property name, the text and the
-// kind asked for; found by the caller's texts without copying them.
-struct TextValueKey {
-  VkHvObjectId parameter;
-  VkString name;
-  VkString text;
-  PropertyKind kind = 0;
-};
+// kind asked for; found by the caller's texts without copying them. The key
+// keeps its hash: the table then walks a bucket without hashing again the
+// texts of the keys it passes, and compares texts only where the hashes
+// agree (the texts held under one name and parameter are many, and their
+// names compare equal to the last character).
+struct TextValueKey;
 struct TextValueKeyView {
+  TextValueKeyView(const VkHvObjectId& parameter, std::wstring_view name, std::wstring_view text,
+                   PropertyKind kind);
+  // A key held, with the hash it keeps.
+  explicit TextValueKeyView(const TextValueKey& key);
   const VkHvObjectId& parameter;
   std::wstring_view name;
   std::wstring_view text;
   PropertyKind kind;
+  std::size_t hash;
+};
+struct TextValueKey {
+  explicit TextValueKey(const TextValueKeyView& key)
+      : parameter(key.parameter), name(key.name), text(key.text), kind(key.kind), hash(key.hash) {}
+  VkHvObjectId parameter;
+  VkString name;
+  VkString text;
+  PropertyKind kind;
+  std::size_t hash;
 };
 struct TextValueKeyHash {
   using is_transparent = void;
-  std::size_t operator()(const TextValueKeyView& key) const noexcept;
-  std::size_t operator()(const TextValueKey& key) const noexcept;
+  std::size_t operator()(const TextValueKeyView& key) const noexcept { return key.hash; }
+  std::size_t operator()(const TextValueKey& key) const noexcept { return key.hash; }
 };
 struct TextValueKeyEqual {
   using is_transparent = void;

@@ -332,7 +332,7 @@ void exportPsdPropertySets(VkDAI::Model& model, const VkHvElement& element, cons
                                          properties);
       written.emplace_back(set.nameId, propertySet);
     }
-    relations[propertySet].insert(instance);
+    relations.relate(propertySet, instance);
   }
 }
 

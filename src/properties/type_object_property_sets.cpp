@@ -36,7 +36,7 @@ void exportElementPropertySets(VkDAI::Model* model, const VkHvSymbol* typeElemen
   for (const PropertySetDescription* description :
        selectApplicablePropertySets(typeObject, getPropertySetDescriptions())) {
     if (!isScheduleMember(*description, typeElement->objectId())) continue;
-    const GatheredSetKey key(typeElement->objectId(), typeElement->objectId(), description->getName(),
+    const GatheredSetKey key(typeElement->objectId(), typeElement->objectId(), description->getName().view(),
                              VkDAIObjectId());
     runReportingErrors(*typeElement, [&] {
       descriptionSets.gather(*model, key, *description, nullptr, *typeElement, typeElement, typeObject,
@@ -50,7 +50,8 @@ void exportElementPropertySets(VkDAI::Model* model, const VkHvSymbol* typeElemen
 
   if (propertySets.empty() && definitionSets.empty()) return;
   VkArray<VkDAIObjectId> list = toIdList(propertySets);
-  for (const auto& [set, objects] : definitionSets) list.append(set);
+  definitionSets.forEachSet(
+      [&](const VkDAIObjectId& set, const VkArray<VkDAIObjectId>&) { list.append(set); });
   if (const VkIfcInstancePtr opened = openInstance(typeObject))
     opened->putAttr(VkIfc::kHasPropertySets, list);
   records.flagElement(typeElement->objectId());

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "dai/vk_dai_values.h"
 #include "kernel/vk_error.h"
@@ -160,6 +161,25 @@ TEST(PropertyValueCache, TextsAreSharedOnlyUnderTheirWholeKey) {
   EXPECT_NE(named, first);
   EXPECT_EQ(createCachedTextProperty(model, L"Ab", L"c", kSingleValue),
             createCachedTextProperty(model, L"Ab", L"c", kSingleValue));
+}
+
+// Many texts under one name and parameter, as the marks of a type's
+// elements are: each makes a property of its own, which is found again for
+// it after the cache has grown over and over.
+TEST(PropertyValueCache, EachOfManyTextsOfOneNameStaysItsOwn) {
+  PropertyExport run = emptyExport(9);
+  VkDAI::Model& model = run.model();
+  const VkHvObjectId parameter = run.run().database().getObjectId(900001, true);
+  const auto textOf = [](int i) { return VkString::formatted(L"Mark-%d", i); };
+  const unsigned before = model.instanceCount();
+  std::vector<VkDAIObjectId> made;
+  for (int i = 0; i < 2000; ++i)
+    made.push_back(createCachedLabelProperty(model, parameter, L"Mark", textOf(i), kSingleValue));
+  EXPECT_EQ(model.instanceCount(), before + 2000);
+  for (int i = 0; i < 2000; ++i) {
+    ASSERT_EQ(createCachedLabelProperty(model, parameter, L"Mark", textOf(i), kSingleValue), made[i]) << i;
+  }
+  EXPECT_EQ(model.instanceCount(), before + 2000);
 }
 
 TEST(PropertyValueCache, SnappingRulesOfTheCachedTypes) {
