@@ -33,6 +33,7 @@
 #include "run/export_context.h"
 #include "run/export_state.h"
 #include "selection/class_mapping.h"
+#include "selection/mapped_class.h"
 #include "structure/assembly_exporters.h"
 #include "structure/spatial_exporters.h"
 
@@ -44,6 +45,8 @@ struct Dispatch {
   VkDAI::Model& model;
   const VkHvElement& element;
   const ElementGeometry& geometry;
+  // Worked out by the exportability test, for the class assignment.
+  const MappedClass& mappedClass;
   ProductCollector& collector;
   // Set at the first meeting of an element that a later phase exports.
   bool deferred = false;
@@ -119,7 +122,9 @@ constexpr Row kRows[] = {
     {isExactly<VkHvFaceWall>,
      [](Dispatch& d) { createWall(d.model, VkAnsiString(), d.element, d.geometry, d.collector); }},
     {isKind<VkHvFamilyInstance>,
-     [](Dispatch& d) { exportFamilyInstance(d.model, d.as<VkHvFamilyInstance>(), d.geometry, d.collector); }},
+     [](Dispatch& d) {
+       exportFamilyInstance(d.model, d.as<VkHvFamilyInstance>(), d.geometry, d.mappedClass, d.collector);
+     }},
     {isExactly<VkHvFilledRegion>,
      [](Dispatch& d) { exportFilledRegion(d.model, d.as<VkHvFilledRegion>(), d.geometry, d.collector); }},
     {isExactly<VkHvGrid>, [](Dispatch& d) { getGridIds().append(d.element.objectId()); }},
@@ -175,7 +180,8 @@ void rememberSegment(const VkHvElement& element) {
 // mapped entity is excluded, which ends the dispatch at once.
 bool exportByClassMapping(Dispatch& d) {
   VkAnsiString predefinedType;
-  const EntityTypeInfo entityType = getElementEntityTypeAsProduct(d.model, d.element, predefinedType);
+  const EntityTypeInfo entityType =
+      getElementEntityTypeAsProduct(d.model, d.element, d.mappedClass, predefinedType);
   const VkDAI::Entity* mapped = entityType.getEntity() ? entityType.getEntity() : entityType.getTypeEntity();
   if (exportContext()->getExcludedTypes().contains(mapped)) return false;
   bool exported = false;
@@ -230,9 +236,10 @@ bool isExportedAsProxy(VkDAI::Model& model, const VkHvElement& element, const En
   return (proxy && entityType.getEntity() == proxy) || (proxyType && entityType.getTypeEntity() == proxyType);
 }
 
-void dispatchElement(VkDAI::Model& model, const VkHvElement& element, ProductCollector& collector) {
+void dispatchElement(VkDAI::Model& model, const VkHvElement& element, const MappedClass& mapped,
+                     ProductCollector& collector) {
   const ElementGeometry geometry = prepareGeometry(element);
-  Dispatch d{model, element, geometry, collector};
+  Dispatch d{model, element, geometry, mapped, collector};
   std::exception_ptr failure;
   try {
     const Row* row =
