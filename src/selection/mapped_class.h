@@ -2,7 +2,9 @@
 // The class the category mapping gives one element and the entity record
 // that class names, each worked out on its first request and kept while the
 // element is exported: the exportability test asks for both before the
-// dispatch, and the class assignment of the same element asks again.
+// dispatch, and the class assignment of the same element asks again. The
+// records are resolved once per class name of the run and shared by the
+// elements of that class.
 
 #include <optional>
 
@@ -24,7 +26,8 @@ class MappedClass {
   // What getElementIfcClass gives: the class and the element's header category.
   const VkAnsiString& className() const;
   const VkHvObjectId& categoryId() const;
-  // The record entityTypeInfoFromClassName gives for the class.
+  // The record entityTypeInfoFromClassName gives for the class, kept for
+  // the run: valid until the run's state is reset.
   const EntityTypeInfo& classEntity() const;
 
  private:
@@ -34,7 +37,7 @@ class MappedClass {
   // during its export.
   mutable std::optional<VkAnsiString> m_className;
   mutable VkHvObjectId m_categoryId;
-  mutable std::optional<EntityTypeInfo> m_classEntity;
+  mutable const EntityTypeInfo* m_classEntity = nullptr;
 };
 
 }  // namespace WQ_IFCEXPORT
