@@ -29,6 +29,7 @@ namespace WQ_IFCEXPORT {
 class ProductCollector;
 class EntityTypeInfo;
 class DeferredOpeningRegistry;
+class MappedClass;
 struct ElementGeometry;
 
 void createWall(VkDAI::Model& model, const VkAnsiString& predefinedType, const VkHvElement& element,
@@ -50,8 +51,10 @@ void exportContinuousFooting(VkDAI::Model& model, const VkHvContFooting& footing
 void exportRoof(VkDAI::Model& model, const VkHvRoofBase& roof, const ElementGeometry& geometry,
                 ProductCollector& collector);
 void exportCurtainSystem(VkDAI::Model& model, const VkHvCurtaSystem& system, ProductCollector& collector);
+// Its class assignment starts from the mapped class the dispatch hands on.
 void exportFamilyInstance(VkDAI::Model& model, const VkHvFamilyInstance& instance,
-                          const ElementGeometry& geometry, ProductCollector& collector);
+                          const ElementGeometry& geometry, const MappedClass& mapped,
+                          ProductCollector& collector);
 void exportSweepHost(VkDAI::Model& model, const VkHvSweepHost& host, const ElementGeometry& geometry,
                      ProductCollector& collector);
 // Duct and pipe insulation; the result is not looked at.

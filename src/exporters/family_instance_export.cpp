@@ -77,7 +77,8 @@ bool exportByMappedEntity(VkDAI::Model& model, const VkHvElement& element, const
 }
 
 void exportFamilyInstance(VkDAI::Model& model, const VkHvFamilyInstance& instance,
-                          const ElementGeometry& geometry, ProductCollector& collector) {
+                          const ElementGeometry& geometry, const MappedClass& mapped,
+                          ProductCollector& collector) {
   if (instance.getInvisible() || !geometry.geometry) return;
   if (const VkRxObjectPtr host = instance.getHostId().openObject()) {
     if (!host->isKindOf(VkHvElement::desc()))
@@ -94,7 +95,7 @@ void exportFamilyInstance(VkDAI::Model& model, const VkHvFamilyInstance& instanc
   if (static_cast<const VkHvFamilySymbol&>(*object).getFamilyId().isNull()) return;
 
   VkAnsiString predefinedType;
-  const EntityTypeInfo entityType = getElementEntityTypeAsProduct(model, instance, predefinedType);
+  const EntityTypeInfo entityType = getElementEntityTypeAsProduct(model, instance, mapped, predefinedType);
   if (entityType.isNull()) return;
   if (exportByMappedEntity(model, instance, geometry, entityType, predefinedType, collector)) return;
   exportFamilyInstanceProduct(model, instance, entityType, predefinedType, collector, VkHvObjectId(),

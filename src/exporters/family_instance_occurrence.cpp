@@ -183,6 +183,9 @@ void registerPorts(FamilyInstanceExportState& state, const VkDAIObjectId& produc
 // relative to its host (a curtain wall's panel or mullion) would otherwise
 // have its box moved by the host's frame a second time.
 VkDAIObjectId createBoundingBox(const FamilyInstanceExportState& state) {
+  // Asked first: without boxes the instance's geometry would be built again
+  // for nothing.
+  if (!exportContext()->exportsBoundingBoxes()) return VkDAIObjectId();
   const ModelCoordinatesGuard typeCoordinates;
   VkGeMatrix3d toProduct = undoBodyMove(state.bodyTransform);
   if (!state.nodes.isEmpty())

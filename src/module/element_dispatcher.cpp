@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <unordered_map>
 
 #include "dai/vk_dai_model.h"
 #include "exporters/building_element_exporters.h"
@@ -33,6 +34,7 @@
 #include "run/export_context.h"
 #include "run/export_state.h"
 #include "selection/class_mapping.h"
+#include "selection/mapped_class.h"
 #include "structure/assembly_exporters.h"
 #include "structure/spatial_exporters.h"
 
@@ -44,6 +46,8 @@ struct Dispatch {
   VkDAI::Model& model;
   const VkHvElement& element;
   const ElementGeometry& geometry;
+  // Worked out by the exportability test, for the class assignment.
+  const MappedClass& mappedClass;
   ProductCollector& collector;
   // Set at the first meeting of an element that a later phase exports.
   bool deferred = false;
@@ -81,12 +85,17 @@ bool firstMeeting(Dispatch& d, ElementIdList& remembered) {
   return true;
 }
 
+// What a row's test reads: the element's class alone, or its category.
+enum class Reads { kClass, kCategory };
+
 struct Row {
   bool (*matches)(const VkHvElement&);
   void (*run)(Dispatch&);
+  Reads reads = Reads::kClass;
 };
 
-// In this order; the first row that matches wins.
+// In this order; the first row that matches wins. A row whose test reads
+// more than the element's class says so: its test is asked of every element.
 constexpr Row kRows[] = {
     {isExactly<VkHvAreaMeasureElem>,
      [](Dispatch& d) { exportAreaScheme(d.model, d.as<VkHvAreaMeasureElem>(), d.collector); }},
@@ -108,7 +117,7 @@ constexpr Row kRows[] = {
     {isExactly<VkHvCurtaSystem>,
      [](Dispatch& d) { exportCurtainSystem(d.model, d.as<VkHvCurtaSystem>(), d.collector); }},
     // Curtain panels and mullions are exported by their curtain wall.
-    {isCurtainWallCategory, [](Dispatch&) {}},
+    {isCurtainWallCategory, [](Dispatch&) {}, Reads::kCategory},
     {isComponentStairPart, [](Dispatch&) {}},
     {isExactly<VkHvRbsDuctInsulation>,
      [](Dispatch& d) { exportInsulation(d.model, d.element, d.geometry, d.collector); }},
@@ -119,7 +128,9 @@ constexpr Row kRows[] = {
     {isExactly<VkHvFaceWall>,
      [](Dispatch& d) { createWall(d.model, VkAnsiString(), d.element, d.geometry, d.collector); }},
     {isKind<VkHvFamilyInstance>,
-     [](Dispatch& d) { exportFamilyInstance(d.model, d.as<VkHvFamilyInstance>(), d.geometry, d.collector); }},
+     [](Dispatch& d) {
+       exportFamilyInstance(d.model, d.as<VkHvFamilyInstance>(), d.geometry, d.mappedClass, d.collector);
+     }},
     {isExactly<VkHvFilledRegion>,
      [](Dispatch& d) { exportFilledRegion(d.model, d.as<VkHvFilledRegion>(), d.geometry, d.collector); }},
     {isExactly<VkHvGrid>, [](Dispatch& d) { getGridIds().append(d.element.objectId()); }},
@@ -137,12 +148,13 @@ constexpr Row kRows[] = {
          exportRailing(d.model, d.as<VkHvBaseRailing>(), d.collector);
        }
      }},
-    {isRamp, [](Dispatch& d) { exportRamp(d.model, d.element, d.geometry, d.collector); }},
+    {isRamp, [](Dispatch& d) { exportRamp(d.model, d.element, d.geometry, d.collector); }, Reads::kCategory},
     {isKind<VkHvRoofBase>,
      [](Dispatch& d) { exportRoof(d.model, d.as<VkHvRoofBase>(), d.geometry, d.collector); }},
     {isKind<VkHvRoomElem>,
      [](Dispatch& d) { exportSpace(d.model, d.as<VkHvRoomElem>(), d.geometry, d.collector); }},
-    {isStair, [](Dispatch& d) { exportStair(d.model, d.element, d.geometry, d.collector); }},
+    {isStair, [](Dispatch& d) { exportStair(d.model, d.element, d.geometry, d.collector); },
+     Reads::kCategory},
     {isExactly<VkHvTextNote>,
      [](Dispatch& d) { exportTextNote(d.model, d.as<VkHvTextNote>(), d.collector); }},
     {isKind<VkHvSiteSurface>,
@@ -161,6 +173,30 @@ constexpr Row kRows[] = {
      }},
 };
 
+// The first row that tests the class alone and takes an element of the
+// class, per class of the run: such a row answers alike for every element of
+// the class, so the tests of the rows before it need not run again for each.
+struct FirstClassRows {
+  std::unordered_map<const VkRxClass*, const Row*> byClass;
+};
+
+const Row* firstClassRow(const VkHvElement& element) {
+  auto [entry, added] = exportStateItem<FirstClassRows>().byClass.try_emplace(element.isA(), nullptr);
+  if (added) {
+    entry->second = std::find_if(std::begin(kRows), std::end(kRows), [&](const Row& r) {
+      return r.reads == Reads::kClass && r.matches(element);
+    });
+  }
+  return entry->second;
+}
+
+// The first row that matches (the end of the table when none does): a row
+// that reads the category before the first one of the element's class, else that one.
+const Row* chooseRow(const VkHvElement& element) {
+  return std::find_if(std::begin(kRows), firstClassRow(element),
+                      [&](const Row& r) { return r.reads == Reads::kCategory && r.matches(element); });
+}
+
 // Remembers the exported segments whose connectors become ports.
 void rememberSegment(const VkHvElement& element) {
   PortRegistry& ports = getPortRegistry();
@@ -175,7 +211,8 @@ void rememberSegment(const VkHvElement& element) {
 // mapped entity is excluded, which ends the dispatch at once.
 bool exportByClassMapping(Dispatch& d) {
   VkAnsiString predefinedType;
-  const EntityTypeInfo entityType = getElementEntityTypeAsProduct(d.model, d.element, predefinedType);
+  const EntityTypeInfo entityType =
+      getElementEntityTypeAsProduct(d.model, d.element, d.mappedClass, predefinedType);
   const VkDAI::Entity* mapped = entityType.getEntity() ? entityType.getEntity() : entityType.getTypeEntity();
   if (exportContext()->getExcludedTypes().contains(mapped)) return false;
   bool exported = false;
@@ -230,13 +267,13 @@ bool isExportedAsProxy(VkDAI::Model& model, const VkHvElement& element, const En
   return (proxy && entityType.getEntity() == proxy) || (proxyType && entityType.getTypeEntity() == proxyType);
 }
 
-void dispatchElement(VkDAI::Model& model, const VkHvElement& element, ProductCollector& collector) {
+void dispatchElement(VkDAI::Model& model, const VkHvElement& element, const MappedClass& mapped,
+                     ProductCollector& collector) {
   const ElementGeometry geometry = prepareGeometry(element);
-  Dispatch d{model, element, geometry, collector};
+  Dispatch d{model, element, geometry, mapped, collector};
   std::exception_ptr failure;
   try {
-    const Row* row =
-        std::find_if(std::begin(kRows), std::end(kRows), [&](const Row& r) { return r.matches(element); });
+    const Row* row = chooseRow(element);
     if (row != std::end(kRows)) {
       row->run(d);
     } else if (!exportByClassMapping(d)) {

@@ -16,6 +16,7 @@
 #include "run/export_state.h"
 #include "run/messages.h"
 #include "selection/element_filters.h"
+#include "selection/mapped_class.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -41,15 +42,17 @@ void appendNumber(std::string& line, Number number) {
 
 }  // namespace
 
-bool isElementToBeExported(const VkHvElement& element) {
+bool isElementToBeExported(const VkHvElement& element, const MappedClass& mapped) {
   if (exportContext()->getElementsToExclude().contains(element.objectId())) return false;
-  return isElementKindExportable(*getIfcModel(), element, false);
+  return isElementKindExportable(*getIfcModel(), element, false, mapped);
 }
 
 bool exportElement(const VkHvElement& element) {
   // Handles are 64-bit: printed with %lld.
   const long long handle = element.objectId().getHandle();
-  if (!isFamilyDocument() && !isElementToBeExported(element)) return false;
+  VkDAI::Model& model = *getIfcModel();
+  const MappedClass mapped(model, element);
+  if (!isFamilyDocument() && !isElementToBeExported(element, mapped)) return false;
   try {
     // The handle is printed before the element's export, which may print
     // lines of its own; the instances it made end the line.
@@ -57,8 +60,7 @@ bool exportElement(const VkHvElement& element) {
     appendNumber(line, handle);
     printUtf8(line);
     ProductCollector collector(true);
-    VkDAI::Model& model = *getIfcModel();
-    dispatchElement(model, element, collector);
+    dispatchElement(model, element, mapped, collector);
     writePropertyAndQuantitySets(model, &element, collector);
     const VkArray<VkDAIObjectId> instances = collector.getAllInstances();
     line.clear();

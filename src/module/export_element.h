@@ -15,16 +15,19 @@ namespace WQ_IFCEXPORT {
 
 class ProductCollector;
 class EntityTypeInfo;
+class MappedClass;
 
 // False when the element was filtered out or its export failed.
 bool exportElement(const VkHvElement& element);
-// Not on the exclusion list, and of a kind the selection exports.
-bool isElementToBeExported(const VkHvElement& element);
+// Not on the exclusion list, and of a kind the selection exports; the
+// element's mapped class keeps what the test worked out.
+bool isElementToBeExported(const VkHvElement& element, const MappedClass& mapped);
 
 // Prepares the element's geometry and calls the first exporter whose class
 // test the element passes (or only remembers it for a later phase). An
 // error of the exporter is passed on once the dispatch is recorded.
-void dispatchElement(VkDAI::Model& model, const VkHvElement& element, ProductCollector& collector);
+void dispatchElement(VkDAI::Model& model, const VkHvElement& element, const MappedClass& mapped,
+                     ProductCollector& collector);
 // The element's mapping is a distribution element, or a proxy of a family
 // instance with connectors.
 bool isDistributionMapping(const VkHvElement& element, const EntityTypeInfo& entityType);

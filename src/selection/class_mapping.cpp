@@ -6,12 +6,12 @@
 #include "dai/vk_dai_model.h"
 #include "hv/vk_hv_element.h"
 #include "ifc/assembly_group_registries.h"
-#include "ifc/class_names.h"
 #include "run/export_context.h"
 #include "run/export_state.h"
 #include "selection/category_entity_types.h"
 #include "selection/element_class.h"
 #include "selection/entity_type_rules.h"
+#include "selection/mapped_class.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -23,8 +23,8 @@ namespace {
 using GroupChain = std::vector<VkHvObjectId>;
 
 EntityTypeInfo resolveElementEntityType(VkDAI::Model& model, const VkHvElement& element,
-                                        std::string_view baseEntityName, VkAnsiString& predefinedType,
-                                        GroupChain& chain);
+                                        const MappedClass& mapped, std::string_view baseEntityName,
+                                        VkAnsiString& predefinedType, GroupChain& chain);
 
 // The record of the element's group, worked out once and kept in the group
 // registry; null when the element is in no group.
@@ -38,8 +38,8 @@ EntityTypeInfo groupEntityType(VkDAI::Model& model, const VkHvObjectId& groupId,
   if (!group) return EntityTypeInfo();
   chain.push_back(groupId);
   VkAnsiString groupPredefinedType;
-  const EntityTypeInfo info =
-      resolveElementEntityType(model, *group, "IfcObject", groupPredefinedType, chain);
+  const EntityTypeInfo info = resolveElementEntityType(model, *group, MappedClass(model, *group), "IfcObject",
+                                                       groupPredefinedType, chain);
   chain.pop_back();
   groups.setGroupEntityType(groupId, info);
   return info;
@@ -63,11 +63,11 @@ bool isExcluded(const EntityTypeInfo& info) {
 }
 
 EntityTypeInfo resolveElementEntityType(VkDAI::Model& model, const VkHvElement& element,
-                                        std::string_view baseEntityName, VkAnsiString& predefinedType,
-                                        GroupChain& chain) {
+                                        const MappedClass& mapped, std::string_view baseEntityName,
+                                        VkAnsiString& predefinedType, GroupChain& chain) {
   predefinedType = VkAnsiString();
-  VkHvObjectId categoryId;
-  const VkAnsiString className = getElementIfcClass(&model, element, categoryId);
+  const VkAnsiString& className = mapped.className();
+  const VkHvObjectId& categoryId = mapped.categoryId();
   if (categoryId.isNull()) return EntityTypeInfo();
 
   EntityTypeInfo info = getGroupFurnitureEntityType(model, element, chain);
@@ -75,7 +75,7 @@ EntityTypeInfo resolveElementEntityType(VkDAI::Model& model, const VkHvElement& 
   if (info.isNull() && !className.isEmpty()) {
     predefinedType = getElementPredefinedType(&model, &element);
     if (!className.iEquals("Default")) {
-      info = entityTypeInfoFromClassName(&model, className);
+      info = mapped.classEntity();
       info.setPredefinedType(predefinedType);
     }
   }
@@ -102,12 +102,19 @@ EntityTypeInfo resolveElementEntityType(VkDAI::Model& model, const VkHvElement& 
 EntityTypeInfo getElementEntityType(VkDAI::Model& model, const VkHvElement& element,
                                     std::string_view baseEntityName, VkAnsiString& predefinedType) {
   GroupChain chain;
-  return resolveElementEntityType(model, element, baseEntityName, predefinedType, chain);
+  return resolveElementEntityType(model, element, MappedClass(model, element), baseEntityName, predefinedType,
+                                  chain);
 }
 
 EntityTypeInfo getElementEntityTypeAsProduct(VkDAI::Model& model, const VkHvElement& element,
                                              VkAnsiString& predefinedType) {
   return getElementEntityType(model, element, "IfcProduct", predefinedType);
+}
+
+EntityTypeInfo getElementEntityTypeAsProduct(VkDAI::Model& model, const VkHvElement& element,
+                                             const MappedClass& mapped, VkAnsiString& predefinedType) {
+  GroupChain chain;
+  return resolveElementEntityType(model, element, mapped, "IfcProduct", predefinedType, chain);
 }
 
 EntityTypeInfo getElementEntityTypeAsObject(VkDAI::Model& model, const VkHvElement& element,

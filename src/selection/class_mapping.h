@@ -21,6 +21,8 @@ class VkHvElement;
 
 namespace WQ_IFCEXPORT {
 
+class MappedClass;
+
 // The element's record, with predefinedType receiving its predefined type
 // ("NOTDEFINED" when none was found; empty for an element without header
 // category). baseEntityName is the entity an export-as class must specialise.
@@ -29,6 +31,10 @@ EntityTypeInfo getElementEntityType(VkDAI::Model& model, const VkHvElement& elem
 // Constrained to IfcProduct: the dispatcher and the element exporters.
 EntityTypeInfo getElementEntityTypeAsProduct(VkDAI::Model& model, const VkHvElement& element,
                                              VkAnsiString& predefinedType);
+// The same from the element's mapped class that the exportability test
+// worked out: the dispatcher hands it on.
+EntityTypeInfo getElementEntityTypeAsProduct(VkDAI::Model& model, const VkHvElement& element,
+                                             const MappedClass& mapped, VkAnsiString& predefinedType);
 // Constrained to IfcObject: groups, assemblies and systems.
 EntityTypeInfo getElementEntityTypeAsObject(VkDAI::Model& model, const VkHvElement& element,
                                             VkAnsiString& predefinedType);

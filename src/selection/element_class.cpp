@@ -100,7 +100,10 @@ void splitExportAsValue(const VkAnsiString& text, VkAnsiString& className, VkAns
 
 EntityTypeInfo getExportAsEntityType(const VkHvElement* element, std::string_view baseEntityName) {
   if (!element) return EntityTypeInfo();
-  const VkAnsiString text(exportAsText(*element));
+  // Most elements name no class: their empty text is not converted.
+  const VkString given = exportAsText(*element);
+  if (given.isEmpty()) return EntityTypeInfo();
+  const VkAnsiString text(given);
   if (text.isEmpty()) return EntityTypeInfo();
   VkAnsiString className, predefinedType;
   splitExportAsValue(text, className, predefinedType);

@@ -82,19 +82,19 @@ bool passesViewTests(const VkHvElement& element, bool withSectionBox) {
 
 // The element's design option is none or the main option of its set.
 bool isInMainDesignOption(const VkHvElement& element) {
-  VkArray<VkHvObjectId> mainOptions;
-  if (const VkHvDatabase* db = element.getDatabase()) {
-    const VkSmartPtr<VkHvDesignOptionSetTracking> tracking(
-        db->getAppInfo(VkHv::ManagerType::kDesignOptionSetTracking, false).get());
-    if (tracking && !tracking->isElemIdSetEmpty()) {
-      for (const VkHvObjectId& setId : tracking->getElemIdSet()) {
-        const VkSmartPtr<VkHvDesignOptionSet> set = setId.openAs<VkHvDesignOptionSet>();
-        if (set && !set->getMainDesignOption().isNull()) mainOptions.append(set->getMainDesignOption());
-      }
-    }
-  }
+  // Most elements are in no option: the option sets are read only for one that is.
   const VkHvObjectId option = element.getElementHeader()->getDesignOptionId();
-  return option.isNull() || mainOptions.contains(option);
+  if (option.isNull()) return true;
+  const VkHvDatabase* db = element.getDatabase();
+  if (!db) return false;
+  const VkSmartPtr<VkHvDesignOptionSetTracking> tracking(
+      db->getAppInfo(VkHv::ManagerType::kDesignOptionSetTracking, false).get());
+  if (!tracking || tracking->isElemIdSetEmpty()) return false;
+  for (const VkHvObjectId& setId : tracking->getElemIdSet()) {
+    const VkSmartPtr<VkHvDesignOptionSet> set = setId.openAs<VkHvDesignOptionSet>();
+    if (set && set->getMainDesignOption() == option) return true;
+  }
+  return false;
 }
 
 // Neither part of a family definition nor waiting to be placed.

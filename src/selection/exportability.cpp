@@ -11,6 +11,7 @@
 #include "run/export_context.h"
 #include "selection/element_class.h"
 #include "selection/entity_type_rules.h"
+#include "selection/mapped_class.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -39,21 +40,26 @@ class ExportAsEntity {
   std::optional<const VkDAI::Entity*> m_entity;
 };
 
+// The class an element without one is taken as; null for the others.
+const char* impliedClassName(const VkHvElement& element) {
+  if (element.isKindOf(VkHvAreaMeasureElem::desc()) || element.isKindOf(VkHvElementGroup::desc()))
+    return "IfcGroup";
+  if (element.isKindOf(VkHvRbsElectricalSystem::desc())) return "IfcSystem";
+  return nullptr;
+}
+
 bool isClassExportable(const VkDAI::Model& model, const VkHvElement& element, bool openingsAdmitted,
-                       ExportAsEntity& exportAs) {
-  VkHvObjectId category;
-  VkAnsiString className = getElementIfcClass(&model, element, category);
-  if (className.isEmpty()) {
-    if (element.isKindOf(VkHvAreaMeasureElem::desc()) || element.isKindOf(VkHvElementGroup::desc())) {
-      className = "IfcGroup";
-    } else if (element.isKindOf(VkHvRbsElectricalSystem::desc())) {
-      className = "IfcSystem";
-    } else {
-      return false;
-    }
+                       const MappedClass& mapped, ExportAsEntity& exportAs) {
+  // The mapped class's record is read where it is kept, not copied.
+  std::optional<EntityTypeInfo> impliedInfo;
+  if (mapped.className().isEmpty()) {
+    const char* implied = impliedClassName(element);
+    if (!implied) return false;
+    impliedInfo = entityTypeInfoFromClassName(&model, implied);
+  } else if (mapped.className().iEquals("Default")) {
+    return true;
   }
-  if (className.iEquals("Default")) return true;
-  EntityTypeInfo info = entityTypeInfoFromClassName(&model, className);
+  const EntityTypeInfo& info = impliedInfo ? *impliedInfo : mapped.classEntity();
   if (info.isNull()) return false;
   if (!openingsAdmitted && info.getEntity() == model.underlyingSchema()->entity(VkIfc::kIfcOpeningElement))
     return false;
@@ -62,8 +68,8 @@ bool isClassExportable(const VkDAI::Model& model, const VkHvElement& element, bo
   // excluded, and a category class gives way to the element's (or its
   // type's) export-as class, which getElementExportability checks.
   if (exportAs.get()) return true;
-  info = adjustProxyByStructuralType(model, element, info);
-  return !isExcluded(info.getEntity() ? info.getEntity() : info.getTypeEntity());
+  const EntityTypeInfo written = adjustProxyByStructuralType(model, element, info);
+  return !isExcluded(written.getEntity() ? written.getEntity() : written.getTypeEntity());
 }
 
 }  // namespace
@@ -77,22 +83,32 @@ int getExportToIfcSetting(const VkHvElement& element, const VkHvElement* type) {
   return byType == kExport || byType == kDoNotExport ? byType : kDecideByClass;
 }
 
-int getElementExportability(const VkDAI::Model& model, const VkHvElement& element, bool openingsAdmitted) {
+int getElementExportability(const VkDAI::Model& model, const VkHvElement& element, bool openingsAdmitted,
+                            const MappedClass& mapped) {
   const VkHvElementPtr type = element.getTypeID().openAs<VkHvElement>();
   const int setting = getExportToIfcSetting(element, type.get());
   if (setting != kDecideByClass) return setting == kExport ? 1 : 0;
   ExportAsEntity exportAs(element);
-  if (!isClassExportable(model, element, openingsAdmitted, exportAs)) return 0;
+  if (!isClassExportable(model, element, openingsAdmitted, mapped, exportAs)) return 0;
   return exportAs.get() && isExcluded(exportAs.get()) ? 0 : 1;
 }
 
+int getElementExportability(const VkDAI::Model& model, const VkHvElement& element, bool openingsAdmitted) {
+  return getElementExportability(model, element, openingsAdmitted, MappedClass(model, element));
+}
+
+bool isElementKindExportable(const VkDAI::Model& model, const VkHvElement& element, bool openingsAdmitted,
+                             const MappedClass& mapped) {
+  return getElementExportability(model, element, openingsAdmitted, mapped) != 0;
+}
+
 bool isElementKindExportable(const VkDAI::Model& model, const VkHvElement& element, bool openingsAdmitted) {
-  return getElementExportability(model, element, openingsAdmitted) != 0;
+  return isElementKindExportable(model, element, openingsAdmitted, MappedClass(model, element));
 }
 
 bool isClassExportable(const VkDAI::Model& model, const VkHvElement& element, bool openingsAdmitted) {
   ExportAsEntity exportAs(element);
-  return isClassExportable(model, element, openingsAdmitted, exportAs);
+  return isClassExportable(model, element, openingsAdmitted, MappedClass(model, element), exportAs);
 }
 
 }  // namespace WQ_IFCEXPORT

@@ -12,6 +12,8 @@ class Model;
 
 namespace WQ_IFCEXPORT {
 
+class MappedClass;
+
 // The export setting: 1 export, 3 decide by class, anything else do not
 // export. The element's own non-zero value counts as it is; from the type
 // only 1 and 2 count; 3 when neither says.
@@ -20,6 +22,10 @@ int getExportToIfcSetting(const VkHvElement& element, const VkHvElement* type);
 // element or nothing (else VkError_NotThatKindOfClass).
 int getElementExportability(const VkDAI::Model& model, const VkHvElement& element, bool openingsAdmitted);
 bool isElementKindExportable(const VkDAI::Model& model, const VkHvElement& element, bool openingsAdmitted);
+// The same with the element's mapped class, which the caller hands on to
+// the element's class assignment.
+bool isElementKindExportable(const VkDAI::Model& model, const VkHvElement& element, bool openingsAdmitted,
+                             const MappedClass& mapped);
 // The class-based part: a class that resolves to an IFC entity not in
 // ExcludeList, or "Default". An empty class counts as IfcGroup for area
 // schemes and element groups and as IfcSystem for electrical systems.

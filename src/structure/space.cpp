@@ -55,6 +55,27 @@ VkDAI::Enum enumValue(VkDAI::Model* model, const char* type, const char* literal
   return value;
 }
 
+// The enumeration values every space is written with, looked up by type name
+// once per run and schema rather than twice per space. Resolved again for a
+// model of another schema.
+struct SpaceEnumValues {
+  const VkDAI::Schema* schema = nullptr;
+  VkDAI::Enum element;
+  VkDAI::Enum internal;
+  VkDAI::Enum external;
+};
+
+const SpaceEnumValues& spaceEnumValues(VkDAI::Model* model) {
+  SpaceEnumValues& values = exportStateItem<SpaceEnumValues>();
+  if (values.schema != model->underlyingSchema()) {
+    values.element = enumValue(model, "IfcElementCompositionEnum", "ELEMENT");
+    values.internal = enumValue(model, "IfcInternalOrExternalEnum", "INTERNAL");
+    values.external = enumValue(model, "IfcInternalOrExternalEnum", "EXTERNAL");
+    values.schema = model->underlyingSchema();
+  }
+  return values;
+}
+
 // The boundary extruded from the room's base to its height; null when no
 // solid results.
 VkDAIObjectId boundaryBody(VkDAI::Model* model, const VkHvRoomElem& room, const VkLevelInfoPtr& levelInfo,
@@ -139,8 +160,8 @@ bool createSpace(VkDAI::Model* model, const VkHvRoomElem& room, const ElementGeo
     }
   }
   const VkSmartPtr<VkHvSymbol> type = room.getTypeID().openAs<VkHvSymbol>();
-  const VkDAI::Enum location =
-      enumValue(model, "IfcInternalOrExternalEnum", isExternalElement(room) ? "EXTERNAL" : "INTERNAL");
+  const SpaceEnumValues& enums = spaceEnumValues(model);
+  const VkDAI::Enum& location = isExternalElement(room) ? enums.external : enums.internal;
   const double height = computeSpaceHeight(room, geometry, levelId, levelInfo);
   if (height <= 0.0) return false;
 
@@ -160,9 +181,8 @@ bool createSpace(VkDAI::Model* model, const VkHvRoomElem& room, const ElementGeo
   extrusion->setScaledHeight(height);
   extrusion->setScaledArea(area);
 
-  const VkDAIObjectId space =
-      createIfcSpace(model, room, getElementGuid(&room), getOwnerHistory(), extrusion->getLocalPlacement(),
-                     shape, enumValue(model, "IfcElementCompositionEnum", "ELEMENT"), location);
+  const VkDAIObjectId space = createIfcSpace(model, room, getElementGuid(&room), getOwnerHistory(),
+                                             extrusion->getLocalPlacement(), shape, enums.element, location);
   EntityTypeInfo entityType;
   entityType.setFromClassName(model, "IfcSpace", "NOTDEFINED");
   if (type && entityType.getTypeEntity()) {

@@ -8,6 +8,7 @@
 
 #include "hv/vk_hv_family_instance.h"
 #include "ifc/creators_geometry.h"
+#include "ifc/element_instance_registry.h"
 #include "ifc/level_registry.h"
 #include "module/export_run.h"
 #include "src/exporters/family_model.h"
@@ -210,6 +211,20 @@ TEST(FamilyInstanceExportTest, RoutedByTheMappedClass) {
   hidden.database().getObjectId(kFirstChairId, false).openAs<VkHvFamilyInstance>()->setInvisible(true);
   hidden.run();
   EXPECT_EQ(hidden.instances("IfcFurniture").size(), 1u);
+}
+
+// The dispatcher asks the rows that read the category before the row of the
+// element's class, for every element: a chair drawn in the curtain wall
+// category is left to a curtain wall, though the chairs of its class before
+// it are exported as furniture.
+TEST(FamilyInstanceExportTest, OneInTheCurtainWallCategoryIsLeftToItsCurtainWall) {
+  StructureRun run(
+      familyModelText("", R"(, {"class": "familyInstance", "id": 1020, "name": "Panel", "type": 163,
+                                            "level": 3, "origin": [6, 3, 0], "category": -2000090})"));
+  run.options().m_FileVersion = 10;
+  run.run();
+  EXPECT_EQ(run.instances("IfcFurniture").size(), 2u);
+  EXPECT_TRUE(getExportedElementRegistry().find(run.database().getObjectId(1020, false)).isNull());
 }
 
 // Parts of an assembly are contained through their assembly, beams and

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "ifc/element_instance_registry.h"
 #include "ifc/level_registry.h"
@@ -221,6 +222,18 @@ TEST(Space, BeforeIfc4ItSaysWhetherItIsInternal) {
   run.options().m_FileVersion = 4;
   run.runExport();
   EXPECT_EQ(run.text(run.spaceOf(10), "InteriorOrExteriorSpace"), "INTERNAL");
+}
+
+TEST(Space, EachSpaceOfARunSaysWhetherItIsInternalOnItsOwn) {
+  // A room drawn in the roofs category stands outside; the one after it does not.
+  SpaceRun run(room(10, bounded(R"(, "category": -2000035)")) + room(11, bounded()));
+  run.options().m_FileVersion = 4;
+  run.runExport();
+  for (const auto& [id, location] : {std::pair{10, "EXTERNAL"}, std::pair{11, "INTERNAL"}}) {
+    const VkDAIObjectId space = run.spaceOf(id);
+    EXPECT_EQ(run.text(space, "InteriorOrExteriorSpace"), location) << id;
+    EXPECT_EQ(run.text(space, "CompositionType"), "ELEMENT") << id;
+  }
 }
 
 TEST(Space, AnExcludedSpaceIsNotWritten) {
