@@ -106,6 +106,15 @@ bool ApplicationInstance::testAttrAt(unsigned position) const {
   return position < m_entity->attributeCount() && m_attributes[position].isSet();
 }
 
+int ApplicationInstance::enumLiteralAt(unsigned position) const {
+  if (position >= m_entity->attributeCount()) return -1;
+  const detail::Value& value = m_attributes[position];
+  // A typed literal belongs to a select and reads as a typed value, not as
+  // an enumeration value.
+  if (value.kind != detail::ValueKind::kEnum || value.isTyped()) return -1;
+  return static_cast<int>(value.literal);
+}
+
 }  // namespace VkDAI
 
 namespace VkIfc {

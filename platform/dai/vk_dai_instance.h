@@ -53,6 +53,11 @@ class ApplicationInstance : public VkRxObject {
   // The same by the attribute's position in the entity (Entity::findAttribute),
   // for callers that resolve an attribute once rather than per value.
   bool testAttrAt(unsigned position) const;
+  // The literal index of the enumeration value at the position (Entity::
+  // findAttribute), read where it is stored; -1 when the position is beyond
+  // the entity's or holds no enumeration literal. For callers that compare
+  // one attribute's literal across many instances without a value per read.
+  int enumLiteralAt(unsigned position) const;
 
  protected:
   ApplicationInstance(VkSmartPtr<Model> model, const Entity* entity, detail::Value* attributes,

@@ -1,6 +1,8 @@
 #include "dai/vk_ifc_ids.h"
 
-#include <algorithm>
+#include <cstddef>
+#include <string_view>
+#include <unordered_map>
 
 #include "dai/vk_dai_text.h"
 
@@ -12,16 +14,28 @@ extern const char* const kAttributeNames[kAttributeIdCount];
 
 namespace {
 
-// The name tables are sorted by their lower-case spelling, so a binary search
-// with an ASCII case-insensitive order finds any spelling.
+// Names to identifiers without regard to ASCII case, made on the first
+// look-up. A binary search over the sorted table compared a dozen names
+// letter by letter per look-up, and every instance written or read by
+// attribute name makes one.
 template <class Id, std::size_t N>
-bool findSorted(const char* const (&names)[N], std::string_view name, Id& id) {
-  const auto less = [](const char* a, std::string_view b) { return VkDAI::asciiICompare(a, b) < 0; };
-  const auto it = std::lower_bound(std::begin(names), std::end(names), name, less);
-  if (it == std::end(names) || VkDAI::asciiICompare(*it, name) != 0) return false;
-  id = static_cast<Id>(it - std::begin(names));
-  return true;
-}
+class NameIndex {
+ public:
+  explicit NameIndex(const char* const (&names)[N]) {
+    m_ids.reserve(N);
+    for (std::size_t i = 0; i < N; ++i) m_ids.emplace(names[i], static_cast<Id>(i));
+  }
+
+  bool find(std::string_view name, Id& id) const {
+    const auto it = m_ids.find(name);
+    if (it == m_ids.end()) return false;
+    id = it->second;
+    return true;
+  }
+
+ private:
+  std::unordered_map<std::string_view, Id, VkDAI::AsciiIHash, VkDAI::AsciiIEqual> m_ids;
+};
 
 }  // namespace
 
@@ -32,10 +46,12 @@ const char* attributeName(AttributeId id) {
   return id < kAttributeIdCount ? detail::kAttributeNames[id] : "";
 }
 bool findEntityId(std::string_view name, EntityId& id) {
-  return findSorted(detail::kEntityNames, name, id);
+  static const NameIndex<EntityId, kEntityIdCount> index(detail::kEntityNames);
+  return index.find(name, id);
 }
 bool findAttributeId(std::string_view name, AttributeId& id) {
-  return findSorted(detail::kAttributeNames, name, id);
+  static const NameIndex<AttributeId, kAttributeIdCount> index(detail::kAttributeNames);
+  return index.find(name, id);
 }
 
 }  // namespace VkIfc

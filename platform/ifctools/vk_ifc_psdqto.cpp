@@ -34,27 +34,25 @@ bool isTypeDriven(const VkAnsiString& templateType) {
   return templateType.view().find("TYPEDRIVEN") != std::string_view::npos;
 }
 
-// The predefined type of the instance, and, for a user-defined one, the types
-// the user named (ObjectType of occurrences, ElementType of types), in upper
-// case; read once for all the definitions an instance is matched against.
+// The predefined type of an instance, given by its literal index among the
+// literals of its entity's predefined types (-1 for none), and, for a
+// user-defined one, the types the user named (ObjectType of occurrences,
+// ElementType of types), in upper case; read once for all the definitions
+// the instance is matched against.
 class PredefinedTypeNames {
  public:
-  explicit PredefinedTypeNames(const VkDAI::ApplicationInstance& instance) {
-    VkDAI::Enum predefined;
-    if (!instance.getAttr("PredefinedType").getValue(predefined) || !predefined.isSet()) return;
-    m_literal = upperCase(predefined.getTextValue().view());
+  PredefinedTypeNames(const VkDAI::ApplicationInstance& instance, const VkDAI::EnumerationType* literals,
+                      int literal) {
+    if (literal < 0) return;
+    m_literal = upperCase(literals->literal(static_cast<unsigned>(literal)).view());
     m_set = true;
-    if (!isUserDefined()) return;
+    if (m_literal != "USERDEFINED") return;
     const VkDAI::Entity* entity = instance.getInstanceType();
     for (const char* name : {"ObjectType", "ElementType"}) {
       if (entity->findAttribute(name) >= 0)
         m_userNamed.push_back(upperCase(textAttribute(instance, name).view()));
     }
   }
-
-  // The literal, upper case; empty when the instance has none.
-  const std::string& literal() const { return m_literal; }
-  bool isUserDefined() const { return m_literal == "USERDEFINED"; }
 
   bool matches(const std::string& wanted) const {
     if (!m_set) return false;
@@ -128,6 +126,21 @@ PSDQTO::EntityApplicability& PSDQTO::applicabilityOf(const ApplicabilityIndex& i
     std::vector<VkDAIObjectId> all;
     for (const Applicability& entry : applicability.candidates) all.push_back(entry.definition);
     applicability.always = sortedDefinitions(std::move(all));
+  } else {
+    // An entity without an enumeration named PredefinedType has no
+    // predefined type: its instances all take the definitions of none.
+    unsigned literalCount = 0;
+    const int position = entity->findAttribute("PredefinedType");
+    if (position >= 0) {
+      const VkDAI::BaseType* type = entity->attribute(static_cast<unsigned>(position)).type();
+      if (type->form() == VkDAI::BaseType::kEnumerationForm) {
+        applicability.predefinedTypePosition = position;
+        applicability.predefinedTypes = static_cast<const VkDAI::EnumerationType*>(type->finalType());
+        applicability.userDefinedLiteral = applicability.predefinedTypes->findLiteral("USERDEFINED", false);
+        literalCount = applicability.predefinedTypes->literalCount();
+      }
+    }
+    applicability.byPredefinedType.resize(literalCount + 1);
   }
   return index.byEntity.emplace(entity, std::move(applicability)).first->second;
 }
@@ -139,8 +152,12 @@ bool PSDQTO::findApplicable(const ApplicabilityIndex& index, const VkDAI::Applic
     ids = applicability.always;
     return !ids.isEmpty();
   }
-  const PredefinedTypeNames predefined(instance);
+  const int literal =
+      applicability.predefinedTypePosition < 0
+          ? -1
+          : instance.enumLiteralAt(static_cast<unsigned>(applicability.predefinedTypePosition));
   const auto matching = [&] {
+    const PredefinedTypeNames predefined(instance, applicability.predefinedTypes, literal);
     std::vector<VkDAIObjectId> found;
     for (const Applicability& entry : applicability.candidates) {
       if (entry.predefinedType.empty() || predefined.matches(entry.predefinedType))
@@ -148,12 +165,13 @@ bool PSDQTO::findApplicable(const ApplicabilityIndex& index, const VkDAI::Applic
     }
     return sortedDefinitions(std::move(found));
   };
-  if (predefined.isUserDefined()) {
+  if (literal >= 0 && literal == applicability.userDefinedLiteral) {
     ids = matching();
   } else {
-    const auto [kept, isNew] = applicability.byPredefinedType.try_emplace(predefined.literal());
-    if (isNew) kept->second = matching();
-    ids = kept->second;
+    std::optional<VkArray<VkDAIObjectId>>& kept =
+        applicability.byPredefinedType[static_cast<std::size_t>(literal + 1)];
+    if (!kept) kept = matching();
+    ids = *kept;
   }
   return !ids.isEmpty();
 }

@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -65,13 +66,18 @@ class PSDQTO {
   // Without a predefined type among them every instance takes the same
   // definitions, kept in always. With one, the instances of a predefined
   // type (but a user-defined one, which also depends on the names the user
-  // gave) take the same definitions too, kept by the type's literal (empty
-  // for an instance without one) once the first of them has asked.
+  // gave) take the same definitions too, kept by the type's literal index
+  // (one past it, 0 for an instance without one) once the first of them has
+  // asked. Where the entity keeps its predefined type is found once, so an
+  // instance's literal is read where it is stored rather than by name.
   struct EntityApplicability {
     std::vector<Applicability> candidates;
     bool dependsOnPredefinedType = false;
     VkArray<VkDAIObjectId> always;
-    std::unordered_map<std::string, VkArray<VkDAIObjectId>> byPredefinedType;
+    int predefinedTypePosition = -1;
+    const VkDAI::EnumerationType* predefinedTypes = nullptr;
+    int userDefinedLiteral = -1;
+    std::vector<std::optional<VkArray<VkDAIObjectId>>> byPredefinedType;
   };
   struct ApplicabilityIndex {
     ByEntityName byName;

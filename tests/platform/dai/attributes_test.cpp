@@ -194,6 +194,18 @@ TEST_F(Attributes, ByPositionAsByIdentifier) {
   }
   EXPECT_FALSE(byId->testAttr(VkIfc::kCoordinates));  // not an attribute of a wall
   EXPECT_FALSE(byId->testAttrAt(wall.attributeCount()));
+
+  // A literal reads back as the index the enumeration gives it; a position
+  // unset, holding no literal, or beyond the entity's reads as none.
+  const auto* wallTypes = static_cast<const EnumerationType*>(
+      wall.attribute(static_cast<unsigned>(at(VkIfc::kPredefinedType))).type()->finalType());
+  EXPECT_EQ(byId->enumLiteralAt(static_cast<unsigned>(at(VkIfc::kPredefinedType))),
+            wallTypes->findLiteral("SHEAR", true));
+  VkSmartPtr<VkIfcInstance> plain = m->createEntityInstance("IfcWall");
+  for (const VkIfc::AttributeId a : {VkIfc::kName, VkIfc::kTag, VkIfc::kPredefinedType})
+    EXPECT_EQ(plain->enumLiteralAt(static_cast<unsigned>(at(a))), -1) << VkIfc::attributeName(a);
+  EXPECT_EQ(byId->enumLiteralAt(static_cast<unsigned>(at(VkIfc::kName))), -1);
+  EXPECT_EQ(byId->enumLiteralAt(wall.attributeCount()), -1);
 }
 
 // A wide text is stored as its UTF-8, whichever way it is converted: short

@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "dai/vk_dai_enum.h"
 #include "dai/vk_dai_schema.h"
+#include "dai/vk_ifc_ids.h"
 
 namespace VkDAI {
 namespace {
@@ -207,6 +212,40 @@ TEST(Schema, DictionaryOfNamedTypesByLowerCaseName) {
   ASSERT_TRUE(wall);
   EXPECT_THROW(VkSmartPtr<DefinedType>(wall.get()), VkError_NotThatKindOfClass);
   EXPECT_FALSE(s.types()->getAt(VkString(L"IfcWall")));  // keys are lower case
+}
+
+// Every entity and attribute name is found in any case, and only whole: a
+// name the table holds with a letter more or less, or with a NUL after it,
+// is none of its names.
+TEST(Schema, IdentifiersOfNamesInAnyCaseAndOnlyWhole) {
+  const auto spellings = [](std::string name) {
+    std::string lower = name, upper = name;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return std::vector<std::string>{name, lower, upper};
+  };
+  for (unsigned i = 0; i < VkIfc::kEntityIdCount; ++i) {
+    for (const std::string& name : spellings(VkIfc::entityName(static_cast<VkIfc::EntityId>(i)))) {
+      VkIfc::EntityId id{};
+      EXPECT_TRUE(VkIfc::findEntityId(name, id) && id == static_cast<VkIfc::EntityId>(i)) << name;
+    }
+  }
+  for (unsigned i = 0; i < VkIfc::kAttributeIdCount; ++i) {
+    for (const std::string& name : spellings(VkIfc::attributeName(static_cast<VkIfc::AttributeId>(i)))) {
+      VkIfc::AttributeId id{};
+      EXPECT_TRUE(VkIfc::findAttributeId(name, id) && id == static_cast<VkIfc::AttributeId>(i)) << name;
+    }
+  }
+  using namespace std::string_view_literals;
+  for (const std::string_view name :
+       {""sv, "IfcWal"sv, "IfcWallx"sv, "IfcWall\0"sv, "Ifc"sv, "zzz"sv, "\x7f"sv}) {
+    VkIfc::EntityId id{};
+    EXPECT_FALSE(VkIfc::findEntityId(name, id)) << name;
+  }
+  for (const std::string_view name : {"GlobalI"sv, "GlobalIdx"sv, "GlobalId\0"sv, "A"sv, "\xff"sv}) {
+    VkIfc::AttributeId id{};
+    EXPECT_FALSE(VkIfc::findAttributeId(name, id)) << name;
+  }
 }
 
 // Every entity of each EXPRESS file is in its table with the same abstract
