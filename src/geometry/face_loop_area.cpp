@@ -78,21 +78,33 @@ void FaceLoopAreaMeasurer::chainPending() {
   }
 }
 
-void FaceLoopAreaMeasurer::addSample(const VkGePoint3d& sample, bool last) {
+bool FaceLoopAreaMeasurer::addSample(const VkGePoint3d& sample, bool last) {
+  const std::size_t distinct = m_distinctSamples.size();
   VkHvCurveLoop::appendDistinctSample(m_distinctSamples, sample);
   // Each curve's end is the next curve's start: the polygon leaves it out.
   if (!last) m_polygon.push_back(sample);
+  return m_distinctSamples.size() > distinct;
 }
 
 void FaceLoopAreaMeasurer::sampleChain() {
   m_distinctSamples.clear();
   m_polygon.clear();
+  // The last distinct sample is the end of the straight curve before. The
+  // chain took each curve for starting where that end is (continuesChain,
+  // the same comparison as the distinct samples'), so its start would be
+  // left out as equal to it: only the polygon takes it.
+  bool afterStraightEnd = false;
   for (const LoopCurve& chained : m_chain) {
     if (chained.isStraight()) {
-      addSample(chained.start(), false);
-      addSample(chained.end(), true);
+      if (afterStraightEnd) {
+        m_polygon.push_back(chained.start());
+      } else {
+        addSample(chained.start(), false);
+      }
+      afterStraightEnd = addSample(chained.end(), true);
       continue;
     }
+    afterStraightEnd = false;
     m_curveSamples.clear();
     chained.appendCurveSamples(m_curveSamples);
     for (unsigned i = 0; i < m_curveSamples.size(); ++i)

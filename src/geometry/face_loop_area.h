@@ -70,7 +70,8 @@ class FaceLoopAreaMeasurer {
   // Each chained curve's samples: all of them, equal neighbours left out,
   // for the plane; each curve's but its last for the polygon measured.
   void sampleChain();
-  void addSample(const VkGePoint3d& sample, bool last);
+  // True when the sample was distinct from the one before.
+  bool addSample(const VkGePoint3d& sample, bool last);
 
   std::vector<LoopCurve> m_pending;
   // A byte per curve: bit flags cost a shift and mask at every look.
