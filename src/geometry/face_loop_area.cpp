@@ -12,6 +12,22 @@
 
 namespace WQ_IFCEXPORT {
 
+namespace {
+// Room for the loops of most faces from the start: a wall's side has four
+// edges. Each element is measured by a measurer of its own, and lists grown
+// from their first edge cost an allocation and a copy per doubling, for
+// every list and every element.
+constexpr std::size_t kUsualLoopEdges = 8;
+}  // namespace
+
+FaceLoopAreaMeasurer::FaceLoopAreaMeasurer() {
+  m_pending.reserve(kUsualLoopEdges);
+  m_taken.reserve(kUsualLoopEdges);
+  m_chain.reserve(kUsualLoopEdges);
+  m_distinctSamples.reserve(2 * kUsualLoopEdges);
+  m_polygon.reserve(kUsualLoopEdges);
+}
+
 FaceLoopAreaMeasurer::LoopCurve::LoopCurve(const VkBrEdge& edge) {
   if (edge.isStraight()) {
     m_from = edge.startVertex().point();

@@ -20,6 +20,7 @@ namespace WQ_IFCEXPORT {
 // all the faces of an element.
 class FaceLoopAreaMeasurer {
  public:
+  FaceLoopAreaMeasurer();
   // The unsigned area inside the face's loop; false, area unchanged, where
   // the curve loop would find no plane (or no points) to measure in.
   bool loopArea(const VkBrFace& face, const VkBrLoop& loop, double& area);
