@@ -163,9 +163,13 @@ void createElementQuantity(VkDAI::Model& model, const VkDAIObjectId& product, Na
 void exportWallQuantities(VkDAI::Model& model, const VkHvElement& wall, const VkArray<PlacedSolid>& solids,
                           const VkArray<PlacedMesh>& meshes, const VkDAIObjectId& product, double length,
                           double height, double area) {
-  const VkHvHostObj* host = dynamic_cast<const VkHvHostObj*>(&wall);
+  // Asked of the element's class: a C++ cast walks the whole hierarchy of
+  // a wall's classes, for every wall.
+  const VkHvHostObj* host =
+      wall.isKindOf(VkHvHostObj::desc()) ? static_cast<const VkHvHostObj*>(&wall) : nullptr;
   if (!isNonZero(length)) {
-    const VkHvVWall* vertical = dynamic_cast<const VkHvVWall*>(&wall);
+    const VkHvVWall* vertical =
+        wall.isKindOf(VkHvVWall::desc()) ? static_cast<const VkHvVWall*>(&wall) : nullptr;
     if (const VkHvGCurvePtr curve = vertical ? vertical->getLocationCurve() : VkHvGCurvePtr())
       length = toExportLength(curve->length());
   }
