@@ -7,6 +7,7 @@
 // plane face (n . origin) times the area, on a curved face the same kind of
 // integral over (u, v).
 
+#include <algorithm>
 #include <cmath>
 
 #include "br/vk_br_brep.h"
@@ -79,6 +80,33 @@ double planeBoundaryArea(const VkBrSolid& solid, const VkBrFace& face, const VkG
   }
   return sum;
 }
+
+// A box grown point by point to the last bit as VkGeExtents3d::addPoint
+// grows one (the first point sets both corners, a tie keeps the corner's
+// own value, so the sign of a zero too), but in place: a face's box takes
+// the ends of every edge, and a call per point cost more than the point's
+// comparisons.
+class GrowingBox {
+ public:
+  void add(const VkGePoint3d& p) {
+    if (!(m_max.x >= m_min.x && m_max.y >= m_min.y && m_max.z >= m_min.z)) {
+      m_min = m_max = p;
+      return;
+    }
+    m_min = {std::min(m_min.x, p.x), std::min(m_min.y, p.y), std::min(m_min.z, p.z)};
+    m_max = {std::max(m_max.x, p.x), std::max(m_max.y, p.y), std::max(m_max.z, p.z)};
+  }
+  void add(const VkGeExtents3d& other) {
+    if (!other.isValidExtents()) return;
+    add(other.minPoint());
+    add(other.maxPoint());
+  }
+  VkGeExtents3d box() const { return VkGeExtents3d(m_min, m_max); }
+
+ private:
+  VkGePoint3d m_min = VkGeExtents3d::kInvalid.minPoint();
+  VkGePoint3d m_max = VkGeExtents3d::kInvalid.maxPoint();
+};
 
 double faceSize(const VkBrFace& face) {
   const VkGeExtents3d box = face.getExtents();
@@ -154,18 +182,26 @@ VkGeExtents3d VkBrFace::getExtents() const {
   // Read from the records: the exporter asks for the box of every solid.
   const VkBrSolid& s = solid();
   const VkBrFaceRec& face = s.faces.at(m_index);
-  VkGeExtents3d box;
+  GrowingBox growing;
   for (std::int32_t l = face.firstLoop; l < face.firstLoop + face.numLoops; ++l) {
     const VkBrLoopRec& boundary = s.loops[l];
+    // The vertices of the edge before: a loop's neighbouring edges share
+    // one, and a point already in the box changes nothing when added again.
+    std::int32_t before[2] = {-1, -1};
     for (std::int32_t u = boundary.firstEdge; u < boundary.firstEdge + boundary.numEdges; ++u) {
       const VkBrEdgeRec& edge = s.edges[s.loopEdges[u].edge];
-      if (!edge.curve) {
-        box.addPoint(s.vertices[edge.start].point).addPoint(s.vertices[edge.end].point);
-      } else {
-        box.addExt(edge.curve->getExtents());
+      if (edge.curve) {
+        growing.add(edge.curve->getExtents());
+        continue;
       }
+      for (const std::int32_t vertex : {edge.start, edge.end}) {
+        if (vertex != before[0] && vertex != before[1]) growing.add(s.vertices[vertex].point);
+      }
+      before[0] = edge.start;
+      before[1] = edge.end;
     }
   }
+  VkGeExtents3d box = growing.box();
   // A face on a plane, cylinder or cone takes its extremes on its boundary
   // (along each straight line of the surface a coordinate is linear); other
   // curved faces may bulge beyond it: their fine mesh lies on them.

@@ -14,6 +14,7 @@
 #include "hv/vk_hv_spec_units.h"
 #include "ifc/global_id.h"
 #include "ifc/instance_checks.h"
+#include "ifc/instance_readers.h"
 #include "ifc/unit_registry.h"
 #include "properties/calculated_quantities.h"
 #include "properties/element_quantity_sets.h"
@@ -151,18 +152,24 @@ void createElementQuantity(VkDAI::Model& model, const VkDAIObjectId& product, Na
   const VkAnsiString& narrowName = name.narrow(byEntity);
   const VkString noText;
   const QuantitySetContent content{name.wide(byEntity), noText, noText, std::move(quantities)};
+  // Both GlobalIds are the product's: its GlobalId is read once.
+  const std::string_view productId = readGlobalId(product);
   writeElementQuantitySet(
       model, content, product,
-      resolveGuidSource(makeInstanceScopedGuidSource("IfcElementQuantity", narrowName, product)),
-      resolveGuidSource(makeInstanceScopedGuidSource("IfcRelDefinesByProperties", narrowName, product)));
+      resolveGuidSource(makeInstanceScopedGuidSource("IfcElementQuantity", narrowName, productId)),
+      resolveGuidSource(makeInstanceScopedGuidSource("IfcRelDefinesByProperties", narrowName, productId)));
 }
 
 void exportWallQuantities(VkDAI::Model& model, const VkHvElement& wall, const VkArray<PlacedSolid>& solids,
                           const VkArray<PlacedMesh>& meshes, const VkDAIObjectId& product, double length,
                           double height, double area) {
-  const VkHvHostObj* host = dynamic_cast<const VkHvHostObj*>(&wall);
+  // Asked of the element's class: a C++ cast walks the whole hierarchy of
+  // a wall's classes, for every wall.
+  const VkHvHostObj* host =
+      wall.isKindOf(VkHvHostObj::desc()) ? static_cast<const VkHvHostObj*>(&wall) : nullptr;
   if (!isNonZero(length)) {
-    const VkHvVWall* vertical = dynamic_cast<const VkHvVWall*>(&wall);
+    const VkHvVWall* vertical =
+        wall.isKindOf(VkHvVWall::desc()) ? static_cast<const VkHvVWall*>(&wall) : nullptr;
     if (const VkHvGCurvePtr curve = vertical ? vertical->getLocationCurve() : VkHvGCurvePtr())
       length = toExportLength(curve->length());
   }

@@ -12,6 +12,22 @@
 
 namespace WQ_IFCEXPORT {
 
+namespace {
+// Room for the loops of most faces from the start: a wall's side has four
+// edges. Each element is measured by a measurer of its own, and lists grown
+// from their first edge cost an allocation and a copy per doubling, for
+// every list and every element.
+constexpr std::size_t kUsualLoopEdges = 8;
+}  // namespace
+
+FaceLoopAreaMeasurer::FaceLoopAreaMeasurer() {
+  m_pending.reserve(kUsualLoopEdges);
+  m_taken.reserve(kUsualLoopEdges);
+  m_chain.reserve(kUsualLoopEdges);
+  m_distinctSamples.reserve(2 * kUsualLoopEdges);
+  m_polygon.reserve(kUsualLoopEdges);
+}
+
 FaceLoopAreaMeasurer::LoopCurve::LoopCurve(const VkBrEdge& edge) {
   if (edge.isStraight()) {
     m_from = edge.startVertex().point();
@@ -78,21 +94,33 @@ void FaceLoopAreaMeasurer::chainPending() {
   }
 }
 
-void FaceLoopAreaMeasurer::addSample(const VkGePoint3d& sample, bool last) {
+bool FaceLoopAreaMeasurer::addSample(const VkGePoint3d& sample, bool last) {
+  const std::size_t distinct = m_distinctSamples.size();
   VkHvCurveLoop::appendDistinctSample(m_distinctSamples, sample);
   // Each curve's end is the next curve's start: the polygon leaves it out.
   if (!last) m_polygon.push_back(sample);
+  return m_distinctSamples.size() > distinct;
 }
 
 void FaceLoopAreaMeasurer::sampleChain() {
   m_distinctSamples.clear();
   m_polygon.clear();
+  // The last distinct sample is the end of the straight curve before. The
+  // chain took each curve for starting where that end is (continuesChain,
+  // the same comparison as the distinct samples'), so its start would be
+  // left out as equal to it: only the polygon takes it.
+  bool afterStraightEnd = false;
   for (const LoopCurve& chained : m_chain) {
     if (chained.isStraight()) {
-      addSample(chained.start(), false);
-      addSample(chained.end(), true);
+      if (afterStraightEnd) {
+        m_polygon.push_back(chained.start());
+      } else {
+        addSample(chained.start(), false);
+      }
+      afterStraightEnd = addSample(chained.end(), true);
       continue;
     }
+    afterStraightEnd = false;
     m_curveSamples.clear();
     chained.appendCurveSamples(m_curveSamples);
     for (unsigned i = 0; i < m_curveSamples.size(); ++i)

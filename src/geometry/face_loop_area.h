@@ -20,6 +20,7 @@ namespace WQ_IFCEXPORT {
 // all the faces of an element.
 class FaceLoopAreaMeasurer {
  public:
+  FaceLoopAreaMeasurer();
   // The unsigned area inside the face's loop; false, area unchanged, where
   // the curve loop would find no plane (or no points) to measure in.
   bool loopArea(const VkBrFace& face, const VkBrLoop& loop, double& area);
@@ -70,7 +71,8 @@ class FaceLoopAreaMeasurer {
   // Each chained curve's samples: all of them, equal neighbours left out,
   // for the plane; each curve's but its last for the polygon measured.
   void sampleChain();
-  void addSample(const VkGePoint3d& sample, bool last);
+  // True when the sample was distinct from the one before.
+  bool addSample(const VkGePoint3d& sample, bool last);
 
   std::vector<LoopCurve> m_pending;
   // A byte per curve: bit flags cost a shift and mask at every look.

@@ -134,7 +134,10 @@ GuidSource makeProjectScopedGuidSource(const VkAnsiString& a, const VkAnsiString
 
 GuidSource makeInstanceScopedGuidSource(const VkAnsiString& a, const VkAnsiString& b,
                                         const VkDAIObjectId& instance) {
-  const std::string_view id = readGlobalId(instance);
+  return makeInstanceScopedGuidSource(a, b, readGlobalId(instance));
+}
+
+GuidSource makeInstanceScopedGuidSource(const VkAnsiString& a, const VkAnsiString& b, std::string_view id) {
   if (id.empty()) return GuidSource();
   // Made in one piece: every quantity set, opening and port asks for one.
   std::string text;

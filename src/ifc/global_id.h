@@ -75,6 +75,11 @@ GuidSource makeProjectScopedGuidSource(const VkAnsiString& a, const VkAnsiString
 // "<a>:<b>:<instance GlobalId>".
 GuidSource makeInstanceScopedGuidSource(const VkAnsiString& a, const VkAnsiString& b,
                                         const VkDAIObjectId& instance);
+// The same from the instance's GlobalId as readGlobalId gives it, for a
+// caller that derives several GlobalIds from one instance and reads its
+// GlobalId once for all of them.
+GuidSource makeInstanceScopedGuidSource(const VkAnsiString& a, const VkAnsiString& b,
+                                        std::string_view instanceGlobalId);
 // "<text>:<instance GlobalId>".
 GuidSource makeNamedInstanceGuidSource(const VkAnsiString& text, const VkDAIObjectId& instance);
 // "<text>:<GlobalId of A><GlobalId of B>".

@@ -102,21 +102,22 @@ VkHvObjectId getCommonMaterialId(const VkArray<PlacedSolid>& solids, const VkArr
     if (candidate.isNull()) candidate = graphicsStyleMaterial(*mesh.node);
     if (!candidate.isNull()) break;
   }
+  // The solids from here on are compared with the candidate: the one that
+  // gave it is not measured again.
+  unsigned firstCompared = 0;
   if (candidate.isNull()) {
-    for (const PlacedSolid& solid : solids) {
-      if (!hasFaces(*solid.node)) continue;
-      candidate = getGeometryNodeMaterialId(solid.asNode());
-      break;
-    }
+    while (firstCompared < solids.size() && !hasFaces(*solids[firstCompared].node)) ++firstCompared;
+    if (firstCompared < solids.size())
+      candidate = getGeometryNodeMaterialId(solids[firstCompared++].asNode());
   }
   if (candidate.isNull()) return candidate;
   for (const PlacedMesh& mesh : meshes) {
     const VkHvObjectId own = mesh.node->getMaterialID();
     if (!own.isNull() && own != candidate) return VkHvObjectId();
   }
-  for (const PlacedSolid& solid : solids) {
-    if (!hasFaces(*solid.node)) continue;
-    const VkHvObjectId own = getGeometryNodeMaterialId(solid.asNode());
+  for (unsigned i = firstCompared; i < solids.size(); ++i) {
+    if (!hasFaces(*solids[i].node)) continue;
+    const VkHvObjectId own = getGeometryNodeMaterialId(solids[i].asNode());
     if (!own.isNull() && own != candidate) return VkHvObjectId();
   }
   return candidate;

@@ -9,7 +9,12 @@ namespace WQ_IFCEXPORT {
 void addMaterialAssociation(MaterialAssociationMap& map, const VkDAIObjectId& material,
                             const VkDAIObjectId& related) {
   if (material.isNull()) return;
-  map[material].insert(related);
+  // Instances are numbered as they are made: a material made for this
+  // product (a layer set usage, say) sorts after every key there is, and
+  // the product after every one related so far. A hint at the end places
+  // them without a search; any other falls back to one.
+  std::pmr::set<VkDAIObjectId>& relatedSoFar = map.try_emplace(map.end(), material)->second;
+  relatedSoFar.insert(relatedSoFar.end(), related);
 }
 
 std::size_t MaterialKeyHash::operator()(const MaterialKey& key) const noexcept {

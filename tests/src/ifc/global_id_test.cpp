@@ -159,6 +159,8 @@ TEST_F(GlobalIdTest, SourcesJoinTheirPartsExactly) {
   EXPECT_EQ(makeSubElementGuidSource(nullptr, "Panel").kind, kNoGuidSource);
   EXPECT_EQ(makeTwoElementGuidSource("Joint", door.get(), nullptr).kind, kNoGuidSource);
   EXPECT_EQ(makeNamedInstanceGuidSource("Rel", VkDAIObjectId()).kind, kNoGuidSource);
+  EXPECT_EQ(makeInstanceScopedGuidSource("Rel", "Set", VkDAIObjectId()).kind, kNoGuidSource);
+  EXPECT_EQ(makeInstanceScopedGuidSource("Rel", "Set", std::string_view()).kind, kNoGuidSource);
 }
 
 TEST_F(GlobalIdTest, ProjectScopedTextsCarryOnlyTheirOwnSeparator) {
