@@ -284,22 +284,24 @@ class Parser {
   // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?, the byte that breaks it ending an invalid token.
   Token scanNumber() {
     bool whole = true;
-    if (peek() == '-') take();
-    if (peek() == '0') {
-      take();
-    } else if (!takeDigits()) {
-      return invalidNumber();
-    }
-    if (peek() == '.') {
-      whole = false;
-      take();
-      if (!takeDigits()) return invalidNumber();
-    }
-    if (const int c = peek(); c == 'e' || c == 'E') {
-      whole = false;
-      take();
-      if (const int sign = peek(); sign == '+' || sign == '-') take();
-      if (!takeDigits()) return invalidNumber();
+    if (!takeNumberInBytes(whole)) {
+      if (peek() == '-') take();
+      if (peek() == '0') {
+        take();
+      } else if (!takeDigits()) {
+        return invalidNumber();
+      }
+      if (peek() == '.') {
+        whole = false;
+        take();
+        if (!takeDigits()) return invalidNumber();
+      }
+      if (const int c = peek(); c == 'e' || c == 'E') {
+        whole = false;
+        take();
+        if (const int sign = peek(); sign == '+' || sign == '-') take();
+        if (!takeDigits()) return invalidNumber();
+      }
     }
     const char* first = m_raw.data();
     const char* last = first + m_raw.size();
@@ -318,6 +320,32 @@ class Parser {
       m_number = std::strtod(m_raw.c_str(), nullptr);
     return Token::kNumber;
   }
+  // The numbers of model files (-?(0|[1-9][0-9]*)(.[0-9]+)?) where a byte
+  // after them in the bytes at hand ends them: taken in one go, without the
+  // byte-by-byte way's checks for the end of the bytes. Any other number, or
+  // one that may go on into the next bytes, is left to that way untouched.
+  bool takeNumberInBytes(bool& whole) {
+    const auto skipDigits = [this](const char* at) {
+      while (at != m_end && *at >= '0' && *at <= '9') ++at;
+      return at;
+    };
+    const char* at = m_at;
+    if (*at == '-') ++at;
+    const char* const integerPart = at;
+    at = skipDigits(at);
+    if (at == integerPart || (*integerPart == '0' && at - integerPart > 1)) return false;
+    const bool pointed = at != m_end && *at == '.';
+    if (pointed) {
+      const char* const fraction = at + 1;
+      at = skipDigits(fraction);
+      if (at == fraction) return false;
+    }
+    if (at == m_end || *at == 'e' || *at == 'E') return false;
+    m_raw.assign(m_at, at);
+    m_at = at;
+    whole = !pointed;
+    return true;
+  }
   bool takeDigits() {
     bool any = false;
     for (int c = peek(); c >= '0' && c <= '9'; c = peek()) {
@@ -333,16 +361,19 @@ class Parser {
     return Token::kInvalid;
   }
 
+  // A byte a text keeps as it is, one that needs no check.
+  static bool plainInText(char byte) {
+    const auto c = static_cast<unsigned char>(byte);
+    return c != '"' && c != '\\' && c >= 0x20 && c < 0x80;
+  }
+
   void scanText() {
+    if (takePlainTextInBytes()) return;
     m_text.clear();
     take();  // the opening quote
     for (;;) {
       const char* run = m_at;
-      while (m_at != m_end) {
-        const auto c = static_cast<unsigned char>(*m_at);
-        if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
-        ++m_at;
-      }
+      while (m_at != m_end && plainInText(*m_at)) ++m_at;
       keep(run, m_at);
       const int c = peek();
       if (c < 0) fail(offset(), "a text that is not closed before the end of the file");
@@ -358,6 +389,22 @@ class Parser {
         scanUtf8();
       }
     }
+  }
+  // A text of plain bytes (most names and texts of model files) that closes
+  // in the bytes at hand, taken in one go; false, with nothing taken, for
+  // one with escapes, control characters or UTF-8, or that may go on into
+  // the next bytes. Its raw token is what the byte-by-byte way keeps: the
+  // opening quote, the text's first bytes, the closing quote.
+  bool takePlainTextInBytes() {
+    const char* const first = m_at + 1;
+    const char* last = first;
+    while (last != m_end && plainInText(*last)) ++last;
+    if (last == m_end || *last != '"') return false;
+    m_text.assign(first, last);
+    m_raw.assign(m_at, first + std::min<std::size_t>(last - first, kRawTextBytes - 1));
+    m_raw.push_back('"');
+    m_at = last + 1;
+    return true;
   }
   // Bytes of the text, kept as they are.
   void keep(const char* first, const char* last) {
