@@ -205,9 +205,7 @@ class Parser {
       m_wordEnd = kNoWord;
     }
     m_tokenStart = offset();
-    m_raw.clear();
-    const char c = *m_at;
-    switch (c) {
+    switch (*m_at) {
       case '{':
         return punctuation(Token::kOpenObject);
       case '}':
@@ -220,6 +218,18 @@ class Parser {
         return punctuation(Token::kComma);
       case ':':
         return punctuation(Token::kColon);
+      default:
+        return scanValueToken();
+    }
+  }
+
+  // A token that keeps raw bytes. Out of line: what texts and numbers need
+  // (registers, stack) is then not set up for every punctuation mark, more
+  // than half of a file's tokens.
+  [[gnu::noinline]] Token scanValueToken() {
+    m_raw.clear();
+    const char c = *m_at;
+    switch (c) {
       case '"':
         m_lastTextOrNumber = Last::kText;
         scanText();
