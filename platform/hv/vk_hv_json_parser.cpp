@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "hv/vk_hv_json_document.h"
@@ -91,7 +92,7 @@ class Parser {
         case Token::kNumber:
           if (!std::isfinite(m_number)) {
             const std::string where = m_events.path();
-            const std::string reason = "a number that is not finite (" + vkhvPrintableBytes(m_raw) + ")";
+            const std::string reason = "a number that is not finite (" + vkhvPrintableBytes(*m_raw) + ")";
             throw VkError(eInvalidInput, VkString::fromUtf8(where.empty() ? reason : where + ": " + reason));
           }
           m_events.number(m_number);
@@ -166,7 +167,7 @@ class Parser {
   std::uint64_t offset() const { return m_bytesOffset + static_cast<std::uint64_t>(m_at - m_bytes); }
   // Moves past the byte at hand, keeping it in the raw token.
   void take() {
-    m_raw.push_back(*m_at);
+    m_raw->push_back(*m_at);
     ++m_at;
   }
 
@@ -178,7 +179,7 @@ class Parser {
       take();
       if (c != expected) unexpected(Token::kInvalid);
     }
-    m_raw.clear();
+    m_raw->clear();
   }
 
   Token scan() {
@@ -198,7 +199,7 @@ class Parser {
     if (m_rawIsWord) {
       // The word's place and bytes, for a message about a token right after it.
       m_rawIsWord = false;
-      m_raw.swap(m_word);
+      std::swap(m_raw, m_word);
       m_wordStart = m_tokenStart;
       m_wordEnd = m_tokenEnd;
     } else {
@@ -227,7 +228,7 @@ class Parser {
   // (registers, stack) is then not set up for every punctuation mark, more
   // than half of a file's tokens.
   [[gnu::noinline]] Token scanValueToken() {
-    m_raw.clear();
+    m_raw->clear();
     const char c = *m_at;
     switch (c) {
       case '"':
@@ -313,21 +314,21 @@ class Parser {
         if (!takeDigits()) return invalidNumber();
       }
     }
-    const char* first = m_raw.data();
-    const char* last = first + m_raw.size();
+    const char* first = m_raw->data();
+    const char* last = first + m_raw->size();
     if (whole) {
       // An integer too large for 64 bits is read as a number.
-      if (m_raw[0] == '-') {
+      if ((*m_raw)[0] == '-') {
         if (std::from_chars(first, last, m_integer).ec == std::errc()) return Token::kInteger;
       } else if (std::from_chars(first, last, m_unsigned).ec == std::errc()) {
         return Token::kUnsigned;
       }
     }
-    if (exactDecimal(m_raw, m_number)) return Token::kNumber;
+    if (exactDecimal(*m_raw, m_number)) return Token::kNumber;
     // Beyond the range of a double, the C library's value: infinite (refused
     // as a value) or, below the smallest, zero or a subnormal.
     if (std::from_chars(first, last, m_number).ec != std::errc())
-      m_number = std::strtod(m_raw.c_str(), nullptr);
+      m_number = std::strtod(m_raw->c_str(), nullptr);
     return Token::kNumber;
   }
   // The numbers of model files (-?(0|[1-9][0-9]*)(.[0-9]+)?) where a byte
@@ -351,7 +352,7 @@ class Parser {
       if (at == fraction) return false;
     }
     if (at == m_end || *at == 'e' || *at == 'E') return false;
-    m_raw.assign(m_at, at);
+    m_raw->assign(m_at, at);
     m_at = at;
     whole = !pointed;
     return true;
@@ -361,7 +362,7 @@ class Parser {
     for (int c = peek(); c >= '0' && c <= '9'; c = peek()) {
       const char* run = m_at;
       while (m_at != m_end && *m_at >= '0' && *m_at <= '9') ++m_at;
-      m_raw.append(run, m_at);
+      m_raw->append(run, m_at);
       any = true;
     }
     return any;
@@ -403,24 +404,22 @@ class Parser {
   // A text of plain bytes (most names and texts of model files) that closes
   // in the bytes at hand, taken in one go; false, with nothing taken, for
   // one with escapes, control characters or UTF-8, or that may go on into
-  // the next bytes. Its raw token is what the byte-by-byte way keeps: the
-  // opening quote, the text's first bytes, the closing quote.
+  // the next bytes. It keeps no raw token: its raw bytes are the text
+  // itself between its quotes, which a message about it makes again.
   bool takePlainTextInBytes() {
     const char* const first = m_at + 1;
     const char* last = first;
     while (last != m_end && plainInText(*last)) ++last;
     if (last == m_end || *last != '"') return false;
     m_text.assign(first, last);
-    m_raw.assign(m_at, first + std::min<std::size_t>(last - first, kRawTextBytes - 1));
-    m_raw.push_back('"');
     m_at = last + 1;
     return true;
   }
   // Bytes of the text, kept as they are.
   void keep(const char* first, const char* last) {
     m_text.append(first, last);
-    if (m_raw.size() < kRawTextBytes)
-      m_raw.append(first, std::min<std::size_t>(last - first, kRawTextBytes - m_raw.size()));
+    if (m_raw->size() < kRawTextBytes)
+      m_raw->append(first, std::min<std::size_t>(last - first, kRawTextBytes - m_raw->size()));
   }
   // The next byte of the text, moving past it; fails at the end of the file.
   unsigned char nextInText() {
@@ -543,15 +542,19 @@ class Parser {
   // a text or a number is told with the word or number right before it
   // ("10]", "1true"); a byte of no UTF-8 after a text as a byte of a text.
   [[noreturn]] void unexpected(Token t) {
-    if (const char c = punctuationByte(t)) m_raw.assign(1, c);
+    if (const char c = punctuationByte(t)) m_raw->assign(1, c);
+    // The raw bytes of a text taken in one go, as the byte-by-byte way
+    // keeps them: the opening quote, the text's first bytes, the closing
+    // quote. (Those of any other text begin with the quote.)
+    if (t == Token::kText && m_raw->empty()) *m_raw = '"' + m_text.substr(0, kRawTextBytes - 1) + '"';
     if (!m_valueBegun && m_atEnd)
       fail(offset(), offset() == 0 ? "the file is empty" : "the file holds nothing but white space");
-    const bool number = isNumber(t) || m_raw[0] == '-' || (m_raw[0] >= '0' && m_raw[0] <= '9');
+    const bool number = isNumber(t) || (*m_raw)[0] == '-' || ((*m_raw)[0] >= '0' && (*m_raw)[0] <= '9');
     const bool joinsWord = t != Token::kText && t != Token::kEnd && !number;
-    if (joinsWord && m_lastTextOrNumber == Last::kText && static_cast<unsigned char>(m_raw.back()) >= 0x80)
+    if (joinsWord && m_lastTextOrNumber == Last::kText && static_cast<unsigned char>(m_raw->back()) >= 0x80)
       fail(offset() - 1, "bytes inside a text that are not UTF-8");
     if (joinsWord && m_wordEnd == m_tokenStart) {
-      m_raw.insert(0, m_word);
+      m_raw->insert(0, *m_word);
       m_tokenStart = m_wordStart;
     }
     // A number is known to be complete only past its end.
@@ -559,9 +562,9 @@ class Parser {
     if (m_documentRead) fail(m_tokenStart, "more text after the end of the document");
     if (t == Token::kText) {
       fail(m_tokenStart,
-           "not valid JSON: unexpected text " + vkhvPrintableBytes(m_raw) + " (a comma or colon missing?)");
+           "not valid JSON: unexpected text " + vkhvPrintableBytes(*m_raw) + " (a comma or colon missing?)");
     }
-    fail(m_tokenStart, "not valid JSON: unexpected \"" + vkhvPrintableBytes(m_raw) + "\"");
+    fail(m_tokenStart, "not valid JSON: unexpected \"" + vkhvPrintableBytes(*m_raw) + "\"");
   }
 
   static bool isNumber(Token t) {
@@ -588,7 +591,10 @@ class Parser {
   // ended, its raw bytes (of a text the first few) and its value.
   std::uint64_t m_tokenStart = 0;
   std::uint64_t m_tokenEnd = 0;
-  std::string m_raw;
+  // The raw bytes are those of the token and of the word before it by turns:
+  // moving on to the next token swaps the two pointers, not their bytes.
+  std::string m_rawBytes[2];
+  std::string* m_raw = &m_rawBytes[0];
   // Whether a text or a number was scanned last; of the word (number or
   // literal) before the token at hand, where it is and its bytes.
   enum class Last : std::uint8_t { kNone, kText, kNumber };
@@ -597,7 +603,7 @@ class Parser {
   bool m_rawIsWord = false;  // m_raw holds the word scanned last, not yet in m_word
   std::uint64_t m_wordStart = 0;
   std::uint64_t m_wordEnd = kNoWord;
-  std::string m_word;
+  std::string* m_word = &m_rawBytes[1];
   std::string m_text;
   std::int64_t m_integer = 0;
   std::uint64_t m_unsigned = 0;

@@ -55,6 +55,18 @@ const SyntaxFault kFaults[] = {
     {"a leading zero", "{\"a\": 01}", "line 1, column 8: not valid JSON: unexpected \"1\""},
     {"a text after a number", "{\"a\": 1, \"b\": 22 \"c\"}",
      "line 1, column 18: not valid JSON: unexpected text \"c\" (a comma or colon missing?)"},
+    // An unexpected text is shown as it is written, escapes and all, up to
+    // where a message cuts it.
+    {"a text shown whole", "{\"a\": 1 \"" + std::string(38, 'x') + "\"}",
+     "line 1, column 9: not valid JSON: unexpected text \"" + std::string(38, 'x') +
+         "\" (a comma or colon missing?)"},
+    {"a text cut", "{\"a\": 1 \"" + std::string(39, 'x') + "\"}",
+     "line 1, column 9: not valid JSON: unexpected text \"" + std::string(39, 'x') +
+         "... (a comma or colon missing?)"},
+    {"a text with an escape", "{\"a\": 1 \"a\\nb\"}",
+     "line 1, column 9: not valid JSON: unexpected text \"a\\nb\" (a comma or colon missing?)"},
+    {"a text with UTF-8", "{\"a\": 1 \"caf\xC3\xA9\"}",
+     "line 1, column 9: not valid JSON: unexpected text \"caf\\xC3\\xA9\" (a comma or colon missing?)"},
     {"a raw line end in a text", "{\"version\": 1,\n \"name\": \"two\nlines\"}",
      "line 2, column 14: a control character inside a text (write it as an escape such as \\n or \\u0009) "
      "(in name)"},
