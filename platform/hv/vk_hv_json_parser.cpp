@@ -20,15 +20,41 @@ constexpr const char* kControlInText =
 // an exponent (the numbers of model files: coordinates such as 12.345), read
 // as its digits divided by a power of ten. Both are exact doubles and the
 // division rounds once, correctly: the very double a full decimal reader
-// gives, for a small part of its work. Other numbers are left to it.
-bool exactDecimal(std::string_view number, double& value) {
+// gives, for a small part of its work. Other numbers are left to it. The
+// digits are told one by one, by the parser as it scans them or by
+// exactDecimal below.
+class ExactDecimal {
+ public:
+  // False once the decimal has more significant digits than are read exactly.
+  bool addDigit(char c, bool afterPoint) {
+    if (afterPoint) ++m_afterPoint;
+    if (m_digits == 0 && c == '0') return true;  // leading zeros are no significant digits
+    if (++m_significant > kMostDigits) return false;
+    m_digits = m_digits * 10 + static_cast<std::uint64_t>(c - '0');
+    return true;
+  }
+  // The significant digits as an integer (without a point, the integer itself).
+  std::uint64_t digits() const { return m_digits; }
+  bool value(bool negative, double& value) const {
+    if (m_afterPoint >= static_cast<int>(std::size(kPowersOfTen))) return false;
+    value = static_cast<double>(m_digits) / kPowersOfTen[m_afterPoint];
+    if (negative) value = -value;
+    return true;
+  }
+
+ private:
   static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  constexpr int kMostDigits = 15;  // below 2^53, so every such integer is a double
+  static constexpr int kMostDigits = 15;  // below 2^53, so every such integer is a double
+  std::uint64_t m_digits = 0;
+  int m_significant = 0;
+  int m_afterPoint = 0;
+};
+
+bool exactDecimal(std::string_view number, double& value) {
   const bool negative = number.front() == '-';
-  std::uint64_t digits = 0;
-  int significant = 0, afterPoint = 0;
+  ExactDecimal decimal;
   bool pointSeen = false;
   for (std::size_t i = negative ? 1 : 0; i < number.size(); ++i) {
     const char c = number[i];
@@ -37,15 +63,9 @@ bool exactDecimal(std::string_view number, double& value) {
       continue;
     }
     if (c < '0' || c > '9') return false;  // an exponent
-    if (pointSeen) ++afterPoint;
-    if (digits == 0 && c == '0') continue;  // leading zeros are no significant digits
-    if (++significant > kMostDigits) return false;
-    digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    if (!decimal.addDigit(c, pointSeen)) return false;
   }
-  if (afterPoint >= static_cast<int>(std::size(kPowersOfTen))) return false;
-  value = static_cast<double>(digits) / kPowersOfTen[afterPoint];
-  if (negative) value = -value;
-  return true;
+  return decimal.value(negative, value);
 }
 
 class Parser {
@@ -294,26 +314,30 @@ class Parser {
 
   // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?, the byte that breaks it ending an invalid token.
   Token scanNumber() {
+    Token token;
+    if (takeNumberInBytes(token)) return token;
     bool whole = true;
-    if (!takeNumberInBytes(whole)) {
-      if (peek() == '-') take();
-      if (peek() == '0') {
-        take();
-      } else if (!takeDigits()) {
-        return invalidNumber();
-      }
-      if (peek() == '.') {
-        whole = false;
-        take();
-        if (!takeDigits()) return invalidNumber();
-      }
-      if (const int c = peek(); c == 'e' || c == 'E') {
-        whole = false;
-        take();
-        if (const int sign = peek(); sign == '+' || sign == '-') take();
-        if (!takeDigits()) return invalidNumber();
-      }
+    if (peek() == '-') take();
+    if (peek() == '0') {
+      take();
+    } else if (!takeDigits()) {
+      return invalidNumber();
     }
+    if (peek() == '.') {
+      whole = false;
+      take();
+      if (!takeDigits()) return invalidNumber();
+    }
+    if (const int c = peek(); c == 'e' || c == 'E') {
+      whole = false;
+      take();
+      if (const int sign = peek(); sign == '+' || sign == '-') take();
+      if (!takeDigits()) return invalidNumber();
+    }
+    return numberOfRaw(whole);
+  }
+  // The value of the number in m_raw.
+  Token numberOfRaw(bool whole) {
     const char* first = m_raw->data();
     const char* last = first + m_raw->size();
     if (whole) {
@@ -333,28 +357,45 @@ class Parser {
   }
   // The numbers of model files (-?(0|[1-9][0-9]*)(.[0-9]+)?) where a byte
   // after them in the bytes at hand ends them: taken in one go, without the
-  // byte-by-byte way's checks for the end of the bytes. Any other number, or
-  // one that may go on into the next bytes, is left to that way untouched.
-  bool takeNumberInBytes(bool& whole) {
-    const auto skipDigits = [this](const char* at) {
-      while (at != m_end && *at >= '0' && *at <= '9') ++at;
+  // byte-by-byte way's checks for the end of the bytes, and read as their
+  // digits go by where they are read exactly (an integer or a decimal of up
+  // to 15 significant digits: the value the conversions of m_raw give). Any
+  // other number, or one that may go on into the next bytes, is left to the
+  // byte-by-byte way untouched.
+  bool takeNumberInBytes(Token& token) {
+    ExactDecimal decimal;
+    bool exact = true;
+    const auto scanDigits = [&](const char* at, bool afterPoint) {
+      for (; at != m_end && *at >= '0' && *at <= '9'; ++at)
+        exact = exact && decimal.addDigit(*at, afterPoint);
       return at;
     };
     const char* at = m_at;
-    if (*at == '-') ++at;
+    const bool negative = *at == '-';
+    if (negative) ++at;
     const char* const integerPart = at;
-    at = skipDigits(at);
+    at = scanDigits(at, false);
     if (at == integerPart || (*integerPart == '0' && at - integerPart > 1)) return false;
     const bool pointed = at != m_end && *at == '.';
     if (pointed) {
       const char* const fraction = at + 1;
-      at = skipDigits(fraction);
+      at = scanDigits(fraction, true);
       if (at == fraction) return false;
     }
     if (at == m_end || *at == 'e' || *at == 'E') return false;
     m_raw->assign(m_at, at);
     m_at = at;
-    whole = !pointed;
+    if (exact && !pointed && negative) {
+      m_integer = -static_cast<std::int64_t>(decimal.digits());
+      token = Token::kInteger;
+    } else if (exact && !pointed) {
+      m_unsigned = decimal.digits();
+      token = Token::kUnsigned;
+    } else if (exact && decimal.value(negative, m_number)) {
+      token = Token::kNumber;
+    } else {
+      token = numberOfRaw(!pointed);
+    }
     return true;
   }
   bool takeDigits() {

@@ -75,6 +75,12 @@ TEST(HvJsonParser, IntegersKeepTheirKindWhileTheyFit) {
   } cases[] = {
       {"[0]", Kind::kUnsigned, 0, 0},
       {"[-0]", Kind::kInteger, 0, 0},
+      {"[100]", Kind::kUnsigned, 0, 100},
+      // Up to 15 significant digits an integer is read as its digits go by, beyond by a full reader.
+      {"[999999999999999]", Kind::kUnsigned, 0, 999999999999999},
+      {"[1000000000000000]", Kind::kUnsigned, 0, 1000000000000000},
+      {"[-999999999999999]", Kind::kInteger, 0, static_cast<std::uint64_t>(-999999999999999)},
+      {"[-1000000000000001]", Kind::kInteger, 0, static_cast<std::uint64_t>(-1000000000000001)},
       {"[18446744073709551615]", Kind::kUnsigned, 0, kMaxUnsigned},
       {"[18446744073709551616]", Kind::kNumber, 18446744073709551616.0, 0},
       {"[-9223372036854775808]", Kind::kInteger, 0, static_cast<std::uint64_t>(kMinInteger)},
