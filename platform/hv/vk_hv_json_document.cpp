@@ -276,9 +276,10 @@ class VkHvJsonDocument::Builder final : public VkHvJsonEvents {
       ++parent.count;
       if (parent.isObject) name = parent.name;
     }
-    m_document.word(node, 0) = static_cast<std::uint32_t>(kind) | name << 4;
-    m_document.word(node, 1) = static_cast<std::uint32_t>(payload);
-    m_document.word(node, 2) = static_cast<std::uint32_t>(payload >> 32);
+    std::uint32_t* const words = &m_document.word(node, 0);
+    words[0] = static_cast<std::uint32_t>(kind) | name << 4;
+    words[1] = static_cast<std::uint32_t>(payload);
+    words[2] = static_cast<std::uint32_t>(payload >> 32);
     return node;
   }
   void scalar(Kind kind, std::uint64_t payload) {
