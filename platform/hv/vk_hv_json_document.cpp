@@ -144,11 +144,6 @@ std::string_view VkHvJsonDocument::text(Node node) const {
   return Arena::read(reinterpret_cast<const char*>(payload(node)));
 }
 
-VkHvJsonDocument::Node VkHvJsonDocument::next(Node node) const {
-  const Kind k = kind(node);
-  return k == Kind::kArray || k == Kind::kObject ? word(node, 2) : node + 1;
-}
-
 std::string VkHvJsonDocument::pathOf(Node node) const {
   std::string out;
   // Down from the root, into the child whose nodes hold the node.
