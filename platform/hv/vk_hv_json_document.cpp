@@ -144,11 +144,6 @@ std::string_view VkHvJsonDocument::text(Node node) const {
   return Arena::read(reinterpret_cast<const char*>(payload(node)));
 }
 
-VkHvJsonDocument::Node VkHvJsonDocument::next(Node node) const {
-  const Kind k = kind(node);
-  return k == Kind::kArray || k == Kind::kObject ? word(node, 2) : node + 1;
-}
-
 std::string VkHvJsonDocument::pathOf(Node node) const {
   std::string out;
   // Down from the root, into the child whose nodes hold the node.
@@ -276,9 +271,10 @@ class VkHvJsonDocument::Builder final : public VkHvJsonEvents {
       ++parent.count;
       if (parent.isObject) name = parent.name;
     }
-    m_document.word(node, 0) = static_cast<std::uint32_t>(kind) | name << 4;
-    m_document.word(node, 1) = static_cast<std::uint32_t>(payload);
-    m_document.word(node, 2) = static_cast<std::uint32_t>(payload >> 32);
+    std::uint32_t* const words = &m_document.word(node, 0);
+    words[0] = static_cast<std::uint32_t>(kind) | name << 4;
+    words[1] = static_cast<std::uint32_t>(payload);
+    words[2] = static_cast<std::uint32_t>(payload >> 32);
     return node;
   }
   void scalar(Kind kind, std::uint64_t payload) {

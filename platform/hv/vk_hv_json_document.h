@@ -54,8 +54,12 @@ class VkHvJsonDocument {
   // The elements of an array or the members of an object.
   std::uint32_t childCount(Node node) const { return word(node, 1); }
   Node firstChild(Node node) const { return node + 1; }
-  // The node after this one and everything inside it.
-  Node next(Node node) const;
+  // The node after this one and everything inside it. Inline: readers step
+  // through the elements of arrays with it, one call per element.
+  Node next(Node node) const {
+    const Kind k = kind(node);
+    return k == Kind::kArray || k == Kind::kObject ? word(node, 2) : node + 1;
+  }
   // The member of an object with the name (the last when it is given
   // twice); 0 for none. The members of the few objects asked last are
   // indexed by name: readers ask one object for many members in turn.

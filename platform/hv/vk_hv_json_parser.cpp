@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "hv/vk_hv_json_document.h"
@@ -19,15 +20,41 @@ constexpr const char* kControlInText =
 // an exponent (the numbers of model files: coordinates such as 12.345), read
 // as its digits divided by a power of ten. Both are exact doubles and the
 // division rounds once, correctly: the very double a full decimal reader
-// gives, for a small part of its work. Other numbers are left to it.
-bool exactDecimal(std::string_view number, double& value) {
+// gives, for a small part of its work. Other numbers are left to it. The
+// digits are told one by one, by the parser as it scans them or by
+// exactDecimal below.
+class ExactDecimal {
+ public:
+  // False once the decimal has more significant digits than are read exactly.
+  bool addDigit(char c, bool afterPoint) {
+    if (afterPoint) ++m_afterPoint;
+    if (m_digits == 0 && c == '0') return true;  // leading zeros are no significant digits
+    if (++m_significant > kMostDigits) return false;
+    m_digits = m_digits * 10 + static_cast<std::uint64_t>(c - '0');
+    return true;
+  }
+  // The significant digits as an integer (without a point, the integer itself).
+  std::uint64_t digits() const { return m_digits; }
+  bool value(bool negative, double& value) const {
+    if (m_afterPoint >= static_cast<int>(std::size(kPowersOfTen))) return false;
+    value = static_cast<double>(m_digits) / kPowersOfTen[m_afterPoint];
+    if (negative) value = -value;
+    return true;
+  }
+
+ private:
   static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  constexpr int kMostDigits = 15;  // below 2^53, so every such integer is a double
+  static constexpr int kMostDigits = 15;  // below 2^53, so every such integer is a double
+  std::uint64_t m_digits = 0;
+  int m_significant = 0;
+  int m_afterPoint = 0;
+};
+
+bool exactDecimal(std::string_view number, double& value) {
   const bool negative = number.front() == '-';
-  std::uint64_t digits = 0;
-  int significant = 0, afterPoint = 0;
+  ExactDecimal decimal;
   bool pointSeen = false;
   for (std::size_t i = negative ? 1 : 0; i < number.size(); ++i) {
     const char c = number[i];
@@ -36,15 +63,9 @@ bool exactDecimal(std::string_view number, double& value) {
       continue;
     }
     if (c < '0' || c > '9') return false;  // an exponent
-    if (pointSeen) ++afterPoint;
-    if (digits == 0 && c == '0') continue;  // leading zeros are no significant digits
-    if (++significant > kMostDigits) return false;
-    digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    if (!decimal.addDigit(c, pointSeen)) return false;
   }
-  if (afterPoint >= static_cast<int>(std::size(kPowersOfTen))) return false;
-  value = static_cast<double>(digits) / kPowersOfTen[afterPoint];
-  if (negative) value = -value;
-  return true;
+  return decimal.value(negative, value);
 }
 
 class Parser {
@@ -91,7 +112,7 @@ class Parser {
         case Token::kNumber:
           if (!std::isfinite(m_number)) {
             const std::string where = m_events.path();
-            const std::string reason = "a number that is not finite (" + vkhvPrintableBytes(m_raw) + ")";
+            const std::string reason = "a number that is not finite (" + vkhvPrintableBytes(*m_raw) + ")";
             throw VkError(eInvalidInput, VkString::fromUtf8(where.empty() ? reason : where + ": " + reason));
           }
           m_events.number(m_number);
@@ -166,7 +187,7 @@ class Parser {
   std::uint64_t offset() const { return m_bytesOffset + static_cast<std::uint64_t>(m_at - m_bytes); }
   // Moves past the byte at hand, keeping it in the raw token.
   void take() {
-    m_raw.push_back(*m_at);
+    m_raw->push_back(*m_at);
     ++m_at;
   }
 
@@ -178,7 +199,7 @@ class Parser {
       take();
       if (c != expected) unexpected(Token::kInvalid);
     }
-    m_raw.clear();
+    m_raw->clear();
   }
 
   Token scan() {
@@ -198,16 +219,14 @@ class Parser {
     if (m_rawIsWord) {
       // The word's place and bytes, for a message about a token right after it.
       m_rawIsWord = false;
-      m_raw.swap(m_word);
+      std::swap(m_raw, m_word);
       m_wordStart = m_tokenStart;
       m_wordEnd = m_tokenEnd;
     } else {
       m_wordEnd = kNoWord;
     }
     m_tokenStart = offset();
-    m_raw.clear();
-    const char c = *m_at;
-    switch (c) {
+    switch (*m_at) {
       case '{':
         return punctuation(Token::kOpenObject);
       case '}':
@@ -220,6 +239,18 @@ class Parser {
         return punctuation(Token::kComma);
       case ':':
         return punctuation(Token::kColon);
+      default:
+        return scanValueToken();
+    }
+  }
+
+  // A token that keeps raw bytes. Out of line: what texts and numbers need
+  // (registers, stack) is then not set up for every punctuation mark, more
+  // than half of a file's tokens.
+  [[gnu::noinline]] Token scanValueToken() {
+    m_raw->clear();
+    const char c = *m_at;
+    switch (c) {
       case '"':
         m_lastTextOrNumber = Last::kText;
         scanText();
@@ -283,6 +314,8 @@ class Parser {
 
   // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?, the byte that breaks it ending an invalid token.
   Token scanNumber() {
+    Token token;
+    if (takeNumberInBytes(token)) return token;
     bool whole = true;
     if (peek() == '-') take();
     if (peek() == '0') {
@@ -301,29 +334,76 @@ class Parser {
       if (const int sign = peek(); sign == '+' || sign == '-') take();
       if (!takeDigits()) return invalidNumber();
     }
-    const char* first = m_raw.data();
-    const char* last = first + m_raw.size();
+    return numberOfRaw(whole);
+  }
+  // The value of the number in m_raw.
+  Token numberOfRaw(bool whole) {
+    const char* first = m_raw->data();
+    const char* last = first + m_raw->size();
     if (whole) {
       // An integer too large for 64 bits is read as a number.
-      if (m_raw[0] == '-') {
+      if ((*m_raw)[0] == '-') {
         if (std::from_chars(first, last, m_integer).ec == std::errc()) return Token::kInteger;
       } else if (std::from_chars(first, last, m_unsigned).ec == std::errc()) {
         return Token::kUnsigned;
       }
     }
-    if (exactDecimal(m_raw, m_number)) return Token::kNumber;
+    if (exactDecimal(*m_raw, m_number)) return Token::kNumber;
     // Beyond the range of a double, the C library's value: infinite (refused
     // as a value) or, below the smallest, zero or a subnormal.
     if (std::from_chars(first, last, m_number).ec != std::errc())
-      m_number = std::strtod(m_raw.c_str(), nullptr);
+      m_number = std::strtod(m_raw->c_str(), nullptr);
     return Token::kNumber;
+  }
+  // The numbers of model files (-?(0|[1-9][0-9]*)(.[0-9]+)?) where a byte
+  // after them in the bytes at hand ends them: taken in one go, without the
+  // byte-by-byte way's checks for the end of the bytes, and read as their
+  // digits go by where they are read exactly (an integer or a decimal of up
+  // to 15 significant digits: the value the conversions of m_raw give). Any
+  // other number, or one that may go on into the next bytes, is left to the
+  // byte-by-byte way untouched.
+  bool takeNumberInBytes(Token& token) {
+    ExactDecimal decimal;
+    bool exact = true;
+    const auto scanDigits = [&](const char* at, bool afterPoint) {
+      for (; at != m_end && *at >= '0' && *at <= '9'; ++at)
+        exact = exact && decimal.addDigit(*at, afterPoint);
+      return at;
+    };
+    const char* at = m_at;
+    const bool negative = *at == '-';
+    if (negative) ++at;
+    const char* const integerPart = at;
+    at = scanDigits(at, false);
+    if (at == integerPart || (*integerPart == '0' && at - integerPart > 1)) return false;
+    const bool pointed = at != m_end && *at == '.';
+    if (pointed) {
+      const char* const fraction = at + 1;
+      at = scanDigits(fraction, true);
+      if (at == fraction) return false;
+    }
+    if (at == m_end || *at == 'e' || *at == 'E') return false;
+    m_raw->assign(m_at, at);
+    m_at = at;
+    if (exact && !pointed && negative) {
+      m_integer = -static_cast<std::int64_t>(decimal.digits());
+      token = Token::kInteger;
+    } else if (exact && !pointed) {
+      m_unsigned = decimal.digits();
+      token = Token::kUnsigned;
+    } else if (exact && decimal.value(negative, m_number)) {
+      token = Token::kNumber;
+    } else {
+      token = numberOfRaw(!pointed);
+    }
+    return true;
   }
   bool takeDigits() {
     bool any = false;
     for (int c = peek(); c >= '0' && c <= '9'; c = peek()) {
       const char* run = m_at;
       while (m_at != m_end && *m_at >= '0' && *m_at <= '9') ++m_at;
-      m_raw.append(run, m_at);
+      m_raw->append(run, m_at);
       any = true;
     }
     return any;
@@ -333,16 +413,19 @@ class Parser {
     return Token::kInvalid;
   }
 
+  // A byte a text keeps as it is, one that needs no check.
+  static bool plainInText(char byte) {
+    const auto c = static_cast<unsigned char>(byte);
+    return c != '"' && c != '\\' && c >= 0x20 && c < 0x80;
+  }
+
   void scanText() {
+    if (takePlainTextInBytes()) return;
     m_text.clear();
     take();  // the opening quote
     for (;;) {
       const char* run = m_at;
-      while (m_at != m_end) {
-        const auto c = static_cast<unsigned char>(*m_at);
-        if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
-        ++m_at;
-      }
+      while (m_at != m_end && plainInText(*m_at)) ++m_at;
       keep(run, m_at);
       const int c = peek();
       if (c < 0) fail(offset(), "a text that is not closed before the end of the file");
@@ -359,11 +442,25 @@ class Parser {
       }
     }
   }
+  // A text of plain bytes (most names and texts of model files) that closes
+  // in the bytes at hand, taken in one go; false, with nothing taken, for
+  // one with escapes, control characters or UTF-8, or that may go on into
+  // the next bytes. It keeps no raw token: its raw bytes are the text
+  // itself between its quotes, which a message about it makes again.
+  bool takePlainTextInBytes() {
+    const char* const first = m_at + 1;
+    const char* last = first;
+    while (last != m_end && plainInText(*last)) ++last;
+    if (last == m_end || *last != '"') return false;
+    m_text.assign(first, last);
+    m_at = last + 1;
+    return true;
+  }
   // Bytes of the text, kept as they are.
   void keep(const char* first, const char* last) {
     m_text.append(first, last);
-    if (m_raw.size() < kRawTextBytes)
-      m_raw.append(first, std::min<std::size_t>(last - first, kRawTextBytes - m_raw.size()));
+    if (m_raw->size() < kRawTextBytes)
+      m_raw->append(first, std::min<std::size_t>(last - first, kRawTextBytes - m_raw->size()));
   }
   // The next byte of the text, moving past it; fails at the end of the file.
   unsigned char nextInText() {
@@ -486,15 +583,19 @@ class Parser {
   // a text or a number is told with the word or number right before it
   // ("10]", "1true"); a byte of no UTF-8 after a text as a byte of a text.
   [[noreturn]] void unexpected(Token t) {
-    if (const char c = punctuationByte(t)) m_raw.assign(1, c);
+    if (const char c = punctuationByte(t)) m_raw->assign(1, c);
+    // The raw bytes of a text taken in one go, as the byte-by-byte way
+    // keeps them: the opening quote, the text's first bytes, the closing
+    // quote. (Those of any other text begin with the quote.)
+    if (t == Token::kText && m_raw->empty()) *m_raw = '"' + m_text.substr(0, kRawTextBytes - 1) + '"';
     if (!m_valueBegun && m_atEnd)
       fail(offset(), offset() == 0 ? "the file is empty" : "the file holds nothing but white space");
-    const bool number = isNumber(t) || m_raw[0] == '-' || (m_raw[0] >= '0' && m_raw[0] <= '9');
+    const bool number = isNumber(t) || (*m_raw)[0] == '-' || ((*m_raw)[0] >= '0' && (*m_raw)[0] <= '9');
     const bool joinsWord = t != Token::kText && t != Token::kEnd && !number;
-    if (joinsWord && m_lastTextOrNumber == Last::kText && static_cast<unsigned char>(m_raw.back()) >= 0x80)
+    if (joinsWord && m_lastTextOrNumber == Last::kText && static_cast<unsigned char>(m_raw->back()) >= 0x80)
       fail(offset() - 1, "bytes inside a text that are not UTF-8");
     if (joinsWord && m_wordEnd == m_tokenStart) {
-      m_raw.insert(0, m_word);
+      m_raw->insert(0, *m_word);
       m_tokenStart = m_wordStart;
     }
     // A number is known to be complete only past its end.
@@ -502,9 +603,9 @@ class Parser {
     if (m_documentRead) fail(m_tokenStart, "more text after the end of the document");
     if (t == Token::kText) {
       fail(m_tokenStart,
-           "not valid JSON: unexpected text " + vkhvPrintableBytes(m_raw) + " (a comma or colon missing?)");
+           "not valid JSON: unexpected text " + vkhvPrintableBytes(*m_raw) + " (a comma or colon missing?)");
     }
-    fail(m_tokenStart, "not valid JSON: unexpected \"" + vkhvPrintableBytes(m_raw) + "\"");
+    fail(m_tokenStart, "not valid JSON: unexpected \"" + vkhvPrintableBytes(*m_raw) + "\"");
   }
 
   static bool isNumber(Token t) {
@@ -531,7 +632,10 @@ class Parser {
   // ended, its raw bytes (of a text the first few) and its value.
   std::uint64_t m_tokenStart = 0;
   std::uint64_t m_tokenEnd = 0;
-  std::string m_raw;
+  // The raw bytes are those of the token and of the word before it by turns:
+  // moving on to the next token swaps the two pointers, not their bytes.
+  std::string m_rawBytes[2];
+  std::string* m_raw = &m_rawBytes[0];
   // Whether a text or a number was scanned last; of the word (number or
   // literal) before the token at hand, where it is and its bytes.
   enum class Last : std::uint8_t { kNone, kText, kNumber };
@@ -540,7 +644,7 @@ class Parser {
   bool m_rawIsWord = false;  // m_raw holds the word scanned last, not yet in m_word
   std::uint64_t m_wordStart = 0;
   std::uint64_t m_wordEnd = kNoWord;
-  std::string m_word;
+  std::string* m_word = &m_rawBytes[1];
   std::string m_text;
   std::int64_t m_integer = 0;
   std::uint64_t m_unsigned = 0;

@@ -75,6 +75,12 @@ TEST(HvJsonParser, IntegersKeepTheirKindWhileTheyFit) {
   } cases[] = {
       {"[0]", Kind::kUnsigned, 0, 0},
       {"[-0]", Kind::kInteger, 0, 0},
+      {"[100]", Kind::kUnsigned, 0, 100},
+      // Up to 15 significant digits an integer is read as its digits go by, beyond by a full reader.
+      {"[999999999999999]", Kind::kUnsigned, 0, 999999999999999},
+      {"[1000000000000000]", Kind::kUnsigned, 0, 1000000000000000},
+      {"[-999999999999999]", Kind::kInteger, 0, static_cast<std::uint64_t>(-999999999999999)},
+      {"[-1000000000000001]", Kind::kInteger, 0, static_cast<std::uint64_t>(-1000000000000001)},
       {"[18446744073709551615]", Kind::kUnsigned, 0, kMaxUnsigned},
       {"[18446744073709551616]", Kind::kNumber, 18446744073709551616.0, 0},
       {"[-9223372036854775808]", Kind::kInteger, 0, static_cast<std::uint64_t>(kMinInteger)},
@@ -140,6 +146,18 @@ TEST(HvJsonParser, DecimalsAreTheNearestDouble) {
   }
 }
 
+VkHvJsonDocument parseFile(const std::string& text) {
+  const std::string path = ::testing::TempDir() + "/hv-json-" + std::to_string(getpid()) + ".json";
+  std::ofstream(path, std::ios::binary) << text;
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  EXPECT_GE(fd, 0) << path;
+  VkHvJsonInput fileInput(fd, 1ull << 30);
+  VkHvJsonDocument document = VkHvJsonDocument::parse(fileInput);
+  ::close(fd);
+  std::remove(path.c_str());
+  return document;
+}
+
 void expectSameDocument(const VkHvJsonDocument& a, const VkHvJsonDocument& b) {
   ASSERT_EQ(a.next(0), b.next(0)) << "the documents hold different numbers of values";
   for (VkHvJsonDocument::Node node = 0; node < a.next(0); ++node) {
@@ -165,23 +183,34 @@ void expectSameDocument(const VkHvJsonDocument& a, const VkHvJsonDocument& b) {
 
 TEST(HvJsonParser, AFileReadInChunksMakesTheSameDocument) {
   // Values of every kind, again and again, shifted by a byte each time so
-  // that every kind of token and escape lies across the end of a chunk.
+  // that every kind of token and escape lies across the end of a chunk: also
+  // the plain numbers and texts that are read in one go inside a chunk.
   std::string text = "{\"values\": [";
   for (int i = 0; text.size() < 3u * (1 << 18); ++i) {
     text += std::string(i % 7, ' ') + R"({"name\u00e9": "a\"b\\c\ud83d\ude00)" + std::string(i % 13, 'x') +
             "\", \"n\": -12.5e-1, \"i\": " + std::to_string(i) + ", \"u\": 18446744073709551615, " +
+            "\"d\": -0.250, \"z\": 0, \"plain\": \"" + std::string(i % 11, 'p') + "\", " +
             "\"on\": true, \"off\": false, \"none\": null, \"list\": [[], {}]},\n";
   }
   text += "\"" + std::string(100000, 'y') + "\"]}";  // a text longer than the arena's blocks
-  const std::string path = ::testing::TempDir() + "/hv-json-" + std::to_string(getpid()) + ".json";
-  std::ofstream(path, std::ios::binary) << text;
-  const int fd = ::open(path.c_str(), O_RDONLY);
-  ASSERT_GE(fd, 0);
-  VkHvJsonInput fileInput(fd, 1ull << 30);
-  const VkHvJsonDocument fromFile = VkHvJsonDocument::parse(fileInput);
-  ::close(fd);
-  std::remove(path.c_str());
-  expectSameDocument(parseText(text), fromFile);
+  expectSameDocument(parseText(text), parseFile(text));
+}
+
+// Numbers and plain texts are read in one go where they end inside a chunk,
+// and byte by byte where they may go on into the next: the end of a chunk
+// at every byte of a value, and right after it, gives the same value.
+TEST(HvJsonParser, AValueCutByTheEndOfAChunkIsReadWhole) {
+  constexpr std::size_t kChunk = 1 << 18;
+  const std::string values[] = {
+      "-0.250", "3.8", "0", "-7", "123456", "\"plain text\"", "\"\"", "-12.5e-1", "\"caf\xC3\xA9\"", "true"};
+  for (const std::string& value : values) {
+    for (std::size_t inside = 0; inside <= value.size(); ++inside) {
+      // The value begins `inside` bytes before the chunk's end.
+      const std::string text = "[" + std::string(kChunk - 1 - inside, ' ') + value + "]";
+      SCOPED_TRACE(value + ", " + std::to_string(inside) + " bytes of it in the first chunk");
+      expectSameDocument(parseText(text), parseFile(text));
+    }
+  }
 }
 
 }  // namespace
