@@ -116,7 +116,7 @@ VkResult VkIfcInstance::putAttrAt(int p, const VkRxValue& v) {
   return putNative(p, v);
 }
 VkResult VkIfcInstance::putAttrAt(int p, const VkDAIObjectId& v) {
-  return putNative(p, VkDAI::detail::Scalar::ofId(v));
+  return putNative(p, v);
 }
 VkResult VkIfcInstance::putAttrAt(int p, double v) {
   return putNative(p, VkDAI::detail::Scalar::ofReal(v));
