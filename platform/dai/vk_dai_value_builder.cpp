@@ -291,12 +291,10 @@ VkResult ValueBuilder::reference(const VkDAIObjectId& id, const BaseType* declar
   if (final->form() != BaseType::kEntityForm && final->form() != BaseType::kSelectForm) return eInvalidInput;
   if (id.database() != &m_model) return eInvalidInput;
   const auto handle = static_cast<std::uint32_t>(id.getHandle());
-  if (!m_store.isLive(handle)) return eInvalidObjectId;
-  const Entity* target = &m_store.entityOf(*m_store.record(handle));
-  const bool accepted = final->form() == BaseType::kEntityForm
-                            ? static_cast<const Entity*>(final)->isSupertypeOf(target)
-                            : static_cast<const SelectType*>(final)->acceptsEntity(target);
-  if (!accepted) return eWrongEntityType;
+  if (m_targets == Targets::kChecked) {
+    if (!m_store.isLive(handle)) return eInvalidObjectId;
+    if (!takesReferenceTo(*final, &m_store.entityOf(*m_store.record(handle)))) return eWrongEntityType;
+  }
   out = unsetValue();
   out.kind = ValueKind::kRef;
   out.ref = handle;

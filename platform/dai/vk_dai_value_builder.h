@@ -120,7 +120,12 @@ struct IsVkArray<std::span<const U>> : std::true_type {};
 
 class ValueBuilder {
  public:
-  explicit ValueBuilder(Model& model) : m_model(model), m_store(model.store()) {}
+  // kKnown: the caller has found every id it gives to name a live instance
+  // of an entity that the declared type takes (the creator engine checks
+  // its references before it writes them); only the model is tested then.
+  enum class Targets : std::uint8_t { kChecked, kKnown };
+  explicit ValueBuilder(Model& model, Targets targets = Targets::kChecked)
+      : m_model(model), m_store(model.store()), m_targets(targets) {}
 
   // The stored value of an attribute. An empty value and a null id give an
   // unset value; so does an empty aggregate for an optional attribute whose
@@ -190,6 +195,7 @@ class ValueBuilder {
 
   Model& m_model;
   ModelStore& m_store;
+  Targets m_targets;
 };
 
 template <class T>
