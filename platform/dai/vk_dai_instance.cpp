@@ -28,12 +28,13 @@ VkResult checkWritable(const Model& model, const Entity& entity, std::uint32_t h
 }  // namespace
 
 template <class T>
-VkResult ApplicationInstance::putNative(int position, const T& value) {
+VkResult ApplicationInstance::putNative(int position, const T& value, bool targetsKnown) {
   const VkResult check = checkWritable(*m_model, *m_entity, m_handle, position);
   if (check != eOk) return check;
   const ExplicitAttribute& attribute = m_entity->attribute(static_cast<unsigned>(position));
   detail::Value stored = detail::unsetValue();
-  detail::ValueBuilder builder(*m_model);
+  using Targets = detail::ValueBuilder::Targets;
+  detail::ValueBuilder builder(*m_model, targetsKnown ? Targets::kKnown : Targets::kChecked);
   const VkResult r = builder.attribute(value, attribute, stored);
   if (r != eOk) return r;
   // An instance not yet appended counts nothing yet: appending notes and
@@ -125,7 +126,7 @@ VkResult VkIfcInstance::putAttrAt(int p, const VkRxValue& v) {
   return putNative(p, v);
 }
 VkResult VkIfcInstance::putAttrAt(int p, const VkDAIObjectId& v) {
-  return putNative(p, VkDAI::detail::Scalar::ofId(v));
+  return putNative(p, v);
 }
 VkResult VkIfcInstance::putAttrAt(int p, double v) {
   return putNative(p, VkDAI::detail::Scalar::ofReal(v));
@@ -181,6 +182,12 @@ VkResult VkIfcInstance::putAttrAt(int p, const VkArray<VkArray<double>>& v) {
 }
 VkResult VkIfcInstance::putAttrAt(int p, const VkDAI::Rows<double>& v) {
   return putNative(p, v);
+}
+VkResult VkIfcInstance::putKnownReferenceAt(int p, const VkDAIObjectId& v) {
+  return putNative(p, v, true);
+}
+VkResult VkIfcInstance::putKnownReferencesAt(int p, const VkArray<VkDAIObjectId>& v) {
+  return putNative(p, v, true);
 }
 
 VkResult VkIfcInstance::putAttr(AttributeId a, const VkRxValue& v) {

@@ -65,8 +65,9 @@ class ApplicationInstance : public VkRxObject {
 
   // Writes a stored value at a position after the checks of the caller.
   VkResult putAt(int position, const VkRxValue& value);
+  // targetsKnown: see putKnownReferenceAt.
   template <class T>
-  VkResult putNative(int position, const T& value);
+  VkResult putNative(int position, const T& value, bool targetsKnown = false);
   // putNative for a text (UTF-8), straight into the values of an instance
   // not yet appended when the attribute is a plain STRING, as most that
   // take a text are.
@@ -130,6 +131,12 @@ class VkIfcInstance : public VkDAI::ApplicationInstance {
   VkResult putAttrAt(int position, const VkArray<VkArray<int>>& value);
   VkResult putAttrAt(int position, const VkArray<VkArray<double>>& value);
   VkResult putAttrAt(int position, const VkDAI::Rows<double>& value);
+  // A reference, or a list of them, whose every non-null id the caller has
+  // found to name a live instance of an entity the attribute takes (the
+  // creator engine checks each reference it writes first): written without
+  // looking the targets up again. An id of another model is still refused.
+  VkResult putKnownReferenceAt(int position, const VkDAIObjectId& value);
+  VkResult putKnownReferencesAt(int position, const VkArray<VkDAIObjectId>& value);
 
   VkRxValue getAttr(AttributeId attribute) const;
   bool testAttr(AttributeId attribute) const;

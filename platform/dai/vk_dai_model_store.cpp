@@ -31,6 +31,8 @@ bool refersTo(const Value& value, std::uint32_t target) {
 }
 
 ModelStore::ModelStore(const Schema* schema) : m_schema(schema) {
+  m_entities.reserve(schema->entityCount());
+  for (unsigned i = 0; i < schema->entityCount(); ++i) m_entities.push_back(schema->entityAt(i));
   m_backRefs.resize(1, BackRef{0, 0, 0});
 }
 

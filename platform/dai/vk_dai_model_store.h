@@ -67,7 +67,7 @@ class ModelStore {
     const Record* r = record(handle);
     return r && r->state == RecordState::kErased;
   }
-  const Entity& entityOf(const Record& r) const { return *m_schema->entityAt(r.entity); }
+  const Entity& entityOf(const Record& r) const { return *m_entities[r.entity]; }
 
   // Writes one attribute of a live instance, its references noted for the
   // inverse attributes and counted as uses.
@@ -113,6 +113,10 @@ class ModelStore {
   void addUses(std::uint32_t target, std::uint32_t delta);
 
   const Schema* m_schema;
+  // The schema's entities by index, looked up for every reference checked,
+  // written and counted: one load each rather than a walk of the schema's
+  // blocks of entities.
+  std::vector<const Entity*> m_entities;
   // The two tables that grow with the model; they grow without a copy.
   MappedTable<Record> m_records;
   MappedTable<BackRef> m_backRefs;  // entry 0 ends every list

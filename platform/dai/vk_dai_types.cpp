@@ -45,6 +45,18 @@ bool SelectType::acceptsEntity(const Entity* entity) const {
   return false;
 }
 
+bool takesReferenceTo(const BaseType& type, const Entity* entity) {
+  const BaseType& final = *type.finalType();
+  switch (final.form()) {
+    case BaseType::kEntityForm:
+      return static_cast<const Entity&>(final).isSupertypeOf(entity);
+    case BaseType::kSelectForm:
+      return static_cast<const SelectType&>(final).acceptsEntity(entity);
+    default:
+      return false;
+  }
+}
+
 const DefinedType* SelectType::findDefinedType(std::string_view name) const {
   for (const DefinedType* member : m_definedClosure) {
     if (asciiIEquals(member->name().view(), name)) return member;

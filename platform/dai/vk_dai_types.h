@@ -153,6 +153,11 @@ class SelectType : public ConstructedType {
   friend class Schema;
 };
 
+// Whether a reference to an instance of the entity fits the type: an entity
+// that is the entity or one of its supertypes, or a select that takes it.
+// False for any other type (aggregates included) and for a null entity.
+bool takesReferenceTo(const BaseType& type, const Entity* entity);
+
 // A type with a name in its schema: a defined type or an entity.
 class NamedType : public BaseType {
   VK_RX_DECLARE_MEMBERS(NamedType);

@@ -181,10 +181,7 @@ VkResult ValueBuilder::typed(const TypedValue& value, const BaseType* declared, 
 }
 
 VkResult ValueBuilder::scalar(const Scalar& value, const BaseType* declared, Value& out) {
-  if (value.kind == Scalar::kId && value.id.isNull()) {
-    out = unsetValue();
-    return eOk;
-  }
+  if (value.kind == Scalar::kId) return reference(value.id, declared, out);
   if (value.kind == Scalar::kEnum && !value.enumValue->isSet()) {
     out = unsetValue();
     return eOk;
@@ -192,7 +189,7 @@ VkResult ValueBuilder::scalar(const Scalar& value, const BaseType* declared, Val
   const BaseType* final = declared->finalType();
   switch (final->form()) {
     case BaseType::kEntityForm:
-      return value.kind == Scalar::kId ? reference(value.id, final, out) : eInvalidInput;
+      return eInvalidInput;
     case BaseType::kSelectForm:
       return selectMember(value, *static_cast<const SelectType*>(final), out);
     case BaseType::kEnumerationForm: {
@@ -267,7 +264,6 @@ VkResult ValueBuilder::simple(const Scalar& value, const SimpleType& type, Value
 }
 
 VkResult ValueBuilder::selectMember(const Scalar& value, const SelectType& select, Value& out) {
-  if (value.kind == Scalar::kId) return reference(value.id, &select, out);
   const DefinedType* member = nullptr;
   if (value.kind == Scalar::kEnum) {
     const EnumerationType* type = value.enumValue->getSchemaType();
@@ -287,15 +283,18 @@ VkResult ValueBuilder::selectMember(const Scalar& value, const SelectType& selec
 }
 
 VkResult ValueBuilder::reference(const VkDAIObjectId& id, const BaseType* declared, Value& out) {
+  if (id.isNull()) {
+    out = unsetValue();
+    return eOk;
+  }
+  const BaseType* final = declared->finalType();
+  if (final->form() != BaseType::kEntityForm && final->form() != BaseType::kSelectForm) return eInvalidInput;
   if (id.database() != &m_model) return eInvalidInput;
   const auto handle = static_cast<std::uint32_t>(id.getHandle());
-  if (!m_store.isLive(handle)) return eInvalidObjectId;
-  const Entity* target = &m_store.entityOf(*m_store.record(handle));
-  const BaseType* final = declared->finalType();
-  const bool accepted = final->form() == BaseType::kEntityForm
-                            ? static_cast<const Entity*>(final)->isSupertypeOf(target)
-                            : static_cast<const SelectType*>(final)->acceptsEntity(target);
-  if (!accepted) return eWrongEntityType;
+  if (m_targets == Targets::kChecked) {
+    if (!m_store.isLive(handle)) return eInvalidObjectId;
+    if (!takesReferenceTo(*final, &m_store.entityOf(*m_store.record(handle)))) return eWrongEntityType;
+  }
   out = unsetValue();
   out.kind = ValueKind::kRef;
   out.ref = handle;

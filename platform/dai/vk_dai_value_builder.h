@@ -120,13 +120,21 @@ struct IsVkArray<std::span<const U>> : std::true_type {};
 
 class ValueBuilder {
  public:
-  explicit ValueBuilder(Model& model) : m_model(model), m_store(model.store()) {}
+  // kKnown: the caller has found every id it gives to name a live instance
+  // of an entity that the declared type takes (the creator engine checks
+  // its references before it writes them); only the model is tested then.
+  enum class Targets : std::uint8_t { kChecked, kKnown };
+  explicit ValueBuilder(Model& model, Targets targets = Targets::kChecked)
+      : m_model(model), m_store(model.store()), m_targets(targets) {}
 
   // The stored value of an attribute. An empty value and a null id give an
   // unset value; so does an empty aggregate for an optional attribute whose
   // aggregate needs at least one item.
   VkResult attribute(const VkRxValue& value, const ExplicitAttribute& attribute, Value& out);
   VkResult attribute(const Scalar& value, const ExplicitAttribute& attribute, Value& out);
+  VkResult attribute(const VkDAIObjectId& id, const ExplicitAttribute& attribute, Value& out) {
+    return reference(id, attribute.type(), out);
+  }
   template <class T>
   VkResult attribute(const VkArray<T>& value, const ExplicitAttribute& attribute, Value& out) {
     const VkResult r = array(value, attribute.type(), out);
@@ -147,17 +155,21 @@ class ValueBuilder {
   VkResult array(const Items& items, const BaseType* declared, Value& out) {
     const AggregationType* aggregate = aggregationOf(declared);
     if (!aggregate) return eInvalidInput;
+    // Looked up once for all the items: lists of ids and of coordinates are
+    // long and many.
+    const BaseType* elementType = aggregate->elementType();
+    const AggregationType* inner = aggregationOf(elementType);
+    const bool keepsNull = aggregate->hasOptionalItems();
     Value* stored = m_store.arena().allocateValues(items.size());
     std::uint32_t count = 0;
     for (const auto& item : items) {
       Value v = unsetValue();
-      const VkResult r = element(item, aggregate->elementType(), v);
+      const VkResult r = element(item, elementType, v);
       if (r != eOk) return r;
       // A nested aggregate has no attribute to settle its emptiness.
-      const AggregationType* inner = aggregationOf(aggregate->elementType());
       if (inner && v.kind == ValueKind::kAggregate && !fitsBounds(*inner, v.count)) return eInvalidInput;
       // Lists and sets have no room for '$': a null entry is left out.
-      if (v.isSet() || aggregate->hasOptionalItems()) stored[count++] = v;
+      if (v.isSet() || keepsNull) stored[count++] = v;
     }
     // An empty aggregate is settled by its attribute (written unset where it
     // may be); any other count must fit.
@@ -173,6 +185,7 @@ class ValueBuilder {
  private:
   template <class T>
   VkResult element(const T& item, const BaseType* declared, Value& out);
+  // A null id gives an unset value; an id where no reference fits, eInvalidInput.
   VkResult reference(const VkDAIObjectId& id, const BaseType* declared, Value& out);
   VkResult simple(const Scalar& value, const SimpleType& type, Value& out);
   VkResult selectMember(const Scalar& value, const SelectType& select, Value& out);
@@ -182,6 +195,7 @@ class ValueBuilder {
 
   Model& m_model;
   ModelStore& m_store;
+  Targets m_targets;
 };
 
 template <class T>
@@ -192,6 +206,9 @@ VkResult ValueBuilder::element(const T& item, const BaseType* declared, Value& o
     return any(item, declared, out);
   } else if constexpr (std::is_same_v<T, TypedValue>) {
     return typed(item, declared, out);
+  } else if constexpr (std::is_same_v<T, VkDAIObjectId>) {
+    // Ids, the most common items, skip the walk through the kinds of value.
+    return reference(item, declared, out);
   } else if constexpr (std::is_same_v<T, VkString> || std::is_same_v<T, std::wstring>) {
     const std::string utf8 = vkUtf8FromWide(item);
     return scalar(Scalar::ofText(utf8), declared, out);

@@ -191,6 +191,24 @@ bool isInEntity(const Field& field, const VkDAI::Entity* entity, int position) {
   return !entity || field.when == Field::kNever || position >= 0;
 }
 
+// Whether runChecks tests every non-null id of the field against its kinds.
+bool checksEveryReference(const Field& field) {
+  return field.need == Field::kRequired || (field.need == Field::kNullAllowed && !field.kinds.empty());
+}
+
+// Whether the attribute (each entry, for a list) takes an instance of every
+// kind: then whatever the field's check lets through fits it.
+bool takesEveryKind(const ExplicitAttribute* attribute, const ResolvedKinds& kinds) {
+  if (!attribute) return false;
+  const BaseType* type = attribute->type();
+  if (type->form() == BaseType::kAggregationForm)
+    type = static_cast<const VkDAI::AggregationType*>(type->finalType())->elementType();
+  const auto entities = kinds.entities();
+  return !entities.empty() && std::all_of(entities.begin(), entities.end(), [&](const VkDAI::Entity* kind) {
+    return VkDAI::takesReferenceTo(*type, kind);
+  });
+}
+
 // Whether runChecks has anything to look at for the field.
 bool statesACheck(const Field& field) {
   return field.role == Field::kGlobalId || field.need != Field::kNoRefCheck || field.minCount ||
@@ -246,15 +264,25 @@ void put(VkIfcInstance& instance, std::string_view attribute, const VkRxValue& v
 
 namespace {
 
-// put() for an attribute whose position the caller resolved (-1: none).
-template <class Value>
-void putAt(VkIfcInstance& instance, int position, const Value& value) {
-  if (position < 0) return;
-  const VkResult result = instance.putAttrAt(position, value);
+void checkWrittenAt(VkResult result, const VkIfcInstance& instance, int position) {
   if (result != eOk) {
     checkWritten(result, instance,
                  instance.getInstanceType()->attribute(static_cast<unsigned>(position)).name().c_str());
   }
+}
+
+// put() for an attribute whose position the caller resolved (-1: none).
+template <class Value>
+void putAt(VkIfcInstance& instance, int position, const Value& value) {
+  if (position >= 0) checkWrittenAt(instance.putAttrAt(position, value), instance, position);
+}
+
+// The reference (or list) of a field in Fields::InEntity::knownTargets, at
+// the position of its attribute.
+void putKnownReference(VkIfcInstance& instance, int position, const Arg& arg) {
+  checkWrittenAt(arg.kind() == Arg::kIdList ? instance.putKnownReferencesAt(position, arg.ids())
+                                            : instance.putKnownReferenceAt(position, arg.id()),
+                 instance, position);
 }
 
 // A narrow or C text of ASCII bytes is written as it stands; any other goes
@@ -365,12 +393,17 @@ VkString textOf(const Field& field, Args args) {
   return arg ? arg->text() : VkString();
 }
 
+// targetsKnown: the field is one of Fields::InEntity::knownTargets.
 void writeField(VkIfcInstance& instance, const Field& field, int position,
-                const Fields::AttributeRules& rules, Args args) {
+                const Fields::AttributeRules& rules, bool targetsKnown, Args args) {
   const VkHvElement* element = elementOf(field, args);
   switch (field.role) {
     case Field::kValue: {
       const Arg& arg = *argOf(field, args);
+      if (targetsKnown) {
+        putKnownReference(instance, position, arg);
+        return;
+      }
       putValue(instance, position, arg);
       if (isEnumerationArg(arg)) settleEnumeration(instance, position, rules);
       return;
@@ -617,6 +650,10 @@ const Fields::InEntity& Fields::in(const VkDAI::Entity* entity, const VkDAI::Mod
     if (!(field.schemas & schema) || !isInEntity(field, entity, made.positions.back())) continue;
     made.applicable |= std::uint64_t{1} << i;
     if (statesACheck(field)) made.checked |= std::uint64_t{1} << i;
+    if (field.role == Field::kValue && checksEveryReference(field) &&
+        takesEveryKind(attributeAt(entity, made.positions.back()), made.kinds.back())) {
+      made.knownTargets |= std::uint64_t{1} << i;
+    }
   }
   return *(m_last = &made);
 }
@@ -726,7 +763,8 @@ FieldPlan checkFields(const VkDAI::Model& model, const VkDAI::Entity* entity, co
 void writeFields(VkIfcInstance& instance, const Fields& fields, const FieldPlan& plan, Args args) {
   for (std::uint64_t mask = plan.written; mask; mask &= mask - 1) {
     const auto i = static_cast<std::size_t>(std::countr_zero(mask));
-    writeField(instance, fields[i], plan.in->positions[i], plan.in->rules[i], args);
+    writeField(instance, fields[i], plan.in->positions[i], plan.in->rules[i],
+               (plan.in->knownTargets >> i) & 1u, args);
   }
 }
 

@@ -287,6 +287,10 @@ struct Fields : std::vector<Field> {
     // those that state a check.
     std::uint64_t applicable = 0;
     std::uint64_t checked = 0;
+    // Among them the reference fields whose check lets through only
+    // instances that the attribute takes: the checks have done the store's
+    // part, and their references are written as known to fit.
+    std::uint64_t knownTargets = 0;
     // Per field: its attribute's position in the entity (-1 where it has
     // none, and for no entity), the attribute's rules, the kinds its
     // references must be of.

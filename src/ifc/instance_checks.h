@@ -50,6 +50,8 @@ class ResolvedKinds {
   ResolvedKinds(EntityKinds kinds, const VkDAI::Schema& schema);
   bool isOfAny(const VkDAIObjectId& id, const VkDAI::Entity& entity) const;
   EntityKinds kinds() const { return m_kinds; }
+  // The entities of the kinds that the schema has.
+  std::span<const VkDAI::Entity* const> entities() const { return m_entities; }
 
  private:
   EntityKinds m_kinds;

@@ -158,6 +158,35 @@ TEST_F(Attributes, ReferencesAreCheckedAgainstTheDeclaredEntity) {
   EXPECT_EQ(solid->putAttr(VkIfc::kExtrudedDirection, direction), eInvalidObjectId);
 }
 
+// Ids take a path of their own (alone, in a list, or held by a value): an
+// id where no reference fits is refused by each of them, and the attribute
+// stays as it was.
+TEST_F(Attributes, AnIdIsRefusedWhereNoReferenceFitsWhicheverWayItIsGiven) {
+  const struct {
+    const char* entity;
+    VkIfc::AttributeId attribute;
+    const char* record;  // after the refusals
+  } cases[] = {
+      {"IfcWall", VkIfc::kName, "IFCWALL($,$,$,$,$,$,$,$,$)"},                   // a text
+      {"IfcWall", VkIfc::kPredefinedType, "IFCWALL($,$,$,$,$,$,$,$,$)"},         // an enumeration
+      {"IfcCartesianPoint", VkIfc::kCoordinates, "IFCCARTESIANPOINT($)"},        // a list of numbers
+      {"IfcExtrudedAreaSolid", VkIfc::kDepth, "IFCEXTRUDEDAREASOLID($,$,$,$)"},  // a number
+      {"IfcFaceBound", VkIfc::kOrientation, "IFCFACEBOUND($,$)"},                // a truth value
+  };
+  for (const auto& c : cases) {
+    VkSmartPtr<VkIfcInstance> i = m->createEntityInstance(c.entity);
+    const VkArray<VkDAIObjectId> ids{point};
+    EXPECT_EQ(i->putAttr(c.attribute, point), eInvalidInput) << c.entity;
+    EXPECT_EQ(i->putAttr(c.attribute, ids), eInvalidInput) << c.entity;
+    EXPECT_EQ(i->putAttr(c.attribute, VkRxValue(point)), eInvalidInput) << c.entity;
+    EXPECT_EQ(i->putAttr(c.attribute, VkRxValue(ids)), eInvalidInput) << c.entity;
+    EXPECT_FALSE(i->testAttr(c.attribute)) << c.entity;
+    // Null ids are no values at all: taken, and nothing written.
+    EXPECT_EQ(i->putAttr(c.attribute, VkDAIObjectId()), eOk) << c.entity;
+    EXPECT_EQ(test::recordOf(*file, m->appendEntityInstance(i)), c.record) << c.entity;
+  }
+}
+
 TEST_F(Attributes, ARefusedValueLeavesTheAttributeAsItWas) {
   VkSmartPtr<VkIfcInstance> wall = m->createEntityInstance("IfcWall");
   ASSERT_EQ(wall->putAttr(VkIfc::kPredefinedType, "SHEAR"), eOk);

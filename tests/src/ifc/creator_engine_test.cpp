@@ -114,6 +114,59 @@ TEST(CreatorEngine, AValueTheAttributeRefusesIsReportedAndNothingIsMade) {
   }
 }
 
+// The engine checks every reference against the field's kinds before it
+// writes it; where every kind fits the attribute, the store takes the
+// reference without a second check. Kinds broader than the attribute, and an
+// id of another model (live there, and of the right kind), still meet the
+// store's check: refused, and nothing made.
+TEST(CreatorEngine, AReferenceTheKindsLetThroughButTheAttributeRefusesIsReported) {
+  using creator::ref;
+  using creator::refs;
+  static const creator::EntitySpec broadPlacement{
+      kIfcLocalPlacement, {ref(0, kRelativePlacement, {kIfcGeometricRepresentationItem})}};
+  static const creator::EntitySpec broadPoints{kIfcPolyline,
+                                               {refs(0, kPoints, {kIfcGeometricRepresentationItem})}};
+  static const creator::EntitySpec exactLocation{kIfcAxis2Placement3D,
+                                                 {ref(0, kLocation, {kIfcCartesianPoint})}};
+  static const creator::EntitySpec exactPoints{kIfcPolyline, {refs(0, kPoints, {kIfcCartesianPoint})}};
+  for (const VkDAI::SchemaId schema : {VkDAI::kIfc2x3, VkDAI::kIfc4, VkDAI::kIfc4x3}) {
+    SCOPED_TRACE(schemaName(schema));
+    IfcTestModel m(schema);
+    const VkDAIObjectId point = m.point(0, 0, 0), direction = m.direction(0, 0, 1),
+                        placement = m.placement3D();
+    // Made after the placement: a test model takes over the run's shared instances.
+    IfcTestModel other(schema);
+    const VkDAIObjectId foreign = other.point(0, 0, 0);
+    const VkArray<VkDAIObjectId> mixed{point, direction}, foreignPoints{point, foreign}, points{point, point};
+    const struct {
+      const creator::EntitySpec& spec;
+      creator::Arg arg;
+      const char* refusal;  // nullptr: made
+    } cases[] = {
+        {broadPlacement, direction, "IfcLocalPlacement.RelativePlacement refuses the value given"},
+        {broadPlacement, placement, nullptr},
+        {broadPoints, mixed, "IfcPolyline.Points refuses the value given"},
+        {broadPoints, points, nullptr},
+        {exactLocation, foreign, "IfcAxis2Placement3D.Location refuses the value given"},
+        {exactLocation, point, nullptr},
+        {exactPoints, foreignPoints, "IfcPolyline.Points refuses the value given"},
+        {exactPoints, points, nullptr},
+    };
+    for (const auto& c : cases) {
+      const unsigned before = m.instanceCount();
+      try {
+        const VkDAIObjectId made = creator::create(m.model(), c.spec, {c.arg});
+        EXPECT_EQ(c.refusal, nullptr) << "made where refused: " << c.refusal;
+        EXPECT_FALSE(made.isNull());
+      } catch (const VkError& error) {
+        ASSERT_NE(c.refusal, nullptr) << VkString(error.description()).toUtf8();
+        EXPECT_EQ(VkString(error.description()).toUtf8(), c.refusal);
+        EXPECT_EQ(m.instanceCount(), before);
+      }
+    }
+  }
+}
+
 // An instance is appended only with every required attribute set; the
 // first one unset, in the entity's order, is named. Optional attributes and
 // those a subtype derives (the Dimensions of IfcSIUnit) need no value.
