@@ -59,7 +59,7 @@ void CompressedGUID::assign(const VkGUID& guid) {
 void CompressedGUID::assign(std::string_view text) {
   const std::size_t n = std::min(text.size(), kLength);
   std::memcpy(m_text, text.data(), n);
-  m_text[n] = '\0';
+  std::memset(m_text + n, 0, sizeof m_text - n);
 }
 
 CompressedGUID CompressedGUID::generate() {
