@@ -97,7 +97,7 @@ char* Arena::textRoom(std::size_t maxBytes) {
 }
 
 void Arena::clearRoom(const char* at, std::size_t written) {
-  if (at == reinterpret_cast<const char*>(m_next)) std::memset(m_next, 0, written);
+  if (written != 0 && at == reinterpret_cast<const char*>(m_next)) std::memset(m_next, 0, written);
 }
 
 // The values are unset without a write: a value of zeros is unset, mapped
@@ -146,10 +146,12 @@ std::string_view Arena::keepWideText(std::wstring_view wide) {
   return kept;
 }
 
+// An empty text, which most unnamed and undescribed instances give, takes
+// no room: there is nothing to encode nor to clear.
 TextRoom::TextRoom(Arena& arena, std::wstring_view wide)
-    : m_arena(arena), m_at(arena.textRoom(kMaxUtf8PerWide * wide.size())) {
-  m_size = vkUtf8FromWideInto(wide, m_at);
-  m_written = std::max(m_size, wide.size());
-}
+    : m_arena(arena),
+      m_at(wide.empty() ? nullptr : arena.textRoom(kMaxUtf8PerWide * wide.size())),
+      m_size(wide.empty() ? 0 : vkUtf8FromWideInto(wide, m_at)),
+      m_written(std::max(m_size, wide.size())) {}
 
 }  // namespace VkDAI::detail

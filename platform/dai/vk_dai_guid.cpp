@@ -25,25 +25,33 @@ int digitValue(char c) {
   return kDigitValues[static_cast<unsigned char>(c)];
 }
 
-// Writes value as `count` base-64 digits, most significant first.
-void putDigits(std::uint32_t value, int count, char* out) {
-  for (int i = count - 1; i >= 0; --i) {
-    out[i] = kDigits[value % 64];
-    value /= 64;
-  }
+// The two digits of every 12-bit value: a GlobalId is written as eleven such
+// pairs, one table read each, rather than as 22 digits divided out one by
+// one. Every rooted instance is given a GlobalId, hundreds of thousands of
+// them in a large run.
+using DigitPair = std::array<char, 2>;
+constexpr std::array<DigitPair, 4096> kDigitPairs = [] {
+  std::array<DigitPair, 4096> pairs{};
+  for (std::size_t v = 0; v < pairs.size(); ++v) pairs[v] = {kDigits[v / 64], kDigits[v % 64]};
+  return pairs;
+}();
+
+void putPair(std::uint32_t value, char* out) {
+  std::memcpy(out, kDigitPairs[value].data(), 2);
 }
 
 }  // namespace
 
 void CompressedGUID::assign(const VkGUID& guid) {
   // One byte gives the first two digits, then five groups of three bytes
-  // give four digits each: 2 + 5 * 4 = 22.
+  // give two pairs each: 2 + 5 * 4 = 22.
   const auto& b = guid.bytes();
-  putDigits(b[0], 2, m_text);
+  putPair(b[0], m_text);
   for (int group = 0; group < 5; ++group) {
     const std::uint32_t v = (std::uint32_t{b[1 + 3 * group]} << 16) | (std::uint32_t{b[2 + 3 * group]} << 8) |
                             std::uint32_t{b[3 + 3 * group]};
-    putDigits(v, 4, m_text + 2 + 4 * group);
+    putPair(v >> 12, m_text + 2 + 4 * group);
+    putPair(v & 0xFFF, m_text + 4 + 4 * group);
   }
   m_text[kLength] = '\0';
 }
@@ -51,7 +59,7 @@ void CompressedGUID::assign(const VkGUID& guid) {
 void CompressedGUID::assign(std::string_view text) {
   const std::size_t n = std::min(text.size(), kLength);
   std::memcpy(m_text, text.data(), n);
-  m_text[n] = '\0';
+  std::memset(m_text + n, 0, sizeof m_text - n);
 }
 
 CompressedGUID CompressedGUID::generate() {

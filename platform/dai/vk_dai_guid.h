@@ -41,6 +41,8 @@ class CompressedGUID {
   bool expand(VkGUID& out) const;
   static bool parse(std::string_view text, CompressedGUID& out);
 
+  // The text, followed by zero bytes up to kLength + 1 bytes in all: the
+  // kLength bytes at c_str() are the text padded with zeros.
   const char* c_str() const { return m_text; }
   std::string_view view() const { return m_text; }
   VkAnsiString toString() const { return VkAnsiString(m_text); }

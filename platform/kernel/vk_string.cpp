@@ -248,20 +248,44 @@ std::uint32_t narrowBlock(const wchar_t* in, char* out) {
   return seen;
 }
 
+// Like narrowBlock for the fewer than a block's characters at a text's end.
+std::uint32_t narrowTail(const wchar_t* in, std::size_t count, char* out) {
+  std::uint32_t seen = 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    seen |= static_cast<std::uint32_t>(in[k]);
+    out[k] = static_cast<char>(in[k]);
+  }
+  return seen;
+}
+
 // vkUtf8FromWideInto, with the raw bytes of a file name written back as
 // bytes when asked.
 std::size_t encodeWide(std::wstring_view s, bool rawBytes, char* out) {
   char* at = out;
   std::size_t i = 0;
+  bool asciiSoFar = true;  // a raw byte too takes one byte: the length does not tell
   while (i < s.size()) {
     // Most texts are ASCII all through, and the others mostly: their ASCII
     // runs go a block at a time, one byte a character.
-    if (i + kAsciiBlock <= s.size() && narrowBlock(s.data() + i, at) < 0x80) {
-      i += kAsciiBlock;
-      at += kAsciiBlock;
-      continue;
+    if (i + kAsciiBlock <= s.size()) {
+      if (narrowBlock(s.data() + i, at) < 0x80) {
+        i += kAsciiBlock;
+        at += kAsciiBlock;
+        continue;
+      }
+    } else if (asciiSoFar) {
+      // The end of a text ASCII so far, most texts being short: the last
+      // block again where there is one (its start is written already, with
+      // the same bytes), else its characters in one loop, and the one by
+      // one walk below only for an end that is not all ASCII.
+      const std::size_t rest = s.size() - i;
+      const bool ascii = s.size() >= kAsciiBlock ? narrowBlock(s.data() + s.size() - kAsciiBlock,
+                                                               out + s.size() - kAsciiBlock) < 0x80
+                                                 : narrowTail(s.data() + i, rest, at) < 0x80;
+      if (ascii) return s.size();
     }
     // The block (or the end) holds another character: its characters one by one.
+    asciiSoFar = false;
     const std::size_t blockEnd = std::min(s.size(), i + kAsciiBlock);
     for (; i < blockEnd; ++i) {
       char32_t c = static_cast<char32_t>(s[i]);

@@ -10,7 +10,7 @@
 namespace WQ_IFCEXPORT {
 
 VkDAI::CompressedGUID GlobalIdRegistry::claim(const VkDAI::CompressedGUID& wanted) {
-  const GlobalIdKey key = globalIdKey(wanted.view());
+  const GlobalIdKey key = globalIdKey(wanted);
   if (m_claimed.insert(key)) return wanted;
   // Every number below the one last given for this GlobalId is taken, so
   // the search goes on from there: many instances asking for one GlobalId
@@ -18,7 +18,7 @@ VkDAI::CompressedGUID GlobalIdRegistry::claim(const VkDAI::CompressedGUID& wante
   unsigned& last = m_lastSuffix[key];
   for (unsigned n = last + 1;; ++n) {
     const VkDAI::CompressedGUID derived = nameBasedGuid(VkAnsiString::formatted("%s#%u", wanted.c_str(), n));
-    if (m_claimed.insert(globalIdKey(derived.view()))) {
+    if (m_claimed.insert(globalIdKey(derived))) {
       last = n;
       return derived;
     }
@@ -62,9 +62,8 @@ void GlobalIdRegistry::digestAhead(std::uint64_t first) {
   md5OfShortTexts(texts, digests);
   for (std::size_t lane = 0; lane < kMd5Lanes; ++lane) {
     m_ahead[lane] = VkDAI::CompressedGUID(VkGUID(digests[lane]));
-    // Claimed soon after: see nextSequenceGuid. Made from a digest, the
-    // GlobalId has all its characters, and its text need not be measured.
-    m_claimed.prefetch(globalIdKey(std::string_view(m_ahead[lane].c_str(), VkDAI::CompressedGUID::kLength)));
+    // Claimed soon after: see nextSequenceGuid.
+    m_claimed.prefetch(globalIdKey(m_ahead[lane]));
   }
   m_aheadFirst = first;
   m_aheadCount = kMd5Lanes;

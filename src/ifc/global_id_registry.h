@@ -30,14 +30,10 @@ class GlobalIdRegistry {
  public:
   // The GlobalId to write for an instance that asks for the one given.
   VkDAI::CompressedGUID claim(const VkDAI::CompressedGUID& wanted);
-  bool isClaimed(const VkDAI::CompressedGUID& guid) const {
-    return m_claimed.contains(globalIdKey(guid.view()));
-  }
+  bool isClaimed(const VkDAI::CompressedGUID& guid) const { return m_claimed.contains(globalIdKey(guid)); }
   // Readies the claim of the GlobalId: a claim made a little later then
   // finds what it reads in cache.
-  void prefetchClaim(const VkDAI::CompressedGUID& wanted) const {
-    m_claimed.prefetch(globalIdKey(wanted.view()));
-  }
+  void prefetchClaim(const VkDAI::CompressedGUID& wanted) const { m_claimed.prefetch(globalIdKey(wanted)); }
   // The next GlobalId of the run's sequence: the name-based GlobalId of the
   // scope followed by the next number (1, 2, ...). The scope is made by
   // scopeOf once per database rather than per GlobalId (it names the

@@ -28,6 +28,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,14 @@ namespace WQ_IFCEXPORT {
 using GlobalIdKey = std::array<char, VkDAI::CompressedGUID::kLength>;
 
 GlobalIdKey globalIdKey(std::string_view text);
+// The same key read straight from the GlobalId, which keeps its text padded
+// with zeros: no length to measure nor a copy of a length not known before.
+// Every claim and every prefetch of one makes a key.
+inline GlobalIdKey globalIdKey(const VkDAI::CompressedGUID& guid) {
+  GlobalIdKey key;
+  std::memcpy(key.data(), guid.c_str(), key.size());
+  return key;
+}
 
 struct GlobalIdKeyHash {
   std::size_t operator()(const GlobalIdKey& key) const noexcept;

@@ -1,4 +1,7 @@
 #include "selection/per_level_instance_registry.h"
+
+#include <utility>
+
 #include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
@@ -10,7 +13,9 @@ void PerLevelInstanceRegistry::add(const VkDAIObjectId& instance, const VkHvObje
     m_maps.at(index).emplace(element, instance);
     return;
   }
-  m_maps.append(InstanceMap({{element, instance}}, &m_nodes));
+  InstanceMap first(&m_nodes);
+  first.emplace(element, instance);
+  m_maps.append(std::move(first));
   m_levels.append(level);
 }
 

@@ -5,8 +5,8 @@
 // export-wide level order map; the null level id stands for elements that
 // are not level-specific. Part of the export-wide state.
 
-#include <map>
 #include <memory_resource>
+#include <unordered_map>
 
 #include "dai/vk_dai_object_id.h"
 #include "hv/vk_hv_object_id.h"
@@ -16,7 +16,9 @@ namespace WQ_IFCEXPORT {
 
 class PerLevelInstanceRegistry {
  public:
-  using InstanceMap = std::pmr::map<VkHvObjectId, VkDAIObjectId>;
+  // Hashed: a map is only asked for an element's instance (every opening,
+  // wall end and hosted element asks), never walked in order.
+  using InstanceMap = std::pmr::unordered_map<VkHvObjectId, VkDAIObjectId>;
 
   // Files the instance under the element on the level; an element already
   // filed on that level keeps its first instance.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -104,6 +105,28 @@ TEST(ArenaTest, RepeatedLongWideTextsAreEncodedOnceAndLookalikesKeptApart) {
   }
   EXPECT_EQ(std::string(first), vkUtf8FromWide(description));
   EXPECT_EQ(arena.keepWideText(description), vkUtf8FromWide(description));
+}
+
+// A text encoded in the free room and not kept leaves no byte behind: the
+// arena hands out unset values as zeroed bytes, and the room is where the
+// next values go. Among the texts one found not ASCII after its ASCII start
+// was narrowed in place, and the empty text, which takes no room at all.
+TEST(ArenaTest, TextRoomsNotKeptLeaveTheirRoomZeroed) {
+  Arena arena;
+  const std::wstring texts[] = {L"", L"Wall", std::wstring(40, L'x') + L"\u00e4" + std::wstring(20, L'y'),
+                                L"Stra\u00dfe \U0001F600"};
+  for (const std::wstring& text : texts) {
+    {
+      const TextRoom room(arena, text);
+      EXPECT_EQ(room.text(), vkUtf8FromWide(text));
+    }
+    const std::size_t count = 32;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(arena.allocateValues(count));
+    EXPECT_TRUE(std::all_of(bytes, bytes + count * sizeof(Value), [](unsigned char b) { return b == 0; }))
+        << vkUtf8FromWide(text);
+  }
+  const TextRoom kept(arena, L"Kept where written");
+  EXPECT_EQ(arena.copyText(kept.text()), kept.text().data());
 }
 
 TEST(ArenaTest, EmptyRequestsTakeNoRoom) {

@@ -33,6 +33,28 @@ TEST(CompressedGuid, CompressesLikeTheBase64NumberAndExpandsBack) {
   }
 }
 
+// Every digit pair at every place: each of the eleven pairs of digits takes
+// every value it can hold (all 12 bits, but the first pair's 8), once with
+// the other digits zero and once with them all set, so that a pair read
+// from the wrong bits or a wrong entry of a table shows.
+TEST(CompressedGuid, EveryDigitPairAtEveryPlace) {
+  for (int pair = 0; pair < 11; ++pair) {
+    const int shift = 6 * (20 - 2 * pair);
+    const unsigned values = pair == 0 ? 256 : 4096;
+    for (unsigned v = 0; v < values; ++v) {
+      for (const bool othersSet : {false, true}) {
+        unsigned __int128 n = static_cast<unsigned __int128>(v) << shift;
+        if (othersSet) n |= ~(static_cast<unsigned __int128>(values - 1) << shift);
+        std::array<std::uint8_t, 16> bytes{};
+        for (int i = 15; i >= 0; --i, n >>= 8)
+          bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(n);
+        const VkGUID guid(bytes);
+        ASSERT_EQ(CompressedGUID(guid).view(), byDivision(guid)) << "pair " << pair << " value " << v;
+      }
+    }
+  }
+}
+
 TEST(CompressedGuid, KnownValues) {
   VkGUID zero;
   EXPECT_EQ(CompressedGUID(zero).view(), "0000000000000000000000");

@@ -176,6 +176,20 @@ TEST(VkStringConversion, FileNamesKeepTheirBytes) {
   EXPECT_EQ(VkString::fromFileName("a\xFF").toUtf8(), "a\xEF\xBF\xBD");
 }
 
+// A raw byte takes one byte like an ASCII character, so a name's length
+// does not show that it held one: at every place of names about the length
+// of a step of sixteen, the byte still comes back, and so does the rest.
+TEST(VkStringConversion, FileNamesKeepARawByteAtEveryPlace) {
+  for (std::size_t length = 1; length <= 40; ++length) {
+    const std::string ascii = std::string("0123456789abcdefghijklmnopqrstuvwxyzABCD").substr(0, length);
+    for (std::size_t at = 0; at < length; ++at) {
+      std::string name = ascii;
+      name[at] = '\xE9';  // not 0xFF, which a narrowing to bytes would make of any raw byte
+      EXPECT_EQ(VkString::fromFileName(name).toFileName(), name) << "length " << length << ", at " << at;
+    }
+  }
+}
+
 TEST(VkStringCompare, CaseInsensitiveComparisonFoldsLettersBeyondAscii) {
   EXPECT_EQ(VkString(L"IfcWall").iCompare(L"IFCWALL"), 0);
   EXPECT_EQ(VkString(L"\u00c4RGER").iCompare(L"\u00e4rger"), 0);

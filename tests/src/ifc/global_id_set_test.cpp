@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ifc/global_id_set.h"
@@ -73,6 +74,17 @@ TEST(GlobalIdSetTest, KeysCompareOverTheirTwentyTwoCharacters) {
     EXPECT_TRUE(set.insert(globalIdKey(c.a)));
     EXPECT_EQ(set.contains(globalIdKey(c.b)), c.same) << c.a << " / " << c.b;
     EXPECT_EQ(set.insert(globalIdKey(c.b)), !c.same) << c.a << " / " << c.b;
+  }
+}
+
+// The key read straight from a GlobalId is the key of its text, also for one
+// that held a longer text before: what lies after its text must not count.
+TEST(GlobalIdSetTest, AGlobalIdGivesTheKeyOfItsText) {
+  for (const char* text : {"3K7OpPZm2o1Ec02PZi_49_", "3K7OpPZm2o1Ec02PZi_49_tail", "short", ""}) {
+    VkDAI::CompressedGUID reused(std::string_view("2G0L2OFD9FiDQMFtqeuNzo"));
+    reused = std::string_view(text);
+    EXPECT_EQ(globalIdKey(reused), globalIdKey(text)) << text;
+    EXPECT_EQ(globalIdKey(VkDAI::CompressedGUID(std::string_view(text))), globalIdKey(text)) << text;
   }
 }
 
