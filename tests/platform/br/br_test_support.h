@@ -3,15 +3,26 @@
 // sound: loops close, edges pair up in opposite directions, face meshes cover
 // the faces' areas and face outwards.
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "br/vk_br_make.h"
+#include "ge/vk_ge_curve3d.h"
+#include "ge/vk_ge_extents3d.h"
 #include "kernel/vk_error.h"
 
 // Line segments through the points, closed back to the first.
 VkBrProfileLoop polygonLoop(std::initializer_list<VkGePoint3d> points);
 VkBrProfileLoop rectangleLoop(double x0, double y0, double x1, double y1, double z = 0.0);
+
+// A line segment from a to b, and a circular arc from a through mid to b.
+VkSharedPtr<VkGeCurve3d> line(const VkGePoint3d& a, const VkGePoint3d& b);
+VkSharedPtr<VkGeCurve3d> arcThrough(const VkGePoint3d& a, const VkGePoint3d& mid, const VkGePoint3d& b);
+
+// The six coordinates of a box as bits, so that 0 and -0 differ.
+std::vector<std::uint64_t> bitsOf(const VkGeExtents3d& box);
 
 // The volume of a closed B-rep; a failed measure records a test failure.
 double volumeOf(const VkBrBrep& brep);

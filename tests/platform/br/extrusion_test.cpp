@@ -6,20 +6,11 @@
 #include "br_test_support.h"
 #include "ge/vk_ge_circ_arc3d.h"
 #include "ge/vk_ge_ellip_arc3d.h"
-#include "ge/vk_ge_linear_ent3d.h"
 #include "ge/vk_ge_revolution_surfaces.h"
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-VkSharedPtr<VkGeCurve3d> line(const VkGePoint3d& a, const VkGePoint3d& b) {
-  return VkSharedPtr<VkGeCurve3d>(new VkGeLineSeg3d(a, b));
-}
-
-VkSharedPtr<VkGeCurve3d> arcThrough(const VkGePoint3d& a, const VkGePoint3d& mid, const VkGePoint3d& b) {
-  return VkSharedPtr<VkGeCurve3d>(new VkGeCircArc3d(a, mid, b));
-}
 
 double areaOf(const VkBrFace& face) {
   double area = -1.0;

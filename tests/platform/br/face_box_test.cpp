@@ -6,26 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <vector>
 
 #include "br/vk_br_brep.h"
 #include "br_test_support.h"
-#include "ge/vk_ge_circ_arc3d.h"
-#include "ge/vk_ge_linear_ent3d.h"
 
 namespace {
-
-// The six coordinates of a box as bits, so that 0 and -0 differ.
-std::vector<std::uint64_t> bitsOf(const VkGeExtents3d& box) {
-  const VkGePoint3d& lo = box.minPoint();
-  const VkGePoint3d& hi = box.maxPoint();
-  std::vector<std::uint64_t> bits;
-  for (double v : {lo.x, lo.y, lo.z, hi.x, hi.y, hi.z}) bits.push_back(std::bit_cast<std::uint64_t>(v));
-  return bits;
-}
 
 // The box of the face's loops' edges, every end of every edge added.
 VkGeExtents3d boxOfEdges(const VkBrFace& face) {
@@ -42,14 +29,6 @@ VkGeExtents3d boxOfEdges(const VkBrFace& face) {
     }
   }
   return box;
-}
-
-VkSharedPtr<VkGeCurve3d> line(const VkGePoint3d& a, const VkGePoint3d& b) {
-  return VkSharedPtr<VkGeCurve3d>(new VkGeLineSeg3d(a, b));
-}
-
-VkSharedPtr<VkGeCurve3d> arcThrough(const VkGePoint3d& a, const VkGePoint3d& mid, const VkGePoint3d& b) {
-  return VkSharedPtr<VkGeCurve3d>(new VkGeCircArc3d(a, mid, b));
 }
 
 TEST(VkBrFace, BoxIsTheBoxOfItsEdgesBitForBit) {

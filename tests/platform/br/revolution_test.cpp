@@ -6,7 +6,6 @@
 
 #include "br_test_support.h"
 #include "ge/vk_ge_circ_arc3d.h"
-#include "ge/vk_ge_linear_ent3d.h"
 
 namespace {
 
@@ -15,10 +14,6 @@ constexpr double kPi = std::numbers::pi;
 VkSharedPtr<VkGeCurve3d> arc(const VkGePoint3d& centre, const VkGeVector3d& normal, const VkGeVector3d& ref,
                              double radius, double from, double to) {
   return VkSharedPtr<VkGeCurve3d>(new VkGeCircArc3d(centre, normal, ref, radius, from, to));
-}
-
-VkSharedPtr<VkGeCurve3d> line(const VkGePoint3d& a, const VkGePoint3d& b) {
-  return VkSharedPtr<VkGeCurve3d>(new VkGeLineSeg3d(a, b));
 }
 
 std::map<VkGe::EntityId, int> surfaceKinds(const VkBrBrep& brep) {
