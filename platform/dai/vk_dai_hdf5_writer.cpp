@@ -17,6 +17,7 @@
 #include <limits>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dai/vk_dai_atomic_file.h"
@@ -38,6 +39,7 @@ namespace {
 class H5Id {
  public:
   H5Id(hid_t id, herr_t (*close)(hid_t)) : m_id(id), m_close(close) {}
+  H5Id(H5Id&& other) noexcept : m_id(std::exchange(other.m_id, -1)), m_close(other.m_close) {}
   H5Id(const H5Id&) = delete;
   H5Id& operator=(const H5Id&) = delete;
   ~H5Id() {
@@ -70,6 +72,15 @@ class QuietErrors {
   H5E_auto2_t m_func = nullptr;
   void* m_data = nullptr;
 };
+
+// Creation properties of the file, a group or a table that keep no times:
+// the library would otherwise stamp every object with the second it was
+// made, and two writes of one model would differ in their bytes.
+H5Id untimedCreation(hid_t listClass) {
+  H5Id list(H5Pcreate(listClass), H5Pclose);
+  if (list.valid() && H5Pset_obj_track_times(list.get(), false) < 0) list.close();
+  return list;
+}
 
 enum class Column { kRef, kReal, kInteger, kTruth, kText, kRefList, kRealList, kIntegerList };
 
@@ -246,10 +257,14 @@ class EntityTable {
     }
     const hsize_t dims[1] = {m_count};
     H5Id space(H5Screate_simple(1, dims, nullptr), H5Sclose);
-    H5Id group(H5Gcreate2(file, m_entity.name().c_str(), H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT), H5Gclose);
+    const H5Id groupCreation = untimedCreation(H5P_GROUP_CREATE);
+    const H5Id dataCreation = untimedCreation(H5P_DATASET_CREATE);
+    if (!groupCreation.valid() || !dataCreation.valid()) return false;
+    H5Id group(H5Gcreate2(file, m_entity.name().c_str(), H5P_DEFAULT, groupCreation.get(), H5P_DEFAULT),
+               H5Gclose);
     if (!space.valid() || !group.valid()) return false;
-    H5Id data(H5Dcreate2(group.get(), "instances", memType.get(), space.get(), H5P_DEFAULT, H5P_DEFAULT,
-                         H5P_DEFAULT),
+    H5Id data(H5Dcreate2(group.get(), "instances", memType.get(), space.get(), H5P_DEFAULT,
+                         dataCreation.get(), H5P_DEFAULT),
               H5Dclose);
     H5Id rowType(newWrittenRowType(m_fileRowSize), H5Tclose);
     // The library copies the rows through buffers of 1 MiB by default,
@@ -405,7 +420,9 @@ bool writeTextAttribute(hid_t owner, const char* name, const std::vector<std::st
 
 bool writeHeader(hid_t file, const Model& model, const VkHeaderSection& header, const StepHeaderDefaults& d) {
   if (!writeTextAttribute(file, "schema", {model.underlyingSchemaName().str()}, false)) return false;
-  H5Id group(H5Gcreate2(file, "header", H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT), H5Gclose);
+  const H5Id creation = untimedCreation(H5P_GROUP_CREATE);
+  H5Id group(creation.valid() ? H5Gcreate2(file, "header", H5P_DEFAULT, creation.get(), H5P_DEFAULT) : -1,
+             H5Gclose);
   if (!group.valid()) return false;
   for (int type = kFileDescription; type < kFileSchema; ++type) {
     const HeaderEntity& entity = *header.getEntityByType(type);
@@ -453,8 +470,10 @@ VkResult writeHdf5File(const WriteRequest& request, std::string& error) {
   bool ok;
   {
     H5Id access(H5Pcreate(H5P_FILE_ACCESS), H5Pclose);
-    ok = written.valid() && access.valid() && useDirectFile(access.get(), file);
-    H5Id h5(ok ? H5Fcreate(file.tempPath().c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, access.get()) : -1, H5Fclose);
+    const H5Id creation = untimedCreation(H5P_FILE_CREATE);
+    ok = written.valid() && access.valid() && creation.valid() && useDirectFile(access.get(), file);
+    H5Id h5(ok ? H5Fcreate(file.tempPath().c_str(), H5F_ACC_TRUNC, creation.get(), access.get()) : -1,
+            H5Fclose);
     ok = ok && h5.valid() && writeHeader(h5.get(), request.model, request.header, request.defaults);
     const Model& model = request.model;
     const ModelStore& store = model.store();

@@ -17,12 +17,22 @@
 namespace VkDAI::detail {
 namespace {
 
+// Tables that keep no times: the two files are written a moment apart, and
+// a second that ends between them would show in the library's time stamps.
+hid_t untimedTable() {
+  const hid_t creation = H5Pcreate(H5P_DATASET_CREATE);
+  H5Pset_obj_track_times(creation, false);
+  return creation;
+}
+
 void writeNumbers(hid_t file, const char* name, const std::vector<double>& values) {
   const hsize_t dims[1] = {values.size()};
   const hid_t space = H5Screate_simple(1, dims, nullptr);
-  const hid_t data = H5Dcreate2(file, name, H5T_NATIVE_DOUBLE, space, H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT);
+  const hid_t creation = untimedTable();
+  const hid_t data = H5Dcreate2(file, name, H5T_NATIVE_DOUBLE, space, H5P_DEFAULT, creation, H5P_DEFAULT);
   ASSERT_GE(H5Dwrite(data, H5T_NATIVE_DOUBLE, H5S_ALL, H5S_ALL, H5P_DEFAULT, values.data()), 0);
   H5Dclose(data);
+  H5Pclose(creation);
   H5Sclose(space);
 }
 
@@ -44,9 +54,11 @@ void writeTables(hid_t file) {
   H5Tset_size(type, H5T_VARIABLE);
   const hsize_t count[1] = {pointers.size()};
   const hid_t textSpace = H5Screate_simple(1, count, nullptr);
-  const hid_t textData = H5Dcreate2(file, "texts", type, textSpace, H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT);
+  const hid_t creation = untimedTable();
+  const hid_t textData = H5Dcreate2(file, "texts", type, textSpace, H5P_DEFAULT, creation, H5P_DEFAULT);
   ASSERT_GE(H5Dwrite(textData, type, H5S_ALL, H5S_ALL, H5P_DEFAULT, pointers.data()), 0);
   H5Dclose(textData);
+  H5Pclose(creation);
   H5Sclose(textSpace);
   H5Tclose(type);
 

@@ -144,5 +144,37 @@ TEST(Hdf5Writer, ALargeTableReadsBackWholeInTheOrderOfTheModel) {
   std::filesystem::remove_all(folder);
 }
 
+// The library stamps each object with the second it was made unless told
+// not to: two writes of one model must give the same bytes.
+TEST(Hdf5Writer, NoObjectOfTheFileKeepsATime) {
+  const std::string folder = test::tempFolder("h5-writer-times");
+  const VkIfcFilePtr file = test::newFile(kIfc4);
+  Model& m = *file->getModel();
+  add(m, "IfcCartesianPoint", {{"Coordinates", VkArray<double>({1., 2., 3.})}});
+  add(m, "IfcPropertySingleValue", {{"Name", VkAnsiString("a property")}});
+  const std::string path = folder + "/model.h5";
+  ASSERT_EQ(file->writeFile(VkString::fromUtf8(path)), eOk) << file->lastError().toUtf8();
+  const hid_t h5 = H5Fopen(path.c_str(), H5F_ACC_RDONLY, H5P_DEFAULT);
+  ASSERT_GE(h5, 0);
+  std::vector<std::string> timed;
+  std::size_t objects = 0;
+  struct Visit {
+    std::vector<std::string>* timed;
+    std::size_t* objects;
+  } visit{&timed, &objects};
+  const H5O_iterate_t note = [](hid_t, const char* name, const H5O_info_t* info, void* data) -> herr_t {
+    const auto& v = *static_cast<Visit*>(data);
+    ++*v.objects;
+    if (info->atime || info->mtime || info->ctime || info->btime) v.timed->push_back(name);
+    return 0;
+  };
+  ASSERT_GE(H5Ovisit2(h5, H5_INDEX_NAME, H5_ITER_INC, note, &visit, H5O_INFO_TIME), 0);
+  H5Fclose(h5);
+  // The root, the header, and a group with its table per entity.
+  EXPECT_EQ(objects, 6u);
+  EXPECT_TRUE(timed.empty()) << timed.front();
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace VkDAI
