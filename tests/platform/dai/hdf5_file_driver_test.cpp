@@ -17,10 +17,11 @@
 namespace VkDAI::detail {
 namespace {
 
-// Tables that keep no times: the two files are written a moment apart, and
-// a second that ends between them would show in the library's time stamps.
-hid_t untimedTable() {
-  const hid_t creation = H5Pcreate(H5P_DATASET_CREATE);
+// Files and tables that keep no times: the two files are written a moment
+// apart, and a second that ends between them would show in the library's
+// time stamps.
+hid_t untimed(hid_t listClass) {
+  const hid_t creation = H5Pcreate(listClass);
   H5Pset_obj_track_times(creation, false);
   return creation;
 }
@@ -28,7 +29,7 @@ hid_t untimedTable() {
 void writeNumbers(hid_t file, const char* name, const std::vector<double>& values) {
   const hsize_t dims[1] = {values.size()};
   const hid_t space = H5Screate_simple(1, dims, nullptr);
-  const hid_t creation = untimedTable();
+  const hid_t creation = untimed(H5P_DATASET_CREATE);
   const hid_t data = H5Dcreate2(file, name, H5T_NATIVE_DOUBLE, space, H5P_DEFAULT, creation, H5P_DEFAULT);
   ASSERT_GE(H5Dwrite(data, H5T_NATIVE_DOUBLE, H5S_ALL, H5S_ALL, H5P_DEFAULT, values.data()), 0);
   H5Dclose(data);
@@ -54,7 +55,7 @@ void writeTables(hid_t file) {
   H5Tset_size(type, H5T_VARIABLE);
   const hsize_t count[1] = {pointers.size()};
   const hid_t textSpace = H5Screate_simple(1, count, nullptr);
-  const hid_t creation = untimedTable();
+  const hid_t creation = untimed(H5P_DATASET_CREATE);
   const hid_t textData = H5Dcreate2(file, "texts", type, textSpace, H5P_DEFAULT, creation, H5P_DEFAULT);
   ASSERT_GE(H5Dwrite(textData, type, H5S_ALL, H5S_ALL, H5P_DEFAULT, pointers.data()), 0);
   H5Dclose(textData);
@@ -74,10 +75,12 @@ TEST(DirectFileDriver, WritesTheFileTheLibrarysOwnDriverWrites) {
       const hid_t access = H5Pcreate(H5P_FILE_ACCESS);
       ASSERT_GE(H5Pset_fapl_sec2(access), 0);
       ASSERT_GE(H5Pset_libver_bounds(access, oldest, H5F_LIBVER_LATEST), 0);
-      const hid_t file = H5Fcreate(own.c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, access);
+      const hid_t creation = untimed(H5P_FILE_CREATE);
+      const hid_t file = H5Fcreate(own.c_str(), H5F_ACC_TRUNC, creation, access);
       ASSERT_GE(file, 0);
       writeTables(file);
       ASSERT_GE(H5Fclose(file), 0);
+      H5Pclose(creation);
       H5Pclose(access);
     }
     {
@@ -87,10 +90,12 @@ TEST(DirectFileDriver, WritesTheFileTheLibrarysOwnDriverWrites) {
       const hid_t access = H5Pcreate(H5P_FILE_ACCESS);
       ASSERT_TRUE(useDirectFile(access, target));
       ASSERT_GE(H5Pset_libver_bounds(access, oldest, H5F_LIBVER_LATEST), 0);
-      const hid_t file = H5Fcreate(target.tempPath().c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, access);
+      const hid_t creation = untimed(H5P_FILE_CREATE);
+      const hid_t file = H5Fcreate(target.tempPath().c_str(), H5F_ACC_TRUNC, creation, access);
       ASSERT_GE(file, 0);
       writeTables(file);
       ASSERT_GE(H5Fclose(file), 0);
+      H5Pclose(creation);
       H5Pclose(access);
       ASSERT_TRUE(target.commit(error)) << error;
     }
