@@ -5,8 +5,8 @@
 // document order). The parser hands the elements over as it meets them and
 // they are kept in flat arrays, with every element's text one slice of the
 // file's text: a definition file has hundreds of elements and text runs, and
-// a tree of them, allocated node by node and freed again, cost more than the
-// parsing itself.
+// a tree of them, allocated node by node and freed again, cost as much as
+// the parsing itself.
 //
 // The parsing is that of the XML library with the definition store's
 // safeguards (see vk_ifc_psdqto.h): no network, no entity expansion, and a
