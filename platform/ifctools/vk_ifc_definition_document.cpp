@@ -111,6 +111,10 @@ std::string VkIfcDefinitionDocument::parse(std::string_view text) {
   m_attributes.clear();
   m_text.clear();
   m_open.clear();
+  // The text of the elements is at most the file's; a definition file has
+  // an element in every few dozen bytes.
+  m_text.reserve(text.size());
+  m_elements.reserve(text.size() / 64);
   xmlInitParser();
   m_parser = std::make_unique<Parser>(xmlCreateMemoryParserCtxt(text.data(), static_cast<int>(text.size())));
   xmlParserCtxt* context = m_parser->context;
