@@ -1,71 +1,23 @@
 #include "ifctools/vk_ifc_definition_reader.h"
 
-#include <libxml/parser.h>
-#include <libxml/tree.h>
-
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <system_error>
 #include <vector>
 
 #include "dai/vk_dai_instance.h"
+#include "ifctools/vk_ifc_definition_document.h"
 
 namespace {
 
-struct DocumentDeleter {
-  void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
-};
-using Document = std::unique_ptr<xmlDoc, DocumentDeleter>;
+using Element = VkIfcDefinitionDocument::Element;
 
-// Element names are compared without their namespace, exactly.
-bool isNamed(const xmlNode* node, const char* name) {
-  return node && node->type == XML_ELEMENT_NODE &&
-         std::strcmp(reinterpret_cast<const char*>(node->name), name) == 0;
-}
-
-const xmlNode* child(const xmlNode* parent, const char* name) {
-  for (const xmlNode* node = parent ? parent->children : nullptr; node; node = node->next) {
-    if (isNamed(node, name)) return node;
-  }
-  return nullptr;
-}
-
-std::vector<const xmlNode*> children(const xmlNode* parent, const char* name) {
-  std::vector<const xmlNode*> found;
-  for (const xmlNode* node = parent ? parent->children : nullptr; node; node = node->next) {
-    if (isNamed(node, name)) found.push_back(node);
-  }
-  return found;
-}
-
-// The first element child, whatever its name.
-const xmlNode* firstElement(const xmlNode* parent) {
-  for (const xmlNode* node = parent ? parent->children : nullptr; node; node = node->next) {
-    if (node->type == XML_ELEMENT_NODE) return node;
-  }
-  return nullptr;
-}
-
-// The text of the node, white space at both ends removed.
-VkAnsiString content(const xmlNode* node) {
-  if (!node) return VkAnsiString();
-  xmlChar* text = xmlNodeGetContent(node);
-  std::string value = text ? reinterpret_cast<const char*>(text) : "";
-  xmlFree(text);
-  const auto first = value.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return VkAnsiString();
-  const auto last = value.find_last_not_of(" \t\r\n");
-  return VkAnsiString(value.substr(first, last - first + 1).c_str());
-}
-
-VkAnsiString attribute(const xmlNode* node, const char* name) {
-  if (!node) return VkAnsiString();
-  xmlChar* value = xmlGetNoNsProp(node, BAD_CAST name);
-  const VkAnsiString text(value ? reinterpret_cast<const char*>(value) : "");
-  xmlFree(value);
-  return text;
+// The text, white space at both ends removed.
+VkAnsiString trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return VkAnsiString();
+  const auto last = text.find_last_not_of(" \t\r\n");
+  return VkAnsiString(text.substr(first, last - first + 1));
 }
 
 class InstanceWriter {
@@ -98,11 +50,12 @@ class InstanceWriter {
 
 class DefinitionBuilder {
  public:
-  explicit DefinitionBuilder(VkDAI::Model& model) : m_writer(model) {}
+  DefinitionBuilder(const VkIfcDefinitionDocument& document, VkDAI::Model& model)
+      : m_document(document), m_writer(model) {}
 
-  VkDAIObjectId propertySet(const xmlNode* root) {
+  VkDAIObjectId propertySet(Element root) {
     VkArray<VkDAIObjectId> properties;
-    for (const xmlNode* property : children(child(root, "PropertyDefs"), "PropertyDef")) {
+    for (Element property : m_document.children(child(root, "PropertyDefs"), "PropertyDef")) {
       const VkAnsiString name = content(child(property, "Name"));
       if (name.isEmpty()) continue;
       properties.append(m_writer.make("PropertyDef", {{"name", name},
@@ -112,9 +65,9 @@ class DefinitionBuilder {
     return set("PropertySetDef", root, "propertydefs", properties);
   }
 
-  VkDAIObjectId quantitySet(const xmlNode* root) {
+  VkDAIObjectId quantitySet(Element root) {
     VkArray<VkDAIObjectId> quantities;
-    for (const xmlNode* quantity : children(child(root, "QtoDefs"), "QtoDef")) {
+    for (Element quantity : m_document.children(child(root, "QtoDefs"), "QtoDef")) {
       const VkAnsiString name = content(child(quantity, "Name"));
       if (name.isEmpty()) continue;
       quantities.append(m_writer.make("QtoDef", {{"name", name},
@@ -125,10 +78,10 @@ class DefinitionBuilder {
   }
 
  private:
-  VkDAIObjectId set(const char* entity, const xmlNode* root, const char* membersName,
+  VkDAIObjectId set(const char* entity, Element root, const char* membersName,
                     const VkArray<VkDAIObjectId>& members) {
     VkArray<VkAnsiString> classes;
-    for (const xmlNode* name : children(child(root, "ApplicableClasses"), "ClassName")) {
+    for (Element name : m_document.children(child(root, "ApplicableClasses"), "ClassName")) {
       const VkAnsiString text = content(name);
       if (!text.isEmpty()) classes.append(text);
     }
@@ -140,15 +93,15 @@ class DefinitionBuilder {
   }
 
   // The DataType below the node as its own instance; null without one.
-  VkDAIObjectId dataType(const xmlNode* parent) {
+  VkDAIObjectId dataType(Element parent) {
     const VkAnsiString type = attribute(child(parent, "DataType"), "type");
     return type.isEmpty() ? VkDAIObjectId() : m_writer.make("DataType", {{"datatype", type}});
   }
 
-  VkDAIObjectId propertyType(const xmlNode* property) {
-    const xmlNode* type = firstElement(child(property, "PropertyType"));
+  VkDAIObjectId propertyType(Element property) {
+    const Element type = m_document.firstChild(child(property, "PropertyType"));
     if (isNamed(type, "TypePropertySingleValue") || isNamed(type, "TypePropertyBoundedValue")) {
-      return m_writer.make(reinterpret_cast<const char*>(type->name), {{"datatype", dataType(type)}});
+      return m_writer.make(std::string(m_document.name(type)).c_str(), {{"datatype", dataType(type)}});
     }
     if (isNamed(type, "TypePropertyTableValue")) {
       const VkDAIObjectId defining =
@@ -160,7 +113,8 @@ class DefinitionBuilder {
     }
     if (isNamed(type, "TypePropertyEnumeratedValue")) {
       VkArray<VkAnsiString> items;
-      for (const xmlNode* item : children(child(type, "EnumList"), "EnumItem")) items.append(content(item));
+      for (Element item : m_document.children(child(type, "EnumList"), "EnumItem"))
+        items.append(content(item));
       return m_writer.make("TypePropertyEnumeratedValue", {{"enumitems", items}});
     }
     if (isNamed(type, "TypePropertyListValue")) {
@@ -172,6 +126,14 @@ class DefinitionBuilder {
     return VkDAIObjectId();
   }
 
+  Element child(Element parent, const char* name) const { return m_document.child(parent, name); }
+  bool isNamed(Element element, const char* name) const { return m_document.isNamed(element, name); }
+  VkAnsiString content(Element element) const { return trimmed(m_document.text(element)); }
+  VkAnsiString attribute(Element element, const char* name) const {
+    return VkAnsiString(m_document.attribute(element, name));
+  }
+
+  const VkIfcDefinitionDocument& m_document;
   InstanceWriter m_writer;
 };
 
@@ -194,25 +156,16 @@ VkIfcDefinitionReadResult vkifcReadDefinitionFile(const std::string& path, std::
   if (!in || !in.read(text.data(), static_cast<std::streamsize>(text.size())))
     return refused("it cannot be read");
 
-  // No network, no loading of document types, no entity expansion; errors
-  // are reported here, not on the console.
-  const Document doc(xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr,
-                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
-  if (!doc) {
-    const xmlError* error = xmlGetLastError();
-    std::string problem = "it is not well-formed XML";
-    if (error && error->line > 0) problem += " (line " + std::to_string(error->line) + ")";
-    return refused(problem);
-  }
-  // A definition needs no document type; one that declares it may declare
-  // entities, which are refused with it rather than left unexpanded.
-  if (doc->intSubset || doc->extSubset) return refused("it declares a document type");
-  const xmlNode* root = xmlDocGetRootElement(doc.get());
-  DefinitionBuilder builder(model);
+  VkIfcDefinitionDocument document;
+  const std::string problem = document.parse(text);
+  if (!problem.empty()) return refused(problem);
+  const Element root = document.root();
+  DefinitionBuilder builder(document, model);
   VkIfcDefinitionReadResult result;
-  if (isNamed(root, "PropertySetDef") || isNamed(root, "QtoSetDef")) {
-    if (content(child(root, "Name")).isEmpty()) return refused("the definition has no name");
-    result.isQuantitySet = isNamed(root, "QtoSetDef");
+  if (document.isNamed(root, "PropertySetDef") || document.isNamed(root, "QtoSetDef")) {
+    if (trimmed(document.text(document.child(root, "Name"))).isEmpty())
+      return refused("the definition has no name");
+    result.isQuantitySet = document.isNamed(root, "QtoSetDef");
     result.definition = result.isQuantitySet ? builder.quantitySet(root) : builder.propertySet(root);
     return result;
   }

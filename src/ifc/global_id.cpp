@@ -78,9 +78,9 @@ VkDAI::CompressedGUID nameBasedGuid(std::string_view text) {
 constexpr std::size_t kExpectedClaimsPerElement = 8;
 
 VkDAI::CompressedGUID generateGuid() {
-  const VkSmartPtr<VkHvDatabase> db = getDatabase();
-  return getGlobalIdRegistry().nextSequenceGuid(db.get(), [&] {
-    return SequenceScope{exportIdText(projectInformation(db.get()).get()).str() + "Generated:",
+  const VkHvDatabase* const db = peekDatabase();
+  return getGlobalIdRegistry().nextSequenceGuid(db, [&] {
+    return SequenceScope{exportIdText(projectInformation(db).get()).str() + "Generated:",
                          db ? kExpectedClaimsPerElement * db->elementCount() : 0};
   });
 }

@@ -10,15 +10,23 @@
 namespace WQ_IFCEXPORT {
 namespace {
 
-// Four 32-bit words side by side, the vector width every x86-64 processor
-// has; the eight lanes are two such groups, whose steps interleave.
-using Lanes = std::uint32_t __attribute__((vector_size(16)));
-constexpr std::size_t kGroupLanes = 4;
+// Eight 32-bit words side by side, one lane per text. A processor with
+// 256-bit vectors takes each step for all eight in one instruction; for one
+// without, the compiler splits each into two of 128 bits, the width every
+// x86-64 processor has, whose halves interleave. Both forms are made, and
+// the one the processor can run is picked when the library is loaded.
+using Lanes = std::uint32_t __attribute__((vector_size(32)));
+constexpr std::size_t kGroupLanes = 8;
 constexpr std::size_t kGroups = kMd5Lanes / kGroupLanes;
+#if defined(__x86_64__)
+#define MD5_LANES_FOR_EACH_PROCESSOR __attribute__((target_clones("avx2", "default")))
+#else
+#define MD5_LANES_FOR_EACH_PROCESSOR
+#endif
 
 // The words of the blocks as the groups' vectors lie in memory: word w of
 // the lane l of group g at [g][w][l]. Filled word by word and read as
-// vectors, rather than each vector put together from its four lanes.
+// vectors, rather than each vector put together from its lanes.
 using LaneWords = std::array<std::array<std::array<std::uint32_t, kGroupLanes>, 16>, kGroups>;
 // The states of the groups after the rounds, the same way: [g][word][l].
 using LaneStates = std::array<std::array<std::array<std::uint32_t, kGroupLanes>, 4>, kGroups>;
@@ -41,6 +49,7 @@ void readBlockWords(std::span<const std::string_view> texts, LaneWords& words) {
 
 }  // namespace
 
+MD5_LANES_FOR_EACH_PROCESSOR
 void md5OfShortTexts(std::span<const std::string_view> texts, std::span<Md5Digest> digests) {
   if (texts.size() > kMd5Lanes || digests.size() != texts.size())
     throw VkError(eInvalidArgument, L"more texts than lanes, or digests not one per text");

@@ -107,10 +107,11 @@ template <class Word, std::size_t Groups, int... I>
   (step<I>(states, words), ...);
 }
 
-// Adds one block to each group's state.
+// Adds one block to each group's state. Made in the caller, so that a caller
+// built for wider vectors than the rest of the library makes it with them.
 template <class Word, std::size_t Groups>
-inline void compress(std::array<State<Word>, Groups>& states,
-                     const std::array<BlockWords<Word>, Groups>& words) {
+[[gnu::always_inline]] inline void compress(std::array<State<Word>, Groups>& states,
+                                            const std::array<BlockWords<Word>, Groups>& words) {
   std::array<State<Word>, Groups> mixed = states;
   allSteps(mixed, words, std::make_integer_sequence<int, 64>{});
   for (std::size_t g = 0; g < Groups; ++g) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -286,10 +288,20 @@ VkHvParamElemPtr findByKey(const ElementParameterIndex& index, const ParameterKe
 }
 
 VkHvParamElemPtr findByName(const ElementParameterIndex& index, const VkString& name) {
-  if (name.view().find(L' ') == std::wstring_view::npos)
-    return index.find(name.view(), captionHash(name.view()));
-  VkString withoutSpaces = name;
-  const std::wstring_view key = removeSpaces(withoutSpaces).view();
+  const std::wstring_view text = name.view();
+  if (text.find(L' ') == std::wstring_view::npos) return index.find(text, captionHash(text));
+  // The key is put together on the stack when it fits, as nearly every one
+  // does: the names asked with spaces come once or more per element, and a
+  // copy of each on the heap cost more than the search.
+  std::array<wchar_t, 128> onStack;
+  std::wstring onHeap;
+  wchar_t* out = onStack.data();
+  if (text.size() > onStack.size()) {
+    onHeap.resize(text.size());
+    out = onHeap.data();
+  }
+  const std::wstring_view key(
+      out, static_cast<std::size_t>(std::remove_copy(text.begin(), text.end(), out, L' ') - out));
   return index.find(key, captionHash(key));
 }
 

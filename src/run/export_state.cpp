@@ -141,6 +141,9 @@ DeferredElementLists& deferredLists() {
 VkSmartPtr<VkHvDatabase> getDatabase() {
   return runObjects().database;
 }
+const VkHvDatabase* peekDatabase() {
+  return runObjects().database.get();
+}
 void setDatabase(VkSmartPtr<VkHvDatabase> database) {
   runObjects().database = std::move(database);
 }

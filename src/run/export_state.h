@@ -131,6 +131,11 @@ using ClassificationCodeCache = std::map<VkString, VkString>;
 // its pointer by value; the others add a reference to the new object and
 // release the old.
 VkSmartPtr<VkHvDatabase> getDatabase();
+// The same without a reference of the caller's own, for one that only reads
+// the database while the run holds it: the run's sequence of GlobalIds asks
+// for it hundreds of thousands of times, and the counted copy cost as much
+// as the rest of the step.
+const VkHvDatabase* peekDatabase();
 void setDatabase(VkSmartPtr<VkHvDatabase> database);
 VkSmartPtr<VkIfcFile> getIfcFile();
 void setIfcFile(const VkSmartPtr<VkIfcFile>& file);

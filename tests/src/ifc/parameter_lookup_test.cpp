@@ -43,24 +43,35 @@ class ParameterLookupTest : public ::testing::Test {
 TEST_F(ParameterLookupTest, CaptionKeyIgnoresSpacesButNotCaseOrOtherCharacters) {
   auto wall = model.add(L"Wall");
   addText(*wall, L"Fire Rating Class", L"EI60");
+  // A caption too long for the key to be put together on the stack.
+  VkString longCaption;
+  for (int word = 0; word < 60; ++word) longCaption += L"Word ";
+  addText(*wall, longCaption, L"long");
+  VkString longName = longCaption;
+  longName.remove(L' ');
   struct Case {
-    const wchar_t* name;
-    bool found;
-  } cases[] = {{L"FireRatingClass", true},
-               {L"Fire Rating Class", true},
-               {L" Fire  Rating Class ", true},
-               {L"fireratingclass", false},
-               {L"Fire_Rating_Class", false},
-               {L"Fire\tRating Class", false},
-               {L"", false}};
+    VkString name;
+    const wchar_t* value;  // null when nothing is found
+  } cases[] = {{L"FireRatingClass", L"EI60"},
+               {L"Fire Rating Class", L"EI60"},
+               {L" Fire  Rating Class ", L"EI60"},
+               {L"fireratingclass", nullptr},
+               {L"Fire_Rating_Class", nullptr},
+               {L"Fire\tRating Class", nullptr},
+               {L"", nullptr},
+               {longCaption, L"long"},
+               {longName, L"long"},
+               {L" " + longCaption + L"  ", L"long"},
+               {longCaption + L"x", nullptr}};
   for (const Case& c : cases) {
+    const bool found = c.value != nullptr;
     VkString value;
-    EXPECT_EQ(bool(getParameterString(wall.get(), c.name, value)), c.found) << VkString(c.name).toUtf8();
-    if (c.found) {
-      EXPECT_EQ(value, VkString(L"EI60"));
+    EXPECT_EQ(bool(getParameterString(wall.get(), c.name, value)), found) << c.name.toUtf8();
+    if (found) {
+      EXPECT_EQ(value, VkString(c.value));
     }
     // A key made once finds what the name finds.
-    EXPECT_EQ(bool(findParameter(wall.get(), ParameterKey(c.name))), c.found) << VkString(c.name).toUtf8();
+    EXPECT_EQ(bool(findParameter(wall.get(), ParameterKey(c.name))), found) << c.name.toUtf8();
   }
 }
 
