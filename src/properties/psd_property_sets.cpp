@@ -84,6 +84,9 @@ struct PsdGroup {
   // Where the names of each set's properties start in parameterKeys.
   std::vector<std::size_t> firstKeys;
   ParameterKeyList parameterKeys;
+  // The most properties one of the sets has: room for the properties made
+  // of any of them, so that one list serves all the sets of an instance.
+  std::size_t largestSet = 0;
 };
 
 // Lists of definitions, found by their ids without copying them.
@@ -197,6 +200,7 @@ PsdGroup& readGroup(PsdSetCache& cache, const VkArray<VkDAIObjectId>& definition
     PsdSet& set = readDefinition(cache, definition);
     group.sets.push_back(&set);
     group.firstKeys.push_back(keys.size());
+    group.largestSet = std::max(group.largestSet, set.properties.size());
     for (const PsdProperty& property : set.properties) keys.push_back(property.parameterNames.name.key());
   }
   group.parameterKeys = ParameterKeyList(std::move(keys));
@@ -260,11 +264,12 @@ VkDAIObjectId parameterProperty(VkDAI::Model& model, const PsdProperty& property
   return fromType;
 }
 
-VkArray<VkDAIObjectId> makeProperties(VkDAI::Model& model, PsdSet& set, const ParameterHolders& holders,
-                                      const OnElement& onElement, const ElementWithType& elementWithType,
-                                      const VkHvElement* typeElement,
-                                      const IFCExtrusionCreationData* extrusion) {
-  VkArray<VkDAIObjectId> made;
+// The set's properties for the element, in place of what the list held.
+void makeProperties(VkDAI::Model& model, PsdSet& set, const ParameterHolders& holders,
+                    const OnElement& onElement, const ElementWithType& elementWithType,
+                    const VkHvElement* typeElement, const IFCExtrusionCreationData* extrusion,
+                    VkArray<VkDAIObjectId>& made) {
+  made.clear();
   MissingOnType* missingOnType = missingOnTypeOf(set, holders[1]);
   const bool elementByNameAlone = onElement.isKnown() && readsOnlyTheParameterName(holders[0]);
   // Most sets that apply to an element give it nothing: none of their
@@ -272,7 +277,7 @@ VkArray<VkDAIObjectId> makeProperties(VkDAI::Model& model, PsdSet& set, const Pa
   const bool typeGivesNone = !holders[1].element || (missingOnType && missingOnType->allMissing());
   if (set.byParameterNamesAlone && elementByNameAlone && typeGivesNone &&
       !onElement.hasAnyOf(set.properties.size()))
-    return made;
+    return;
   for (std::size_t position = 0; position < set.properties.size(); ++position) {
     const PsdProperty& property = set.properties[position];
     const bool notOnElement =
@@ -286,7 +291,6 @@ VkArray<VkDAIObjectId> makeProperties(VkDAI::Model& model, PsdSet& set, const Pa
       // A property that cannot be made leaves the rest of its set.
     }
   }
-  return made;
 }
 
 }  // namespace
@@ -316,6 +320,8 @@ void exportPsdPropertySets(VkDAI::Model& model, const VkHvElement& element, cons
     // Indexing the element failed: each property meets that as its own
     // failure, as it would without the list.
   }
+  // Filled again for each set: one list, not one per set.
+  VkArray<VkDAIObjectId> properties(group.largestSet);
   for (std::size_t i = 0; i < group.sets.size(); ++i) {
     PsdSet& set = *group.sets[i];
     onElement.firstKey = group.firstKeys[i];
@@ -325,8 +331,7 @@ void exportPsdPropertySets(VkDAI::Model& model, const VkHvElement& element, cons
     if (found != written.end()) {
       propertySet = found->second;
     } else {
-      const VkArray<VkDAIObjectId> properties =
-          makeProperties(model, set, holders, onElement, elementWithType, typeElement, extrusion);
+      makeProperties(model, set, holders, onElement, elementWithType, typeElement, extrusion, properties);
       if (properties.isEmpty()) continue;
       propertySet = createIfcPropertySet(&model, generateGuid(), getOwnerHistory(), set.name, set.definition,
                                          properties);
