@@ -155,13 +155,18 @@ bool exportClassifications(VkDAI::Model* model, const VkHvElement& element, cons
 void exportUniformatClassification(VkDAI::Model& model, const VkHvElement* element,
                                    const VkArray<VkDAIObjectId>& objects, VkIfc::EntityId kind) {
   if (!element || getClassificationManager().hasAssemblyCodeField()) return;
+  // Asked of every element: the names' keys are made once, and the element's
+  // type is opened once for both.
+  static const ParameterName kAssemblyCode(L"Assembly Code");
+  static const ParameterName kAssemblyDescription(L"Assembly Description");
+  const ElementWithType owner(*element);
   bool found = false;
   VkString code = builtInText(*element, P::kUniformatCode, found);
-  if (!found) getParameterStringOrType(element, L"Assembly Code", code);
+  if (!found) getParameterStringOrType(owner, kAssemblyCode, code);
   VkString name;
   if (!code.isEmpty()) {
     name = builtInText(*element, P::kUniformatDescription, found);
-    if (!found) getParameterStringOrType(element, L"Assembly Description", name);
+    if (!found) getParameterStringOrType(owner, kAssemblyDescription, name);
   }
   const VkDAIObjectId classification = [&] {
     std::map<VkString, VkDAIObjectId>& instances = getClassificationManager().getClassificationInstances();

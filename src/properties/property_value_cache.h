@@ -68,6 +68,33 @@ struct TextValueKeyEqual {
   bool operator()(const TextValueKey& a, const TextValueKeyView& b) const noexcept;
 };
 
+// A small property's key: its name, its value and the kind asked for. The
+// same few names are asked for by every element: a key is found by a view
+// of the caller's name, and the name copied only into a key entered.
+template <class Value>
+using NamedValueKey = std::tuple<VkString, Value, PropertyKind>;
+template <class Value>
+using NamedValueKeyView = std::tuple<std::wstring_view, Value, PropertyKind>;
+struct NamedValueKeyLess {
+  using is_transparent = void;
+  template <class A, class B>
+  bool operator()(const A& a, const B& b) const noexcept {
+    return viewOf(a) < viewOf(b);
+  }
+
+ private:
+  template <class Value>
+  static NamedValueKeyView<Value> viewOf(const NamedValueKey<Value>& key) noexcept {
+    return {std::get<0>(key).view(), std::get<1>(key), std::get<2>(key)};
+  }
+  template <class Value>
+  static const NamedValueKeyView<Value>& viewOf(const NamedValueKeyView<Value>& key) noexcept {
+    return key;
+  }
+};
+template <class Value>
+using NamedValueMap = std::map<NamedValueKey<Value>, VkDAIObjectId, NamedValueKeyLess>;
+
 // Texts read from a given parameter, and texts by property name alone.
 class TextValueMaps {
  public:
@@ -86,24 +113,24 @@ class TextValueMaps {
 
 class PropertyValueCache {
  public:
-  using BooleanKey = std::tuple<VkString, bool, PropertyKind>;
+  using BooleanKey = NamedValueKeyView<bool>;
   // The letter written: 'T', 'F' or 'U'.
-  using LogicalKey = std::tuple<VkString, char, PropertyKind>;
-  using IntegerKey = std::tuple<VkString, int, PropertyKind>;
+  using LogicalKey = NamedValueKeyView<char>;
+  using IntegerKey = NamedValueKeyView<int>;
 
   MeasureValueMap& measureValues(PropertyValueType type) { return m_measures[type]; }
   TextValueMaps& textValues(PropertyValueType type) { return m_texts[type]; }
-  std::map<BooleanKey, VkDAIObjectId>& booleanValues() { return m_booleans; }
-  std::map<LogicalKey, VkDAIObjectId>& logicalValues() { return m_logicals; }
-  std::map<IntegerKey, VkDAIObjectId>& integerValues() { return m_integers; }
+  NamedValueMap<bool>& booleanValues() { return m_booleans; }
+  NamedValueMap<char>& logicalValues() { return m_logicals; }
+  NamedValueMap<int>& integerValues() { return m_integers; }
   void clear() noexcept;
 
  private:
   std::map<PropertyValueType, MeasureValueMap> m_measures;
   std::map<PropertyValueType, TextValueMaps> m_texts;
-  std::map<BooleanKey, VkDAIObjectId> m_booleans;
-  std::map<LogicalKey, VkDAIObjectId> m_logicals;
-  std::map<IntegerKey, VkDAIObjectId> m_integers;
+  NamedValueMap<bool> m_booleans;
+  NamedValueMap<char> m_logicals;
+  NamedValueMap<int> m_integers;
 };
 
 PropertyValueCache& getPropertyValueCache();

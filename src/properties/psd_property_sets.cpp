@@ -45,7 +45,8 @@ struct PsdProperty {
 
 // For each property of a set, by position, whether a type element was found
 // not to give it: every instance of a type asks it for the same properties,
-// and a type carries few of them.
+// and a type carries few of them. Held as bytes, not bits: it is read for
+// most properties of every instance.
 struct MissingOnType {
   explicit MissingOnType(std::size_t properties) : missing(properties, false) {}
   bool isMissing(std::size_t position) const { return missing[position]; }
@@ -56,7 +57,7 @@ struct MissingOnType {
   bool allMissing() const { return count == missing.size(); }
 
  private:
-  std::vector<bool> missing;
+  std::vector<unsigned char> missing;
   std::size_t count = 0;
 };
 
@@ -84,6 +85,9 @@ struct PsdGroup {
   // Where the names of each set's properties start in parameterKeys.
   std::vector<std::size_t> firstKeys;
   ParameterKeyList parameterKeys;
+  // The most properties one of the sets has: room for the properties made
+  // of any of them, so that one list serves all the sets of an instance.
+  std::size_t largestSet = 0;
 };
 
 // Lists of definitions, found by their ids without copying them.
@@ -197,6 +201,7 @@ PsdGroup& readGroup(PsdSetCache& cache, const VkArray<VkDAIObjectId>& definition
     PsdSet& set = readDefinition(cache, definition);
     group.sets.push_back(&set);
     group.firstKeys.push_back(keys.size());
+    group.largestSet = std::max(group.largestSet, set.properties.size());
     for (const PsdProperty& property : set.properties) keys.push_back(property.parameterNames.name.key());
   }
   group.parameterKeys = ParameterKeyList(std::move(keys));
@@ -205,18 +210,35 @@ PsdGroup& readGroup(PsdSetCache& cache, const VkArray<VkDAIObjectId>& definition
 }
 
 // Which of a set's parameter names, by position, the element has; none
-// known when indexing the element failed.
-struct OnElement {
-  const ParameterKeyList::Presence* presence = nullptr;
-  std::size_t firstKey = 0;
+// known when indexing the element failed. The set's properties are visited
+// in order, so the positions the element has are walked along with them
+// rather than each property's looked up.
+class OnElement {
+ public:
+  OnElement() = default;
+  OnElement(const ParameterKeyList::Presence& presence, std::size_t firstKey, std::size_t count)
+      : m_known(true),
+        m_at(std::lower_bound(presence.positions.begin(), presence.positions.end(), firstKey)),
+        m_end(presence.positions.end()),
+        m_firstKey(firstKey),
+        m_endKey(firstKey + count) {}
 
-  bool isKnown() const { return presence != nullptr; }
-  bool has(std::size_t position) const { return presence->present[firstKey + position]; }
-  bool hasAnyOf(std::size_t count) const {
-    const std::vector<std::size_t>& positions = presence->positions;
-    const auto at = std::lower_bound(positions.begin(), positions.end(), firstKey);
-    return at != positions.end() && *at < firstKey + count;
+  bool isKnown() const { return m_known; }
+  bool hasAny() const { return m_at != m_end && *m_at < m_endKey; }
+  // Asked of ascending positions only.
+  bool has(std::size_t position) {
+    const std::size_t key = m_firstKey + position;
+    while (m_at != m_end && *m_at < key) ++m_at;
+    return m_at != m_end && *m_at == key;
   }
+
+ private:
+  using Positions = std::vector<std::size_t>::const_iterator;
+  bool m_known = false;
+  Positions m_at;
+  Positions m_end;
+  std::size_t m_firstKey = 0;
+  std::size_t m_endKey = 0;
 };
 
 VkDAIObjectId calculatedProperty(VkDAI::Model& model, const PsdProperty& property,
@@ -260,19 +282,17 @@ VkDAIObjectId parameterProperty(VkDAI::Model& model, const PsdProperty& property
   return fromType;
 }
 
-VkArray<VkDAIObjectId> makeProperties(VkDAI::Model& model, PsdSet& set, const ParameterHolders& holders,
-                                      const OnElement& onElement, const ElementWithType& elementWithType,
-                                      const VkHvElement* typeElement,
-                                      const IFCExtrusionCreationData* extrusion) {
-  VkArray<VkDAIObjectId> made;
+// The set's properties for the element, in place of what the list held.
+void makeProperties(VkDAI::Model& model, PsdSet& set, const ParameterHolders& holders, OnElement onElement,
+                    const ElementWithType& elementWithType, const VkHvElement* typeElement,
+                    const IFCExtrusionCreationData* extrusion, VkArray<VkDAIObjectId>& made) {
+  made.clear();
   MissingOnType* missingOnType = missingOnTypeOf(set, holders[1]);
   const bool elementByNameAlone = onElement.isKnown() && readsOnlyTheParameterName(holders[0]);
   // Most sets that apply to an element give it nothing: none of their
   // parameters is the element's, nor its type's.
   const bool typeGivesNone = !holders[1].element || (missingOnType && missingOnType->allMissing());
-  if (set.byParameterNamesAlone && elementByNameAlone && typeGivesNone &&
-      !onElement.hasAnyOf(set.properties.size()))
-    return made;
+  if (set.byParameterNamesAlone && elementByNameAlone && typeGivesNone && !onElement.hasAny()) return;
   for (std::size_t position = 0; position < set.properties.size(); ++position) {
     const PsdProperty& property = set.properties[position];
     const bool notOnElement =
@@ -286,7 +306,6 @@ VkArray<VkDAIObjectId> makeProperties(VkDAI::Model& model, PsdSet& set, const Pa
       // A property that cannot be made leaves the rest of its set.
     }
   }
-  return made;
 }
 
 }  // namespace
@@ -308,25 +327,27 @@ void exportPsdPropertySets(VkDAI::Model& model, const VkHvElement& element, cons
   const ElementWithType elementWithType(element);
   PsdSetCache& cache = exportStateItem<PsdSetCache>();
   const PsdGroup& group = readGroup(cache, definitions);
-  OnElement onElement;
+  const ParameterKeyList::Presence* presence = nullptr;
   try {
-    onElement.presence = &group.parameterKeys.presenceOn(holders[0].parameters);
+    presence = &group.parameterKeys.presenceOn(holders[0].parameters);
   } catch (const VkError& e) {
     passOnOutOfMemory(e);
     // Indexing the element failed: each property meets that as its own
     // failure, as it would without the list.
   }
+  // Filled again for each set: one list, not one per set.
+  VkArray<VkDAIObjectId> properties(group.largestSet);
   for (std::size_t i = 0; i < group.sets.size(); ++i) {
     PsdSet& set = *group.sets[i];
-    onElement.firstKey = group.firstKeys[i];
     const auto found = std::find_if(written.begin(), written.end(),
                                     [&](const auto& made) { return made.first == set.nameId; });
     VkDAIObjectId propertySet;
     if (found != written.end()) {
       propertySet = found->second;
     } else {
-      const VkArray<VkDAIObjectId> properties =
-          makeProperties(model, set, holders, onElement, elementWithType, typeElement, extrusion);
+      const OnElement onElement =
+          presence ? OnElement(*presence, group.firstKeys[i], set.properties.size()) : OnElement();
+      makeProperties(model, set, holders, onElement, elementWithType, typeElement, extrusion, properties);
       if (properties.isEmpty()) continue;
       propertySet = createIfcPropertySet(&model, generateGuid(), getOwnerHistory(), set.name, set.definition,
                                          properties);

@@ -130,7 +130,7 @@ VkDAIObjectId createCachedIntegerProperty(VkDAI::Model& model, const VkString& n
   const auto make = [&] { return createIntegerValueProperty(model, name, value, kind); };
   if (value < -10 || value > 10) return make();
   return findOrMake(getPropertyValueCache().integerValues(),
-                    PropertyValueCache::IntegerKey(name, value, kind), make);
+                    PropertyValueCache::IntegerKey(name.view(), value, kind), make);
 }
 
 VkDAIObjectId createLogicalValueProperty(VkDAI::Model& model, const VkString& name, int value,
@@ -142,14 +142,14 @@ VkDAIObjectId createLogicalValueProperty(VkDAI::Model& model, const VkString& na
 VkDAIObjectId createCachedLogicalProperty(VkDAI::Model& model, const VkString& name, int value,
                                           PropertyKind kind) {
   return findOrMake(getPropertyValueCache().logicalValues(),
-                    PropertyValueCache::LogicalKey(name, letterOf(logicalOf(value)), kind),
+                    PropertyValueCache::LogicalKey(name.view(), letterOf(logicalOf(value)), kind),
                     [&] { return createLogicalValueProperty(model, name, value, kind); });
 }
 
 VkDAIObjectId createCachedBooleanProperty(VkDAI::Model& model, const VkString& name, bool value,
                                           PropertyKind kind) {
   return findOrMake(getPropertyValueCache().booleanValues(),
-                    PropertyValueCache::BooleanKey(name, value, kind),
+                    PropertyValueCache::BooleanKey(name.view(), value, kind),
                     [&] { return createBooleanValueProperty(model, name, value, kind); });
 }
 

@@ -186,6 +186,41 @@ TEST(Classifications, AnAssemblyCodeFieldReplacesTheUniformatClassification) {
   EXPECT_EQ(uniformatLocations(without), 1u);
 }
 
+// Without the built-in assembly code, the Uniformat reference comes from
+// parameters of its caption: the element's own, else its type's, else the
+// type's "[Type]" variant; the title likewise from the description's caption.
+TEST(Classifications, TheUniformatCodeIsReadByCaptionFromTheElementThenItsType) {
+  const std::string walls = R"json(,
+  "parameters": [{"id": 1, "name": "Assembly Code", "storage": "text"},
+                 {"id": 2, "name": "Assembly Description", "storage": "text"},
+                 {"id": 3, "name": "Assembly Code[Type]", "storage": "text"}],
+  "levels": [{"id": 20, "name": "L0", "elevation": 0}],
+  "families": [{"id": 30, "name": "Basic Wall", "kind": "system", "category": "WALLS",
+    "types": [{"id": 31, "name": "Typed", "parameters": {"Assembly Code": "B2010", "Assembly Description": "Exterior Walls"}},
+              {"id": 32, "name": "Variant", "parameters": {"Assembly Code[Type]": "C1010"}}]}],
+  "elements": [
+    {"id": 40, "class": "wall", "type": 31, "level": 20, "name": "FromType",
+     "geometry": [{"kind": "extrusion", "loops": [[[0, 0], [5, 0], [5, 0.2], [0, 0.2], [0, 0]]], "depth": 3}]},
+    {"id": 41, "class": "wall", "type": 31, "level": 20, "name": "Own",
+     "parameters": {"Assembly Code": "B2020", "Assembly Description": "Exterior Windows"},
+     "geometry": [{"kind": "extrusion", "loops": [[[0, 1], [5, 1], [5, 1.2], [0, 1.2], [0, 1]]], "depth": 3}]},
+    {"id": 42, "class": "wall", "type": 32, "level": 20, "name": "FromVariant",
+     "geometry": [{"kind": "extrusion", "loops": [[[0, 2], [5, 2], [5, 2.2], [0, 2.2], [0, 2]]], "depth": 3}]}])json";
+  PropertyExport run(walls, classification(9, L"Costs", L"Cost Group"));
+  StructureRun& r = run.run();
+  std::map<std::string, std::string> titles;
+  for (const VkDAIObjectId& relation : r.instances("IfcRelAssociatesClassification")) {
+    const VkDAIObjectId reference = r.ref(relation, "RelatingClassification");
+    if (r.text(reference, "Location") != text(getUniformatPublisherAddress())) continue;
+    for (const VkDAIObjectId& object : r.refs(relation, "RelatedObjects"))
+      titles[r.text(object, "Name")] = r.text(reference, "Identification") + " " + r.text(reference, "Name");
+  }
+  const std::map<std::string, std::string> expected = {{"Basic Wall:FromType:40", "B2010 Exterior Walls"},
+                                                       {"Basic Wall:Own:41", "B2020 Exterior Windows"},
+                                                       {"Basic Wall:FromVariant:42", "C1010 "}};
+  EXPECT_EQ(titles, expected);
+}
+
 // The numbered code parameters end at "ClassificationCode(10)", which the
 // type may also carry as its "[Type]" variant; a field name is read before
 // them, with spaces in its name.

@@ -38,7 +38,9 @@ const std::string kFlags = R"(,
     {"id": 56, "class": "familyInstance", "type": 38, "level": 20},
     {"id": 57, "class": "familyInstance", "type": 40, "level": 20},
     {"id": 58, "class": "familyInstance", "type": 38, "level": 20, "parameters": {"LOAD_BEARING": 0, "LoadBearing": 1}},
-    {"id": 59, "class": "familyInstance", "type": 38, "level": 20, "parameters": {"LOAD_BEARING": 1}}])";
+    {"id": 59, "class": "familyInstance", "type": 38, "level": 20, "parameters": {"LOAD_BEARING": 1}},
+    {"id": 62, "class": "familyInstance", "type": 34, "level": 20, "host": 63},
+    {"id": 63, "class": "familyInstance", "type": 38, "level": 20, "host": 50}])";
 
 std::optional<bool> flag(PropertyExport& run, const PropertyCalculator& calculator, long long id,
                          const wchar_t* property) {
@@ -65,6 +67,7 @@ TEST(FlagCalculators, ExternalAndLoadBearingFollowTypeCategoryHostUsageAndParame
       {57, "column by its category", false, true},
       {58, "its own built-in flag before a parameter of the name", false, false},
       {59, "its own built-in flag", false, true},
+      {62, "door in furniture in the exterior wall takes its host's host's answer", true, std::nullopt},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(flag(run, *IsExternalCalculator::getInstance(), c.id, L"IsExternal"), c.external) << c.what;

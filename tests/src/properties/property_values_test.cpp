@@ -117,6 +117,13 @@ TEST(PropertyValueCache, SharesOnlyTheSameNameValueAndKind) {
             createCachedLabelProperty(model, VkHvObjectId(), L"L", L"x", kSingleValue));
   EXPECT_NE(createCachedBooleanProperty(model, L"B", true, kListValue),
             createCachedBooleanProperty(model, L"B", true, kSingleValue));
+  // A flag is found by its name's text, whoever holds it, and only by the
+  // whole name and value.
+  const VkDAIObjectId flag = createCachedBooleanProperty(model, L"Flag", true, kSingleValue);
+  EXPECT_EQ(flag, createCachedBooleanProperty(model, VkString(L"Flag"), true, kSingleValue));
+  EXPECT_NE(flag, createCachedBooleanProperty(model, L"Flags", true, kSingleValue));
+  EXPECT_NE(flag, createCachedBooleanProperty(model, L"Fla", true, kSingleValue));
+  EXPECT_NE(flag, createCachedBooleanProperty(model, L"Flag", false, kSingleValue));
   EXPECT_NE(createCachedMeasureProperty(model, kReal, L"R", 2.25, kSingleValue),
             createCachedMeasureProperty(model, kReal, L"R", 2.25, kSingleValue));
   EXPECT_NE(createCachedMeasureProperty(model, kReal, L"r", 2.5, kSingleValue), single);
