@@ -182,6 +182,30 @@ TEST(ElementQuantities, WallsDoorsAndSlabsCarryWhatTheirGeometryMeasures) {
   EXPECT_EQ(run.run().instances("IfcOpeningElement").size(), 2u);
 }
 
+// A wall 1 deep whose side of 5 by 3 is nearly all hole: the side's face
+// measures 15 - 4.9 * 2.9 = 0.79, less than the end faces of 1 by 3, but
+// its outer loop is still the largest.
+TEST(ElementQuantities, AWallsGrossSideIsItsLargestOuterLoopWhicheverFaceIsLargest) {
+  const std::string model = R"(,
+  "project": {"displayUnits": {"length": "meters"}},
+  "levels": [{"id": 20, "name": "L0", "elevation": 0}],
+  "families": [{"id": 30, "name": "Basic Wall", "kind": "system", "category": "WALLS",
+                "types": [{"id": 31, "name": "W1000", "layers": [{"function": "structure", "width": 1.0}]}]}],
+  "elements": [{"id": 40, "class": "wall", "type": 31, "level": 20,
+                "locationLine": {"start": [0, 0, 0], "end": [5, 0, 0]},
+                "geometry": [{"kind": "extrusion", "origin": [0, -0.5, 0], "xAxis": [1, 0, 0], "yAxis": [0, 0, 1],
+                              "loops": [[[0, 0], [5, 0], [5, 3], [0, 3], [0, 0]],
+                                        [[0.05, 0.05], [0.05, 2.95], [4.95, 2.95], [4.95, 0.05], [0.05, 0.05]]],
+                              "depth": 1.0}]}])";
+  PropertyExport run(model, baseQuantities(4));
+  const Quantities quantities = quantitiesOf(run, run.product(40), "BaseQuantities");
+  ASSERT_TRUE(quantities.contains("GrossSideArea"));
+  ASSERT_TRUE(quantities.contains("NetSideArea"));
+  EXPECT_NEAR(quantities.at("GrossSideArea"), 15.0, 1e-9);
+  EXPECT_NEAR(quantities.at("NetSideArea"), 3.0, 1e-9);
+  EXPECT_NEAR(quantities.at("NetVolume"), 0.79, 1e-9);
+}
+
 TEST(ElementQuantities, SetsAreNamedAfterTheirEntityFromIfc4OnIfc4x3Included) {
   struct Case {
     int fileVersion;
