@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "br/vk_br_brep.h"
 #include "ge/vk_ge_plane.h"
@@ -103,27 +104,47 @@ double outerLoopArea(const VkBrFace& face, FaceLoopAreaMeasurer& measurer, doubl
   return largest;
 }
 
+// A vertical planar face of a solid with its area.
+struct SideFace {
+  VkBrFace face;
+  double area;
+};
+
 // Each solid gives its largest vertical planar face: by face area (openings
 // taken off) for the net side, by its outer loop (openings not taken off)
 // for the gross side; and its volume. Internal units. The faces are read
 // through the B-rep's own handles: no face node is made to be measured.
+// The largest face's loops are measured first: a face's outer loop is at
+// least its area, so the largest loop mostly comes first, and a loop that
+// cannot reach the largest so far is left unmeasured. The largest is the
+// same in any order; only fewer loops are measured.
 WallSideMeasures measureWallSides(const VkArray<PlacedSolid>& solids) {
   WallSideMeasures measures;
   FaceLoopAreaMeasurer measurer;
+  std::vector<SideFace> sides;
+  // A wall's solid mostly has six faces.
+  sides.reserve(8);
   for (const PlacedSolid& solid : solids) {
     if (!solid.node) continue;
     VkBrBrep brep;
     solid.node->brep(brep);
+    sides.clear();
     double largestFace = 0.0, largestLoops = 0.0;
     for (int i = 0; i < brep.numFaces(); ++i) {
       const VkBrFace face = brep.face(i);
       if (!face.isPlanar()) continue;
       const VkGeVector3d normal = static_cast<const VkGePlanarEnt&>(face.surface()).normal().normal();
       if (std::fabs(normal.z) > kTolerance) continue;
+      // A face that cannot be measured, or measures nothing, counts as none.
       double area = 0.0;
-      if (face.getArea(area) == eOk && area > largestFace) largestFace = area;
-      largestLoops = outerLoopArea(face, measurer, largestLoops);
+      if (face.getArea(area) != eOk || !(area > 0.0)) area = 0.0;
+      largestFace = std::max(largestFace, area);
+      sides.push_back({face, area});
     }
+    const auto largest = std::max_element(
+        sides.begin(), sides.end(), [](const SideFace& a, const SideFace& b) { return a.area < b.area; });
+    if (largest != sides.end()) std::iter_swap(sides.begin(), largest);
+    for (const SideFace& side : sides) largestLoops = outerLoopArea(side.face, measurer, largestLoops);
     measures.netSideArea += largestFace;
     measures.grossSideArea += largestLoops;
     double volume = 0.0;

@@ -1,5 +1,6 @@
 #include "ifc/product_collector.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "dai/vk_dai_model.h"
@@ -37,6 +38,17 @@ void ProductCollector::close() {
 
 namespace {
 
+// Keeps the ids ascending and unique. Ids are made ascending, so the end is
+// tried first.
+void insertInOrder(std::vector<VkDAIObjectId>& ids, const VkDAIObjectId& id) {
+  if (ids.empty() || ids.back() < id) {
+    ids.push_back(id);
+    return;
+  }
+  const auto at = std::lower_bound(ids.begin(), ids.end(), id);
+  if (*at != id) ids.insert(at, id);
+}
+
 PropertySetWriters& registeredWriters() {
   static PropertySetWriters writers;
   return writers;
@@ -64,10 +76,10 @@ void ProductCollector::writePropertySets() {
 }
 
 void ProductCollector::addCreated(const VkDAIObjectId& instance) {
-  m_created.insert(instance);
+  insertInOrder(m_created, instance);
   forgetAllInstances();
   for (ProductCollector* ancestor = m_parent; ancestor; ancestor = ancestor->m_parent) {
-    ancestor->m_children.insert(instance);
+    insertInOrder(ancestor->m_children, instance);
     ancestor->forgetAllInstances();
   }
 }
@@ -130,7 +142,7 @@ void ProductCollector::addAnnotation(const VkDAIObjectId& instance, const VkLeve
 
 void ProductCollector::addElementInstance(const VkHvObjectId& element, const VkDAIObjectId& instance,
                                           const EntityTypeInfo* entityType) {
-  m_created.insert(instance);
+  insertInOrder(m_created, instance);
   forgetAllInstances();
   registerExportedElement(element, instance, entityType);
 }
@@ -183,7 +195,7 @@ const VkArray<VkDAIObjectId>& ProductCollector::getAllInstances() const {
 }
 
 VkDAIObjectId ProductCollector::getFirstInstance() const {
-  return m_created.empty() ? VkDAIObjectId() : *m_created.begin();
+  return m_created.empty() ? VkDAIObjectId() : m_created.front();
 }
 
 bool ProductCollector::isEmpty() const {

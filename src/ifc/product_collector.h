@@ -22,6 +22,7 @@
 #include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "dai/vk_dai_object_id.h"
 #include "hv/vk_hv_element.h"
@@ -152,8 +153,11 @@ class ProductCollector {
   // Errors in flight when the collector was opened: more at destruction
   // means the step is unwinding.
   int m_uncaughtAtStart;
-  InstanceSet m_created;
-  InstanceSet m_children;
+  // In ascending id order without repeats, as sets would keep them: the
+  // instances come in the order they are made, so nearly every addition is
+  // an append, and a step's handful of ids needs no tree of nodes.
+  std::vector<VkDAIObjectId> m_created;
+  std::vector<VkDAIObjectId> m_children;
   VkDAIObjectId m_siteInstance;
   VkDAIObjectId m_mainInstance;
   mutable std::optional<VkArray<VkDAIObjectId>> m_allInstances;

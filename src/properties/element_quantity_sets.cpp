@@ -1,6 +1,7 @@
 #include "properties/element_quantity_sets.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -37,7 +38,7 @@ class QuantitySetNames {
     const Numbers::value_type* known = numberOf(name);
     if (!known) {
       known = &*m_numbers.try_emplace(name, static_cast<std::uint32_t>(m_numbers.size())).first;
-      m_lastAsked = known;
+      remember(known);
     }
     const std::uint32_t number = known->second;
     // Kept at most half full, so probes stay short.
@@ -51,15 +52,22 @@ class QuantitySetNames {
  private:
   using Numbers = std::unordered_map<VkString, std::uint32_t>;
 
-  // A product asks after one set name several times in a row (is it free,
-  // then the write asks again and adds it): the name asked last is
-  // compared before the name is hashed.
+  // A product asks after each of its few set names several times (is it
+  // free, then the write asks again and adds it), the exporter's own set,
+  // the built-in ones and the definitions' in turn: the names asked lately
+  // are compared before the name is hashed.
   const Numbers::value_type* numberOf(const VkString& name) const {
-    if (m_lastAsked && m_lastAsked->first == name) return m_lastAsked;
+    for (const Numbers::value_type* recent : m_recent)
+      if (recent && recent->first == name) return recent;
     const auto found = m_numbers.find(name);
     if (found == m_numbers.end()) return nullptr;
-    m_lastAsked = &*found;
-    return m_lastAsked;
+    remember(&*found);
+    return &*found;
+  }
+  // The oldest of the names asked lately gives way.
+  void remember(const Numbers::value_type* entry) const {
+    std::copy_backward(m_recent.begin(), m_recent.end() - 1, m_recent.end());
+    m_recent.front() = entry;
   }
 
   struct Slot {
@@ -103,7 +111,7 @@ class QuantitySetNames {
 
   // Its entries stay where they are as it grows, and none is ever erased.
   Numbers m_numbers;
-  mutable const Numbers::value_type* m_lastAsked = nullptr;
+  mutable std::array<const Numbers::value_type*, 4> m_recent{};
   std::vector<Slot> m_slots;  // a power of two long
   std::size_t m_used = 0;
 };
@@ -118,25 +126,40 @@ bool writtenAsItStands(std::wstring_view name) {
   });
 }
 
+// The one object a set is related to, in an array kept for the run
+// (export-wide state): an array made per set cost an allocation of its
+// buffer and its count and their release, for every set written. The array
+// is copied on write, so a relation that kept it keeps its own object.
+struct RelatedObject {
+  VkArray<VkDAIObjectId> ids{VkDAIObjectId()};
+};
+
 }  // namespace
+
+bool NamedQuantities::writtenAlike(const Name& a, const Name& b) {
+  if (a.text == b.text) return true;
+  return !(a.asItStands && b.asItStands) && vkUtf8FromWide(a.text) == vkUtf8FromWide(b.text);
+}
 
 void NamedQuantities::add(const VkDAIObjectId& quantity, std::wstring_view name) {
   if (quantity.isNull()) return;
   const Name added{name, writtenAsItStands(name)};
+  const unsigned count = m_ids.size();
   // A set holds a few quantities: their names are searched in turn.
-  for (const Name& kept : m_names) {
-    if (kept.text == added.text) return;
-    if (!(kept.asItStands && added.asItStands) && vkUtf8FromWide(kept.text) == vkUtf8FromWide(added.text))
-      return;
-  }
-  // Room for a set's usual few quantities at once: growing both lists one
+  const unsigned inPlace = std::min<unsigned>(count, kNamesInPlace);
+  for (unsigned i = 0; i < inPlace; ++i)
+    if (writtenAlike(m_namesInPlace[i], added)) return;
+  for (const Name& kept : m_moreNames)
+    if (writtenAlike(kept, added)) return;
+  // Room for a set's usual few quantities at once: growing the list one
   // step at a time cost an allocation and a copy per step.
-  if (m_names.empty()) {
-    m_names.reserve(8);
-    m_ids.reserve(8);
-  }
+  if (count == 0) m_ids.reserve(kNamesInPlace);
   m_ids.append(quantity);
-  m_names.push_back(added);
+  if (count < kNamesInPlace) {
+    m_namesInPlace[count] = added;
+  } else {
+    m_moreNames.push_back(added);
+  }
 }
 
 bool isQuantitySetNameFree(const VkDAIObjectId& object, const VkString& name) {
@@ -154,8 +177,9 @@ VkDAIObjectId writeElementQuantitySet(VkDAI::Model& model, const QuantitySetCont
       createIfcElementQuantity(&model, setGuid, ownerHistory, content.name, content.description,
                                content.methodOfMeasurement, content.quantities.ids());
   if (set.isNull()) return set;
-  createPropertyRelationIfAny(&model, relationGuid, ownerHistory, VkString(), VkString(),
-                              VkArray<VkDAIObjectId>{object}, set);
+  VkArray<VkDAIObjectId>& related = exportStateItem<RelatedObject>().ids;
+  related.setAt(0, object);
+  createPropertyRelationIfAny(&model, relationGuid, ownerHistory, VkString(), VkString(), related, set);
   // Free until now (asked above), so never listed twice.
   names.add(object, content.name);
   return set;

@@ -5,6 +5,7 @@
 // may all offer one of a name (every IFC2X3 set is "BaseQuantities"), and
 // the first written keeps the name for the run.
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -34,9 +35,17 @@ class NamedQuantities {
     // The file writes its characters one for one.
     bool asItStands = true;
   };
+  static bool writtenAlike(const Name& a, const Name& b);
+
+  // The names of a set's usual few quantities are kept in place, those
+  // beyond them in a list: a list for every set cost an allocation and its
+  // release per set, as much as comparing the names.
+  static constexpr unsigned kNamesInPlace = 8;
 
   VkArray<VkDAIObjectId> m_ids;
-  std::vector<Name> m_names;
+  // One name per id, in the same order.
+  std::array<Name, kNamesInPlace> m_namesInPlace;
+  std::vector<Name> m_moreNames;
 };
 
 // What one set holds. The texts are the caller's, which outlive the write:

@@ -134,8 +134,12 @@ VkArray<VkHvObjectId> projectPhases(const VkHvDatabase* db) {
 
 // Standing in the export phase: not created after it, not demolished in or before it.
 bool existsInExportPhase(const VkHvElement& element) {
+  // Without an export phase every element stands in it; the filter asks of
+  // every element, so the project's phases are then not read at all.
+  const VkHvObjectId exportPhase = exportContext()->getPhaseId();
+  if (exportPhase.isNull()) return true;
   const VkArray<VkHvObjectId> phases = projectPhases(element.getDatabase());
-  const int exported = phaseIndex(phases, exportContext()->getPhaseId());
+  const int exported = phaseIndex(phases, exportPhase);
   if (exported < 0) return true;
   const int demolished = phaseIndex(phases, element.getDemolishedPhaseId());
   if (demolished >= 0 && demolished <= exported) return false;

@@ -1,11 +1,11 @@
 #include "selection/graphics_style_filter.h"
 
 #include "hv/vk_hv_gstyle.h"
-#include "ifc/class_names.h"
 #include "kernel/vk_error.h"
 #include "run/export_context.h"
 #include "selection/element_class.h"
 #include "selection/element_filters.h"
+#include "selection/mapped_class.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -25,7 +25,7 @@ bool isExported(VkDAI::Model* model, const VkHvGNode& node, const VkSmartPtr<VkH
   VkAnsiString className;
   getCategoryIfcClassCached(model, category, className);
   if (className.isEmpty() || className.iEquals("Default")) return true;
-  return entityTypeInfoFromClassName(model, className).getEntity() != nullptr;
+  return classNameEntity(*model, className).getEntity() != nullptr;
 }
 
 template <class Node>

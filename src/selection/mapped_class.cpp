@@ -19,6 +19,8 @@ struct ClassNameEntities {
   std::map<std::string, EntityTypeInfo, std::less<>> byName;
 };
 
+}  // namespace
+
 const EntityTypeInfo& classNameEntity(const VkDAI::Model& model, const VkAnsiString& className) {
   ClassNameEntities& table = exportStateItem<ClassNameEntities>();
   if (table.model != &model) {
@@ -32,8 +34,6 @@ const EntityTypeInfo& classNameEntity(const VkDAI::Model& model, const VkAnsiStr
             .first;
   return found->second;
 }
-
-}  // namespace
 
 const VkAnsiString& MappedClass::className() const {
   if (!m_className) m_className = getElementIfcClass(&m_model, m_element, m_categoryId);

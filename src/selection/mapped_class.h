@@ -16,6 +16,10 @@ class VkHvElement;
 
 namespace WQ_IFCEXPORT {
 
+// The record entityTypeInfoFromClassName gives for the class name, resolved
+// once per name and model of the run: valid until the run's state is reset.
+const EntityTypeInfo& classNameEntity(const VkDAI::Model& model, const VkAnsiString& className);
+
 class MappedClass {
  public:
   // Both are kept by reference: the record lives no longer than they do.

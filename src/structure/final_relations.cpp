@@ -8,6 +8,7 @@
 #include "structure/final_relations.h"
 
 #include <map>
+#include <vector>
 
 #include "dai/vk_dai_model.h"
 #include "exporters/building_element_exporters.h"
@@ -277,7 +278,8 @@ class FinalRelations {
   }
 
   void containProductsWithoutStorey() {
-    const IdSet products = collectUncontainedInstances(getLevelRegistry().elementsWithoutLevel());
+    const std::vector<VkDAIObjectId> products =
+        collectUncontainedInstances(getLevelRegistry().elementsWithoutLevel());
     IdSet inFacility, inSite;
     for (const VkDAIObjectId& product : products) {
       const Target target = targetOf(product);
@@ -289,7 +291,8 @@ class FinalRelations {
   }
 
   void aggregateSpacesWithoutStorey() {
-    const IdSet spaces = collectUncontainedInstances(getLevelRegistry().spacesWithoutLevel());
+    const std::vector<VkDAIObjectId> spaces =
+        collectUncontainedInstances(getLevelRegistry().spacesWithoutLevel());
     IdSet inFacility, inSite;
     for (const VkDAIObjectId& space : spaces) {
       const Target target = targetOf(space);

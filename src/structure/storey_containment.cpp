@@ -1,11 +1,13 @@
 #include "structure/storey_containment.h"
 
+#include <set>
+#include <utility>
+
 #include "dai/vk_dai_model.h"
 #include "ifc/assembly_group_registries.h"
 #include "ifc/creators_relationships.h"
 #include "ifc/global_id.h"
 #include "ifc/instance_checks.h"
-#include "ifc/instance_id_list.h"
 #include "ifc/level_registry.h"
 #include "ifc/product_collector.h"
 #include "placement/model_objects.h"
@@ -23,12 +25,12 @@ bool isDecomposed(const VkDAIObjectId& id) {
 
 }  // namespace
 
-std::set<VkDAIObjectId> collectUncontainedInstances(const StoreyMemberSet& candidates) {
+std::vector<VkDAIObjectId> collectUncontainedInstances(const StoreyMemberSet& candidates) {
   const InstanceIdSet& parts = getAggregatedPartSet();
-  std::set<VkDAIObjectId> result;
-  // The candidates come in order, so each goes at the end: no search.
+  // The candidates come in order, so a list keeps the order a set would.
+  std::vector<VkDAIObjectId> result;
   for (const VkDAIObjectId& id : candidates) {
-    if (!parts.count(id) && !isDecomposed(id)) result.insert(result.end(), id);
+    if (!parts.count(id) && !isDecomposed(id)) result.push_back(id);
   }
   return result;
 }
@@ -43,8 +45,8 @@ void createStoreyContainment(const VkHvDatabase& database, VkDAI::Model* model) 
     const VkLevelInfoPtr record = levels.findLevelInfo(levelId);
     if (!record) continue;
     const VkHvElementPtr level = levelId.openAs<VkHvElement>();
-    const std::set<VkDAIObjectId> aggregated = collectUncontainedInstances(record->getSecondaryElements());
-    const std::set<VkDAIObjectId> contained = collectUncontainedInstances(record->getContainedElements());
+    const std::vector<VkDAIObjectId> aggregated = collectUncontainedInstances(record->getSecondaryElements());
+    std::vector<VkDAIObjectId> contained = collectUncontainedInstances(record->getContainedElements());
     ProductCollector collector(false);
     const VkDAIObjectId storey = record->getStoreyId();
     if (storeys.insert(storey).second) {
@@ -53,11 +55,12 @@ void createStoreyContainment(const VkHvDatabase& database, VkDAI::Model* model) 
     }
     if (!aggregated.empty()) {
       containment.setRelationGuid(storey, getElementIndexedGuid(level.get(), 2));
-      containment.addContainedInstances(storey, aggregated);
+      for (const VkDAIObjectId& space : aggregated) containment.addContainedInstance(storey, space);
     }
     if (!contained.empty()) {
       createIfcRelContainedInSpatialStructure(model, getElementIndexedGuid(level.get(), 1), getOwnerHistory(),
-                                              VkString(), VkString(), toIdList(contained), storey);
+                                              VkString(), VkString(),
+                                              VkArray<VkDAIObjectId>(std::move(contained)), storey);
     }
     collector.close();
   }

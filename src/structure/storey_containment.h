@@ -5,7 +5,7 @@
 // final relations from the containment registry), the storeys' property
 // sets and the storey count.
 
-#include <set>
+#include <vector>
 
 #include "dai/vk_dai_model.h"
 #include "ifc/level_registry.h"
@@ -17,7 +17,7 @@ namespace WQ_IFCEXPORT {
 void createStoreyContainment(const VkHvDatabase& database, VkDAI::Model* model);
 
 // The instances that are no part of an assembly and not aggregated into
-// anything (their Decomposes is not set).
-std::set<VkDAIObjectId> collectUncontainedInstances(const StoreyMemberSet& candidates);
+// anything (their Decomposes is not set), in the candidates' ascending order.
+std::vector<VkDAIObjectId> collectUncontainedInstances(const StoreyMemberSet& candidates);
 
 }  // namespace WQ_IFCEXPORT

@@ -169,6 +169,31 @@ TEST_F(RegistriesTest, CollectorsPassInstancesUpAndContainThem) {
   top.close();
 }
 
+// Instances mostly come in the order they were made, but not always (a host
+// adds its parts' instances after its own, a type its earlier occurrences):
+// the lists stay in id order without repeats either way.
+TEST_F(RegistriesTest, ACollectorListsItsOwnAndItsChildrensInstancesInIdOrderWithoutRepeats) {
+  const VkHvObjectId element = hv.add(L"E")->objectId();
+  std::vector<VkDAIObjectId> own, below;
+  for (int i = 0; i < 4; ++i) own.push_back(newWall());
+  for (int i = 0; i < 4; ++i) below.push_back(newWall());
+  ProductCollector top(false);
+  ProductCollector inner(ProductCollector::ChildOf{top});
+  for (const std::size_t i : {2u, 0u, 3u, 0u, 1u, 2u}) {
+    top.addProduct(element, own[i], nullptr, nullptr, false, nullptr);
+    inner.addElementInstance(element, below[3 - i], nullptr);
+    inner.addProduct(element, below[3 - i], nullptr, nullptr, false, nullptr);
+  }
+  EXPECT_EQ(top.getFirstInstance(), own[0]);
+  EXPECT_EQ(inner.getFirstInstance(), below[0]);
+  std::vector<VkDAIObjectId> all = own;
+  all.insert(all.end(), below.begin(), below.end());
+  EXPECT_EQ(top.getAllInstances(), VkArray<VkDAIObjectId>(all));
+  EXPECT_EQ(inner.getAllInstances(), VkArray<VkDAIObjectId>(below));
+  inner.close();
+  top.close();
+}
+
 // The list is kept between additions; each way of adding, here or in a
 // collector below, must make the next request see what was added.
 TEST_F(RegistriesTest, TheListOfAllInstancesFollowsEveryAddition) {

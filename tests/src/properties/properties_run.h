@@ -23,6 +23,7 @@ class PropertiesRun {
   explicit PropertiesRun(const PropertyOptions& options = {});
 
   VkDAI::Model& model() const { return *m_run.model(); }
+  const StructureRun& run() const { return m_run; }
   const VkDAI::Entity* entity(const char* name) const;
   // An appended instance of the entity with the ObjectType, when given.
   VkDAIObjectId instance(const char* entity, const char* objectType = nullptr) const;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -179,6 +180,30 @@ TEST(ElementQuantities, WallsDoorsAndSlabsCarryWhatTheirGeometryMeasures) {
   }
   EXPECT_EQ(voidedHosts, (std::map<std::string, int>{{"slab", 1}, {"wall", 1}}));
   EXPECT_EQ(run.run().instances("IfcOpeningElement").size(), 2u);
+}
+
+// A wall 1 deep whose side of 5 by 3 is nearly all hole: the side's face
+// measures 15 - 4.9 * 2.9 = 0.79, less than the end faces of 1 by 3, but
+// its outer loop is still the largest.
+TEST(ElementQuantities, AWallsGrossSideIsItsLargestOuterLoopWhicheverFaceIsLargest) {
+  const std::string model = R"(,
+  "project": {"displayUnits": {"length": "meters"}},
+  "levels": [{"id": 20, "name": "L0", "elevation": 0}],
+  "families": [{"id": 30, "name": "Basic Wall", "kind": "system", "category": "WALLS",
+                "types": [{"id": 31, "name": "W1000", "layers": [{"function": "structure", "width": 1.0}]}]}],
+  "elements": [{"id": 40, "class": "wall", "type": 31, "level": 20,
+                "locationLine": {"start": [0, 0, 0], "end": [5, 0, 0]},
+                "geometry": [{"kind": "extrusion", "origin": [0, -0.5, 0], "xAxis": [1, 0, 0], "yAxis": [0, 0, 1],
+                              "loops": [[[0, 0], [5, 0], [5, 3], [0, 3], [0, 0]],
+                                        [[0.05, 0.05], [0.05, 2.95], [4.95, 2.95], [4.95, 0.05], [0.05, 0.05]]],
+                              "depth": 1.0}]}])";
+  PropertyExport run(model, baseQuantities(4));
+  const Quantities quantities = quantitiesOf(run, run.product(40), "BaseQuantities");
+  ASSERT_TRUE(quantities.contains("GrossSideArea"));
+  ASSERT_TRUE(quantities.contains("NetSideArea"));
+  EXPECT_NEAR(quantities.at("GrossSideArea"), 15.0, 1e-9);
+  EXPECT_NEAR(quantities.at("NetSideArea"), 3.0, 1e-9);
+  EXPECT_NEAR(quantities.at("NetVolume"), 0.79, 1e-9);
 }
 
 TEST(ElementQuantities, SetsAreNamedAfterTheirEntityFromIfc4OnIfc4x3Included) {
@@ -537,6 +562,10 @@ TEST(ElementQuantitySets, KeepTheFirstQuantityOfEachName) {
       {{L"L\xD800", L"L\xDBFF", L"L\xFFFD", L"L"}, {0, 3}},
       {{L"L\xD83D\xDE00", L"L\x1F600", L"L\xD83D"}, {0, 2}},
       {{L"L\x110000", L"L\xFFFD", L"L\x10FFFF"}, {0, 2}},
+      // More names than a set usually holds: a repeat of an early name and
+      // of a later one are both left out.
+      {{L"A", L"B", L"C", L"D", L"E", L"F", L"G", L"H", L"I", L"A", L"J", L"I", L"K"},
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 12}},
   };
   for (const auto& c : cases) {
     NamedQuantities quantities;
@@ -593,25 +622,38 @@ TEST(ElementQuantitySets, AnObjectCarriesOneSetOfAName) {
 }
 
 // However many objects carry sets, each keeps the names written for it and
-// no other: object i carries the names whose bits are set in i % 8.
+// no other, and each set is related to its own object: object i carries the
+// names whose bits are set in i % 64. The names, more than are asked after
+// in a row, run through in turn, some of the same length.
 TEST(ElementQuantitySets, ManyObjectsKeepTheirOwnSetNames) {
   PropertiesRun run;
-  const VkString names[] = {L"Qto_A", L"Qto_B", L"Qto_C"};
+  const VkString names[] = {L"Qto_A", L"Qto_B", L"Qto_C", L"Qto_DD", L"Qto_E", L"Qto_FFF"};
+  constexpr std::size_t kNames = std::size(names);
   std::vector<VkDAIObjectId> objects;
   for (int i = 0; i < 1500; ++i) objects.push_back(run.instance("IfcWall"));
-  const auto carries = [](std::size_t object, std::size_t name) { return ((object % 8) >> name & 1) != 0; };
+  const auto carries = [](std::size_t object, std::size_t name) { return ((object % 64) >> name & 1) != 0; };
+  std::map<VkDAIObjectId, VkDAIObjectId> objectOfSet;
   for (std::size_t i = 0; i < objects.size(); ++i)
-    for (std::size_t n = 0; n < 3; ++n)
+    for (std::size_t n = 0; n < kNames; ++n)
       if (carries(i, n)) {
-        ASSERT_FALSE(writeLengthSet(run, names[n], objects[i]).isNull()) << i << " " << n;
+        const VkDAIObjectId set = writeLengthSet(run, names[n], objects[i]);
+        ASSERT_FALSE(set.isNull()) << i << " " << n;
+        objectOfSet.emplace(set, objects[i]);
       }
   std::vector<std::string> wrong;
   for (std::size_t i = 0; i < objects.size(); ++i)
-    for (std::size_t n = 0; n < 3; ++n)
+    for (std::size_t n = 0; n < kNames; ++n)
       if (isQuantitySetNameFree(objects[i], names[n]) == carries(i, n))
         wrong.push_back(std::to_string(i) + " " + VkAnsiString(names[n]).c_str());
   EXPECT_TRUE(wrong.empty()) << wrong.size() << " wrong, first " << wrong.front();
   EXPECT_TRUE(isQuantitySetNameFree(VkDAIObjectId(), names[0]));
+  const VkArray<VkDAIObjectId> relations = run.run().instances("IfcRelDefinesByProperties");
+  EXPECT_EQ(relations.size(), objectOfSet.size());
+  for (const VkDAIObjectId& relation : relations) {
+    const auto set = objectOfSet.find(run.run().ref(relation, "RelatingPropertyDefinition"));
+    ASSERT_NE(set, objectOfSet.end());
+    EXPECT_EQ(run.run().refs(relation, "RelatedObjects"), VkArray<VkDAIObjectId>{set->second});
+  }
 }
 
 }  // namespace

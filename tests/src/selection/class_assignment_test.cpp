@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "dai/vk_dai_entity.h"
 #include "hv/vk_hv_family.h"
@@ -16,6 +17,7 @@
 #include "selection/class_mapping.h"
 #include "selection/element_class.h"
 #include "selection/entity_type_rules.h"
+#include "selection/mapped_class.h"
 #include "src/selection/selection_test_run.h"
 
 using namespace WQ_IFCEXPORT;
@@ -165,6 +167,31 @@ TEST(ExportAsText, SplitsIntoATrimmedClassAndPredefinedType) {
     EXPECT_EQ(className.str(), c.className) << '"' << c.text << '"';
     EXPECT_EQ(predefinedType.str(), c.predefinedType) << '"' << c.text << '"';
   }
+}
+
+// The record of a class name is kept for the run, so every element of that
+// class shares it; a model of another schema must not be handed the records
+// of the first, whose entities are not its own.
+TEST_F(ClassAssignmentTest, AClassNameResolvesOncePerModelToItsSchemasEntity) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"IfcWall", "IfcWall"},
+      {"IfcWallType", "IfcWall"},
+      {"IfcNoSuchEntity", "IfcBuildingElementProxy"},
+      {"Wall", "none"},
+  };
+  const VkSmartPtr<VkDAI::Model> other = VkDAI::Model::createObject(VkDAI::Schema::get(VkDAI::kIfc4x3));
+  const auto entityIn = [](const VkDAI::Model& model, const char* name) {
+    return std::string(name) == "none" ? nullptr : model.getEntityDefinition(name);
+  };
+  for (const auto& [className, entity] : cases) {
+    const EntityTypeInfo& first = classNameEntity(m_run.model(), className);
+    EXPECT_EQ(nameOf(first.getEntity()), entity) << className;
+    EXPECT_EQ(&classNameEntity(m_run.model(), className), &first) << className;
+    EXPECT_EQ(classNameEntity(*other, className).getEntity(), entityIn(*other, entity)) << className;
+    EXPECT_EQ(classNameEntity(m_run.model(), className).getEntity(), entityIn(m_run.model(), entity))
+        << className;
+  }
+  EXPECT_NE(entityIn(*other, "IfcWall"), entityIn(m_run.model(), "IfcWall"));
 }
 
 TEST_F(ClassAssignmentTest, AnExportAsClassWithATrailingDotIsThatClassNotAProxy) {
