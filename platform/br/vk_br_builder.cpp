@@ -100,8 +100,11 @@ VkBrBrep VkBrBrepBuilder::build() {
   }
 
   // Loops are stored face by face, in the order they were given for each face.
-  std::stable_sort(loops.begin(), loops.end(),
-                   [](const PendingLoop& a, const PendingLoop& b) { return a.face < b.face; });
+  // Most builders give them in that order already, and sorting would take
+  // a buffer of its own.
+  const auto byFace = [](const PendingLoop& a, const PendingLoop& b) { return a.face < b.face; };
+  if (!std::is_sorted(loops.begin(), loops.end(), byFace))
+    std::stable_sort(loops.begin(), loops.end(), byFace);
   solid->loops.reserve(loops.size());
   for (const PendingLoop& pending : loops) {
     if (pending.face < 0 || pending.face >= numFaces) refuse(L"a loop names a face that does not exist");

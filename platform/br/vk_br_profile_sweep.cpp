@@ -240,8 +240,13 @@ VkBrBrep vkBrSweepProfile(const VkBrOrientedProfile& profile, const VkBrProfileS
       // profile the side face looks along tangent x up.
       const VkGeInterval range = curve.getInterval();
       const VkGePoint3d mid = curve.evalPoint(0.5 * (range.lowerBound() + range.upperBound()), 1, d);
+      // A plane's normal is the same everywhere: only a curved side is
+      // evaluated at the point.
       VkGeVector3d surfaceNormal;
-      surface->evalPoint(surface->paramOf(mid), 1, unused, surfaceNormal);
+      if (surface->isKindOf(VkGe::kPlanarEnt))
+        surfaceNormal = static_cast<const VkGePlanarEnt&>(*surface).normal();
+      else
+        surface->evalPoint(surface->paramOf(mid), 1, unused, surfaceNormal);
       const bool reversed = surfaceNormal.dot(d[0].cross(up)) < 0.0;
       const std::int32_t side = builder.addFace(std::move(surface), reversed);
       builder.addLoop(
