@@ -24,12 +24,13 @@ VkBrSolid& VkBrBrepBuilder::solid() {
   return *m_solid;
 }
 
-void VkBrBrepBuilder::reserve(std::size_t vertices, std::size_t edges, std::size_t faces,
+void VkBrBrepBuilder::reserve(std::size_t vertices, std::size_t edges, std::size_t faces, std::size_t loops,
                               std::size_t edgeUses) {
   solid().vertices.reserve(vertices);
   solid().edges.reserve(edges);
   solid().faces.reserve(faces);
   solid().loopEdges.reserve(edgeUses);
+  m_loops.reserve(loops);
   m_uses.reserve(edgeUses);
 }
 

@@ -189,7 +189,9 @@ VkBrBrep vkBrSweepProfile(const VkBrOrientedProfile& profile, const VkBrProfileS
   std::size_t numCurves = 0;
   for (const auto& loop : profile.loops) numCurves += loop.size();
   VkBrBrepBuilder builder;
-  builder.reserve(2 * numCurves, 3 * numCurves, 2 + numCurves, 6 * numCurves);
+  // Each profile loop gives a loop on either cap and one side per curve.
+  builder.reserve(2 * numCurves, 3 * numCurves, 2 + numCurves, 2 * profile.loops.size() + numCurves,
+                  6 * numCurves);
   const std::int32_t startCap = builder.addFace(std::make_unique<VkGePlane>(anchor, -up));
   const std::int32_t endCap = builder.addFace(std::make_unique<VkGePlane>(anchor.transformBy(motion), endUp));
   std::vector<VkBrEdgeUse> capLoop;
