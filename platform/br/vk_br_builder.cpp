@@ -24,12 +24,13 @@ VkBrSolid& VkBrBrepBuilder::solid() {
   return *m_solid;
 }
 
-void VkBrBrepBuilder::reserve(std::size_t vertices, std::size_t edges, std::size_t faces,
+void VkBrBrepBuilder::reserve(std::size_t vertices, std::size_t edges, std::size_t faces, std::size_t loops,
                               std::size_t edgeUses) {
   solid().vertices.reserve(vertices);
   solid().edges.reserve(edges);
   solid().faces.reserve(faces);
   solid().loopEdges.reserve(edgeUses);
+  m_loops.reserve(loops);
   m_uses.reserve(edgeUses);
 }
 
@@ -100,8 +101,11 @@ VkBrBrep VkBrBrepBuilder::build() {
   }
 
   // Loops are stored face by face, in the order they were given for each face.
-  std::stable_sort(loops.begin(), loops.end(),
-                   [](const PendingLoop& a, const PendingLoop& b) { return a.face < b.face; });
+  // Most builders give them in that order already, and sorting would take
+  // a buffer of its own.
+  const auto byFace = [](const PendingLoop& a, const PendingLoop& b) { return a.face < b.face; };
+  if (!std::is_sorted(loops.begin(), loops.end(), byFace))
+    std::stable_sort(loops.begin(), loops.end(), byFace);
   solid->loops.reserve(loops.size());
   for (const PendingLoop& pending : loops) {
     if (pending.face < 0 || pending.face >= numFaces) refuse(L"a loop names a face that does not exist");

@@ -25,7 +25,8 @@ class VkBrBrepBuilder {
   VkBrBrepBuilder();
 
   // Room for the parts to come, so that adding them does not reallocate.
-  void reserve(std::size_t vertices, std::size_t edges, std::size_t faces, std::size_t edgeUses);
+  void reserve(std::size_t vertices, std::size_t edges, std::size_t faces, std::size_t loops,
+               std::size_t edgeUses);
   std::int32_t numVertices() const {
     return m_solid ? static_cast<std::int32_t>(m_solid->vertices.size()) : 0;
   }

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "br/vk_br_brep.h"
 #include "br/vk_br_face_mesher.h"
@@ -81,6 +83,15 @@ double planeBoundaryArea(const VkBrSolid& solid, const VkBrFace& face, const VkG
   return sum;
 }
 
+// planeBoundaryArea measured once per face of the solid.
+double keptPlaneBoundaryArea(const VkBrSolid& solid, const VkBrFace& face, const VkGePlanarEnt& plane) {
+  std::vector<double>& kept = solid.planeAreas;
+  if (kept.empty()) kept.assign(solid.faces.size(), std::numeric_limits<double>::quiet_NaN());
+  double& area = kept.at(face.index());
+  if (std::isnan(area)) area = planeBoundaryArea(solid, face, plane);
+  return area;
+}
+
 // A box grown point by point to the last bit as VkGeExtents3d::addPoint
 // grows one (the first point sets both corners, a tie keeps the corner's
 // own value, so the sign of a zero too), but in place: a face's box takes
@@ -148,7 +159,7 @@ VkResult measureVolume(const VkBrBrep& brep, const VkBrSolid& solid, double& vol
       const auto& plane = static_cast<const VkGePlanarEnt&>(f.surface());
       // Signed by the loops' sense about the plane's normal, which the face's
       // reversal already reflects: n . origin times the area about n.
-      sum += plane.normal().dot(plane.pointOnPlane().asVector()) * planeBoundaryArea(solid, f, plane);
+      sum += plane.normal().dot(plane.pointOnPlane().asVector()) * keptPlaneBoundaryArea(solid, f, plane);
       continue;
     }
     double flux = 0.0;
@@ -166,7 +177,7 @@ VkResult measureVolume(const VkBrBrep& brep, const VkBrSolid& solid, double& vol
 
 VkResult VkBrFace::getArea(double& area) const {
   if (isPlanar()) {
-    area = std::fabs(planeBoundaryArea(solid(), *this, static_cast<const VkGePlanarEnt&>(surface())));
+    area = std::fabs(keptPlaneBoundaryArea(solid(), *this, static_cast<const VkGePlanarEnt&>(surface())));
     return eOk;
   }
   double sum = 0.0;

@@ -9,6 +9,8 @@
 #include "br/vk_br_polygon_math.h"
 #include "br/vk_br_profile_crossings.h"
 #include "ge/vk_ge_circ_arc3d.h"
+#include "ge/vk_ge_linear_ent3d.h"
+#include "ge/vk_ge_plane.h"
 #include "kernel/vk_error.h"
 
 namespace {
@@ -123,6 +125,30 @@ void reverseLoop(std::vector<std::unique_ptr<VkGeCurve3d>>& loop) {
   for (std::unique_ptr<VkGeCurve3d>& curve : loop) curve->reverseParam();
 }
 
+// Whether the side face a curve sweeps runs against its surface. The solid
+// lies on the left of the loop seen from up, so at the start profile the
+// side face looks along tangent x up. A segment's tangent is the same all
+// along it and a plane's normal all across it: only what bends is
+// evaluated, at the curve's middle. d and unused are buffers the caller
+// lends for every side.
+bool sideRunsAgainstSurface(const VkGeCurve3d& curve, const VkGeSurface& surface, const VkGeVector3d& up,
+                            VkArray<VkGeVector3d>& d, VkArray<VkGeVector3d>& unused) {
+  const bool flat = surface.isKindOf(VkGe::kPlanarEnt);
+  if (flat && curve.type() == VkGe::kLineSeg3d) {
+    const auto& segment = static_cast<const VkGeLineSeg3d&>(curve);
+    const VkGeVector3d tangent = segment.endPoint() - segment.startPoint();
+    return static_cast<const VkGePlanarEnt&>(surface).normal().dot(tangent.cross(up)) < 0.0;
+  }
+  const VkGeInterval range = curve.getInterval();
+  const VkGePoint3d mid = curve.evalPoint(0.5 * (range.lowerBound() + range.upperBound()), 1, d);
+  VkGeVector3d surfaceNormal;
+  if (flat)
+    surfaceNormal = static_cast<const VkGePlanarEnt&>(surface).normal();
+  else
+    surface.evalPoint(surface.paramOf(mid), 1, unused, surfaceNormal);
+  return surfaceNormal.dot(d[0].cross(up)) < 0.0;
+}
+
 }  // namespace
 
 void vkBrRefuse(const VkString& text) {
@@ -189,7 +215,9 @@ VkBrBrep vkBrSweepProfile(const VkBrOrientedProfile& profile, const VkBrProfileS
   std::size_t numCurves = 0;
   for (const auto& loop : profile.loops) numCurves += loop.size();
   VkBrBrepBuilder builder;
-  builder.reserve(2 * numCurves, 3 * numCurves, 2 + numCurves, 6 * numCurves);
+  // Each profile loop gives a loop on either cap and one side per curve.
+  builder.reserve(2 * numCurves, 3 * numCurves, 2 + numCurves, 2 * profile.loops.size() + numCurves,
+                  6 * numCurves);
   const std::int32_t startCap = builder.addFace(std::make_unique<VkGePlane>(anchor, -up));
   const std::int32_t endCap = builder.addFace(std::make_unique<VkGePlane>(anchor.transformBy(motion), endUp));
   std::vector<VkBrEdgeUse> capLoop;
@@ -236,13 +264,7 @@ VkBrBrep vkBrSweepProfile(const VkBrOrientedProfile& profile, const VkBrProfileS
       const std::int32_t c = profile.turned[l] ? n - 1 - k : k;
       const VkGeCurve3d& curve = *loop[c];
       std::unique_ptr<VkGeSurface> surface = sweep.sideSurface(curve);
-      // The solid lies on the left of the loop seen from up, so at the start
-      // profile the side face looks along tangent x up.
-      const VkGeInterval range = curve.getInterval();
-      const VkGePoint3d mid = curve.evalPoint(0.5 * (range.lowerBound() + range.upperBound()), 1, d);
-      VkGeVector3d surfaceNormal;
-      surface->evalPoint(surface->paramOf(mid), 1, unused, surfaceNormal);
-      const bool reversed = surfaceNormal.dot(d[0].cross(up)) < 0.0;
+      const bool reversed = sideRunsAgainstSurface(curve, *surface, up, d, unused);
       const std::int32_t side = builder.addFace(std::move(surface), reversed);
       builder.addLoop(
           side, {{startEdge(c), false}, {path((c + 1) % n), false}, {endEdge(c), true}, {path(c), true}});

@@ -75,4 +75,8 @@ class VkBrSolid : public VkRxObject {
     double value;
   };
   mutable std::optional<Volume> volume;
+  // The signed boundary area of each plane face, NaN until first measured:
+  // the volume, the surface area and the quantities of one solid each ask
+  // for the same faces' areas.
+  mutable std::vector<double> planeAreas;
 };
