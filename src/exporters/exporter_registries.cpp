@@ -36,7 +36,7 @@ TypeObjectRecord FamilyTypeDataCache::find(const VkHvObjectId& typeElement, int 
 
 void FamilyTypeDataCache::insert(const VkHvObjectId& typeElement, int variant,
                                  const EntityTypeInfo& entityType, const TypeObjectRecord& record) {
-  m_records.emplace(makeKey(typeElement, variant, entityType), record);
+  m_records.try_emplace(makeKey(typeElement, variant, entityType), record);
 }
 
 FamilyTypeDataCache& getFamilyTypeDataCache() {
