@@ -1,5 +1,7 @@
 #include "exporters/family_instance_product.h"
 
+#include <utility>
+
 #include "dai/vk_dai_schema.h"
 #include "exporters/element_materials.h"
 #include "exporters/exporter_registries.h"
@@ -280,11 +282,11 @@ void exportFamilyInstanceProduct(VkDAI::Model& model, const VkHvFamilyInstance& 
   buildWorkingState(state, ownGeometry);
   if (!state.familySymbol) return;
 
-  const TypeObjectRecord cached =
+  TypeObjectRecord cached =
       getFamilyTypeDataCache().find(state.familySymbol->objectId(), state.typeVariant, state.entityType);
   const bool typeFound = cached.hasIds();
   if (!state.geometryDiffers && typeFound) {
-    state.typeRecord = cached;
+    state.typeRecord = std::move(cached);
     // Every member of the type takes a usage of the type's profile set.
     state.profileSetId = getMaterialLayerSetCache().findProfileSet(state.masterSymbol->objectId());
   } else if (!buildType(state, typeFound, cached)) {
