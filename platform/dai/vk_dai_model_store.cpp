@@ -9,13 +9,28 @@ namespace VkDAI::detail {
 
 namespace {
 
-// Calls visit with the handle of each reference the value holds, at any depth.
+// Calls visit with the handle of each reference the aggregate holds, at any depth.
+template <typename Visit>
+void forEachNestedReference(const Value& aggregate, const Visit& visit) {
+  for (std::uint32_t i = 0; i < aggregate.count; ++i) {
+    const Value& item = aggregate.items[i];
+    if (item.kind == ValueKind::kRef) {
+      visit(item.ref);
+    } else if (item.kind == ValueKind::kAggregate) {
+      forEachNestedReference(item, visit);
+    }
+  }
+}
+
+// Calls visit with the handle of each reference the value holds, at any
+// depth. Every instance appended is walked so: a reference or a list of
+// them, nearly all there are, is visited here without a call per item.
 template <typename Visit>
 void forEachReference(const Value& value, const Visit& visit) {
   if (value.kind == ValueKind::kRef) {
     visit(value.ref);
   } else if (value.kind == ValueKind::kAggregate) {
-    for (std::uint32_t i = 0; i < value.count; ++i) forEachReference(value.items[i], visit);
+    forEachNestedReference(value, visit);
   }
 }
 
