@@ -103,24 +103,28 @@ bool isEnumerationArg(const Arg& arg) {
   return arg.isText() || arg.kind() == Arg::kEnum || arg.kind() == Arg::kOptEnum;
 }
 
+// The field's argument, null for none. checkFields has found the call to
+// have every argument that the applicable fields name.
 const Arg* argOf(const Field& field, Args args) {
-  if (field.arg < 0) return nullptr;
-  if (static_cast<std::size_t>(field.arg) >= args.size()) {
-    throw VkError(eInvalidArgument, L"a creator table names an argument the creator does not have");
-  }
-  return &args[static_cast<std::size_t>(field.arg)];
+  return field.arg < 0 ? nullptr : &args[static_cast<std::size_t>(field.arg)];
 }
 
 const VkHvElement* elementOf(const Field& field, Args args) {
   return field.element < 0 ? nullptr : args[static_cast<std::size_t>(field.element)].element();
 }
 
-// arg: the field's argument (argOf), null for none.
+// Whether the table lets the field be written at all: a check-only field is
+// not, nor is a value field without argument (-1), which stands for an
+// attribute left out.
+bool isWritable(const Field& field) {
+  return field.when != Field::kNever && (field.arg >= 0 || field.role != Field::kValue);
+}
+
+// For a writable field, whether these arguments have it written. arg: the
+// field's argument (argOf), null for none.
 bool isWritten(const Field& field, const Arg* arg, Args args) {
-  if (field.when == Field::kNever) return false;
   if (field.predicate && !field.predicate(args)) return false;
-  // A value field without argument (-1) stands for an attribute left out.
-  if (!arg) return field.role != Field::kValue;
+  if (!arg) return true;
   if (field.when == Field::kIfNotEmpty && arg->isEmpty()) return false;
   return arg->isGiven();
 }
@@ -148,10 +152,10 @@ void checkNumber(const Field& field, const Arg& arg, const VkDAI::Entity* entity
 }
 
 // The rules of the schema: members of required aggregates, literals of
-// required enumerations. Returns false when the field is to stay unset.
+// required enumerations, for a value field whose entity has the attribute.
+// Returns false when the field is to stay unset.
 bool checkAgainstSchema(const Field& field, const Arg& arg, const VkDAI::Entity* entity,
                         const Fields::AttributeRules& rules) {
-  if (!rules.exists) return true;
   if (isList(arg.kind())) {
     const unsigned members = membersWritten(arg);
     if (members == 0 && rules.optional) return false;
@@ -396,7 +400,6 @@ VkString textOf(const Field& field, Args args) {
 // targetsKnown: the field is one of Fields::InEntity::knownTargets.
 void writeField(VkIfcInstance& instance, const Field& field, int position,
                 const Fields::AttributeRules& rules, bool targetsKnown, Args args) {
-  const VkHvElement* element = elementOf(field, args);
   switch (field.role) {
     case Field::kValue: {
       const Arg& arg = *argOf(field, args);
@@ -416,6 +419,7 @@ void writeField(VkIfcInstance& instance, const Field& field, int position,
             getGlobalIdRegistry().claim(argOf(field, args)->get<VkDAI::CompressedGUID>()));
       return;
     case Field::kName: {
+      const VkHvElement* element = elementOf(field, args);
       // A name given is written as the text it is, without a copy.
       const Arg* arg = argOf(field, args);
       if (arg && arg->isText() && !arg->isEmpty()) {
@@ -426,6 +430,7 @@ void writeField(VkIfcInstance& instance, const Field& field, int position,
       return;
     }
     case Field::kObjectType: {
+      const VkHvElement* element = elementOf(field, args);
       VkString objectType = textOf(field, args);
       if (element) {
         if (objectType.isEmpty()) objectType = getFamilyTypeName(element);
@@ -434,7 +439,8 @@ void writeField(VkIfcInstance& instance, const Field& field, int position,
       putAt(instance, position, objectType);
       return;
     }
-    case Field::kTag:
+    case Field::kTag: {
+      const VkHvElement* element = elementOf(field, args);
       if (!element) return;
       try {
         putElementHandle(instance, position, *element);
@@ -443,8 +449,9 @@ void writeField(VkIfcInstance& instance, const Field& field, int position,
         // A Tag is a courtesy; the element is exported without one.
       }
       return;
+    }
     case Field::kTypeTag:
-      if (element) putElementHandle(instance, position, *element);
+      if (const VkHvElement* element = elementOf(field, args)) putElementHandle(instance, position, *element);
       return;
   }
 }
@@ -648,8 +655,13 @@ const Fields::InEntity& Fields::in(const VkDAI::Entity* entity, const VkDAI::Mod
     made.rules.push_back(rulesOf(entity, made.positions.back()));
     made.kinds.emplace_back(EntityKinds(field.kinds.data(), field.kinds.size()), *modelSchema);
     if (!(field.schemas & schema) || !isInEntity(field, entity, made.positions.back())) continue;
-    made.applicable |= std::uint64_t{1} << i;
-    if (statesACheck(field)) made.checked |= std::uint64_t{1} << i;
+    const std::uint64_t bit = std::uint64_t{1} << i;
+    made.applicable |= bit;
+    made.argumentsNamed = std::max({made.argumentsNamed, static_cast<std::size_t>(field.arg + 1),
+                                    static_cast<std::size_t>(field.element + 1)});
+    if (statesACheck(field)) made.checked |= bit;
+    if (isWritable(field)) made.writable |= bit;
+    if (field.role == Field::kValue && field.arg >= 0 && made.rules.back().exists) made.schemaRuled |= bit;
     if (field.role == Field::kValue && checksEveryReference(field) &&
         takesEveryKind(attributeAt(entity, made.positions.back()), made.kinds.back())) {
       made.knownTargets |= std::uint64_t{1} << i;
@@ -741,6 +753,8 @@ struct FieldPlan {
 FieldPlan checkFields(const VkDAI::Model& model, const VkDAI::Entity* entity, const Fields& fields,
                       Args args) {
   const Fields::InEntity& in = fields.in(entity, model);
+  if (args.size() < in.argumentsNamed)
+    throw VkError(eInvalidArgument, L"a creator table names an argument the creator does not have");
   // Which fields to write, decided while checking (no allocation per instance).
   FieldPlan plan{0, &in};
   for (std::uint64_t mask = in.applicable; mask; mask &= mask - 1) {
@@ -748,8 +762,8 @@ FieldPlan checkFields(const VkDAI::Model& model, const VkDAI::Entity* entity, co
     const Field& field = fields[i];
     const Arg* arg = argOf(field, args);
     if ((in.checked >> i) & 1u) runChecks(field, arg, entity, in.kinds[i]);
-    if (!isWritten(field, arg, args)) continue;
-    if (arg && field.role == Field::kValue && !checkAgainstSchema(field, *arg, entity, in.rules[i])) continue;
+    if (!((in.writable >> i) & 1u) || !isWritten(field, arg, args)) continue;
+    if (((in.schemaRuled >> i) & 1u) && !checkAgainstSchema(field, *arg, entity, in.rules[i])) continue;
     // The claim follows once the instance is made: its table slot is
     // loaded meanwhile. The checks above have refused a GlobalId of another
     // kind.

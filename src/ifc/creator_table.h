@@ -287,6 +287,16 @@ struct Fields : std::vector<Field> {
     // those that state a check.
     std::uint64_t applicable = 0;
     std::uint64_t checked = 0;
+    // Among them those that may be written at all (not check-only, and a
+    // value field that names an argument), and the value fields whose
+    // attribute the schema's rules look at: what the table alone decides is
+    // not asked again per instance.
+    std::uint64_t writable = 0;
+    std::uint64_t schemaRuled = 0;
+    // One past the highest argument the applicable fields name: a call with
+    // fewer arguments is a fault of the creator, found once per call rather
+    // than per field.
+    std::size_t argumentsNamed = 0;
     // Among them the reference fields whose check lets through only
     // instances that the attribute takes: the checks have done the store's
     // part, and their references are written as known to fit.
