@@ -186,6 +186,8 @@ class ValueBuilder {
   template <class T>
   VkResult element(const T& item, const BaseType* declared, Value& out);
   // A null id gives an unset value; an id where no reference fits, eInvalidInput.
+  // Inline: every reference written, and every item of a list of them, comes
+  // here.
   VkResult reference(const VkDAIObjectId& id, const BaseType* declared, Value& out);
   VkResult simple(const Scalar& value, const SimpleType& type, Value& out);
   VkResult selectMember(const Scalar& value, const SelectType& select, Value& out);
@@ -197,6 +199,25 @@ class ValueBuilder {
   ModelStore& m_store;
   Targets m_targets;
 };
+
+inline VkResult ValueBuilder::reference(const VkDAIObjectId& id, const BaseType* declared, Value& out) {
+  if (id.isNull()) {
+    out = unsetValue();
+    return eOk;
+  }
+  const BaseType* final = declared->finalType();
+  if (final->form() != BaseType::kEntityForm && final->form() != BaseType::kSelectForm) return eInvalidInput;
+  if (id.database() != &m_model) return eInvalidInput;
+  const auto handle = static_cast<std::uint32_t>(id.getHandle());
+  if (m_targets == Targets::kChecked) {
+    if (!m_store.isLive(handle)) return eInvalidObjectId;
+    if (!takesReferenceTo(*final, &m_store.entityOf(*m_store.record(handle)))) return eWrongEntityType;
+  }
+  out = unsetValue();
+  out.kind = ValueKind::kRef;
+  out.ref = handle;
+  return eOk;
+}
 
 template <class T>
 VkResult ValueBuilder::element(const T& item, const BaseType* declared, Value& out) {
