@@ -234,6 +234,13 @@ VkResult ValueBuilder::element(const T& item, const BaseType* declared, Value& o
     const std::string utf8 = vkUtf8FromWide(item);
     return scalar(Scalar::ofText(utf8), declared, out);
   } else {
+    // Numbers, the items of lists of coordinates and indices, go straight to
+    // their simple type, as scalar() would send them.
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+      const BaseType* final = declared->finalType();
+      if (final->form() == BaseType::kSimpleForm)
+        return simple(toScalar(item), *static_cast<const SimpleType*>(final), out);
+    }
     return scalar(toScalar(item), declared, out);
   }
 }
