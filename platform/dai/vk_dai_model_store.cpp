@@ -119,13 +119,18 @@ void ModelStore::noteAndCountReferences(std::uint32_t handle) {
   const Record& r = m_records[handle - 1];
   const Entity& entity = entityOf(r);
   const std::uint64_t noted = entity.inverseSourceMask(), counted = referencePositions(entity);
-  // One walk of the positions for both: every instance appended takes it.
-  for (std::uint64_t mask = noted | counted; mask; mask &= mask - 1) {
+  // Every instance appended takes this walk, each position once: first
+  // those only counted, most of them, without a test per reference for
+  // what else to do, then those an inverse attribute looks at.
+  for (std::uint64_t mask = counted & ~noted; mask; mask &= mask - 1) {
+    forEachReference(r.attributes[std::countr_zero(mask)], [&](std::uint32_t target) { addUses(target, 1); });
+  }
+  for (std::uint64_t mask = noted; mask; mask &= mask - 1) {
     const auto position = static_cast<unsigned>(std::countr_zero(mask));
-    const bool notes = (noted >> position) & 1u, counts = (counted >> position) & 1u;
+    const bool counts = (counted >> position) & 1u;
     forEachReference(r.attributes[position], [&](std::uint32_t target) {
       if (counts) addUses(target, 1);
-      if (notes) noteReference(handle, position, target);
+      noteReference(handle, position, target);
     });
   }
 }
