@@ -294,14 +294,14 @@ struct Fields : std::vector<Field> {
     // not asked again per instance.
     std::uint64_t writable = 0;
     std::uint64_t schemaRuled = 0;
-    // One past the highest argument the applicable fields name: a call with
-    // fewer arguments is a fault of the creator, found once per call rather
-    // than per field.
-    std::size_t argumentsNamed = 0;
     // Among them the reference fields whose check lets through only
     // instances that the attribute takes: the checks have done the store's
     // part, and their references are written as known to fit.
     std::uint64_t knownTargets = 0;
+    // One past the highest argument the applicable fields name: a call with
+    // fewer arguments is a fault of the creator, found once per call rather
+    // than per field.
+    std::size_t argumentsNamed = 0;
     // Per field: its attribute's position in the entity (-1 where it has
     // none, and for no entity), the attribute's rules, the kinds its
     // references must be of.

@@ -143,15 +143,15 @@ TEST(CreatorEngine, ATableNamingAnArgumentTheCallLacksIsRefused) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     IfcTestModel m(c.schema);
-    const creator::EntitySpec spec{kIfcMaterial, c.fields};
+    const creator::EntitySpec material{kIfcMaterial, c.fields};
     if (!c.refused) {
-      const VkDAIObjectId made = creator::create(m.model(), spec, {name});
+      const VkDAIObjectId made = creator::create(m.model(), material, {name});
       ASSERT_FALSE(made.isNull());
       EXPECT_EQ(m.text(made, kName), "N");
       continue;
     }
     try {
-      static_cast<void>(creator::create(m.model(), spec, {name}));
+      static_cast<void>(creator::create(m.model(), material, {name}));
       ADD_FAILURE() << "no error";
     } catch (const VkError& error) {
       EXPECT_EQ(error.code(), eInvalidArgument);
