@@ -103,10 +103,6 @@ bool ApplicationInstance::testAttr(std::string_view name) const {
   return position >= 0 && testAttrAt(static_cast<unsigned>(position));
 }
 
-bool ApplicationInstance::testAttrAt(unsigned position) const {
-  return position < m_entity->attributeCount() && m_attributes[position].isSet();
-}
-
 int ApplicationInstance::enumLiteralAt(unsigned position) const {
   if (position >= m_entity->attributeCount()) return -1;
   const detail::Value& value = m_attributes[position];

@@ -51,8 +51,11 @@ class ApplicationInstance : public VkRxObject {
   // True when the explicit attribute holds a value.
   bool testAttr(std::string_view name) const;
   // The same by the attribute's position in the entity (Entity::findAttribute),
-  // for callers that resolve an attribute once rather than per value.
-  bool testAttrAt(unsigned position) const;
+  // for callers that resolve an attribute once rather than per value; inline,
+  // as every instance made is tested for its required attributes.
+  bool testAttrAt(unsigned position) const {
+    return position < m_entity->attributeCount() && m_attributes[position].isSet();
+  }
   // The literal index of the enumeration value at the position (Entity::
   // findAttribute), read where it is stored; -1 when the position is beyond
   // the entity's or holds no enumeration literal. For callers that compare

@@ -94,8 +94,10 @@ VkDAIObjectId Model::idOf(std::uint32_t handle) const {
 }
 
 const Entity* Model::liveEntityOf(const VkDAIObjectId& id) const {
-  if (id.database() != this || !m_store->isLive(static_cast<std::uint32_t>(id.getHandle()))) return nullptr;
-  return &m_store->entityOf(*m_store->record(static_cast<std::uint32_t>(id.getHandle())));
+  // One look at the record: every reference the creators check comes here.
+  const detail::Record* r =
+      id.database() == this ? m_store->record(static_cast<std::uint32_t>(id.getHandle())) : nullptr;
+  return r && r->state == detail::RecordState::kLive ? &m_store->entityOf(*r) : nullptr;
 }
 
 bool Model::hasInverse(const VkDAIObjectId& id, VkIfc::AttributeId inverse) const {
@@ -133,12 +135,6 @@ VkSmartPtr<VkIfcInstance> VkDAI::openInstance(const VkDAIObjectId& id, bool open
   if (r->state == detail::RecordState::kErased && !openErased) return nullptr;
   return VkRxObjectImpl<VkIfcInstance>::createObject(VkSmartPtr<Model>(model), &model->store().entityOf(*r),
                                                      r->attributes, handle);
-}
-
-VkResult VkDAI::creationStatus(const Model& model, const Entity* entity) {
-  return !entity || entity->schema() != model.underlyingSchema() ? eKeyNotFound
-         : entity->isAbstract()                                  ? eNotApplicable
-                                                                 : eOk;
 }
 
 VkSmartPtr<VkIfcInstance> VkDAI::createInstance(Model& model, const Entity* entity, VkResult* status) {

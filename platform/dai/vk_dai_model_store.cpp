@@ -9,13 +9,28 @@ namespace VkDAI::detail {
 
 namespace {
 
-// Calls visit with the handle of each reference the value holds, at any depth.
+// Calls visit with the handle of each reference the aggregate holds, at any depth.
+template <typename Visit>
+void forEachNestedReference(const Value& aggregate, const Visit& visit) {
+  for (std::uint32_t i = 0; i < aggregate.count; ++i) {
+    const Value& item = aggregate.items[i];
+    if (item.kind == ValueKind::kRef) {
+      visit(item.ref);
+    } else if (item.kind == ValueKind::kAggregate) {
+      forEachNestedReference(item, visit);
+    }
+  }
+}
+
+// Calls visit with the handle of each reference the value holds, at any
+// depth. Every instance appended is walked so: a reference or a list of
+// them, nearly all there are, is visited here without a call per item.
 template <typename Visit>
 void forEachReference(const Value& value, const Visit& visit) {
   if (value.kind == ValueKind::kRef) {
     visit(value.ref);
   } else if (value.kind == ValueKind::kAggregate) {
-    for (std::uint32_t i = 0; i < value.count; ++i) forEachReference(value.items[i], visit);
+    forEachNestedReference(value, visit);
   }
 }
 
@@ -104,13 +119,18 @@ void ModelStore::noteAndCountReferences(std::uint32_t handle) {
   const Record& r = m_records[handle - 1];
   const Entity& entity = entityOf(r);
   const std::uint64_t noted = entity.inverseSourceMask(), counted = referencePositions(entity);
-  // One walk of the positions for both: every instance appended takes it.
-  for (std::uint64_t mask = noted | counted; mask; mask &= mask - 1) {
+  // Every instance appended takes this walk, each position once: first
+  // those only counted, most of them, without a test per reference for
+  // what else to do, then those an inverse attribute looks at.
+  for (std::uint64_t mask = counted & ~noted; mask; mask &= mask - 1) {
+    forEachReference(r.attributes[std::countr_zero(mask)], [&](std::uint32_t target) { addUses(target, 1); });
+  }
+  for (std::uint64_t mask = noted; mask; mask &= mask - 1) {
     const auto position = static_cast<unsigned>(std::countr_zero(mask));
-    const bool notes = (noted >> position) & 1u, counts = (counted >> position) & 1u;
+    const bool counts = (counted >> position) & 1u;
     forEachReference(r.attributes[position], [&](std::uint32_t target) {
       if (counts) addUses(target, 1);
-      if (notes) noteReference(handle, position, target);
+      noteReference(handle, position, target);
     });
   }
 }

@@ -15,7 +15,12 @@ VkSmartPtr<VkIfcInstance> openInstance(const VkDAIObjectId& id, bool openErased 
 // What Model::createEntityInstance makes, typed, with the same results.
 VkSmartPtr<VkIfcInstance> createInstance(Model& model, const Entity* entity, VkResult* status = nullptr);
 // The status createInstance gives for the entity: eOk when it makes one.
-VkResult creationStatus(const Model& model, const Entity* entity);
+// Inline: asked for every instance made.
+inline VkResult creationStatus(const Model& model, const Entity* entity) {
+  return !entity || entity->schema() != model.underlyingSchema() ? eKeyNotFound
+         : entity->isAbstract()                                  ? eNotApplicable
+                                                                 : eOk;
+}
 
 // An instance as createInstance makes it (of an entity whose creationStatus
 // is eOk), held by its maker for as long as it fills and appends it rather

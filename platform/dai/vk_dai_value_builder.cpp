@@ -282,23 +282,4 @@ VkResult ValueBuilder::selectMember(const Scalar& value, const SelectType& selec
   return eOk;
 }
 
-VkResult ValueBuilder::reference(const VkDAIObjectId& id, const BaseType* declared, Value& out) {
-  if (id.isNull()) {
-    out = unsetValue();
-    return eOk;
-  }
-  const BaseType* final = declared->finalType();
-  if (final->form() != BaseType::kEntityForm && final->form() != BaseType::kSelectForm) return eInvalidInput;
-  if (id.database() != &m_model) return eInvalidInput;
-  const auto handle = static_cast<std::uint32_t>(id.getHandle());
-  if (m_targets == Targets::kChecked) {
-    if (!m_store.isLive(handle)) return eInvalidObjectId;
-    if (!takesReferenceTo(*final, &m_store.entityOf(*m_store.record(handle)))) return eWrongEntityType;
-  }
-  out = unsetValue();
-  out.kind = ValueKind::kRef;
-  out.ref = handle;
-  return eOk;
-}
-
 }  // namespace VkDAI::detail

@@ -186,6 +186,8 @@ class ValueBuilder {
   template <class T>
   VkResult element(const T& item, const BaseType* declared, Value& out);
   // A null id gives an unset value; an id where no reference fits, eInvalidInput.
+  // Inline: every reference written, and every item of a list of them, comes
+  // here.
   VkResult reference(const VkDAIObjectId& id, const BaseType* declared, Value& out);
   VkResult simple(const Scalar& value, const SimpleType& type, Value& out);
   VkResult selectMember(const Scalar& value, const SelectType& select, Value& out);
@@ -197,6 +199,25 @@ class ValueBuilder {
   ModelStore& m_store;
   Targets m_targets;
 };
+
+inline VkResult ValueBuilder::reference(const VkDAIObjectId& id, const BaseType* declared, Value& out) {
+  if (id.isNull()) {
+    out = unsetValue();
+    return eOk;
+  }
+  const BaseType* final = declared->finalType();
+  if (final->form() != BaseType::kEntityForm && final->form() != BaseType::kSelectForm) return eInvalidInput;
+  if (id.database() != &m_model) return eInvalidInput;
+  const auto handle = static_cast<std::uint32_t>(id.getHandle());
+  if (m_targets == Targets::kChecked) {
+    if (!m_store.isLive(handle)) return eInvalidObjectId;
+    if (!takesReferenceTo(*final, &m_store.entityOf(*m_store.record(handle)))) return eWrongEntityType;
+  }
+  out = unsetValue();
+  out.kind = ValueKind::kRef;
+  out.ref = handle;
+  return eOk;
+}
 
 template <class T>
 VkResult ValueBuilder::element(const T& item, const BaseType* declared, Value& out) {
@@ -213,6 +234,13 @@ VkResult ValueBuilder::element(const T& item, const BaseType* declared, Value& o
     const std::string utf8 = vkUtf8FromWide(item);
     return scalar(Scalar::ofText(utf8), declared, out);
   } else {
+    // Numbers, the items of lists of coordinates and indices, go straight to
+    // their simple type, as scalar() would send them.
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+      const BaseType* final = declared->finalType();
+      if (final->form() == BaseType::kSimpleForm)
+        return simple(toScalar(item), *static_cast<const SimpleType*>(final), out);
+    }
     return scalar(toScalar(item), declared, out);
   }
 }

@@ -4,6 +4,7 @@
 
 #include "exporters/building_element_exporters.h"
 #include "exporters/curtain_host_body.h"
+#include "exporters/exporter_registries.h"
 #include "exporters/family_instance_product.h"
 #include "exporters/host_exporter_support.h"
 #include "geometry/element_geometry.h"
@@ -241,13 +242,13 @@ void exportCurtainWallType(VkDAI::Model& model, ProductCollector& collector, con
   choice.setFromClassName(&model, "IfcCurtainWallType", "NOTDEFINED");
   const VkDAIObjectId cached = getTypeObjectCache().find(typeId, choice);
   if (!cached.isNull()) {
-    getTypeAssociations()[cached].insert(product);
+    addTypeOccurrence(cached, product);
     return;
   }
   const VkDAIObjectId typeObject = createIfcCurtainWallType(&model, &symbol, {}, {}, L"NOTDEFINED");
   if (typeObject.isNull()) return;
   collector.addTypeObject(typeId, choice, typeObject, {product});
-  getTypeAssociations()[typeObject].insert(product);
+  addTypeOccurrence(typeObject, product);
 }
 
 }  // namespace WQ_IFCEXPORT

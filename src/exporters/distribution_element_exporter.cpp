@@ -100,7 +100,7 @@ bool exportDistributionElement(VkDAI::Model& model, const VkHvElement& element,
                               &entityType);
   exportExtrusionDataOpenings(model, product, element, extrusion, nullptr, placement.placement,
                               placement.levelId, collector);
-  if (!type.isNull()) getTypeAssociations()[type].insert(product);
+  if (!type.isNull()) addTypeOccurrence(type, product);
   registerElementConnectors(getPortRegistry(), element, product);
   return true;
 }

@@ -14,6 +14,13 @@ void setElementInstance(ElementInstanceSets& sets, const VkHvObjectId& element,
   sets.m_instances.insert_or_assign(element, instance);
 }
 
+void addTypeOccurrence(const VkDAIObjectId& type, const VkDAIObjectId& occurrence) {
+  std::pmr::set<VkDAIObjectId>& occurrences = getTypeAssociations()[type];
+  // Instances are numbered as they are made: an occurrence is most often the
+  // newest instance of all, which a hint at the end places without a search.
+  occurrences.insert(occurrences.end(), occurrence);
+}
+
 FamilyTypeDataCache::Key FamilyTypeDataCache::makeKey(const VkHvObjectId& typeElement, int variant,
                                                       const EntityTypeInfo& entityType) {
   const VkAnsiString predefinedType = entityType.getPredefinedType();
@@ -29,7 +36,7 @@ TypeObjectRecord FamilyTypeDataCache::find(const VkHvObjectId& typeElement, int 
 
 void FamilyTypeDataCache::insert(const VkHvObjectId& typeElement, int variant,
                                  const EntityTypeInfo& entityType, const TypeObjectRecord& record) {
-  m_records.emplace(makeKey(typeElement, variant, entityType), record);
+  m_records.try_emplace(makeKey(typeElement, variant, entityType), record);
 }
 
 FamilyTypeDataCache& getFamilyTypeDataCache() {

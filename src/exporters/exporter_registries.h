@@ -49,6 +49,10 @@ class FamilyTypeDataCache {
   std::map<Key, TypeObjectRecord> m_records;
 };
 
+// Relates the occurrence to the type object in the run's type associations,
+// written as the type's IfcRelDefinesByType.
+void addTypeOccurrence(const VkDAIObjectId& type, const VkDAIObjectId& occurrence);
+
 // The run's registries (export-wide state).
 FamilyTypeDataCache& getFamilyTypeDataCache();
 ElementInstanceSets& getElementInstanceSets();

@@ -99,7 +99,8 @@ void exportFamilyInstance(VkDAI::Model& model, const VkHvFamilyInstance& instanc
   if (entityType.isNull()) return;
   if (exportByMappedEntity(model, instance, geometry, entityType, predefinedType, collector)) return;
   exportFamilyInstanceProduct(model, instance, entityType, predefinedType, collector, VkHvObjectId(),
-                              VkDAIObjectId());
+                              VkDAIObjectId(),
+                              geometry.underRunOptions ? geometry.geometry : VkHvGElementPtr());
 }
 
 }  // namespace WQ_IFCEXPORT

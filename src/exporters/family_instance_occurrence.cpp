@@ -244,8 +244,7 @@ void exportFamilyInstanceOccurrence(FamilyInstanceExportState& state) {
     if (state.isEntity(VkIfc::kIfcBeam) || state.isEntity(VkIfc::kIfcColumn) ||
         state.isEntity(VkIfc::kIfcMember))
       exportFramingQuantities(model, product, &instance, *state.typeRecord.getExtrusionCreationData());
-    if (state.typeRecord.getTypeId().isValid())
-      getTypeAssociations()[state.typeRecord.getTypeId()].insert(product);
+    if (state.typeRecord.getTypeId().isValid()) addTypeOccurrence(state.typeRecord.getTypeId(), product);
   }
   if (state.doorWindow.initialised)
     addDeferredOpening(getDeferredOpenings(),

@@ -1,5 +1,7 @@
 #include "exporters/family_instance_product.h"
 
+#include <utility>
+
 #include "dai/vk_dai_schema.h"
 #include "exporters/element_materials.h"
 #include "exporters/exporter_registries.h"
@@ -131,14 +133,16 @@ void associateTypeMaterials(FamilyInstanceExportState& state, const VkSmartPtr<V
                          state.typeRecord);
 }
 
-void buildWorkingState(FamilyInstanceExportState& state) {
+void buildWorkingState(FamilyInstanceExportState& state, const VkHvGElementPtr& ownGeometry) {
   const VkHvFamilyInstance& instance = state.instance;
   state.familySymbol = instance.getFamilySymbolId().openAs<VkHvFamilySymbol>();
   if (const VkRxObjectPtr host = instance.getHostId().openObject();
       host && host->isKindOf(VkHvHostObj::desc()))
     state.host = VkSmartPtr<VkHvHostObj>(host.get());
   state.category = state.masterSymbol->getHeaderCategoryId();
-  state.geometryDiffers = isGeometryDifferentFromType(instance);
+  state.geometryDiffers =
+      ownGeometry ? isGeometryDifferentFromType(instance, VkSmartPtr<VkHvGNode>(ownGeometry.get()))
+                  : isGeometryDifferentFromType(instance);
   state.instanceTransform = instance.getTransform();
   const VkHvElement* host = state.host.get();
   if (state.isTypeEntity(VkIfc::kIfcDoorType) || state.isEntity(VkIfc::kIfcDoor))
@@ -270,19 +274,19 @@ bool buildType(FamilyInstanceExportState& state, bool typeFound, const TypeObjec
 void exportFamilyInstanceProduct(VkDAI::Model& model, const VkHvFamilyInstance& instance,
                                  EntityTypeInfo entityType, const VkAnsiString& predefinedType,
                                  ProductCollector& collector, const VkHvObjectId& level,
-                                 const VkDAIObjectId& relateTo) {
+                                 const VkDAIObjectId& relateTo, const VkHvGElementPtr& ownGeometry) {
   FamilyInstanceExportState state(model, instance, std::move(entityType), predefinedType, collector, level,
                                   relateTo);
   state.masterSymbol = instance.getMasterSymbolId().openAs<VkHvFamilySymbol>();
   if (instance.getFamilySymbolId().isNull() || !state.masterSymbol) return;
-  buildWorkingState(state);
+  buildWorkingState(state, ownGeometry);
   if (!state.familySymbol) return;
 
-  const TypeObjectRecord cached =
+  TypeObjectRecord cached =
       getFamilyTypeDataCache().find(state.familySymbol->objectId(), state.typeVariant, state.entityType);
   const bool typeFound = cached.hasIds();
   if (!state.geometryDiffers && typeFound) {
-    state.typeRecord = cached;
+    state.typeRecord = std::move(cached);
     // Every member of the type takes a usage of the type's profile set.
     state.profileSetId = getMaterialLayerSetCache().findProfileSet(state.masterSymbol->objectId());
   } else if (!buildType(state, typeFound, cached)) {

@@ -7,6 +7,7 @@
 // geometry differs from its symbol's gets a type object of its own.
 
 #include "dai/vk_dai_model.h"
+#include "hv/vk_hv_gnode.h"
 #include "hv/vk_hv_object_id.h"
 #include "ifc/entity_type_info.h"
 #include "kernel/vk_string.h"
@@ -19,12 +20,14 @@ class ProductCollector;
 
 // level may be null (the level follows from the element); relateTo, when
 // valid, is the IFC placement the product is placed relative to (the host
-// of a curtain panel). Missing symbol, geometry or representation end the
-// export silently; platform errors pass.
+// of a curtain panel); ownGeometry, when set, is the instance's geometry
+// under the run's geometry options. Missing symbol, geometry or
+// representation end the export silently; platform errors pass.
 void exportFamilyInstanceProduct(VkDAI::Model& model, const VkHvFamilyInstance& instance,
                                  EntityTypeInfo entityType, const VkAnsiString& predefinedType,
                                  ProductCollector& collector, const VkHvObjectId& level,
-                                 const VkDAIObjectId& relateTo);
+                                 const VkDAIObjectId& relateTo,
+                                 const VkHvGElementPtr& ownGeometry = VkHvGElementPtr());
 
 // IfcColumn, IfcBeam, IfcMember or IfcPile.
 bool isFramingEntity(const VkDAI::Entity* entity);

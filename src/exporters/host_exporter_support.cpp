@@ -1,5 +1,6 @@
 #include "exporters/host_exporter_support.h"
 
+#include "exporters/exporter_registries.h"
 #include "ifc/instance_utilities.h"
 #include "placement/container_override.h"
 #include "run/export_state.h"
@@ -23,7 +24,7 @@ VkAnsiString predefinedTypeOr(const VkAnsiString& predefinedType, const char* fa
 VkDAIObjectId addToElementType(VkDAI::Model& model, const VkHvElement& element, const EntityTypeInfo& choice,
                                const VkDAIObjectId& product, ProductCollector& collector) {
   const VkDAIObjectId type = getOrCreateElementType(element, choice, &model, collector);
-  if (!type.isNull()) getTypeAssociations()[type].insert(product);
+  if (!type.isNull()) addTypeOccurrence(type, product);
   return type;
 }
 

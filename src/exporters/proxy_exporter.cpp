@@ -132,7 +132,7 @@ bool exportMappedSymbolInstance(VkDAI::Model& model, const VkHvElement& element,
     registerElementConnectors(getPortRegistry(), element, product);
   getInstanceElementMap()[product] = element.objectId();
   associateOccurrenceMaterials(&model, element, symbol.objectId(), false, product, body, record.getIds());
-  if (record.getTypeId().isValid()) getTypeAssociations()[record.getTypeId()].insert(product);
+  if (record.getTypeId().isValid()) addTypeOccurrence(record.getTypeId(), product);
   return true;
 }
 
@@ -188,7 +188,7 @@ VkDAIObjectId createProxyElement(VkDAI::Model& model, const VkHvElement& element
     }
   }
   if (!typeObject.isValid()) typeObject = getOrCreateElementType(element, entityType, &model, collector);
-  if (typeObject.isValid()) getTypeAssociations()[typeObject].insert(product);
+  if (typeObject.isValid()) addTypeOccurrence(typeObject, product);
   return product;
 }
 

@@ -1,5 +1,6 @@
 #include "exporters/ramp_exporter.h"
 
+#include "exporters/exporter_registries.h"
 #include "exporters/ramp_parts.h"
 #include "exporters/stair_grid_port_exporters.h"
 #include "exporters/stair_level_analysis.h"
@@ -109,7 +110,7 @@ void createRampCopies(VkDAI::Model& model, const VkHvElement& ramp, int storeyCo
 }
 
 void recordType(const VkDAIObjectId& typeObject, const VkDAIObjectId& occurrence) {
-  if (!typeObject.isNull()) getTypeAssociations()[typeObject].insert(occurrence);
+  if (!typeObject.isNull()) addTypeOccurrence(typeObject, occurrence);
 }
 
 // The ramp as one body: a single IfcRamp, or a container with its body ramp.

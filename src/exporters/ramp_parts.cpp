@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "exporters/exporter_registries.h"
 #include "geometry/extrusion_creation_data.h"
 #include "geometry/face_loops.h"
 #include "geometry/geometry_extents.h"
@@ -71,7 +72,7 @@ class RampPartWriter {
                                 m_context.placement.placement, VkDAIObjectId(), m_context.typeText);
     const EntityTypeInfo entityType = makeEntityTypeInfo(m_model, "IfcRamp", m_context.typeText);
     const VkDAIObjectId type = getOrCreateElementType(ramp, entityType, &m_model, m_collector);
-    if (!type.isNull()) getTypeAssociations()[type].insert(m_container);
+    if (!type.isNull()) addTypeOccurrence(type, m_container);
     m_collector.addProductOnLevel(ramp.objectId(), m_container, m_context.placement.levelReference(), nullptr,
                                   true, &entityType);
     m_name = readTextAttribute(*openInstance(m_container), VkIfc::kName);
@@ -120,7 +121,7 @@ class RampPartWriter {
     m_parts.append(product);
     const EntityTypeInfo entityType = makeEntityTypeInfo(m_model, kind.className, kind.predefinedType);
     const VkDAIObjectId type = partType(entityType, kind, number, name);
-    if (!type.isNull()) getTypeAssociations()[type].insert(product);
+    if (!type.isNull()) addTypeOccurrence(type, product);
     associateMaterials(&m_model, product, body.getMaterialIds());
     // Not contained: the part reaches its storey through the container.
     m_collector.addProduct(VkHvObjectId(), product, m_context.placement.levelInfo, extrusion, false,

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "exporters/exporter_registries.h"
 #include "exporters/storey_copies.h"
 #include "exporters/stringer_types.h"
 #include "ifc/creators_elements.h"
@@ -102,7 +103,7 @@ class StairCopier {
       const VkDAIObjectId copy = create(kind, *instance, source, guid, placement, shape, typeText);
       if (copy.isNull()) continue;
       setInstanceName(copy, storeyCopyName(name, copyNumber + 1));
-      if (!stringerType.isNull()) getTypeAssociations()[stringerType].insert(copy);
+      if (!stringerType.isNull()) addTypeOccurrence(stringerType, copy);
       m_partsPerLevel[j].append(copy);
       m_collector.addProduct(VkHvObjectId(), copy, m_levels[j].level, part.extrusion, false, &entityType);
     }

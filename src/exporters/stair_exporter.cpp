@@ -7,6 +7,7 @@
 
 #include "exporters/stair_exporter.h"
 
+#include "exporters/exporter_registries.h"
 #include "exporters/stair_copies.h"
 #include "exporters/stair_grid_port_exporters.h"
 #include "exporters/stair_level_analysis.h"
@@ -53,7 +54,7 @@ ElementPlacement stairPlacement(VkDAI::Model& model, const VkHvElement& stair) {
 }
 
 void recordType(const VkDAIObjectId& typeObject, const VkDAIObjectId& occurrence) {
-  if (!typeObject.isNull()) getTypeAssociations()[typeObject].insert(occurrence);
+  if (!typeObject.isNull()) addTypeOccurrence(typeObject, occurrence);
 }
 
 int integerParameter(const VkHvElement& element, P::Enum parameter) {

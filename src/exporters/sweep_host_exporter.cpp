@@ -88,7 +88,7 @@ void exportGutter(VkDAI::Model& model, const VkHvElement& gutter, const ElementG
   if (product.isNull()) return;
   collector.addProductOnLevel(gutter.objectId(), product, placement.levelReference(), extrusion, true,
                               &choice);
-  if (!type.isNull()) getTypeAssociations()[type].insert(product);
+  if (!type.isNull()) addTypeOccurrence(type, product);
   exportExtrusionDataOpenings(model, product, gutter, extrusion, nullptr, placement.placement,
                               placement.levelId, collector);
 }

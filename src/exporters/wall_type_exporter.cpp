@@ -2,6 +2,7 @@
 
 #include "exporters/building_element_exporters.h"
 
+#include "exporters/exporter_registries.h"
 #include "hv/vk_hv_element.h"
 #include "hv/vk_hv_host_obj.h"
 #include "ifc/creators_types.h"
@@ -29,7 +30,7 @@ void exportWallType(VkDAI::Model& model, ProductCollector& collector, const VkDA
   choice.setFromClassName(&model, footing ? "IfcFootingType" : "IfcWallType", predefinedType);
   const VkDAIObjectId cached = getTypeObjectCache().find(typeId, choice);
   if (!cached.isNull()) {
-    getTypeAssociations()[cached].insert(product);
+    addTypeOccurrence(cached, product);
     return;
   }
   const VkString typePredefined(choice.getPredefinedType());
@@ -45,7 +46,7 @@ void exportWallType(VkDAI::Model& model, ProductCollector& collector, const VkDA
   } else {
     associateMaterialById(&model, typeObject, material);
   }
-  getTypeAssociations()[typeObject].insert(product);
+  addTypeOccurrence(typeObject, product);
 }
 
 void exportWallSweep(VkDAI::Model& model, const VkHvWallSweep& sweep, const ElementGeometry& geometry,

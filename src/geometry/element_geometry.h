@@ -19,6 +19,9 @@ struct ElementGeometry {
   VkGeMatrix3d transform;
   // True when geometry is what VkHvElement::getBBox builds to take the box.
   bool givesElementBox = false;
+  // True when geometry was built under the run's geometry options, as the
+  // comparison of a family instance with its type builds it.
+  bool underRunOptions = false;
 };
 
 // Whether geometry built under the options is the one the element's box is

@@ -125,7 +125,11 @@ GeometryStatistics computeGeometryStatistics(const VkSmartPtr<VkHvGNode>& geomet
 }
 
 bool isGeometryDifferentFromType(const VkHvElement& instance) {
-  const VkSmartPtr<VkHvGNode> geometry(instance.getGeometry(makeGeometryOptions()).get());
+  return isGeometryDifferentFromType(
+      instance, VkSmartPtr<VkHvGNode>(instance.getGeometry(makeGeometryOptions()).get()));
+}
+
+bool isGeometryDifferentFromType(const VkHvElement& instance, const VkSmartPtr<VkHvGNode>& geometry) {
   const GeometryStatistics own = computeGeometryStatistics(geometry);
   const auto* familyInstance = VkHvFamilyInstance::cast(&instance).get();
   const VkHvObjectId symbolId = familyInstance ? familyInstance->getFamilySymbolId() : instance.getTypeID();

@@ -45,5 +45,8 @@ GeometryStatistics computeGeometryStatistics(const VkSmartPtr<VkHvGNode>& geomet
 // be opened throws VkError_WithId, one of another class
 // VkError_NotThatKindOfClass.
 bool isGeometryDifferentFromType(const VkHvElement& instance);
+// The same, with the instance's geometry under the run's geometry options
+// at hand (the dispatcher has built it), so that it is not built again.
+bool isGeometryDifferentFromType(const VkHvElement& instance, const VkSmartPtr<VkHvGNode>& geometry);
 
 }  // namespace WQ_IFCEXPORT

@@ -103,37 +103,30 @@ bool isEnumerationArg(const Arg& arg) {
   return arg.isText() || arg.kind() == Arg::kEnum || arg.kind() == Arg::kOptEnum;
 }
 
+// The field's argument, null for none. checkFields has found the call to
+// have every argument that the applicable fields name.
 const Arg* argOf(const Field& field, Args args) {
-  if (field.arg < 0) return nullptr;
-  if (static_cast<std::size_t>(field.arg) >= args.size()) {
-    throw VkError(eInvalidArgument, L"a creator table names an argument the creator does not have");
-  }
-  return &args[static_cast<std::size_t>(field.arg)];
+  return field.arg < 0 ? nullptr : &args[static_cast<std::size_t>(field.arg)];
 }
 
 const VkHvElement* elementOf(const Field& field, Args args) {
   return field.element < 0 ? nullptr : args[static_cast<std::size_t>(field.element)].element();
 }
 
-// arg: the field's argument (argOf), null for none.
-bool isWritten(const Field& field, const Arg* arg, Args args) {
-  if (field.when == Field::kNever) return false;
-  if (field.predicate && !field.predicate(args)) return false;
-  // A value field without argument (-1) stands for an attribute left out.
-  if (!arg) return field.role != Field::kValue;
-  if (field.when == Field::kIfNotEmpty && arg->isEmpty()) return false;
-  return arg->isGiven();
+// Whether the table lets the field be written at all: a check-only field is
+// not, nor is a value field without argument (-1), which stands for an
+// attribute left out.
+bool isWritable(const Field& field) {
+  return field.when != Field::kNever && (field.arg >= 0 || field.role != Field::kValue);
 }
 
-void checkReference(const Field& field, const Arg& arg, const ResolvedKinds& kinds) {
-  if (field.need == Field::kNoRefCheck) return;
-  const bool allowNull = field.need == Field::kNullAllowed;
-  if (allowNull && field.kinds.empty()) return;
-  if (arg.kind() == Arg::kIdList) {
-    checkInstanceKindsAny(arg.ids(), allowNull, kinds);
-  } else {
-    checkInstanceKindAny(arg.id(), allowNull, kinds);
-  }
+// For a writable field, whether these arguments have it written. arg: the
+// field's argument (argOf), null for none.
+bool isWritten(const Field& field, const Arg* arg, Args args) {
+  if (field.predicate && !field.predicate(args)) return false;
+  if (!arg) return true;
+  if (field.when == Field::kIfNotEmpty && arg->isEmpty()) return false;
+  return arg->isGiven();
 }
 
 void checkNumber(const Field& field, const Arg& arg, const VkDAI::Entity* entity) {
@@ -148,10 +141,10 @@ void checkNumber(const Field& field, const Arg& arg, const VkDAI::Entity* entity
 }
 
 // The rules of the schema: members of required aggregates, literals of
-// required enumerations. Returns false when the field is to stay unset.
+// required enumerations, for a value field whose entity has the attribute.
+// Returns false when the field is to stay unset.
 bool checkAgainstSchema(const Field& field, const Arg& arg, const VkDAI::Entity* entity,
                         const Fields::AttributeRules& rules) {
-  if (!rules.exists) return true;
   if (isList(arg.kind())) {
     const unsigned members = membersWritten(arg);
     if (members == 0 && rules.optional) return false;
@@ -161,8 +154,7 @@ bool checkAgainstSchema(const Field& field, const Arg& arg, const VkDAI::Entity*
                                                        rules.leastMembers, members));
     }
   }
-  if (isEnumerationArg(arg) && arg.isEmpty()) {
-    if (!rules.enumeration) return true;
+  if (rules.enumeration && isEnumerationArg(arg) && arg.isEmpty()) {
     if (rules.optional) return false;
     if (!rules.notDefined)
       throw VkError(eInvalidInput, attributeText(*entity, field.attribute) + L" needs a value");
@@ -191,7 +183,7 @@ bool isInEntity(const Field& field, const VkDAI::Entity* entity, int position) {
   return !entity || field.when == Field::kNever || position >= 0;
 }
 
-// Whether runChecks tests every non-null id of the field against its kinds.
+// Whether checkReferences tests every non-null id of the field against its kinds.
 bool checksEveryReference(const Field& field) {
   return field.need == Field::kRequired || (field.need == Field::kNullAllowed && !field.kinds.empty());
 }
@@ -209,36 +201,46 @@ bool takesEveryKind(const ExplicitAttribute* attribute, const ResolvedKinds& kin
   });
 }
 
-// Whether runChecks has anything to look at for the field.
-bool statesACheck(const Field& field) {
-  return field.role == Field::kGlobalId || field.need != Field::kNoRefCheck || field.minCount ||
+// Whether checkValue has anything to look at for the field.
+bool checksTheValue(const Field& field) {
+  return field.role == Field::kGlobalId || field.minCount ||
          field.above != -std::numeric_limits<double>::infinity() || field.nonEmpty || field.accept;
 }
 
-void runChecks(const Field& field, const Arg* arg, const VkDAI::Entity* entity, const ResolvedKinds& kinds) {
-  if (!arg) return;
-  if (field.role == Field::kGlobalId && !arg->get<VkDAI::CompressedGUID>().isValid()) {
-    throw VkError(eInvalidInput, VkString::formatted(L"'%s' is no valid GlobalId",
-                                                     arg->get<VkDAI::CompressedGUID>().c_str()));
-  }
+// The references of a field that checksEveryReference, each against the kinds.
+void checkReferences(const Field& field, const Arg& arg, const VkDAI::Entity* entity,
+                     const ResolvedKinds& kinds) {
+  const bool allowNull = field.need == Field::kNullAllowed;
   try {
-    checkReference(field, *arg, kinds);
+    if (arg.kind() == Arg::kIdList) {
+      checkInstanceKindsAny(arg.ids(), allowNull, kinds);
+    } else {
+      checkInstanceKindAny(arg.id(), allowNull, kinds);
+    }
   } catch (const VkError& error) {
     // Name the attribute, so that the message says which reference failed.
     const VkString what = entity ? attributeText(*entity, field.attribute) : VkString(L"a reference");
     throw VkError(error.code(), what + L": " + error.description().view());
   }
-  if (field.minCount && listSize(*arg) < field.minCount) {
-    fail(field.code, field.message,
-         VkString::formatted(L"a list of %u entries where %u are needed", listSize(*arg), field.minCount));
+}
+
+// The checks of a field's value (checksTheValue), after those of its references.
+void checkValue(const Field& field, const Arg& arg, const VkDAI::Entity* entity) {
+  if (field.role == Field::kGlobalId && !arg.get<VkDAI::CompressedGUID>().isValid()) {
+    throw VkError(eInvalidInput, VkString::formatted(L"'%s' is no valid GlobalId",
+                                                     arg.get<VkDAI::CompressedGUID>().c_str()));
   }
-  checkNumber(field, *arg, entity);
+  if (field.minCount && listSize(arg) < field.minCount) {
+    fail(field.code, field.message,
+         VkString::formatted(L"a list of %u entries where %u are needed", listSize(arg), field.minCount));
+  }
+  checkNumber(field, arg, entity);
   // Named only when a check fails: the text costs more than the checks.
   const auto what = [&] { return entity ? attributeText(*entity, field.attribute) : VkString(L"a value"); };
-  if (field.nonEmpty && arg->isEmpty()) fail(field.code, field.message, what() + L" must not be empty");
-  if (field.accept && !field.accept(*arg)) {
+  if (field.nonEmpty && arg.isEmpty()) fail(field.code, field.message, what() + L" must not be empty");
+  if (field.accept && !field.accept(arg)) {
     fail(field.code, field.message,
-         VkString::formatted(L"%ls does not take '%ls'", what().c_str(), arg->text().c_str()));
+         VkString::formatted(L"%ls does not take '%ls'", what().c_str(), arg.text().c_str()));
   }
 }
 
@@ -393,21 +395,23 @@ VkString textOf(const Field& field, Args args) {
   return arg ? arg->text() : VkString();
 }
 
+// A field of the role kValue, most of those written: its argument as it is.
 // targetsKnown: the field is one of Fields::InEntity::knownTargets.
-void writeField(VkIfcInstance& instance, const Field& field, int position,
-                const Fields::AttributeRules& rules, bool targetsKnown, Args args) {
-  const VkHvElement* element = elementOf(field, args);
+void writeValueField(VkIfcInstance& instance, const Arg& arg, int position,
+                     const Fields::AttributeRules& rules, bool targetsKnown) {
+  if (targetsKnown) {
+    putKnownReference(instance, position, arg);
+    return;
+  }
+  putValue(instance, position, arg);
+  if (rules.enumeration && isEnumerationArg(arg)) settleEnumeration(instance, position, rules);
+}
+
+// A field of any other role, whose value the engine works out.
+void writeWorkedOutField(VkIfcInstance& instance, const Field& field, int position, Args args) {
   switch (field.role) {
-    case Field::kValue: {
-      const Arg& arg = *argOf(field, args);
-      if (targetsKnown) {
-        putKnownReference(instance, position, arg);
-        return;
-      }
-      putValue(instance, position, arg);
-      if (isEnumerationArg(arg)) settleEnumeration(instance, position, rules);
+    case Field::kValue:  // written by writeValueField
       return;
-    }
     case Field::kFixed:
       putAt(instance, position, field.fixedText);
       return;
@@ -416,6 +420,7 @@ void writeField(VkIfcInstance& instance, const Field& field, int position,
             getGlobalIdRegistry().claim(argOf(field, args)->get<VkDAI::CompressedGUID>()));
       return;
     case Field::kName: {
+      const VkHvElement* element = elementOf(field, args);
       // A name given is written as the text it is, without a copy.
       const Arg* arg = argOf(field, args);
       if (arg && arg->isText() && !arg->isEmpty()) {
@@ -426,6 +431,7 @@ void writeField(VkIfcInstance& instance, const Field& field, int position,
       return;
     }
     case Field::kObjectType: {
+      const VkHvElement* element = elementOf(field, args);
       VkString objectType = textOf(field, args);
       if (element) {
         if (objectType.isEmpty()) objectType = getFamilyTypeName(element);
@@ -434,7 +440,8 @@ void writeField(VkIfcInstance& instance, const Field& field, int position,
       putAt(instance, position, objectType);
       return;
     }
-    case Field::kTag:
+    case Field::kTag: {
+      const VkHvElement* element = elementOf(field, args);
       if (!element) return;
       try {
         putElementHandle(instance, position, *element);
@@ -443,8 +450,9 @@ void writeField(VkIfcInstance& instance, const Field& field, int position,
         // A Tag is a courtesy; the element is exported without one.
       }
       return;
+    }
     case Field::kTypeTag:
-      if (element) putElementHandle(instance, position, *element);
+      if (const VkHvElement* element = elementOf(field, args)) putElementHandle(instance, position, *element);
       return;
   }
 }
@@ -628,12 +636,11 @@ Fields& Fields::operator=(const Fields& other) {
   return *this;
 }
 
-const Fields::InEntity& Fields::in(const VkDAI::Entity* entity, const VkDAI::Model& model) const {
+const Fields::InEntity& Fields::findOrMake(const VkDAI::Entity* entity, const VkDAI::Model& model) const {
   const VkDAI::Schema* modelSchema = model.underlyingSchema();
   const auto matches = [&](const InEntity& e) {
     return e.entity == entity && e.schema == modelSchema && e.fieldCount == size();
   };
-  if (m_last && matches(*m_last)) return *m_last;
   const auto known = std::find_if(m_inEntities.begin(), m_inEntities.end(), matches);
   if (known != m_inEntities.end()) return *(m_last = &*known);
   if (size() > kMaxFields) throw VkError(eInvalidArgument, L"a creator table has too many fields");
@@ -648,8 +655,14 @@ const Fields::InEntity& Fields::in(const VkDAI::Entity* entity, const VkDAI::Mod
     made.rules.push_back(rulesOf(entity, made.positions.back()));
     made.kinds.emplace_back(EntityKinds(field.kinds.data(), field.kinds.size()), *modelSchema);
     if (!(field.schemas & schema) || !isInEntity(field, entity, made.positions.back())) continue;
-    made.applicable |= std::uint64_t{1} << i;
-    if (statesACheck(field)) made.checked |= std::uint64_t{1} << i;
+    const std::uint64_t bit = std::uint64_t{1} << i;
+    made.applicable |= bit;
+    made.argumentsNamed = std::max({made.argumentsNamed, static_cast<std::size_t>(field.arg + 1),
+                                    static_cast<std::size_t>(field.element + 1)});
+    if (field.arg >= 0 && checksEveryReference(field)) made.referencesChecked |= bit;
+    if (field.arg >= 0 && checksTheValue(field)) made.valuesChecked |= bit;
+    if (isWritable(field)) made.writable |= bit;
+    if (field.role == Field::kValue && field.arg >= 0 && made.rules.back().exists) made.schemaRuled |= bit;
     if (field.role == Field::kValue && checksEveryReference(field) &&
         takesEveryKind(attributeAt(entity, made.positions.back()), made.kinds.back())) {
       made.knownTargets |= std::uint64_t{1} << i;
@@ -741,15 +754,18 @@ struct FieldPlan {
 FieldPlan checkFields(const VkDAI::Model& model, const VkDAI::Entity* entity, const Fields& fields,
                       Args args) {
   const Fields::InEntity& in = fields.in(entity, model);
+  if (args.size() < in.argumentsNamed)
+    throw VkError(eInvalidArgument, L"a creator table names an argument the creator does not have");
   // Which fields to write, decided while checking (no allocation per instance).
   FieldPlan plan{0, &in};
   for (std::uint64_t mask = in.applicable; mask; mask &= mask - 1) {
     const auto i = static_cast<std::size_t>(std::countr_zero(mask));
     const Field& field = fields[i];
     const Arg* arg = argOf(field, args);
-    if ((in.checked >> i) & 1u) runChecks(field, arg, entity, in.kinds[i]);
-    if (!isWritten(field, arg, args)) continue;
-    if (arg && field.role == Field::kValue && !checkAgainstSchema(field, *arg, entity, in.rules[i])) continue;
+    if ((in.referencesChecked >> i) & 1u) checkReferences(field, *arg, entity, in.kinds[i]);
+    if ((in.valuesChecked >> i) & 1u) checkValue(field, *arg, entity);
+    if (!((in.writable >> i) & 1u) || !isWritten(field, arg, args)) continue;
+    if (((in.schemaRuled >> i) & 1u) && !checkAgainstSchema(field, *arg, entity, in.rules[i])) continue;
     // The claim follows once the instance is made: its table slot is
     // loaded meanwhile. The checks above have refused a GlobalId of another
     // kind.
@@ -763,8 +779,13 @@ FieldPlan checkFields(const VkDAI::Model& model, const VkDAI::Entity* entity, co
 void writeFields(VkIfcInstance& instance, const Fields& fields, const FieldPlan& plan, Args args) {
   for (std::uint64_t mask = plan.written; mask; mask &= mask - 1) {
     const auto i = static_cast<std::size_t>(std::countr_zero(mask));
-    writeField(instance, fields[i], plan.in->positions[i], plan.in->rules[i],
-               (plan.in->knownTargets >> i) & 1u, args);
+    const Field& field = fields[i];
+    if (field.role == Field::kValue) {
+      writeValueField(instance, *argOf(field, args), plan.in->positions[i], plan.in->rules[i],
+                      (plan.in->knownTargets >> i) & 1u);
+    } else {
+      writeWorkedOutField(instance, field, plan.in->positions[i], args);
+    }
   }
 }
 

@@ -284,13 +284,24 @@ struct Fields : std::vector<Field> {
     std::size_t fieldCount = 0;
     // The fields whose checks run and that may be written (those of the
     // schema whose attribute the entity has, see create()), and among them
-    // those that state a check.
+    // those whose references are checked and those whose value is.
     std::uint64_t applicable = 0;
-    std::uint64_t checked = 0;
+    std::uint64_t referencesChecked = 0;
+    std::uint64_t valuesChecked = 0;
+    // Among them those that may be written at all (not check-only, and a
+    // value field that names an argument), and the value fields whose
+    // attribute the schema's rules look at: what the table alone decides is
+    // not asked again per instance.
+    std::uint64_t writable = 0;
+    std::uint64_t schemaRuled = 0;
     // Among them the reference fields whose check lets through only
     // instances that the attribute takes: the checks have done the store's
     // part, and their references are written as known to fit.
     std::uint64_t knownTargets = 0;
+    // One past the highest argument the applicable fields name: a call with
+    // fewer arguments is a fault of the creator, found once per call rather
+    // than per field.
+    std::size_t argumentsNamed = 0;
     // Per field: its attribute's position in the entity (-1 where it has
     // none, and for no entity), the attribute's rules, the kinds its
     // references must be of.
@@ -301,9 +312,17 @@ struct Fields : std::vector<Field> {
   // Kept as long as the table: the entities are the schemas', which live as
   // long as the process, and an instance being written may make others
   // through the same table meanwhile.
-  const InEntity& in(const VkDAI::Entity* entity, const VkDAI::Model& model) const;
+  // The entity of the last call, nearly always the one asked for again, is
+  // answered inline.
+  const InEntity& in(const VkDAI::Entity* entity, const VkDAI::Model& model) const {
+    const bool same = m_last && m_last->entity == entity && m_last->schema == model.underlyingSchema() &&
+                      m_last->fieldCount == size();
+    return same ? *m_last : findOrMake(entity, model);
+  }
 
  private:
+  const InEntity& findOrMake(const VkDAI::Entity* entity, const VkDAI::Model& model) const;
+
   mutable std::deque<InEntity> m_inEntities;
   mutable const InEntity* m_last = nullptr;
 };

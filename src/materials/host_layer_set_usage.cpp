@@ -1,6 +1,7 @@
 #include "materials/host_layer_set_usage.h"
 
 #include <optional>
+#include <utility>
 
 #include "hv/vk_hv_host_obj.h"
 #include "ifc/instance_checks.h"
@@ -32,8 +33,10 @@ struct UsagePlacement {
 // Walls sit on their location line, their layers running from the exterior
 // (negative) side unless flipped; floors run up, ceilings down; any other
 // host runs negative from a negative zero, which its usage key prints.
-UsagePlacement usagePlacement(const VkHvElement& element, double wallWidth) {
+UsagePlacement usagePlacement(const VkHvElement& element) {
   if (const auto* wall = dynamic_cast<const VkHvVWall*>(&element)) {
+    const double wallWidth =
+        getUnitRegistry().scaleByUnit(VkHvSpecTypeId::kLength, wall->getTotalLayersWidth());
     const bool hasAxis = wall->getLocationCurve() != nullptr;
     if (hasAxis && wall->getIsFlipped()) return {kPositive, -wallWidth / 2.0};
     return {kNegative, wallWidth / 2.0};
@@ -70,16 +73,12 @@ bool createHostLayerSetUsage(VkDAI::Model* model, const VkHvElement* element,
   if (!element || products.isEmpty()) return true;
   const ExportContext& context = *exportContext();
   const bool referenceView = context.isIfc4ReferenceView();
-  const auto* wall = dynamic_cast<const VkHvVWall*>(element);
-  const double wallWidth =
-      wall ? getUnitRegistry().scaleByUnit(VkHvSpecTypeId::kLength, wall->getTotalLayersWidth()) : 0.0;
   MaterialLayerSetBuilder builder(model, element, collector, geometry);
   const VkDAIObjectId layerSet = builder.getLayerSet();
-  VkArray<VkHvObjectId> materials;
-  for (const LayerRecord& layer : builder.getLayers()) materials.append(layer.getMaterialId());
-
-  if (generalBody && element->isKindOf(VkHvCeilingAndFloor::desc()) && !materials.isEmpty() &&
-      !referenceView) {
+  const VkArray<LayerRecord> layers = builder.getLayers();
+  if (generalBody && element->isKindOf(VkHvCeilingAndFloor::desc()) && !layers.isEmpty() && !referenceView) {
+    VkArray<VkHvObjectId> materials;
+    for (const LayerRecord& layer : std::as_const(layers)) materials.append(layer.getMaterialId());
     for (const VkDAIObjectId& product : products) associateDistinctMaterials(model, product, materials);
   }
   if (layerSet.isNull()) return true;
@@ -112,7 +111,7 @@ bool createHostLayerSetUsage(VkDAI::Model* model, const VkHvElement* element,
         continue;
       }
       if (!usage) {
-        const UsagePlacement placement = usagePlacement(*element, wallWidth);
+        const UsagePlacement placement = usagePlacement(*element);
         usage =
             getOrCreateMaterialLayerSetUsage(model, layerSet, direction, placement.sense, placement.offset);
       }

@@ -1,6 +1,7 @@
 // The analysis of an element into layer records.
 
 #include <cmath>
+#include <optional>
 
 #include "hv/vk_hv_family_instance.h"
 #include "hv/vk_hv_host_obj.h"
@@ -63,6 +64,13 @@ void MaterialLayerSetBuilder::collectLayers() {
   }
   reset();
   m_needsExport = true;
+  // Elements of a type whose layers are the type's own alone share one
+  // analysis: a set of one kept layer in the Reference View is made per
+  // element, for its override, and would otherwise analyse the type again.
+  if (const VkArray<LayerRecord>* layers = cache.findTypeLayers(typeId)) {
+    m_layers = *layers;
+    return;
+  }
   m_layers = VkArray<LayerRecord>();
   const VkRxObjectPtr type = typeId.openObject();
   if (type && type->isKindOf(VkHvHostObjAttr::desc())) {
@@ -75,14 +83,23 @@ void MaterialLayerSetBuilder::collectLayers() {
 }
 
 void MaterialLayerSetBuilder::collectCompoundStructureLayers(const VkHvElement& type) {
-  const VkHvObjectId hostMaterial = getCategoryMaterialId(*m_element);
   VkSmartPtr<VkHvCompoundStructure> structure(
       static_cast<const VkHvHostObjAttr&>(type).getCompoundStructure());
+  // The element's category material stands in for a layer without a material
+  // element of its own; the layers then depend on the element, as they do on
+  // its height.
+  bool typeOwnsLayers = true;
+  std::optional<VkHvObjectId> categoryMaterial;
+  const auto hostMaterial = [&]() -> const VkHvObjectId& {
+    if (!categoryMaterial) categoryMaterial = getCategoryMaterialId(*m_element);
+    return *categoryMaterial;
+  };
   if (structure) {
     // Only a structure that changes over the height needs the wall's height,
     // and measuring it may build the wall's geometry.
     double height = 0.0;
     if (!structure->isVerticallyHomogeneous() && m_element->isKindOf(VkHvVWall::desc())) {
+      typeOwnsLayers = false;
       const VkGeExtents3d box = m_element->getBBox();
       if (!box.isEqualTo(VkGeExtents3d::kInvalid, VkGeContext::gTol))
         height = box.maxPoint().z - box.minPoint().z;
@@ -100,14 +117,18 @@ void MaterialLayerSetBuilder::collectCompoundStructureLayers(const VkHvElement& 
       if (element) {
         m_layers.append(LayerRecord(material, element->getName(), width, function));
       } else {
-        m_layers.append(LayerRecord(hostMaterial, VkString(), width, function));
+        typeOwnsLayers = false;
+        m_layers.append(LayerRecord(hostMaterial(), VkString(), width, function));
       }
     }
   }
-  if (!m_layers.isEmpty()) return;
+  if (!m_layers.isEmpty()) {
+    if (typeOwnsLayers) getMaterialLayerSetCache().recordTypeLayers(m_element->getTypeID(), m_layers);
+    return;
+  }
   const double width = structure ? structure->getWidth() : 0.0;
-  if (const VkSmartPtr<VkHvMaterialElem> host = findMaterialElement(hostMaterial)) {
-    m_layers.append(LayerRecord(hostMaterial, host->getName(), width, 0));
+  if (const VkSmartPtr<VkHvMaterialElem> host = findMaterialElement(hostMaterial())) {
+    m_layers.append(LayerRecord(hostMaterial(), host->getName(), width, 0));
   }
 }
 

@@ -21,6 +21,11 @@ const MaterialLayerSetBuilder* MaterialLayerSetCache::findBuilder(const VkHvObje
   return found == m_builders.end() ? nullptr : &found->second;
 }
 
+const VkArray<LayerRecord>* MaterialLayerSetCache::findTypeLayers(const VkHvObjectId& type) const {
+  const auto found = m_typeLayers.find(type);
+  return found == m_typeLayers.end() ? nullptr : &found->second;
+}
+
 VkDAIObjectId MaterialLayerSetCache::findThickestMaterial(const VkHvObjectId& type) const {
   return findIn(m_thickestMaterials, type);
 }
@@ -42,6 +47,10 @@ void MaterialLayerSetCache::recordLayerSet(const VkHvObjectId& type, const VkDAI
   m_builders.emplace(type, std::move(kept));
 }
 
+void MaterialLayerSetCache::recordTypeLayers(const VkHvObjectId& type, const VkArray<LayerRecord>& layers) {
+  m_typeLayers.try_emplace(type, layers);
+}
+
 void MaterialLayerSetCache::recordThickestMaterial(const VkHvObjectId& type, const VkDAIObjectId& material) {
   if (!material.isNull()) m_thickestMaterials.try_emplace(type, material);
 }
@@ -61,6 +70,7 @@ void MaterialLayerSetCache::clear() noexcept {
   m_profileSets.clear();
   m_thickestMaterials.clear();
   m_builders.clear();
+  m_typeLayers.clear();
 }
 
 MaterialLayerSetCache& getMaterialLayerSetCache() {

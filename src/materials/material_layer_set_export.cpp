@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "ifc/creators_materials.h"
 #include "ifc/creators_properties.h"
@@ -79,7 +80,9 @@ void exportMaterialLayerSet(MaterialLayerSetBuilder& builder) {
   VkDAI::Model* model = builder.m_model;
   if (builder.m_collector) builder.m_collector->layerMaterials().clear();
 
-  VkArray<KeptLayer> kept;
+  // A plain vector: made for every element whose set is not kept for its type.
+  std::vector<KeptLayer> kept;
+  kept.reserve(builder.m_layers.size());
   double widest = 0.0;
   for (unsigned i = 0; i < builder.m_layers.size(); ++i) {
     const LayerRecord& record = std::as_const(builder.m_layers)[i];
@@ -94,12 +97,12 @@ void exportMaterialLayerSet(MaterialLayerSetBuilder& builder) {
       builder.m_thickestMaterial = material;
       widest = record.getWidth();
     }
-    kept.append(KeptLayer{i, material});
+    kept.push_back(KeptLayer{i, material});
     const std::uint32_t function = record.getFunction();
     if (builder.m_collector && (function == 4 || function == 5))
       builder.m_collector->layerMaterials().append(material);
   }
-  if (kept.isEmpty()) return;
+  if (kept.empty()) return;
 
   const VkHvObjectId typeId = builder.m_element->getTypeID();
   const bool referenceView = context.isIfc4ReferenceView();

@@ -93,12 +93,19 @@ class MaterialLayerSetCache {
   // The builder kept for the type; null when none.
   const MaterialLayerSetBuilder* findBuilder(const VkHvObjectId& type) const;
   VkDAIObjectId findThickestMaterial(const VkHvObjectId& type) const;
+  // The layers analysed for a type whose layers are its own alone (each
+  // layer of a material element, the structure the same over the height),
+  // which every element of the type has; null when none were kept.
+  const VkArray<LayerRecord>* findTypeLayers(const VkHvObjectId& type) const;
   VkDAIObjectId findProfileSet(const VkHvObjectId& symbol) const;
   // Keeps the first layer set of a type; a copy of the builder is kept (with
   // no collector) only where later elements need its layers: for the
   // constituent sets from IFC4 on and for the layer sets of IFC2X3.
   void recordLayerSet(const VkHvObjectId& type, const VkDAIObjectId& layerSet,
                       const MaterialLayerSetBuilder* builder);
+  // Keeps the first layers analysed for the type. Forgetting the type leaves
+  // them: they follow from the type alone.
+  void recordTypeLayers(const VkHvObjectId& type, const VkArray<LayerRecord>& layers);
   // Keeps the first non-null material of a type.
   void recordThickestMaterial(const VkHvObjectId& type, const VkDAIObjectId& material);
   // Keeps the first profile set of a symbol.
@@ -111,6 +118,7 @@ class MaterialLayerSetCache {
   std::map<VkHvObjectId, VkDAIObjectId> m_profileSets;
   std::map<VkHvObjectId, MaterialLayerSetBuilder> m_builders;
   std::map<VkHvObjectId, VkDAIObjectId> m_thickestMaterials;
+  std::map<VkHvObjectId, VkArray<LayerRecord>> m_typeLayers;
 };
 
 // The run's layer-set cache (export-wide state).

@@ -248,7 +248,8 @@ ElementGeometry prepareGeometry(const VkHvElement& element) {
     if (!view->isKindOf(VkHvDBView::desc())) vkThrowNotThatKindOfClass(view.get(), VkHvDBView::desc());
     options.setDbView(viewId);
   }
-  ElementGeometry geometry{element.getGeometry(options), VkGeMatrix3d(), givesElementBox(options)};
+  ElementGeometry geometry{element.getGeometry(options), VkGeMatrix3d(), givesElementBox(options),
+                           viewId.isNull()};
   if (viewId.isNull()) lendElementGeometry(element, geometry.geometry);
   return geometry;
 }

@@ -5,6 +5,7 @@
 
 #include "ge/vk_ge_linear_ent3d.h"
 #include "geometry/filled_region_loops.h"
+#include "geometry/geometry_options.h"
 #include "geometry/geometry_statistics.h"
 #include "hv/vk_hv_family.h"
 #include "hv/vk_hv_family_instance.h"
@@ -90,6 +91,9 @@ TEST(GeometryStatisticsTest, AnInstanceShowingOtherSymbolsDiffersFromItsType) {
       instance->addGeometry(
           VkRxObjectImpl<VkHvInstanceSource>::createObject(other->objectId(), translation(0, 0, 1)));
     EXPECT_EQ(isGeometryDifferentFromType(*instance), c.different) << c.name;
+    // The geometry the dispatcher built under the same options gives the same answer.
+    const VkSmartPtr<VkHvGNode> built(instance->getGeometry(makeGeometryOptions()).get());
+    EXPECT_EQ(isGeometryDifferentFromType(*instance, built), c.different) << c.name;
   }
 }
 

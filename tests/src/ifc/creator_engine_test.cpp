@@ -114,6 +114,53 @@ TEST(CreatorEngine, AValueTheAttributeRefusesIsReportedAndNothingIsMade) {
   }
 }
 
+// A table that names an argument the call does not have, as a value or as
+// the element a field reads, is a fault of its creator: refused before
+// anything is made. A field of an attribute the entity lacks in the model's
+// schema names nothing.
+TEST(CreatorEngine, ATableNamingAnArgumentTheCallLacksIsRefused) {
+  creator::Field nameFromElement = creator::val(0, kName);
+  nameFromElement.role = creator::Field::kName;
+  nameFromElement.element = 1;
+  const VkString name = L"N";
+  const struct {
+    const char* what;
+    VkDAI::SchemaId schema;
+    creator::Fields fields;
+    bool refused;
+  } cases[] = {
+      {"a value past the arguments",
+       VkDAI::kIfc4,
+       {creator::val(0, kName), creator::val(1, kDescription)},
+       true},
+      {"a check past them", VkDAI::kIfc4, {creator::val(0, kName), creator::val(2, kName).checkOnly()}, true},
+      {"an element past them", VkDAI::kIfc4, {nameFromElement}, true},
+      {"an attribute the schema lacks",
+       VkDAI::kIfc2x3,
+       {creator::val(0, kName), creator::val(1, kDescription)},
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    IfcTestModel m(c.schema);
+    const creator::EntitySpec material{kIfcMaterial, c.fields};
+    if (!c.refused) {
+      const VkDAIObjectId made = creator::create(m.model(), material, {name});
+      ASSERT_FALSE(made.isNull());
+      EXPECT_EQ(m.text(made, kName), "N");
+      continue;
+    }
+    try {
+      static_cast<void>(creator::create(m.model(), material, {name}));
+      ADD_FAILURE() << "no error";
+    } catch (const VkError& error) {
+      EXPECT_EQ(error.code(), eInvalidArgument);
+    }
+    const auto materials = m.model()->getEntityExtent_("IfcMaterial");
+    EXPECT_TRUE(!materials || materials->getInstanceSet().isEmpty());
+  }
+}
+
 // The engine checks every reference against the field's kinds before it
 // writes it; where every kind fits the attribute, the store takes the
 // reference without a second check. Kinds broader than the attribute, and an

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "dai/vk_dai_values.h"
 #include "hv/vk_hv_database.h"
 #include "hv/vk_hv_gstyle.h"
@@ -20,7 +23,8 @@ constexpr double kMillimetre = 1e-6;
 
 class LayerRun : public MaterialsRun {
  public:
-  explicit LayerRun(int fileVersion) : MaterialsRun(fileVersion) {}
+  explicit LayerRun(int fileVersion, const std::string& moreElements = "")
+      : MaterialsRun(fileVersion, moreElements) {}
 
   VkDAIObjectId material(VkHvHandle handle) { return exportMaterial(model(), id(handle)); }
   VkHvCompoundStructure& structure(VkHvHandle type) {
@@ -168,6 +172,28 @@ TEST(MaterialLayerSets, TheReferenceViewWritesWidthQuantitiesAndOneLayerAsItsMat
   const VkDAIObjectId screed = run.layerSet(kCeiling);
   EXPECT_EQ(run.materialName(screed), "Screed");
   EXPECT_TRUE(getMaterialLayerSetCache().findByObjectId(run.id(kConcreteFloorType)).isNull());
+}
+
+// Elements of one type share the type's analysed layers only where the type
+// names every layer's material: a layer without one takes the material of the
+// element's category, whichever element of the type came first.
+TEST(MaterialLayerSets, ALayerWithoutMaterialTakesEachElementsCategoryMaterial) {
+  constexpr VkHvHandle kScreedFloor = 1050;
+  const std::string screedFloor = R"(, {"id": 1050, "class": "floor", "type": 111, "level": 30,
+      "category": 50, "name": "Screed Floor",
+      "geometry": [{"kind": "extrusion", "loops": [[[0, 0], [1, 0], [1, 1], [0, 1], [0, 0]]], "depth": 0.25}]})";
+  const struct { VkHvHandle first, second; } cases[] = {{kScreedFloor, kFloor}, {kFloor, kScreedFloor}};
+  for (const auto& c : cases) {
+    LayerRun run(9, screedFloor);
+    auto unnamed = VkRxObjectImpl<VkHvCompoundStructure>::createObject();
+    unnamed->appendLayer(VkHvCompoundStructureLayer::kStructure, 0.25, VkHvObjectId());
+    VkSmartPtr<VkHvHostObjAttr>(run.element(kConcreteFloorType).get())->setCompoundStructure(unnamed.get());
+    std::map<VkHvHandle, std::string> materials;
+    for (VkHvHandle floor : {c.first, c.second}) materials[floor] = run.materialName(run.layerSet(floor));
+    EXPECT_EQ(materials[kScreedFloor], "Plaster") << c.first;
+    // The plain floor's category has no material: its layer has none either.
+    EXPECT_EQ(materials[kFloor], " <Unnamed>") << c.first;
+  }
 }
 
 TEST(MaterialLayerSets, TheCollectorGetsTheFinishMaterials) {

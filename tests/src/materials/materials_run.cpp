@@ -22,6 +22,7 @@ std::string materialsModel(const std::string& moreElements) {
                   {"id": 8, "name": "Glass", "parameters": {"IfcMaterialLayer.IsVentilated": 1,
                                                             "IfcMaterialLayer.Priority": 40}}],
     "levels": [{"id": 30, "name": "Ground", "elevation": 0}],
+    "categories": [{"id": 50, "name": "Screed", "parent": "FLOORS", "material": 2}],
     "families": [
       {"id": 100, "name": "Basic Wall", "kind": "system", "category": "WALLS", "types": [
         {"id": 101, "name": "Plaster Brick Plaster", "layers": [

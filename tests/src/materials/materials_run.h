@@ -22,6 +22,9 @@ enum MaterialHandle : VkHvHandle {
   kOtherB = 7,  // a second material named "B"
   kGlass = 8,   // ventilated layers of priority 40
 };
+// A sub-category of floors in Plaster: its elements take Plaster where their
+// layers name no material.
+constexpr VkHvHandle kScreedCategory = 50;
 // Type and element ids.
 enum ElementHandle : VkHvHandle {
   kPlasterBrickPlaster =
