@@ -1,5 +1,7 @@
 #include "selection/graphics_style_filter.h"
 
+#include <utility>
+
 #include "hv/vk_hv_gstyle.h"
 #include "kernel/vk_error.h"
 #include "run/export_context.h"
@@ -28,12 +30,26 @@ bool isExported(VkDAI::Model* model, const VkHvGNode& node, const VkSmartPtr<VkH
   return classNameEntity(*model, className).getEntity() != nullptr;
 }
 
+// Appends the list's exported nodes to kept, in order, and takes the others
+// out of the list. The list is read through a const view and written only
+// when a node is dropped: a list that keeps everything, as nearly every one
+// does, is neither copied out of a buffer it shares nor given a buffer when
+// empty.
 template <class Node>
-void removeFirstEqual(VkArray<PlacedGeometryNode<Node>>& list, const PlacedNode& dropped) {
-  for (unsigned i = 0; i < list.size(); ++i) {
-    if (list[i] == dropped) {
-      list.removeAt(i);
-      return;
+void keepExported(VkDAI::Model* model, const VkSmartPtr<VkHvDBView>& view,
+                  VkArray<PlacedGeometryNode<Node>>& list, VkArray<PlacedNode>& kept) {
+  const VkArray<PlacedGeometryNode<Node>> read = list;
+  for (const PlacedGeometryNode<Node>& record : read) {
+    if (!record.node || isExported(model, *record.node, view)) {
+      kept.append(record.asNode());
+    } else {
+      // The first equal entry: an equal one earlier in the list goes in its stead.
+      for (unsigned i = 0; i < list.size(); ++i) {
+        if (std::as_const(list)[i] == record) {
+          list.removeAt(i);
+          break;
+        }
+      }
     }
   }
 }
@@ -42,20 +58,10 @@ void removeFirstEqual(VkArray<PlacedGeometryNode<Node>>& list, const PlacedNode&
 
 VkArray<PlacedNode> filterGeometryByStyleCategory(VkDAI::Model* model, VkArray<PlacedSolid>& solids,
                                                   VkArray<PlacedMesh>& meshes) {
-  VkArray<PlacedNode> work;
-  for (const PlacedSolid& solid : solids) work.append(solid.asNode());
-  for (const PlacedMesh& mesh : meshes) work.append(mesh.asNode());
   const VkSmartPtr<VkHvDBView> view = exportContext()->getExportView();
-  VkArray<PlacedNode> kept;
-  for (const PlacedNode& record : work) {
-    if (!record.node || isExported(model, *record.node, view)) {
-      kept.append(record);
-    } else if (record.node->isA() == VkHvGeometry::desc()) {
-      removeFirstEqual(solids, record);
-    } else if (record.node->isA() == VkHvGPolyMesh::desc()) {
-      removeFirstEqual(meshes, record);
-    }
-  }
+  VkArray<PlacedNode> kept(solids.size() + meshes.size());
+  keepExported(model, view, solids, kept);
+  keepExported(model, view, meshes, kept);
   return kept;
 }
 
