@@ -202,7 +202,7 @@ void exportFamilyInstanceOccurrence(FamilyInstanceExportState& state) {
   VkDAI::Model& model = state.model;
   const VkHvFamilyInstance& instance = state.instance;
   if (!state.typeRecord.hasIds()) return;
-  if (!state.geometryDiffers && state.extrusionData->getOpenings().isEmpty())
+  if (!state.typeFromCache && !state.geometryDiffers && state.extrusionData->getOpenings().isEmpty())
     getFamilyTypeDataCache().insert(state.familySymbol->objectId(), state.typeVariant, state.entityType,
                                     state.typeRecord);
   if (state.geometryDiffers) state.instanceTransform = VkGeMatrix3d();
