@@ -111,10 +111,12 @@ void DoorWindowTypeInfo::initialise(bool door, bool window, const VkHvFamilyInst
 void DoorWindowTypeInfo::computeOperationType(VkDAI::Model& model, const VkHvFamilyInstance* instance,
                                               const VkGeMatrix3d& instanceTransform) {
   if (isDoor) {
+    // Named once: every door asks its type.
+    static const ParameterName kOperation(L"Operation");
     const VkSmartPtr<VkHvElement> type = instance ? openElementType<VkHvElement>(*instance) : nullptr;
     VkString text;
     if (type) {
-      getParameterStringOrType(type.get(), L"Operation", text);
+      getParameterStringOrType(ElementWithType(*type), kOperation, text);
       if (text.isEmpty()) type->getParam(VkHv::BuiltInParameter::kTypeConstructionType, text);
     }
     operationType = "NOTDEFINED";

@@ -54,6 +54,8 @@ struct FamilyInstanceExportState {
   ExtrusionDataPtr extrusionData = makeExtrusionCreationData();
   ElementExportRecord bodyRecord;
   TypeObjectRecord typeRecord;
+  // The type record was found in the run's family type cache, which holds it already.
+  bool typeFromCache = false;
   DoorWindowTypeInfo doorWindow;
   // Part of the type key: doors and windows facing the other side and
   // mirrored doors get types of their own.

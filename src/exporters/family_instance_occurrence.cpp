@@ -45,10 +45,9 @@ namespace {
 // A positive length parameter in export units; none when the element has no
 // such parameter or it is not positive (an overall size of 0 is no size, and
 // the opening the element cuts may still give one).
-std::optional<double> exportedPositiveLength(const VkHvElement& element, const ParameterName& name) {
+std::optional<double> exportedPositiveLength(const ElementWithType& element, const ParameterName& name) {
   double value = 0.0;
-  if (!getParameterAsDoubleOrType(ElementWithType(element), name, value) || value <= 1e-10)
-    return std::nullopt;
+  if (!getParameterAsDoubleOrType(element, name, value) || value <= 1e-10) return std::nullopt;
   return toExportLength(value);
 }
 
@@ -59,8 +58,10 @@ const double* valueOrNull(const std::optional<double>& value) {
 VkDAIObjectId createDoorOrWindow(FamilyInstanceExportState& state, const VkDAI::CompressedGUID& guid,
                                  const VkDAIObjectId& placement, const VkDAIObjectId& shape) {
   static const ParameterName kHeight(L"Height"), kWidth(L"Width");
-  const std::optional<double> height = exportedPositiveLength(state.instance, kHeight);
-  const std::optional<double> width = exportedPositiveLength(state.instance, kWidth);
+  // One reader for both: its type is opened once when both fall back to it.
+  const ElementWithType instance(state.instance);
+  const std::optional<double> height = exportedPositiveLength(instance, kHeight);
+  const std::optional<double> width = exportedPositiveLength(instance, kWidth);
   const DoorWindowTypeInfo& info = state.doorWindow;
   if (state.isTypeEntity(VkIfc::kIfcDoorType) || state.isEntity(VkIfc::kIfcDoor))
     return createIfcDoor(&state.model, &state.instance, guid, getOwnerHistory(), placement, shape,
@@ -202,7 +203,7 @@ void exportFamilyInstanceOccurrence(FamilyInstanceExportState& state) {
   VkDAI::Model& model = state.model;
   const VkHvFamilyInstance& instance = state.instance;
   if (!state.typeRecord.hasIds()) return;
-  if (!state.geometryDiffers && state.extrusionData->getOpenings().isEmpty())
+  if (!state.typeFromCache && !state.geometryDiffers && state.extrusionData->getOpenings().isEmpty())
     getFamilyTypeDataCache().insert(state.familySymbol->objectId(), state.typeVariant, state.entityType,
                                     state.typeRecord);
   if (state.geometryDiffers) state.instanceTransform = VkGeMatrix3d();

@@ -287,6 +287,7 @@ void exportFamilyInstanceProduct(VkDAI::Model& model, const VkHvFamilyInstance& 
   const bool typeFound = cached.hasIds();
   if (!state.geometryDiffers && typeFound) {
     state.typeRecord = std::move(cached);
+    state.typeFromCache = true;
     // Every member of the type takes a usage of the type's profile set.
     state.profileSetId = getMaterialLayerSetCache().findProfileSet(state.masterSymbol->objectId());
   } else if (!buildType(state, typeFound, cached)) {

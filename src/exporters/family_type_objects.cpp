@@ -160,7 +160,17 @@ struct MapView {
 
 struct MapViewCache {
   std::unordered_map<VkDAIObjectId, MapView> byMap;
+  // A type's RepresentationMaps, written once when the type is made: every
+  // occurrence maps them, and reading them from the type's instance each
+  // time costs more than the look-up.
+  std::unordered_map<VkDAIObjectId, VkArray<VkDAIObjectId>> byType;
 };
+
+const VkArray<VkDAIObjectId>& mapsOfType(const VkDAIObjectId& typeObject) {
+  auto& byType = exportStateItem<MapViewCache>().byType;
+  if (const auto found = byType.find(typeObject); found != byType.end()) return found->second;
+  return byType.emplace(typeObject, getRepresentationMaps(typeObject)).first->second;
+}
 
 const MapView& viewOfMap(const VkDAIObjectId& map) {
   std::unordered_map<VkDAIObjectId, MapView>& byMap = exportStateItem<MapViewCache>().byMap;
@@ -181,10 +191,8 @@ VkArray<VkDAIObjectId> buildMappedRepresentations(VkDAI::Model& model, const VkH
                                                   const VkHvObjectId& category,
                                                   const TypeObjectRecord& record,
                                                   const VkGeVector3d& offset) {
-  const VkDAIObjectId annotationContext = getAnnotationContext();
-  const VkDAIObjectId axisContext = findNamedInstance(L"Axis");
   VkArray<VkDAIObjectId> maps;
-  if (record.getTypeId().isValid()) maps = getRepresentationMaps(record.getTypeId());
+  if (record.getTypeId().isValid()) maps = mapsOfType(record.getTypeId());
   if (maps.isEmpty()) {
     if (bodyMapId(record).isValid()) maps.append(bodyMapId(record));
     if (planMapId(record).isValid()) maps.append(planMapId(record));
@@ -199,10 +207,11 @@ VkArray<VkDAIObjectId> buildMappedRepresentations(VkDAI::Model& model, const VkH
     const ItemList items{item};
     VkDAIObjectId representation;
     if (kind == 1) {
-      representation = createAxisMappedRepresentation(&model, &instance, category, axisContext, items);
+      representation =
+          createAxisMappedRepresentation(&model, &instance, category, findNamedInstance(L"Axis"), items);
     } else if (kind == 2) {
       representation =
-          createFootPrintMappedRepresentation(&model, &instance, category, annotationContext, items);
+          createFootPrintMappedRepresentation(&model, &instance, category, getAnnotationContext(), items);
     } else {
       representation = createBodyMappedRepresentation(&model, &instance, category, view.bodyContext, items);
     }

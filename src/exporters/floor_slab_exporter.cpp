@@ -87,8 +87,8 @@ void exportFloor(VkDAI::Model& model, const VkHvCeilingAndFloor& floor, const El
                               &choice);
   addToElementType(model, floor, choice, product, collector);
   const PlacedNode node = asPlacedNode(geometry);
-  createHostLayerSetUsage(&model, &floor, {product}, &node, &collector, VkHvObjectId(), kLayerAxis3,
-                          isFacetedBody(record), nullptr);
+  assignMaterialLayerSetUsage(&model, &floor, product, &node, &collector, VkHvObjectId(), kLayerAxis3,
+                              isFacetedBody(record), nullptr);
   // Shafts and other elements that cut the floor void it, and so do the
   // openings drawn into it (a stair opening); those are numbered after the
   // cutting elements, whose openings keep their GlobalIds.

@@ -1,8 +1,9 @@
 #include "materials/geometry_material_ids.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
-#include <set>
+#include <vector>
 
 #include "geometry/geometry_walk.h"
 #include "hv/vk_hv_gstyle.h"
@@ -55,8 +56,9 @@ bool hasFaces(const VkHvGeometry& solid) {
   return solid.numFaces() > 0;
 }
 
-VkHvObjectId elementMaterial(const VkHvElement& element, std::set<const VkHvElement*>& asked) {
-  if (!asked.insert(&element).second) return VkHvObjectId();
+// The element's own material, or null with the element it takes its
+// material from in source (null too when it takes it from none).
+VkHvObjectId ownMaterial(const VkHvElement& element, VkHvObjectId& source) {
   const VkHvObjectId override = getMaterialOverride(element);
   if (!override.isNull()) return override;
   const VkHvObjectId category = element.getHeaderCategoryId();
@@ -70,15 +72,12 @@ VkHvObjectId elementMaterial(const VkHvElement& element, std::set<const VkHvElem
         getElementIdParameterOrType(element, VkHv::BuiltInParameter::kStructuralMaterialParam, material));
   }
   if (!material.isNull()) return material;
-  VkHvObjectId source;
   if (isCategoryInListC(category)) {
     element.getParam(kMaterialSourceParameter, source);
   } else if (isCategoryInListD(category)) {
     element.getParam(kOtherMaterialSourceParameter, source);
   }
-  if (source.isNull()) return VkHvObjectId();
-  const VkSmartPtr<VkHvElement> other = source.openAs<VkHvElement>();
-  return other ? elementMaterial(*other, asked) : VkHvObjectId();
+  return VkHvObjectId();
 }
 
 }  // namespace
@@ -141,8 +140,23 @@ VkHvObjectId getSolidsAndMeshesMaterialId(const VkArray<PlacedSolid>& solids,
 }
 
 VkHvObjectId getElementMaterialId(const VkHvElement& element) {
-  std::set<const VkHvElement*> asked;
-  return elementMaterial(element, asked);
+  // Most elements answer for themselves: the chain of the elements asked is
+  // kept only once one names another, and it stays short.
+  std::vector<VkSmartPtr<VkHvElement>> asked;
+  const auto askedBefore = [&](const VkHvElement* candidate) {
+    return candidate == &element ||
+           std::any_of(asked.begin(), asked.end(), [&](const auto& held) { return held.get() == candidate; });
+  };
+  const VkHvElement* current = &element;
+  for (;;) {
+    VkHvObjectId source;
+    const VkHvObjectId material = ownMaterial(*current, source);
+    if (!material.isNull() || source.isNull()) return material;
+    VkSmartPtr<VkHvElement> other = source.openAs<VkHvElement>();
+    if (!other || askedBefore(other.get())) return VkHvObjectId();
+    current = other.get();
+    asked.push_back(std::move(other));
+  }
 }
 
 VkArray<VkHvObjectId> collectElementMaterialIds(const PlacedNode& node, const VkHvElement* element,

@@ -67,10 +67,10 @@ VkSmartPtr<VkHvCompoundStructure> typeStructure(const VkHvElement& element) {
 }  // namespace
 
 bool createHostLayerSetUsage(VkDAI::Model* model, const VkHvElement* element,
-                             const VkArray<VkDAIObjectId>& products, const PlacedNode* geometry,
+                             std::span<const VkDAIObjectId> products, const PlacedNode* geometry,
                              ProductCollector* collector, const VkHvObjectId& level, int direction,
                              bool generalBody, const VkDAIObjectId* typeObject) {
-  if (!element || products.isEmpty()) return true;
+  if (!element || products.empty()) return true;
   const ExportContext& context = *exportContext();
   const bool referenceView = context.isIfc4ReferenceView();
   MaterialLayerSetBuilder builder(model, element, collector, geometry);
@@ -125,8 +125,9 @@ bool assignMaterialLayerSetUsage(VkDAI::Model* model, const VkHvElement* element
                                  const VkDAIObjectId& product, const PlacedNode* geometry,
                                  ProductCollector* collector, const VkHvObjectId& level, int direction,
                                  bool generalBody, const VkDAIObjectId* typeObject) {
-  return createHostLayerSetUsage(model, element, {product}, geometry, collector, level, direction,
-                                 generalBody, typeObject);
+  // The product itself, not a list made for it: every host element passes one.
+  return createHostLayerSetUsage(model, element, std::span(&product, 1), geometry, collector, level,
+                                 direction, generalBody, typeObject);
 }
 
 VkHvObjectId getHostObjectMaterialId(const VkHvElement& element) {

@@ -7,6 +7,7 @@
 // two questions about the type's compound structure.
 
 #include <set>
+#include <span>
 
 #include "dai/vk_dai_model.h"
 #include "geometry/placed_geometry_node.h"
@@ -26,7 +27,7 @@ enum LayerSetDirection : int { kLayerAxis1 = 0, kLayerAxis2 = 1, kLayerAxis3 = 2
 // registered for the level key, except when the layer set is a single
 // material. Always true.
 bool createHostLayerSetUsage(VkDAI::Model* model, const VkHvElement* element,
-                             const VkArray<VkDAIObjectId>& products, const PlacedNode* geometry,
+                             std::span<const VkDAIObjectId> products, const PlacedNode* geometry,
                              ProductCollector* collector, const VkHvObjectId& level, int direction,
                              bool generalBody, const VkDAIObjectId* typeObject);
 // The same for one product.

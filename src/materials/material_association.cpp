@@ -72,6 +72,12 @@ void associateMaterialById(VkDAI::Model* model, const VkDAIObjectId& related, co
 
 void associateDistinctMaterials(VkDAI::Model* model, const VkDAIObjectId& related,
                                 const VkArray<VkHvObjectId>& materials) {
+  // Most products are of one material: it is associated as the count of one
+  // would associate it, without the sets that count several.
+  if (materials.size() == 1) {
+    associateMaterialInstance(related, exportMaterial(model, materials[0]));
+    return;
+  }
   associateMaterials(model, related, std::set<VkHvObjectId>(materials.begin(), materials.end()));
 }
 

@@ -154,6 +154,12 @@ TEST(GeometryMaterialIds, ElementMaterialByOverrideCategoryParameterAndReference
          run.setParameter(kOtherPipe, kMaterialSource, kPipe);
        },
        kPipe, 0},
+      {"so does a chain back to an element after the first",
+       [](GeometryMaterialRun& run) {
+         run.setParameter(kPipe, kMaterialSource, kOtherPipe);
+         run.setParameter(kOtherPipe, kMaterialSource, kOtherPipe);
+       },
+       kPipe, 0},
       {"a category of no rule", [](GeometryMaterialRun&) {}, kShape, 0},
   };
   for (const Case& c : cases) {

@@ -88,11 +88,14 @@ TEST(MaterialAssociation, OneEntryPerMaterialWithEveryProductOnce) {
 TEST(MaterialAssociation, OneMaterialItselfSeveralAListBeforeIfc4AndAConstituentSetAfter) {
   for (const int fileVersion : {3, 10, 11}) {
     AssociationRun run(fileVersion);
-    const VkDAIObjectId wall = run.product(kWall), floor = run.product(kFloor);
+    const VkDAIObjectId wall = run.product(kWall), floor = run.product(kFloor), shape = run.product(kShape);
     associateMaterials(run.model(), wall, {run.id(kBrick)});
     associateDistinctMaterials(run.model(), floor, {run.id(kPlaster), run.id(kBrick), run.id(kPlaster)});
+    // One distinct material is associated as itself too; none gives nothing.
+    associateDistinctMaterials(run.model(), shape, {run.id(kBrick)});
+    associateDistinctMaterials(run.model(), shape, {});
     EXPECT_EQ(*relatedTo(getMaterialAssociations(), run.material(kBrick)),
-              (std::pmr::set<VkDAIObjectId>{wall}));
+              (std::pmr::set<VkDAIObjectId>{wall, shape}));
     EXPECT_EQ(getMaterialAssociations().size(), 1u) << fileVersion;
     if (fileVersion == 3) {
       ASSERT_EQ(getMaterialUsageKeyCache().usages().size(), 1u);
