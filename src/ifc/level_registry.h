@@ -8,26 +8,18 @@
 
 #include <map>
 #include <memory>
-#include <memory_resource>
-#include <set>
 #include <utility>
 
 #include "dai/vk_dai_object_id.h"
 #include "hv/vk_hv_object_id.h"
+#include "ifc/ascending_id_list.h"
 #include "kernel/vk_array.h"
 
 namespace WQ_IFCEXPORT {
 
-// The instances of a storey, or of no storey: a set per run that holds an
-// entry per product, so its nodes come from a pool of its owner and are
-// released in a few pieces.
-using StoreyMemberSet = std::pmr::set<VkDAIObjectId>;
-
-// Instances are mostly added in the order they were made, which is their id
-// order: hinted at the end, such an insert takes no search of the tree.
-inline void addStoreyMember(StoreyMemberSet& members, const VkDAIObjectId& instance) {
-  members.emplace_hint(members.end(), instance);
-}
+// The instances of a storey, or of no storey: a product of the run has an
+// entry in one of them, and they are read in ascending id order.
+using StoreyMemberSet = AscendingIdList;
 
 class VkLevelInfo {
  public:
@@ -54,12 +46,12 @@ class VkLevelInfo {
   bool isValid() const { return m_valid; }
 
   // Products contained in the storey (once each).
-  void addContainedElement(const VkDAIObjectId& instance) { addStoreyMember(m_contained, instance); }
+  void addContainedElement(const VkDAIObjectId& instance) { m_contained.insert(instance); }
   const StoreyMemberSet& getContainedElements() const { return m_contained; }
   const StoreyMemberSet& containedElements() const { return m_contained; }
   // Spatial elements (spaces) aggregated under the storey rather than
   // contained in it.
-  void addSecondaryElement(const VkDAIObjectId& instance) { addStoreyMember(m_secondary, instance); }
+  void addSecondaryElement(const VkDAIObjectId& instance) { m_secondary.insert(instance); }
   const StoreyMemberSet& getSecondaryElements() const { return m_secondary; }
 
  private:
@@ -68,9 +60,8 @@ class VkLevelInfo {
   double m_lengthScale = 0.0;
   VkDAIObjectId m_storey;
   VkDAIObjectId m_storeyPlacement;
-  std::pmr::monotonic_buffer_resource m_nodes;  // outlives the sets
-  StoreyMemberSet m_contained{&m_nodes};
-  StoreyMemberSet m_secondary{&m_nodes};
+  StoreyMemberSet m_contained;
+  StoreyMemberSet m_secondary;
   bool m_valid = false;
 };
 using VkLevelInfoPtr = std::shared_ptr<VkLevelInfo>;
@@ -113,9 +104,8 @@ class LevelRegistry {
   std::map<VkHvObjectId, std::pair<VkHvObjectId, double>> m_heightCache;
   VkArray<VkHvObjectId> m_storeyLevelIds;
   VkArray<VkHvObjectId> m_levelIds;
-  std::pmr::monotonic_buffer_resource m_nodes;  // outlives the sets
-  StoreyMemberSet m_elementsWithoutLevel{&m_nodes};
-  StoreyMemberSet m_spacesWithoutLevel{&m_nodes};
+  StoreyMemberSet m_elementsWithoutLevel;
+  StoreyMemberSet m_spacesWithoutLevel;
   LevelMap m_levels;
   int m_storeyCount = 0;
 };

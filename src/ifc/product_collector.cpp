@@ -1,6 +1,5 @@
 #include "ifc/product_collector.h"
 
-#include <algorithm>
 #include <exception>
 
 #include "dai/vk_dai_model.h"
@@ -38,17 +37,6 @@ void ProductCollector::close() {
 
 namespace {
 
-// Keeps the ids ascending and unique. Ids are made ascending, so the end is
-// tried first.
-void insertInOrder(std::vector<VkDAIObjectId>& ids, const VkDAIObjectId& id) {
-  if (ids.empty() || ids.back() < id) {
-    ids.push_back(id);
-    return;
-  }
-  const auto at = std::lower_bound(ids.begin(), ids.end(), id);
-  if (*at != id) ids.insert(at, id);
-}
-
 PropertySetWriters& registeredWriters() {
   static PropertySetWriters writers;
   return writers;
@@ -76,10 +64,10 @@ void ProductCollector::writePropertySets() {
 }
 
 void ProductCollector::addCreated(const VkDAIObjectId& instance) {
-  insertInOrder(m_created, instance);
+  m_created.insert(instance);
   forgetAllInstances();
   for (ProductCollector* ancestor = m_parent; ancestor; ancestor = ancestor->m_parent) {
-    insertInOrder(ancestor->m_children, instance);
+    ancestor->m_children.insert(instance);
     ancestor->forgetAllInstances();
   }
 }
@@ -101,9 +89,8 @@ void ProductCollector::addContained(const VkHvObjectId& element, const VkDAIObje
   if (extrusion) m_extrusionData.insert_or_assign(instance, extrusion);
   if (!hasLevel && contain && m_containInLevel) {
     LevelRegistry& levels = getLevelRegistry();
-    addStoreyMember(
-        noLevel == NoLevelSet::kSpaces ? levels.spacesWithoutLevel() : levels.elementsWithoutLevel(),
-        instance);
+    (noLevel == NoLevelSet::kSpaces ? levels.spacesWithoutLevel() : levels.elementsWithoutLevel())
+        .insert(instance);
   }
   registerExportedElement(element, instance, entityType);
 }
@@ -142,7 +129,7 @@ void ProductCollector::addAnnotation(const VkDAIObjectId& instance, const VkLeve
 
 void ProductCollector::addElementInstance(const VkHvObjectId& element, const VkDAIObjectId& instance,
                                           const EntityTypeInfo* entityType) {
-  insertInOrder(m_created, instance);
+  m_created.insert(instance);
   forgetAllInstances();
   registerExportedElement(element, instance, entityType);
 }

@@ -22,10 +22,10 @@
 #include <optional>
 #include <set>
 #include <utility>
-#include <vector>
 
 #include "dai/vk_dai_object_id.h"
 #include "hv/vk_hv_element.h"
+#include "ifc/ascending_id_list.h"
 #include "ifc/entity_type_info.h"
 #include "ifc/level_registry.h"
 #include "kernel/vk_array.h"
@@ -153,11 +153,8 @@ class ProductCollector {
   // Errors in flight when the collector was opened: more at destruction
   // means the step is unwinding.
   int m_uncaughtAtStart;
-  // In ascending id order without repeats, as sets would keep them: the
-  // instances come in the order they are made, so nearly every addition is
-  // an append, and a step's handful of ids needs no tree of nodes.
-  std::vector<VkDAIObjectId> m_created;
-  std::vector<VkDAIObjectId> m_children;
+  AscendingIdList m_created;
+  AscendingIdList m_children;
   VkDAIObjectId m_siteInstance;
   VkDAIObjectId m_mainInstance;
   mutable std::optional<VkArray<VkDAIObjectId>> m_allInstances;

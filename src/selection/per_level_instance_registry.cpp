@@ -8,15 +8,12 @@ namespace WQ_IFCEXPORT {
 
 void PerLevelInstanceRegistry::add(const VkDAIObjectId& instance, const VkHvObjectId& element,
                                    const VkHvObjectId& level) {
-  VkArray<VkHvObjectId>::size_type index = 0;
-  if (m_levels.find(level, index)) {
-    m_maps.at(index).emplace(element, instance);
-    return;
+  const auto [position, isNewLevel] = m_positions.try_emplace(level, m_levels.length());
+  if (isNewLevel) {
+    m_maps.append(InstanceMap(&m_nodes));
+    m_levels.append(level);
   }
-  InstanceMap first(&m_nodes);
-  first.emplace(element, instance);
-  m_maps.append(std::move(first));
-  m_levels.append(level);
+  m_maps.at(position->second).emplace(element, instance);
 }
 
 PerLevelInstanceRegistry& getPerLevelInstanceRegistry() {

@@ -34,6 +34,9 @@ class PerLevelInstanceRegistry {
   std::pmr::monotonic_buffer_resource m_nodes;
   VkArray<VkHvObjectId> m_levels;
   VkArray<InstanceMap> m_maps;
+  // The index of each level in both lists: every registration looks its
+  // level up, and a larger building has more levels to search.
+  std::unordered_map<VkHvObjectId, VkArray<VkHvObjectId>::size_type> m_positions;
 };
 
 PerLevelInstanceRegistry& getPerLevelInstanceRegistry();

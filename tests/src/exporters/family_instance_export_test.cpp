@@ -247,7 +247,7 @@ TEST(FamilyInstanceExportTest, FramingInAnAssemblyIsNotContainedInItsLevel) {
     SCOPED_TRACE(entity);
     const VkArray<VkDAIObjectId> products = run.instances(entity);
     ASSERT_EQ(products.size(), 1u);
-    EXPECT_FALSE(level->containedElements().count(products[0]));
+    EXPECT_FALSE(level->containedElements().contains(products[0]));
   }
 }
 

@@ -269,7 +269,7 @@ TEST(Space, ARoomOverriddenIntoTheSiteIsAggregatedThereWithoutMoving) {
                                                                  "OverrideElementContainer": "IfcSite"})")));
   run.runExport();
   const VkDAIObjectId space = run.spaceOf(10);
-  EXPECT_TRUE(getLevelRegistry().spacesWithoutLevel().count(space));
+  EXPECT_TRUE(getLevelRegistry().spacesWithoutLevel().contains(space));
   run.createFinalRelations();
   VkDAIObjectId whole;
   for (const VkDAIObjectId& relation : run.instances("IfcRelAggregates")) {
