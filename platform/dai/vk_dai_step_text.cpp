@@ -139,17 +139,18 @@ void appendReal(TextOut& out, double value) {
   constexpr std::size_t kMost = 40;
   char* const begin = out.room(kMost);
   char* end = std::to_chars(begin, begin + kMost - 1, value).ptr;
+  // An exponent has two or three digits (e+05, e-308): its 'e' is the
+  // fourth or fifth character from the end, and no other character there
+  // is one. Only the mantissa before it is searched for the point.
+  const auto length = end - begin;
   char* exponent = end;
-  bool point = false;
-  for (char* c = begin; c != end; ++c) {
-    if (*c == '.') point = true;
-    if (*c == 'e') {
-      exponent = c;
-      *c = 'E';
-      break;
-    }
+  if (length >= 4 && end[-4] == 'e') {
+    exponent = end - 4;
+  } else if (length >= 5 && end[-5] == 'e') {
+    exponent = end - 5;
   }
-  if (!point) {
+  if (exponent != end) *exponent = 'E';
+  if (!std::memchr(begin, '.', static_cast<std::size_t>(exponent - begin))) {
     std::memmove(exponent + 1, exponent, static_cast<std::size_t>(end - exponent));
     *exponent = '.';
     ++end;

@@ -91,7 +91,7 @@ TEST(StepText, RealsReadBackExactly) {
   for (int i = 0; i < 20000; ++i) {
     const double v = std::ldexp(mantissa(random), exponent(random));
     const std::string text = real(v);
-    ASSERT_NE(text.find('.'), std::string::npos) << text;
+    ASSERT_EQ(text, shortestInStepForm(v));
     double back = 0;
     std::from_chars(text.data(), text.data() + text.size(), back);
     ASSERT_EQ(back, v) << text;
