@@ -164,17 +164,11 @@ void appendInteger(TextOut& out, long long value) {
   out.advance(std::to_chars(begin, begin + kMost, value).ptr);
 }
 
-void appendStepString(TextOut& out, std::string_view s) {
-  // Most texts (names, GlobalIds) are printable ASCII alone: one copy, in
-  // the room a buffer has.
-  if (s.size() + 2 <= TextOut::kChunk && plainRun(s, 0) == s.size()) {
-    char* const at = out.room(s.size() + 2);
-    at[0] = '\'';
-    std::memcpy(at + 1, s.data(), s.size());
-    at[s.size() + 1] = '\'';
-    out.advance(at + s.size() + 2);
-    return;
-  }
+namespace {
+
+// A text with characters to escape, or one too long for a buffer's room:
+// run by run.
+[[gnu::noinline]] void appendEscapedString(TextOut& out, std::string_view s) {
   enum class Mode { kPlain, kX2, kX4 } mode = Mode::kPlain;
   const auto switchTo = [&](Mode wanted) {
     if (mode == wanted) return;
@@ -213,6 +207,23 @@ void appendStepString(TextOut& out, std::string_view s) {
   }
   switchTo(Mode::kPlain);
   out.put('\'');
+}
+
+}  // namespace
+
+// Most texts (names, GlobalIds) are printable ASCII alone: one copy, in the
+// room a buffer has. The escaping is a function of its own (kept out of
+// line), so that this path saves and restores none of what it needs.
+void appendStepString(TextOut& out, std::string_view s) {
+  if (s.size() + 2 > TextOut::kChunk || plainRun(s, 0) != s.size()) {
+    appendEscapedString(out, s);
+    return;
+  }
+  char* const at = out.room(s.size() + 2);
+  at[0] = '\'';
+  std::memcpy(at + 1, s.data(), s.size());
+  at[s.size() + 1] = '\'';
+  out.advance(at + s.size() + 2);
 }
 
 bool decodeStepString(std::string_view s, std::string& utf8, const char*& error) {
