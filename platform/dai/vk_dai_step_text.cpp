@@ -1,11 +1,15 @@
 #include "dai/vk_dai_step_text.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 
 #include "kernel/vk_string.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace VkDAI::detail {
 
@@ -41,32 +45,64 @@ bool readHex(std::string_view s, std::size_t at, int digits, char32_t& value) {
   return true;
 }
 
-// Whether any of the eight bytes of w is other than printable ASCII, or a
-// quote or a backslash. Each test is exact for the word as a whole (a
-// borrow or carry only ever crosses out of a byte that is found already).
-bool wordNeedsEscapes(std::uint64_t w) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-  const auto hasZeroByte = [](std::uint64_t v) { return ((v - kOnes) & ~v & kHigh) != 0; };
-  const bool below = ((w - kOnes * 0x20) & ~w & kHigh) != 0;  // a control character
-  const bool above = (((w + kOnes) | w) & kHigh) != 0;        // 0x7F and beyond
-  return below || above || hasZeroByte(w ^ (kOnes * '\'')) || hasZeroByte(w ^ (kOnes * '\\'));
+// The characters that stand for themselves in a STEP string: printable
+// ASCII but the quote and the backslash.
+bool isPlain(unsigned char c) {
+  return c >= 0x20 && c < 0x7F && c != '\'' && c != '\\';
 }
 
-// The length of the run of printable characters other than quote and
-// backslash that starts at i: eight at a time, the byte that ends it found
-// one at a time.
+#if defined(__SSE2__)
+// One bit per byte of the sixteen, set for a plain one. The compares are
+// signed: bytes of 0x80 and beyond are negative, so below the space.
+unsigned plainBits(__m128i bytes) {
+  const __m128i printable =
+      _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(0x1F)), _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x7F)));
+  const __m128i special =
+      _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\'')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(special, printable)));
+}
+unsigned plainBits16(const char* at) {
+  return plainBits(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
+}
+// The upper eight bytes read as zeros, which are not plain.
+unsigned plainBits8(const char* at) {
+  return plainBits(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)));
+}
+#endif
+
+// The length of the run of plain characters that starts at i. Every text
+// written passes here, most of them short and plain all through (GlobalIds,
+// names): sixteen bytes at a time, then the text's last sixteen (or eight)
+// bytes once more for its end, the byte that ends a run found from the bits
+// rather than one byte at a time. Only a text of fewer than eight bytes is
+// walked byte by byte.
 std::size_t plainRun(std::string_view s, std::size_t i) {
+  const char* const data = s.data();
+  const std::size_t size = s.size();
   std::size_t j = i;
-  for (std::uint64_t w; j + 8 <= s.size(); j += 8) {
-    std::memcpy(&w, s.data() + j, 8);
-    if (wordNeedsEscapes(w)) break;
+#if defined(__SSE2__)
+  // The run from j, given the bits of a block that starts at or before j
+  // (the text's last block overlaps what was looked at already): the bits
+  // shifted in from beyond the block are zeros, not plain, so a run ends at
+  // the block's end at the latest.
+  const auto runFrom = [&](unsigned bits, std::size_t blockStart) {
+    return j + static_cast<std::size_t>(std::countr_one(bits >> (j - blockStart))) - i;
+  };
+  for (; j + 16 <= size; j += 16) {
+    const unsigned bits = plainBits16(data + j);
+    if (bits != 0xFFFF) return runFrom(bits, j);
   }
-  while (j < s.size()) {
-    const auto c = static_cast<unsigned char>(s[j]);
-    if (c < 0x20 || c >= 0x7F || c == '\'' || c == '\\') break;
-    ++j;
+  if (j == size) return j - i;
+  if (size >= 16) return runFrom(plainBits16(data + size - 16), size - 16);
+  if (j + 8 <= size) {
+    const unsigned bits = plainBits8(data + j);
+    if (bits != 0xFF) return runFrom(bits, j);
+    j += 8;
+    if (j == size) return j - i;
   }
+  if (size >= 8) return runFrom(plainBits8(data + size - 8), size - 8);
+#endif
+  while (j < size && isPlain(static_cast<unsigned char>(data[j]))) ++j;
   return j - i;
 }
 
@@ -103,17 +139,18 @@ void appendReal(TextOut& out, double value) {
   constexpr std::size_t kMost = 40;
   char* const begin = out.room(kMost);
   char* end = std::to_chars(begin, begin + kMost - 1, value).ptr;
+  // An exponent has two or three digits (e+05, e-308): its 'e' is the
+  // fourth or fifth character from the end, and no other character there
+  // is one. Only the mantissa before it is searched for the point.
+  const auto length = end - begin;
   char* exponent = end;
-  bool point = false;
-  for (char* c = begin; c != end; ++c) {
-    if (*c == '.') point = true;
-    if (*c == 'e') {
-      exponent = c;
-      *c = 'E';
-      break;
-    }
+  if (length >= 4 && end[-4] == 'e') {
+    exponent = end - 4;
+  } else if (length >= 5 && end[-5] == 'e') {
+    exponent = end - 5;
   }
-  if (!point) {
+  if (exponent != end) *exponent = 'E';
+  if (!std::memchr(begin, '.', static_cast<std::size_t>(exponent - begin))) {
     std::memmove(exponent + 1, exponent, static_cast<std::size_t>(end - exponent));
     *exponent = '.';
     ++end;
@@ -127,17 +164,11 @@ void appendInteger(TextOut& out, long long value) {
   out.advance(std::to_chars(begin, begin + kMost, value).ptr);
 }
 
-void appendStepString(TextOut& out, std::string_view s) {
-  // Most texts (names, GlobalIds) are printable ASCII alone: one copy, in
-  // the room a buffer has.
-  if (s.size() + 2 <= TextOut::kChunk && plainRun(s, 0) == s.size()) {
-    char* const at = out.room(s.size() + 2);
-    at[0] = '\'';
-    std::memcpy(at + 1, s.data(), s.size());
-    at[s.size() + 1] = '\'';
-    out.advance(at + s.size() + 2);
-    return;
-  }
+namespace {
+
+// A text with characters to escape, or one too long for a buffer's room:
+// run by run.
+[[gnu::noinline]] void appendEscapedString(TextOut& out, std::string_view s) {
   enum class Mode { kPlain, kX2, kX4 } mode = Mode::kPlain;
   const auto switchTo = [&](Mode wanted) {
     if (mode == wanted) return;
@@ -176,6 +207,23 @@ void appendStepString(TextOut& out, std::string_view s) {
   }
   switchTo(Mode::kPlain);
   out.put('\'');
+}
+
+}  // namespace
+
+// Most texts (names, GlobalIds) are printable ASCII alone: one copy, in the
+// room a buffer has. The escaping is a function of its own (kept out of
+// line), so that this path saves and restores none of what it needs.
+void appendStepString(TextOut& out, std::string_view s) {
+  if (s.size() + 2 > TextOut::kChunk || plainRun(s, 0) != s.size()) {
+    appendEscapedString(out, s);
+    return;
+  }
+  char* const at = out.room(s.size() + 2);
+  at[0] = '\'';
+  std::memcpy(at + 1, s.data(), s.size());
+  at[s.size() + 1] = '\'';
+  out.advance(at + s.size() + 2);
 }
 
 bool decodeStepString(std::string_view s, std::string& utf8, const char*& error) {

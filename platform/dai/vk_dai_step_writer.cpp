@@ -44,20 +44,52 @@ void appendHeaderEntity(TextOut& out, const HeaderEntity& entity, const Model& m
 
 }  // namespace
 
-void appendStepValue(TextOut& out, const Model& model, const Value& v) {
-  const Schema& schema = *model.underlyingSchema();
-  if (v.isTyped()) {
-    const DefinedType* type = schema.definedTypeAt(v.type);
-    out.append(type->stepName());
-    out.put('(');
-    Value inner = v;
-    inner.flags = 0;
-    if (inner.kind == ValueKind::kEnum) {
-      inner.type =
-          static_cast<std::uint16_t>(static_cast<const EnumerationType*>(type->finalType())->index());
+namespace {
+
+// A value of a defined type, "IFCLABEL('x')": its name around the value.
+[[gnu::noinline]] void appendTypedValue(TextOut& out, const Model& model, const Value& v) {
+  const DefinedType* type = model.underlyingSchema()->definedTypeAt(v.type);
+  out.append(type->stepName());
+  out.put('(');
+  Value inner = v;
+  inner.flags = 0;
+  if (inner.kind == ValueKind::kEnum) {
+    inner.type = static_cast<std::uint16_t>(static_cast<const EnumerationType*>(type->finalType())->index());
+  }
+  appendStepValue(out, model, inner);
+  out.put(')');
+}
+
+[[gnu::noinline]] void appendAggregate(TextOut& out, const Model& model, const Value& v) {
+  out.put('(');
+  bool first = true;
+  for (std::uint32_t i = 0; i < v.count; ++i) {
+    const Value& item = v.items[i];
+    if (item.kind == ValueKind::kRef && !model.store().isLive(item.ref)) continue;
+    if (!first) out.put(',');
+    first = false;
+    // The commonest items (coordinates, lists of references) without a
+    // call of their own.
+    if (item.kind == ValueKind::kReal && !item.isTyped()) {
+      appendReal(out, item.real);
+    } else if (item.kind == ValueKind::kRef && !item.isTyped()) {
+      appendInstanceName(out, item.ref);
+    } else {
+      appendStepValue(out, model, item);
     }
-    appendStepValue(out, model, inner);
-    out.put(')');
+  }
+  out.put(')');
+}
+
+}  // namespace
+
+// Called for every attribute written: the typed values and the aggregates,
+// which loop and recurse, have functions of their own (kept out of line),
+// so that this one keeps to a switch that hands on (a text, a reference,
+// an unset value) without saving and restoring the registers those need.
+void appendStepValue(TextOut& out, const Model& model, const Value& v) {
+  if (v.isTyped()) {
+    appendTypedValue(out, model, v);
     return;
   }
   switch (v.kind) {
@@ -87,7 +119,7 @@ void appendStepValue(TextOut& out, const Model& model, const Value& v) {
       break;
     case ValueKind::kEnum:
       out.put('.');
-      out.append(schema.enumerationAt(v.type)->literal(v.literal).view());
+      out.append(model.underlyingSchema()->enumerationAt(v.type)->literal(v.literal).view());
       out.put('.');
       break;
     case ValueKind::kRef:
@@ -97,27 +129,9 @@ void appendStepValue(TextOut& out, const Model& model, const Value& v) {
         out.put('$');
       }
       break;
-    case ValueKind::kAggregate: {
-      out.put('(');
-      bool first = true;
-      for (std::uint32_t i = 0; i < v.count; ++i) {
-        const Value& item = v.items[i];
-        if (item.kind == ValueKind::kRef && !model.store().isLive(item.ref)) continue;
-        if (!first) out.put(',');
-        first = false;
-        // The commonest items (coordinates, lists of references) without a
-        // call of their own.
-        if (item.kind == ValueKind::kReal && !item.isTyped()) {
-          appendReal(out, item.real);
-        } else if (item.kind == ValueKind::kRef && !item.isTyped()) {
-          appendInstanceName(out, item.ref);
-        } else {
-          appendStepValue(out, model, item);
-        }
-      }
-      out.put(')');
+    case ValueKind::kAggregate:
+      appendAggregate(out, model, v);
       break;
-    }
   }
 }
 

@@ -91,7 +91,7 @@ TEST(StepText, RealsReadBackExactly) {
   for (int i = 0; i < 20000; ++i) {
     const double v = std::ldexp(mantissa(random), exponent(random));
     const std::string text = real(v);
-    ASSERT_NE(text.find('.'), std::string::npos) << text;
+    ASSERT_EQ(text, shortestInStepForm(v));
     double back = 0;
     std::from_chars(text.data(), text.data() + text.size(), back);
     ASSERT_EQ(back, v) << text;
@@ -118,11 +118,12 @@ TEST(StepText, StringsEscapeEverythingOutsidePrintableAscii) {
   }
 }
 
-// Plain text is looked at eight bytes at a time: a character that needs
-// care, or the edges of printable ASCII, at any place of a text of several
-// such words.
+// Plain text is looked at a block of bytes at a time, the end of a text by
+// a block that overlaps the one before: a character that needs care, or the
+// edges of printable ASCII, at any place of texts shorter than a block, of
+// one block and of several, of whole blocks and not.
 TEST(StepText, StringsEscapeACharacterAtAnyPlace) {
-  const std::string plain = "abcdefghijklmnopqrstu";
+  const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
   const std::pair<const char*, const char*> cases[] = {
       {"'", "''"},
       {"\\", "\\\\"},
@@ -133,10 +134,15 @@ TEST(StepText, StringsEscapeACharacterAtAnyPlace) {
       {"\xC3\xB6", "\\X2\\00F6\\X0\\"},
       {"\xE6\x97\xA5", "\\X2\\65E5\\X0\\"},
   };
-  for (const auto& [character, step] : cases) {
-    for (std::size_t at = 0; at <= plain.size(); ++at) {
-      const std::string text = plain.substr(0, at) + character + plain.substr(at);
-      EXPECT_EQ(encoded(text), "'" + plain.substr(0, at) + step + plain.substr(at) + "'") << at;
+  for (const std::size_t length : {0, 5, 7, 8, 12, 15, 16, 21, 31, 32, 40}) {
+    const std::string plain = letters.substr(0, length);
+    EXPECT_EQ(encoded(plain), "'" + plain + "'") << length;
+    for (const auto& [character, step] : cases) {
+      for (std::size_t at = 0; at <= plain.size(); ++at) {
+        const std::string text = plain.substr(0, at) + character + plain.substr(at);
+        EXPECT_EQ(encoded(text), "'" + plain.substr(0, at) + step + plain.substr(at) + "'")
+            << length << " " << at;
+      }
     }
   }
 }
