@@ -25,15 +25,17 @@ namespace {
 // vertex as the geometry gives it.
 class PointCache {
  public:
-  explicit PointCache(VkDAI::Model* model) : m_model(model) {}
+  // Room for the number of vertices expected, so that the table is not
+  // grown vertex by vertex.
+  PointCache(VkDAI::Model* model, std::size_t expected) : m_writer(model) { m_points.reserve(expected); }
 
   VkDAIObjectId idOf(const VkGePoint3d& vertex) {
-    return m_points.findOrEmplace(
-        vertex, [&] { return getOrCreatePoint3D(m_model, TransformStack::transformPoint(vertex)); });
+    return m_points.findOrEmplace(vertex,
+                                  [&] { return m_writer.point3D(TransformStack::transformPoint(vertex)); });
   }
 
  private:
-  VkDAI::Model* m_model;
+  SnappedPointWriter m_writer;
   TolerantPointMap<VkDAIObjectId> m_points;
 };
 
@@ -131,7 +133,8 @@ void writePlanarFace(VkDAI::Model* model, const SolidOutlines& outlines, std::si
 // (appended also when empty).
 void appendTriangleFaces(VkDAI::Model* model, const PlacedSolid& solid, FaceLists& faceLists) {
   const NodeTransformPush push(solid.transform);
-  PointCache points(model);
+  // Each face is meshed in turn: how many vertices come is not known ahead.
+  PointCache points(model, 0);
   FaceList faces;
   for (const VkHvFacePtr& face : solid.node->getFaces()) {
     if (!face->isActive()) continue;
@@ -161,7 +164,7 @@ void appendMeshFaces(VkDAI::Model* model, const PlacedMesh& mesh, FaceLists& fac
       if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) throw VkError_InvalidIndex();
     }
   }
-  PointCache points(model);
+  PointCache points(model, vertices.size());
   FaceList faces;
   for (const VkArray<std::int32_t>& facet : facets) {
     VkArray<VkDAIObjectId> ids;
@@ -194,7 +197,7 @@ bool createPlanarFaceLoops(VkDAI::Model* model, const PlacedSolid& solid, FaceLi
     if (!face.isPlanar() || !readFaceOutline(face, interior, outlines)) return false;
   }
   const NodeTransformPush push(solid.transform);
-  PointCache points(model);
+  PointCache points(model, static_cast<std::size_t>(brep.numVertices()));
   FaceWriteLists lists;
   // Room for the usual four corners of one loop, and for one bound.
   lists.loopPoints.reserve(4);
