@@ -14,6 +14,7 @@
 #include "ifc/snapped_geometry.h"
 #include "ifc/transform_stack.h"
 #include "kernel/vk_error.h"
+#include "representation/face_loop_lists.h"
 #include "representation/face_mesh_request.h"
 #include "representation/node_transform_push.h"
 
@@ -39,6 +40,9 @@ class PointCache {
   TolerantPointMap<VkDAIObjectId> m_points;
 };
 
+// A solid's planar faces' bounds as points.
+using SolidOutlines = FaceLoopLists<VkGePoint3d>;
+
 bool isClass(const VkHvGNode* node, const VkRxClass* cls) {
   return node && node->isA() == cls;
 }
@@ -47,16 +51,16 @@ bool isClass(const VkHvGNode* node, const VkRxClass* cls) {
 // the loop's direction; false when an edge does not border the face.
 // interior is a buffer the caller lends for every edge.
 bool appendLoopPoints(const VkBrFace& face, const VkBrLoop& loop, VkArray<VkGePoint3d>& interior,
-                      std::vector<VkGePoint3d>& points) {
+                      SolidOutlines& outlines) {
   bool onFace = true;
   walkLoopEdges(face, loop, [&](const LoopEdgeStep& step) {
     if (step.side < 0) return onFace = false;
     VkHvGEdge::getInteriorEdgeGePnts(step.edge, interior);
     const bool backwards = step.reversed();
     // The edge's last point is the next edge's first.
-    points.push_back(step.point(backwards));
+    outlines.appendValue(step.point(backwards));
     for (std::size_t i = 0; i < interior.size(); ++i)
-      points.push_back(interior[backwards ? interior.size() - 1 - i : i]);
+      outlines.appendValue(interior[backwards ? interior.size() - 1 - i : i]);
     return true;
   });
   return onFace;
@@ -74,33 +78,14 @@ std::size_t outerLoopIndex(const VkBrFace& face) {
   return outer;
 }
 
-// A solid's planar faces' bounds as points, read in full before any
-// instance is written, so that a face that cannot be read leaves nothing
-// behind. One list holds every loop's points: each loop's end where its
-// entry of loopEnds says, each face's loops where its entry of faceEnds
-// says, so that no list is made per face or loop only to be dropped.
-struct SolidOutlines {
-  std::vector<VkGePoint3d> points;
-  std::vector<std::size_t> loopEnds;
-  std::vector<std::size_t> faceEnds;
-  // Per face: which of its loops is the outer one.
-  std::vector<std::size_t> outer;
-
-  std::size_t firstLoopOf(std::size_t face) const { return face == 0 ? 0 : faceEnds[face - 1]; }
-  std::span<const VkGePoint3d> loop(std::size_t index) const {
-    const std::size_t begin = index == 0 ? 0 : loopEnds[index - 1];
-    return std::span<const VkGePoint3d>(points).subspan(begin, loopEnds[index] - begin);
-  }
-};
-
 // False when an edge does not border the face.
 bool readFaceOutline(const VkBrFace& face, VkArray<VkGePoint3d>& interior, SolidOutlines& outlines) {
-  outlines.outer.push_back(outerLoopIndex(face));
+  const std::size_t outer = outlines.loopCount() + outerLoopIndex(face);
   for (int k = 0; k < face.numLoops(); ++k) {
-    if (!appendLoopPoints(face, face.loop(k), interior, outlines.points)) return false;
-    outlines.loopEnds.push_back(outlines.points.size());
+    if (!appendLoopPoints(face, face.loop(k), interior, outlines)) return false;
+    outlines.endLoop();
   }
-  outlines.faceEnds.push_back(outlines.loopEnds.size());
+  outlines.endFace(outer);
   return true;
 }
 
@@ -115,16 +100,15 @@ struct FaceWriteLists {
 // The IfcFace of a face's outline, appended to faces when it has a bound.
 void writePlanarFace(VkDAI::Model* model, const SolidOutlines& outlines, std::size_t face, PointCache& points,
                      FaceWriteLists& lists, FaceList& faces) {
-  const std::size_t first = outlines.firstLoopOf(face), end = outlines.faceEnds[face];
   lists.bounds.clear();
-  for (std::size_t k = first; k < end; ++k) {
+  for (std::size_t k = outlines.firstLoopOf(face); k < outlines.loopsEndOf(face); ++k) {
     const std::span<const VkGePoint3d> loop = outlines.loop(k);
     if (loop.size() < 3) continue;
     lists.loopPoints.clear();
     for (const VkGePoint3d& p : loop) lists.loopPoints.append(points.idOf(p));
     const VkDAIObjectId polyLoop = createIfcPolyLoop(model, lists.loopPoints);
-    lists.bounds.append(k - first == outlines.outer[face] ? createIfcFaceOuterBound(model, polyLoop, true)
-                                                          : createIfcFaceBound(model, polyLoop, true));
+    lists.bounds.append(k == outlines.outerOf(face) ? createIfcFaceOuterBound(model, polyLoop, true)
+                                                    : createIfcFaceBound(model, polyLoop, true));
   }
   if (!lists.bounds.isEmpty()) faces.append(createIfcFace(model, lists.bounds));
 }
@@ -187,10 +171,7 @@ bool createPlanarFaceLoops(VkDAI::Model* model, const PlacedSolid& solid, FaceLi
   const auto faceCount = static_cast<std::size_t>(brep.numFaces());
   SolidOutlines outlines;
   // A straight edge gives one point, most faces have one loop of four.
-  outlines.points.reserve(4 * faceCount);
-  outlines.loopEnds.reserve(faceCount);
-  outlines.faceEnds.reserve(faceCount);
-  outlines.outer.reserve(faceCount);
+  outlines.reserve(faceCount, 4);
   VkArray<VkGePoint3d> interior;
   for (std::size_t i = 0; i < faceCount; ++i) {
     const VkBrFace face = brep.face(static_cast<int>(i));
@@ -202,7 +183,8 @@ bool createPlanarFaceLoops(VkDAI::Model* model, const PlacedSolid& solid, FaceLi
   // Room for the usual four corners of one loop, and for one bound.
   lists.loopPoints.reserve(4);
   lists.bounds.reserve(1);
-  FaceList list;
+  // Room for a face per face of the solid, which most faces give.
+  FaceList list(static_cast<FaceList::size_type>(faceCount));
   for (std::size_t f = 0; f < faceCount; ++f) writePlanarFace(model, outlines, f, points, lists, list);
   if (!list.isEmpty()) faceLists.append(list);
   return true;
