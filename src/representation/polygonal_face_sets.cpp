@@ -36,11 +36,19 @@ bool isStraight(VkGe::EntityId type) {
 // numbering: the points need no list of their own.
 class PointTable {
  public:
-  // Room for about as many points as the solid has vertices, so that the
-  // table is not grown point by point.
-  explicit PointTable(std::size_t expected) { m_numbers.reserve(expected); }
-  int numberOf(const VkGePoint3d& vertex) {
-    return m_numbers.tryEmplace(vertex, static_cast<int>(m_numbers.size()) + 1).first;
+  // Room for the solid's vertices, so that the table is not grown point by
+  // point.
+  explicit PointTable(std::size_t vertices) : m_vertexNumbers(vertices, 0) { m_numbers.reserve(vertices); }
+  // The number of the vertex's point. A vertex met again (every corner of a
+  // solid is met by each of its faces) keeps the number found for it first:
+  // its point is the same, and the first stored point within the tolerance
+  // of it stays the first however many are stored after it.
+  int numberOf(const VkBrVertex& vertex) {
+    const auto index = static_cast<std::size_t>(vertex.index());
+    if (index >= m_vertexNumbers.size()) return numberOfPoint(vertex.point());
+    int& number = m_vertexNumbers[index];
+    if (number == 0) number = numberOfPoint(vertex.point());
+    return number;
   }
   std::size_t size() const { return m_numbers.size(); }
   const VkGePoint3d& point(int number) const {
@@ -48,7 +56,13 @@ class PointTable {
   }
 
  private:
+  int numberOfPoint(const VkGePoint3d& point) {
+    return m_numbers.tryEmplace(point, static_cast<int>(m_numbers.size()) + 1).first;
+  }
+
   TolerantPointMap<int> m_numbers;
+  // Per vertex of the solid, the number of its point; 0 until it is met.
+  std::vector<int> m_vertexNumbers;
 };
 
 // The faces of the solid as loops of point numbers, and whether every edge
@@ -77,7 +91,7 @@ bool appendLoopNumbers(const VkBrFace& face, const VkBrLoop& loop, PointTable& t
   walkLoopEdges(face, loop, [&](const LoopEdgeStep& step) {
     if (!isStraight(step.edge.curveType())) return straight = false;
     if (step.edge.use(0).isNull() || step.edge.use(1).isNull()) out.closed = false;
-    out.appendValue(table.numberOf(step.point(!step.reversed())));
+    out.appendValue(table.numberOf(step.vertex(!step.reversed())));
     return true;
   });
   return straight;
