@@ -1,6 +1,7 @@
 #include "representation/faceted_face_lists.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <span>
 #include <vector>
@@ -26,22 +27,43 @@ namespace {
 // vertex as the geometry gives it.
 class PointCache {
  public:
-  // Room for the number of vertices expected, so that the table is not
-  // grown vertex by vertex.
-  PointCache(VkDAI::Model* model, std::size_t expected) : m_writer(model) { m_points.reserve(expected); }
+  // Room for the solid's or mesh's vertices, so that the table is not grown
+  // vertex by vertex.
+  PointCache(VkDAI::Model* model, std::size_t vertices) : m_writer(model), m_vertexIds(vertices) {
+    m_points.reserve(vertices);
+  }
 
-  VkDAIObjectId idOf(const VkGePoint3d& vertex) {
-    return m_points.findOrEmplace(vertex,
-                                  [&] { return m_writer.point3D(TransformStack::transformPoint(vertex)); });
+  VkDAIObjectId idOf(const VkGePoint3d& point) {
+    return m_points.findOrEmplace(point,
+                                  [&] { return m_writer.point3D(TransformStack::transformPoint(point)); });
+  }
+  // The same for the point of the solid's or mesh's vertex of that index
+  // (none below 0). A vertex met again (every corner of a solid is met by
+  // each of its faces) keeps the point found for it first: its point is the
+  // same, and the first stored point within the tolerance of it stays the
+  // first however many are stored after it.
+  VkDAIObjectId idOf(const VkGePoint3d& point, std::int32_t vertex) {
+    if (vertex < 0 || static_cast<std::size_t>(vertex) >= m_vertexIds.size()) return idOf(point);
+    VkDAIObjectId& id = m_vertexIds[static_cast<std::size_t>(vertex)];
+    if (id.isNull()) id = idOf(point);
+    return id;
   }
 
  private:
   SnappedPointWriter m_writer;
   TolerantPointMap<VkDAIObjectId> m_points;
+  std::vector<VkDAIObjectId> m_vertexIds;
+};
+
+// A point of a face's outline and the index of its vertex in the solid; -1
+// for a point inside a curved edge.
+struct OutlinePoint {
+  VkGePoint3d point;
+  std::int32_t vertex;
 };
 
 // A solid's planar faces' bounds as points.
-using SolidOutlines = FaceLoopLists<VkGePoint3d>;
+using SolidOutlines = FaceLoopLists<OutlinePoint>;
 
 bool isClass(const VkHvGNode* node, const VkRxClass* cls) {
   return node && node->isA() == cls;
@@ -58,9 +80,10 @@ bool appendLoopPoints(const VkBrFace& face, const VkBrLoop& loop, VkArray<VkGePo
     VkHvGEdge::getInteriorEdgeGePnts(step.edge, interior);
     const bool backwards = step.reversed();
     // The edge's last point is the next edge's first.
-    outlines.appendValue(step.point(backwards));
+    const VkBrVertex first = step.vertex(backwards);
+    outlines.appendValue({first.point(), first.index()});
     for (std::size_t i = 0; i < interior.size(); ++i)
-      outlines.appendValue(interior[backwards ? interior.size() - 1 - i : i]);
+      outlines.appendValue({interior[backwards ? interior.size() - 1 - i : i], -1});
     return true;
   });
   return onFace;
@@ -102,10 +125,10 @@ void writePlanarFace(VkDAI::Model* model, const SolidOutlines& outlines, std::si
                      FaceWriteLists& lists, FaceList& faces) {
   lists.bounds.clear();
   for (std::size_t k = outlines.firstLoopOf(face); k < outlines.loopsEndOf(face); ++k) {
-    const std::span<const VkGePoint3d> loop = outlines.loop(k);
+    const std::span<const OutlinePoint> loop = outlines.loop(k);
     if (loop.size() < 3) continue;
     lists.loopPoints.clear();
-    for (const VkGePoint3d& p : loop) lists.loopPoints.append(points.idOf(p));
+    for (const OutlinePoint& p : loop) lists.loopPoints.append(points.idOf(p.point, p.vertex));
     const VkDAIObjectId polyLoop = createIfcPolyLoop(model, lists.loopPoints);
     lists.bounds.append(k == outlines.outerOf(face) ? createIfcFaceOuterBound(model, polyLoop, true)
                                                     : createIfcFaceBound(model, polyLoop, true));
@@ -152,7 +175,7 @@ void appendMeshFaces(VkDAI::Model* model, const PlacedMesh& mesh, FaceLists& fac
   FaceList faces;
   for (const VkArray<std::int32_t>& facet : facets) {
     VkArray<VkDAIObjectId> ids;
-    for (const std::int32_t index : facet) ids.append(points.idOf(vertices[index]));
+    for (const std::int32_t index : facet) ids.append(points.idOf(vertices[index], index));
     faces.append(createPolyLoopFace(model, ids));
   }
   faceLists.append(faces);

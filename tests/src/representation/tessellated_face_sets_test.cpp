@@ -153,19 +153,11 @@ TEST_F(TessellatedFaceSetsTest, BoxGivesSixQuadrilateralsOverEightPointsClosed) 
   EXPECT_EQ(instancesOf(*ifc().model(), "IfcIndexedColourMap").size(), 0u);
 }
 
-// A unit cube whose corner (1, 1, 1) is two vertices 0.0003 apart, the
-// right side using the one, the top and back the other: however often each
-// vertex is met, both are the one point, named alike by all three faces.
+// A corner that is two vertices within the merge tolerance is one point,
+// however often each vertex is met, named alike by all three faces.
 TEST_F(TessellatedFaceSetsTest, VerticesWithinTheMergeToleranceAreOnePoint) {
-  const VkArray<VkGePoint3d> points{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},     {0, 0, 1},
-                                    {1, 0, 1}, {1, 1, 1}, {0, 1, 1}, {1, 1, 1.0003}};
   const VkDAIObjectId set = createPlanarFacePolygonalFaceSet(
-      model(),
-      {facetedSolid(
-           points,
-           {{{0, 3, 2, 1}}, {{4, 5, 6, 7}}, {{0, 1, 5, 4}}, {{1, 2, 8, 5}}, {{2, 3, 7, 6}}, {{3, 0, 4, 7}}}),
-       VkGeMatrix3d()},
-      VkDAIObjectId(), 1.0);
+      model(), {splitCornerCubeSolid(), VkGeMatrix3d()}, VkDAIObjectId(), 1.0);
   ASSERT_FALSE(set.isNull());
   const VkArray<VkArray<double>> written = pointsOf(set);
   EXPECT_EQ(written.size(), 8u);
