@@ -29,8 +29,9 @@ struct LoopEdgeStep {
     const bool flipped = !first.isNull() && first.isReversed();
     return flipped != (side == 1);
   }
-  // The edge's start (last false) or end (last true) point.
-  VkGePoint3d point(bool last) const { return (last ? edge.endVertex() : edge.startVertex()).point(); }
+  // The edge's start (last false) or end (last true) vertex, and its point.
+  VkBrVertex vertex(bool last) const { return last ? edge.endVertex() : edge.startVertex(); }
+  VkGePoint3d point(bool last) const { return vertex(last).point(); }
 };
 
 // The edge uses of one face's loops that a walk has been through. Until the

@@ -59,6 +59,8 @@ class TolerantPointMap {
   }
 
   std::size_t size() const { return m_entries.size(); }
+  // The point stored index-th (from 0, in storing order).
+  const VkGePoint3d& pointAt(std::size_t index) const { return m_entries[index].first; }
   // Room for the given number of points, for a caller that knows about how
   // many it will store.
   void reserve(std::size_t points) { m_entries.reserve(points); }

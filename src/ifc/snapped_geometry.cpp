@@ -125,12 +125,23 @@ VkDAIObjectId getOrCreatePoint2D(VkDAI::Model* model, const VkGePoint2d& point) 
 }
 
 VkDAIObjectId getOrCreatePoint3D(VkDAI::Model* model, const VkGePoint3d& point) {
+  return SnappedPointWriter(model).point3D(point);
+}
+
+SnappedPointWriter::SnappedPointWriter(VkDAI::Model* model)
+    : m_model(model), m_tolerance(pointSnapTolerance()) {}
+
+VkDAIObjectId SnappedPointWriter::point3D(const VkGePoint3d& point) {
   // As getOrCreateCartesianPoint, without the arrays of the unsnapped values.
-  const double tolerance = pointSnapTolerance();
-  const double x = snapToInteger(point.x, tolerance), y = snapToInteger(point.y, tolerance),
-               z = snapToInteger(point.z, tolerance);
+  const double x = snapToInteger(point.x, m_tolerance), y = snapToInteger(point.y, m_tolerance),
+               z = snapToInteger(point.z, m_tolerance);
   if (x == 0.0 && y == 0.0 && z == 0.0) return getGlobalOrigin();
-  return createIfcCartesianPoint(model, {x, y, z});
+  // The list is made only for the first point that is written.
+  m_coordinates.clear().reserve(3);
+  m_coordinates.append(x);
+  m_coordinates.append(y);
+  m_coordinates.append(z);
+  return createIfcCartesianPoint(m_model, m_coordinates);
 }
 
 VkDAIObjectId getOrCreateDirection(VkDAI::Model* model, const VkArray<double>& ratios) {

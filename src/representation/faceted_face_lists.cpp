@@ -1,6 +1,7 @@
 #include "representation/faceted_face_lists.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <span>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "ifc/snapped_geometry.h"
 #include "ifc/transform_stack.h"
 #include "kernel/vk_error.h"
+#include "representation/face_loop_lists.h"
 #include "representation/face_mesh_request.h"
 #include "representation/node_transform_push.h"
 
@@ -25,17 +27,43 @@ namespace {
 // vertex as the geometry gives it.
 class PointCache {
  public:
-  explicit PointCache(VkDAI::Model* model) : m_model(model) {}
+  // Room for the solid's or mesh's vertices, so that the table is not grown
+  // vertex by vertex.
+  PointCache(VkDAI::Model* model, std::size_t vertices) : m_writer(model), m_vertexIds(vertices) {
+    m_points.reserve(vertices);
+  }
 
-  VkDAIObjectId idOf(const VkGePoint3d& vertex) {
-    return m_points.findOrEmplace(
-        vertex, [&] { return getOrCreatePoint3D(m_model, TransformStack::transformPoint(vertex)); });
+  VkDAIObjectId idOf(const VkGePoint3d& point) {
+    return m_points.findOrEmplace(point,
+                                  [&] { return m_writer.point3D(TransformStack::transformPoint(point)); });
+  }
+  // The same for the point of the solid's or mesh's vertex of that index
+  // (none below 0). A vertex met again (every corner of a solid is met by
+  // each of its faces) keeps the point found for it first: its point is the
+  // same, and the first stored point within the tolerance of it stays the
+  // first however many are stored after it.
+  VkDAIObjectId idOf(const VkGePoint3d& point, std::int32_t vertex) {
+    if (vertex < 0 || static_cast<std::size_t>(vertex) >= m_vertexIds.size()) return idOf(point);
+    VkDAIObjectId& id = m_vertexIds[static_cast<std::size_t>(vertex)];
+    if (id.isNull()) id = idOf(point);
+    return id;
   }
 
  private:
-  VkDAI::Model* m_model;
+  SnappedPointWriter m_writer;
   TolerantPointMap<VkDAIObjectId> m_points;
+  std::vector<VkDAIObjectId> m_vertexIds;
 };
+
+// A point of a face's outline and the index of its vertex in the solid; -1
+// for a point inside a curved edge.
+struct OutlinePoint {
+  VkGePoint3d point;
+  std::int32_t vertex;
+};
+
+// A solid's planar faces' bounds as points.
+using SolidOutlines = FaceLoopLists<OutlinePoint>;
 
 bool isClass(const VkHvGNode* node, const VkRxClass* cls) {
   return node && node->isA() == cls;
@@ -45,16 +73,17 @@ bool isClass(const VkHvGNode* node, const VkRxClass* cls) {
 // the loop's direction; false when an edge does not border the face.
 // interior is a buffer the caller lends for every edge.
 bool appendLoopPoints(const VkBrFace& face, const VkBrLoop& loop, VkArray<VkGePoint3d>& interior,
-                      std::vector<VkGePoint3d>& points) {
+                      SolidOutlines& outlines) {
   bool onFace = true;
   walkLoopEdges(face, loop, [&](const LoopEdgeStep& step) {
     if (step.side < 0) return onFace = false;
     VkHvGEdge::getInteriorEdgeGePnts(step.edge, interior);
     const bool backwards = step.reversed();
     // The edge's last point is the next edge's first.
-    points.push_back(step.point(backwards));
+    const VkBrVertex first = step.vertex(backwards);
+    outlines.appendValue({first.point(), first.index()});
     for (std::size_t i = 0; i < interior.size(); ++i)
-      points.push_back(interior[backwards ? interior.size() - 1 - i : i]);
+      outlines.appendValue({interior[backwards ? interior.size() - 1 - i : i], -1});
     return true;
   });
   return onFace;
@@ -72,33 +101,14 @@ std::size_t outerLoopIndex(const VkBrFace& face) {
   return outer;
 }
 
-// A solid's planar faces' bounds as points, read in full before any
-// instance is written, so that a face that cannot be read leaves nothing
-// behind. One list holds every loop's points: each loop's end where its
-// entry of loopEnds says, each face's loops where its entry of faceEnds
-// says, so that no list is made per face or loop only to be dropped.
-struct SolidOutlines {
-  std::vector<VkGePoint3d> points;
-  std::vector<std::size_t> loopEnds;
-  std::vector<std::size_t> faceEnds;
-  // Per face: which of its loops is the outer one.
-  std::vector<std::size_t> outer;
-
-  std::size_t firstLoopOf(std::size_t face) const { return face == 0 ? 0 : faceEnds[face - 1]; }
-  std::span<const VkGePoint3d> loop(std::size_t index) const {
-    const std::size_t begin = index == 0 ? 0 : loopEnds[index - 1];
-    return std::span<const VkGePoint3d>(points).subspan(begin, loopEnds[index] - begin);
-  }
-};
-
 // False when an edge does not border the face.
 bool readFaceOutline(const VkBrFace& face, VkArray<VkGePoint3d>& interior, SolidOutlines& outlines) {
-  outlines.outer.push_back(outerLoopIndex(face));
+  const std::size_t outer = outlines.loopCount() + outerLoopIndex(face);
   for (int k = 0; k < face.numLoops(); ++k) {
-    if (!appendLoopPoints(face, face.loop(k), interior, outlines.points)) return false;
-    outlines.loopEnds.push_back(outlines.points.size());
+    if (!appendLoopPoints(face, face.loop(k), interior, outlines)) return false;
+    outlines.endLoop();
   }
-  outlines.faceEnds.push_back(outlines.loopEnds.size());
+  outlines.endFace(outer);
   return true;
 }
 
@@ -113,16 +123,15 @@ struct FaceWriteLists {
 // The IfcFace of a face's outline, appended to faces when it has a bound.
 void writePlanarFace(VkDAI::Model* model, const SolidOutlines& outlines, std::size_t face, PointCache& points,
                      FaceWriteLists& lists, FaceList& faces) {
-  const std::size_t first = outlines.firstLoopOf(face), end = outlines.faceEnds[face];
   lists.bounds.clear();
-  for (std::size_t k = first; k < end; ++k) {
-    const std::span<const VkGePoint3d> loop = outlines.loop(k);
+  for (std::size_t k = outlines.firstLoopOf(face); k < outlines.loopsEndOf(face); ++k) {
+    const std::span<const OutlinePoint> loop = outlines.loop(k);
     if (loop.size() < 3) continue;
     lists.loopPoints.clear();
-    for (const VkGePoint3d& p : loop) lists.loopPoints.append(points.idOf(p));
+    for (const OutlinePoint& p : loop) lists.loopPoints.append(points.idOf(p.point, p.vertex));
     const VkDAIObjectId polyLoop = createIfcPolyLoop(model, lists.loopPoints);
-    lists.bounds.append(k - first == outlines.outer[face] ? createIfcFaceOuterBound(model, polyLoop, true)
-                                                          : createIfcFaceBound(model, polyLoop, true));
+    lists.bounds.append(k == outlines.outerOf(face) ? createIfcFaceOuterBound(model, polyLoop, true)
+                                                    : createIfcFaceBound(model, polyLoop, true));
   }
   if (!lists.bounds.isEmpty()) faces.append(createIfcFace(model, lists.bounds));
 }
@@ -131,7 +140,8 @@ void writePlanarFace(VkDAI::Model* model, const SolidOutlines& outlines, std::si
 // (appended also when empty).
 void appendTriangleFaces(VkDAI::Model* model, const PlacedSolid& solid, FaceLists& faceLists) {
   const NodeTransformPush push(solid.transform);
-  PointCache points(model);
+  // Each face is meshed in turn: how many vertices come is not known ahead.
+  PointCache points(model, 0);
   FaceList faces;
   for (const VkHvFacePtr& face : solid.node->getFaces()) {
     if (!face->isActive()) continue;
@@ -161,11 +171,11 @@ void appendMeshFaces(VkDAI::Model* model, const PlacedMesh& mesh, FaceLists& fac
       if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) throw VkError_InvalidIndex();
     }
   }
-  PointCache points(model);
+  PointCache points(model, vertices.size());
   FaceList faces;
   for (const VkArray<std::int32_t>& facet : facets) {
     VkArray<VkDAIObjectId> ids;
-    for (const std::int32_t index : facet) ids.append(points.idOf(vertices[index]));
+    for (const std::int32_t index : facet) ids.append(points.idOf(vertices[index], index));
     faces.append(createPolyLoopFace(model, ids));
   }
   faceLists.append(faces);
@@ -184,22 +194,20 @@ bool createPlanarFaceLoops(VkDAI::Model* model, const PlacedSolid& solid, FaceLi
   const auto faceCount = static_cast<std::size_t>(brep.numFaces());
   SolidOutlines outlines;
   // A straight edge gives one point, most faces have one loop of four.
-  outlines.points.reserve(4 * faceCount);
-  outlines.loopEnds.reserve(faceCount);
-  outlines.faceEnds.reserve(faceCount);
-  outlines.outer.reserve(faceCount);
+  outlines.reserve(faceCount, 4);
   VkArray<VkGePoint3d> interior;
   for (std::size_t i = 0; i < faceCount; ++i) {
     const VkBrFace face = brep.face(static_cast<int>(i));
     if (!face.isPlanar() || !readFaceOutline(face, interior, outlines)) return false;
   }
   const NodeTransformPush push(solid.transform);
-  PointCache points(model);
+  PointCache points(model, static_cast<std::size_t>(brep.numVertices()));
   FaceWriteLists lists;
   // Room for the usual four corners of one loop, and for one bound.
   lists.loopPoints.reserve(4);
   lists.bounds.reserve(1);
-  FaceList list;
+  // Room for a face per face of the solid, which most faces give.
+  FaceList list(static_cast<FaceList::size_type>(faceCount));
   for (std::size_t f = 0; f < faceCount; ++f) writePlanarFace(model, outlines, f, points, lists, list);
   if (!list.isEmpty()) faceLists.append(list);
   return true;

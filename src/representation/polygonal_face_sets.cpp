@@ -14,6 +14,7 @@
 #include "ifc/transform_stack.h"
 #include "kernel/vk_error.h"
 #include "representation/face_colours.h"
+#include "representation/face_loop_lists.h"
 #include "representation/node_transform_push.h"
 
 namespace WQ_IFCEXPORT {
@@ -31,44 +32,44 @@ bool isStraight(VkGe::EntityId type) {
 }
 
 // The solid's points, numbered from 1 in order of first appearance; points
-// within the merge tolerance are one.
+// within the merge tolerance are one. The map's storing order is the
+// numbering: the points need no list of their own.
 class PointTable {
  public:
-  // Room for about as many points as the solid has vertices, so that the
-  // lists are not grown point by point.
-  explicit PointTable(std::size_t expected) {
-    m_numbers.reserve(expected);
-    m_points.reserve(expected);
-  }
-  int numberOf(const VkGePoint3d& vertex) {
-    const auto [number, isNew] = m_numbers.tryEmplace(vertex, static_cast<int>(m_points.size()) + 1);
-    if (isNew) m_points.push_back(vertex);
+  // Room for the solid's vertices, so that the table is not grown point by
+  // point.
+  explicit PointTable(std::size_t vertices) : m_vertexNumbers(vertices, 0) { m_numbers.reserve(vertices); }
+  // The number of the vertex's point. A vertex met again (every corner of a
+  // solid is met by each of its faces) keeps the number found for it first:
+  // its point is the same, and the first stored point within the tolerance
+  // of it stays the first however many are stored after it.
+  int numberOf(const VkBrVertex& vertex) {
+    const auto index = static_cast<std::size_t>(vertex.index());
+    if (index >= m_vertexNumbers.size()) return numberOfPoint(vertex.point());
+    int& number = m_vertexNumbers[index];
+    if (number == 0) number = numberOfPoint(vertex.point());
     return number;
   }
-  const std::vector<VkGePoint3d>& points() const { return m_points; }
+  std::size_t size() const { return m_numbers.size(); }
+  const VkGePoint3d& point(int number) const {
+    return m_numbers.pointAt(static_cast<std::size_t>(number) - 1);
+  }
 
  private:
+  int numberOfPoint(const VkGePoint3d& point) {
+    return m_numbers.tryEmplace(point, static_cast<int>(m_numbers.size()) + 1).first;
+  }
+
   TolerantPointMap<int> m_numbers;
-  std::vector<VkGePoint3d> m_points;
+  // Per vertex of the solid, the number of its point; 0 until it is met.
+  std::vector<int> m_vertexNumbers;
 };
 
-// The faces of the solid as loops of point numbers, in one list: each
-// loop's numbers end where its entry of loopEnds says, each face's loops
-// where its entry of faceEnds says; a face's outer loop is the index of a
-// loop. One list spares the arrays per face and loop that the solid's
-// faces would need only until they are written.
-struct FaceLoops {
-  std::vector<int> numbers;
-  std::vector<std::size_t> loopEnds;
-  std::vector<std::size_t> faceEnds;
-  std::vector<std::size_t> outer;
+// The faces of the solid as loops of point numbers, and whether every edge
+// borders two faces.
+struct FaceLoops : FaceLoopLists<int> {
   bool closed = true;
 
-  std::size_t firstLoopOf(std::size_t face) const { return face == 0 ? 0 : faceEnds[face - 1]; }
-  std::span<const int> loop(std::size_t index) const {
-    const std::size_t begin = index == 0 ? 0 : loopEnds[index - 1];
-    return std::span<const int>(numbers).subspan(begin, loopEnds[index] - begin);
-  }
   PointNumbers loopNumbers(std::size_t index) const {
     PointNumbers numbers;
     copyLoop(index, numbers);
@@ -90,7 +91,7 @@ bool appendLoopNumbers(const VkBrFace& face, const VkBrLoop& loop, PointTable& t
   walkLoopEdges(face, loop, [&](const LoopEdgeStep& step) {
     if (!isStraight(step.edge.curveType())) return straight = false;
     if (step.edge.use(0).isNull() || step.edge.use(1).isNull()) out.closed = false;
-    out.numbers.push_back(table.numberOf(step.point(!step.reversed())));
+    out.appendValue(table.numberOf(step.vertex(!step.reversed())));
     return true;
   });
   return straight;
@@ -103,14 +104,14 @@ bool appendLoopNumbers(const VkBrFace& face, const VkBrLoop& loop, PointTable& t
 // for every face.
 std::size_t largestLoop(const VkBrFace& face, const FaceLoops& loops, std::size_t first,
                         const PointTable& table, std::vector<VkGePoint3d>& points) {
-  const std::size_t end = loops.loopEnds.size();
+  const std::size_t end = loops.loopCount();
   if (end - first == 1 && !loops.loop(first).empty()) return first;
   const VkGeVector3d normal = getFaceNormalAt(face, VkGePoint2d(0.0, 0.0));
   std::size_t largest = first;
   double largestArea = 0.0;
   for (std::size_t k = first; k < end; ++k) {
     points.clear();
-    for (const int number : loops.loop(k)) points.push_back(table.points()[number - 1]);
+    for (const int number : loops.loop(k)) points.push_back(table.point(number));
     if (points.empty()) throw VkError_InvalidIndex();
     const double area = std::fabs(polygonAreaAroundPoint(points, normal, points.front()));
     if (area > largestArea) {
@@ -122,20 +123,16 @@ std::size_t largestLoop(const VkBrFace& face, const FaceLoops& loops, std::size_
 }
 
 bool readFaceLoops(const std::vector<VkBrFace>& faces, PointTable& table, FaceLoops& out) {
-  out.numbers.reserve(kUsualLoopCorners * faces.size());
-  out.loopEnds.reserve(faces.size());
-  out.faceEnds.reserve(faces.size());
-  out.outer.reserve(faces.size());
+  out.reserve(faces.size(), kUsualLoopCorners);
   std::vector<VkGePoint3d> loopPoints;
   for (const VkBrFace& face : faces) {
-    const std::size_t first = out.loopEnds.size();
+    const std::size_t first = out.loopCount();
     for (int i = 0; i < face.numLoops(); ++i) {
       if (!appendLoopNumbers(face, face.loop(i), table, out)) return false;
-      out.loopEnds.push_back(out.numbers.size());
+      out.endLoop();
     }
     if (face.numLoops() == 0) return false;
-    out.outer.push_back(largestLoop(face, out, first, table, loopPoints));
-    out.faceEnds.push_back(out.loopEnds.size());
+    out.endFace(largestLoop(face, out, first, table, loopPoints));
   }
   return true;
 }
@@ -143,12 +140,12 @@ bool readFaceLoops(const std::vector<VkBrFace>& faces, PointTable& table, FaceLo
 // numbers is a buffer the caller lends for the faces of one loop.
 VkDAIObjectId indexedFace(VkDAI::Model* model, const FaceLoops& loops, std::size_t face,
                           PointNumbers& numbers) {
-  const std::size_t first = loops.firstLoopOf(face), end = loops.faceEnds[face];
+  const std::size_t first = loops.firstLoopOf(face), end = loops.loopsEndOf(face);
   if (end - first == 1) {
     loops.copyLoop(first, numbers);
     return createIfcIndexedPolygonalFace(model, numbers);
   }
-  const std::size_t outer = loops.outer[face];
+  const std::size_t outer = loops.outerOf(face);
   VkArray<PointNumbers> holes(static_cast<unsigned>(end - first - 1));
   for (std::size_t k = first; k < end; ++k) {
     if (k != outer) holes.append(loops.loopNumbers(k));
@@ -184,9 +181,9 @@ VkDAIObjectId createPlanarFacePolygonalFaceSet(VkDAI::Model* model, const Placed
   PointNumbers numbers(kUsualLoopCorners);
   for (std::size_t f = 0; f < faces.size(); ++f) faceIds.append(indexedFace(model, loops, f, numbers));
   std::vector<double> coordinates;
-  coordinates.reserve(3 * table.points().size());
-  for (const VkGePoint3d& vertex : table.points()) {
-    const VkGePoint3d p = TransformStack::transformPoint(vertex);
+  coordinates.reserve(3 * table.size());
+  for (int number = 1; number <= static_cast<int>(table.size()); ++number) {
+    const VkGePoint3d p = TransformStack::transformPoint(table.point(number));
     coordinates.insert(coordinates.end(), {p.x, p.y, p.z});
   }
   if (faceIds.isEmpty() || coordinates.empty()) return VkDAIObjectId();

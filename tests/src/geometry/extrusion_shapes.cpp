@@ -59,6 +59,20 @@ VkHvGeometryPtr facetedSolid(const VkArray<VkGePoint3d>& points,
   return VkRxObjectImpl<VkHvGeometry>::createObject(vkBrMakeFromPlanarFaces(points, faces));
 }
 
+VkHvGeometryPtr splitCornerCubeSolid() {
+  return facetedSolid(
+      {{0, 0, 0},
+       {1, 0, 0},
+       {1, 1, 0},
+       {0, 1, 0},
+       {0, 0, 1},
+       {1, 0, 1},
+       {1, 1, 1},
+       {0, 1, 1},
+       {1, 1, 1.0003}},
+      {{{0, 3, 2, 1}}, {{4, 5, 6, 7}}, {{0, 1, 5, 4}}, {{1, 2, 8, 5}}, {{2, 3, 7, 6}}, {{3, 0, 4, 7}}});
+}
+
 VkHvGeometryPtr boxesSolid(std::initializer_list<std::pair<VkGePoint3d, VkGeVector3d>> boxes,
                            bool capsFirst) {
   // The corners of a box by bit (x 1, y 2, z 4); faces counter-clockwise

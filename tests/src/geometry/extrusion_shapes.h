@@ -31,6 +31,10 @@ VkHvGeometryPtr squareColumnSolid(double height);
 // A solid of planar faces: each face a list of loops of point indices.
 VkHvGeometryPtr facetedSolid(const VkArray<VkGePoint3d>& points,
                              const VkArray<VkArray<VkArray<std::int32_t>>>& faces);
+// The unit cube with its corner (1, 1, 1) as two vertices 0.0003 apart,
+// within the merge tolerance: the right side uses the one at (1, 1, 1.0003),
+// the top and the back the other.
+VkHvGeometryPtr splitCornerCubeSolid();
 // Boxes [origin, origin + size] as faces of one solid: box after box its
 // bottom, top and four sides, or (capsFirst) every box's bottom, then every
 // box's top, then the sides.

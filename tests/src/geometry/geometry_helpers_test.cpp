@@ -76,6 +76,11 @@ TEST(TolerantPointMapTest, AStoredPointIsFoundWhateverElseIsStored) {
     const auto [value, isNew] = vertices.tryEmplace(VkGePoint3d(0.0004, 5, 0), 3);
     EXPECT_FALSE(isNew);
     EXPECT_EQ(value, 0);
+    // The points are kept in storing order, as first stored: the merged
+    // point is not among them.
+    const auto storedX = [&](std::size_t index) { return vertices.pointAt(index).x; };
+    EXPECT_EQ(storedX(far), 0.0);
+    EXPECT_EQ(storedX(far + 2), 0.0018);
     // Of two stored points both within the tolerance, the first stored.
     vertices.tryEmplace(VkGePoint3d(0.0009, 5, 0), 4);
     ASSERT_NE(vertices.find(VkGePoint3d(0.0005, 5, 0)), nullptr);

@@ -71,6 +71,27 @@ TEST_F(SnappedGeometryTest, PointsSnapByAMicrometreInTheExportUnit) {
   EXPECT_NE(getOrCreatePoint3D(model(), {0.0004, 0, 0}), getGlobalOrigin());
 }
 
+// A writer of many points writes each as getOrCreatePoint3D would, although
+// all of them are written from the one list of coordinates it keeps: a
+// point written before keeps its own coordinates.
+TEST_F(SnappedGeometryTest, APointWriterWritesEachPointAsGiven) {
+  getUnitRegistry().addUnit(VkHvSpecTypeId::kLength, VkDAIObjectId(), 0.3048, 0.0);
+  SnappedPointWriter writer(model());
+  const struct {
+    VkGePoint3d given;
+    VkArray<double> written;
+  } cases[] = {{{2.0000004, 5, 0.5}, {2, 5, 0.5}}, {{0.001, -7, 0}, {0.001, -7, 0}}, {{1, 2, 3}, {1, 2, 3}}};
+  VkArray<VkDAIObjectId> points;
+  for (const auto& c : cases) {
+    points.append(writer.point3D(c.given));
+    EXPECT_EQ(writer.point3D({4e-7, -3e-7, 0}), getGlobalOrigin());
+  }
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(coordinates(points[static_cast<unsigned>(i)], kCoordinates), cases[i].written) << i;
+    EXPECT_EQ(coordinates(getOrCreatePoint3D(model(), cases[i].given), kCoordinates), cases[i].written) << i;
+  }
+}
+
 TEST_F(SnappedGeometryTest, DirectionsAlongAnAxisAreShared) {
   EXPECT_EQ(getOrCreateDirection3D(model(), {0, 0, 0.9995}), getAxisDirections3D(true)[2]);
   EXPECT_EQ(getOrCreateDirection(model(), {0, -1}), getAxisDirections2D(false)[1]);

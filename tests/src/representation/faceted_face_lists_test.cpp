@@ -57,21 +57,25 @@ class FacetedFaceListsTest : public ::testing::Test {
   VkDAI::Model* model() { return m_run.model(); }
 };
 
+// Also a corner that is two vertices within the merge tolerance is one
+// point, however often each vertex is met.
 TEST_F(FacetedFaceListsTest, CubeGivesSixQuadrilateralFacesOverEightSharedPoints) {
-  FaceLists lists;
-  ASSERT_TRUE(meshBrepFaces(model(), lists, placed(boxSolid({0, 0, 0}, 1, 2, 3).get())));
-  ASSERT_EQ(lists.size(), 1u);
-  ASSERT_EQ(lists[0].size(), 6u);
-  for (const VkDAIObjectId& face : lists[0]) {
-    const VkArray<FaceBound> bounds = faceBounds(ifc(), face);
-    ASSERT_EQ(bounds.size(), 1u);
-    EXPECT_EQ(bounds[0].entity, "IfcFaceOuterBound");
-    EXPECT_EQ(bounds[0].points.size(), 4u);
-    bool orientation = false;
-    EXPECT_TRUE(ifc().attr(ifc().refs(face, kBounds)[0], kOrientation).getValue(orientation));
-    EXPECT_TRUE(orientation);
+  for (const VkHvGeometryPtr& cube : {boxSolid({0, 0, 0}, 1, 2, 3), splitCornerCubeSolid()}) {
+    FaceLists lists;
+    ASSERT_TRUE(meshBrepFaces(model(), lists, placed(cube.get())));
+    ASSERT_EQ(lists.size(), 1u);
+    ASSERT_EQ(lists[0].size(), 6u);
+    for (const VkDAIObjectId& face : lists[0]) {
+      const VkArray<FaceBound> bounds = faceBounds(ifc(), face);
+      ASSERT_EQ(bounds.size(), 1u);
+      EXPECT_EQ(bounds[0].entity, "IfcFaceOuterBound");
+      EXPECT_EQ(bounds[0].points.size(), 4u);
+      bool orientation = false;
+      EXPECT_TRUE(ifc().attr(ifc().refs(face, kBounds)[0], kOrientation).getValue(orientation));
+      EXPECT_TRUE(orientation);
+    }
+    EXPECT_EQ(distinctPoints(ifc(), lists[0]).size(), 8u);
   }
-  EXPECT_EQ(distinctPoints(ifc(), lists[0]).size(), 8u);
 }
 
 TEST_F(FacetedFaceListsTest, CurvedSolidGivesOneTriangleFacePerMeshTriangle) {

@@ -153,6 +153,21 @@ TEST_F(TessellatedFaceSetsTest, BoxGivesSixQuadrilateralsOverEightPointsClosed) 
   EXPECT_EQ(instancesOf(*ifc().model(), "IfcIndexedColourMap").size(), 0u);
 }
 
+// A corner that is two vertices within the merge tolerance is one point,
+// however often each vertex is met, named alike by all three faces.
+TEST_F(TessellatedFaceSetsTest, VerticesWithinTheMergeToleranceAreOnePoint) {
+  const VkDAIObjectId set = createPlanarFacePolygonalFaceSet(
+      model(), {splitCornerCubeSolid(), VkGeMatrix3d()}, VkDAIObjectId(), 1.0);
+  ASSERT_FALSE(set.isNull());
+  const VkArray<VkArray<double>> written = pointsOf(set);
+  EXPECT_EQ(written.size(), 8u);
+  std::map<int, int> facesPerPoint;
+  for (const VkDAIObjectId& face : ifc().refs(set, kFaces)) {
+    for (const int index : outerLoopOf(face)) ++facesPerPoint[index];
+  }
+  for (const auto& [index, count] : facesPerPoint) EXPECT_EQ(count, 3) << index;
+}
+
 TEST_F(TessellatedFaceSetsTest, PlateFacesTakeTheOutlineAsOuterLoopWhateverTheLoopOrder) {
   for (const VkHvGeometryPtr& plate : platesWithHole()) {
     const VkDAIObjectId set =
