@@ -12,7 +12,15 @@ VK_RX_DEFINE_MEMBERS(ApplicationInstance, VkRxObject)
 
 ApplicationInstance::ApplicationInstance(VkSmartPtr<Model> model, const Entity* entity,
                                          detail::Value* attributes, std::uint32_t handle)
-    : m_model(std::move(model)), m_entity(entity), m_attributes(attributes), m_handle(handle) {}
+    : m_model(model.get()),
+      m_modelHold(std::move(model)),
+      m_entity(entity),
+      m_attributes(attributes),
+      m_handle(handle) {}
+
+ApplicationInstance::ApplicationInstance(Model& model, const Entity* entity, detail::Value* attributes,
+                                         std::uint32_t handle)
+    : m_model(&model), m_entity(entity), m_attributes(attributes), m_handle(handle) {}
 
 namespace {
 
@@ -86,7 +94,7 @@ VkRxValue ApplicationInstance::getInverse(const InverseAttribute* inverse) const
     std::vector<std::uint32_t> sources;
     m_model->store().collectInverse(m_handle, *inverse, sources);
     ids.reserve(static_cast<unsigned>(sources.size()));
-    for (std::uint32_t s : sources) ids.append(VkDAIObjectId(m_model.get(), s));
+    for (std::uint32_t s : sources) ids.append(VkDAIObjectId(m_model, s));
   }
   return ids;
 }

@@ -36,9 +36,9 @@ class ApplicationInstance : public VkRxObject {
   // The entity name in lower case ("ifcwall").
   const VkAnsiString& typeName() const { return m_entity->lowerName(); }
   const Entity* getInstanceType() const { return m_entity; }
-  Model* owningModel() const { return m_model.get(); }
+  Model* owningModel() const { return m_model; }
   // Null until the instance is appended.
-  VkDAIObjectId id() const { return VkDAIObjectId(m_model.get(), m_handle); }
+  VkDAIObjectId id() const { return VkDAIObjectId(m_model, m_handle); }
   bool isInstanceOf(const Entity* entity) const { return entity == m_entity; }
   bool isInstanceKindOf(const Entity* entity) const { return entity && entity->isSupertypeOf(m_entity); }
 
@@ -63,8 +63,13 @@ class ApplicationInstance : public VkRxObject {
   int enumLiteralAt(unsigned position) const;
 
  protected:
+  // An instance handed out counted holds a count of its model.
   ApplicationInstance(VkSmartPtr<Model> model, const Entity* entity, detail::Value* attributes,
                       std::uint32_t handle);
+  // An instance whose holder keeps the model alive for as long as the
+  // instance lives (one filled and appended on the stack) takes no count:
+  // made and dropped for most instances of a run.
+  ApplicationInstance(Model& model, const Entity* entity, detail::Value* attributes, std::uint32_t handle);
 
   // Writes a stored value at a position after the checks of the caller.
   VkResult putAt(int position, const VkRxValue& value);
@@ -78,7 +83,8 @@ class ApplicationInstance : public VkRxObject {
   VkRxValue getAt(int position) const;
   VkRxValue getInverse(const InverseAttribute* inverse) const;
 
-  VkSmartPtr<Model> m_model;
+  Model* m_model;
+  VkSmartPtr<Model> m_modelHold;  // null for an instance that takes no count
   const Entity* m_entity;
   detail::Value* m_attributes;
   std::uint32_t m_handle;

@@ -36,7 +36,7 @@ VkSmartPtr<ApplicationInstance> Model::createEntityInstance(const Entity* entity
 }
 
 VkDAIObjectId Model::appendEntityInstance(ApplicationInstance* instance) {
-  if (!instance || instance->m_model.get() != this) return VkDAIObjectId();
+  if (!instance || instance->m_model != this) return VkDAIObjectId();
   if (!instance->m_handle) {
     instance->m_handle = m_store->append(*instance->m_entity, instance->m_attributes);
   }
@@ -146,8 +146,7 @@ VkSmartPtr<VkIfcInstance> VkDAI::createInstance(Model& model, const Entity* enti
 }
 
 VkDAI::LocalInstance::LocalInstance(Model& model, const Entity& entity)
-    : VkStaticRxObject<VkIfcInstance>(VkSmartPtr<Model>(&model), &entity, model.store().newAttributes(entity),
-                                      0u) {}
+    : VkStaticRxObject<VkIfcInstance>(model, &entity, model.store().newAttributes(entity), 0u) {}
 
 VkRxObjectPtr VkDAIObjectId::openObject(int /*mode*/, bool openErased) const {
   return VkDAI::openInstance(*this, openErased);

@@ -24,10 +24,11 @@ inline VkResult creationStatus(const Model& model, const Entity* entity) {
 
 // An instance as createInstance makes it (of an entity whose creationStatus
 // is eOk), held by its maker for as long as it fills and appends it rather
-// than counted: no allocation and no count per instance, for the code that
-// makes an instance, writes it and appends it at once, hundreds of thousands
-// of times in a run. Its counting does nothing, so it is never handed out as
-// a counted pointer; its id stays valid once it is appended.
+// than counted: no allocation and no count per instance, of it or of its
+// model (which its maker keeps alive meanwhile), for the code that makes an
+// instance, writes it and appends it at once, hundreds of thousands of times
+// in a run. Its counting does nothing, so it is never handed out as a
+// counted pointer; its id stays valid once it is appended.
 class LocalInstance final : public VkStaticRxObject<VkIfcInstance> {
  public:
   LocalInstance(Model& model, const Entity& entity);

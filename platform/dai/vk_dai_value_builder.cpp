@@ -108,6 +108,14 @@ const AggregationType* ValueBuilder::aggregationOf(const BaseType* declared) {
   return final->form() == BaseType::kAggregationForm ? static_cast<const AggregationType*>(final) : nullptr;
 }
 
+const SimpleType* ValueBuilder::numberTypeOf(const BaseType* declared) {
+  const BaseType* final = declared->finalType();
+  if (final->form() != BaseType::kSimpleForm) return nullptr;
+  const auto* simple = static_cast<const SimpleType*>(final);
+  const SimpleType::Primitive p = simple->primitive();
+  return p == SimpleType::kReal || p == SimpleType::kNumber || p == SimpleType::kInteger ? simple : nullptr;
+}
+
 Value ValueBuilder::aggregateValue(const Value* items, std::uint32_t count) {
   Value v = unsetValue();
   v.kind = ValueKind::kAggregate;

@@ -9,7 +9,9 @@
 // IfcBoolean or IfcLogical for truth values, whichever the select holds
 // first in that order, else its first defined type of the matching kind.
 
+#include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -162,14 +164,29 @@ class ValueBuilder {
     const bool keepsNull = aggregate->hasOptionalItems();
     Value* stored = m_store.arena().allocateValues(items.size());
     std::uint32_t count = 0;
-    for (const auto& item : items) {
-      Value v = unsetValue();
-      const VkResult r = element(item, elementType, v);
-      if (r != eOk) return r;
-      // A nested aggregate has no attribute to settle its emptiness.
-      if (inner && v.kind == ValueKind::kAggregate && !fitsBounds(*inner, v.count)) return eInvalidInput;
-      // Lists and sets have no room for '$': a null entry is left out.
-      if (v.isSet() || keepsNull) stored[count++] = v;
+    using Item = std::decay_t<decltype(*std::begin(items))>;
+    constexpr bool kNumbers = std::is_arithmetic_v<Item> && !std::is_same_v<Item, bool>;
+    const SimpleType* numbers = nullptr;
+    if constexpr (kNumbers) numbers = numberTypeOf(elementType);
+    if (numbers) {
+      // Coordinates and indices, the longest lists there are: each number
+      // stored as simple() stores it, the type asked once for the list.
+      if constexpr (kNumbers) {
+        for (const Item item : items) {
+          if (!storeNumber(item, numbers->primitive(), stored[count])) return eInvalidInput;
+          ++count;
+        }
+      }
+    } else {
+      for (const auto& item : items) {
+        Value v = unsetValue();
+        const VkResult r = element(item, elementType, v);
+        if (r != eOk) return r;
+        // A nested aggregate has no attribute to settle its emptiness.
+        if (inner && v.kind == ValueKind::kAggregate && !fitsBounds(*inner, v.count)) return eInvalidInput;
+        // Lists and sets have no room for '$': a null entry is left out.
+        if (v.isSet() || keepsNull) stored[count++] = v;
+      }
     }
     // An empty aggregate is settled by its attribute (written unset where it
     // may be); any other count must fit.
@@ -193,6 +210,13 @@ class ValueBuilder {
   VkResult selectMember(const Scalar& value, const SelectType& select, Value& out);
   VkResult settleEmpty(const ExplicitAttribute& attribute, Value& out) const;
   static const AggregationType* aggregationOf(const BaseType* declared);
+  // The simple type of REAL, NUMBER or INTEGER that the declared type comes
+  // to; null for any other.
+  static const SimpleType* numberTypeOf(const BaseType* declared);
+  // A number as simple() stores it in a type of numberTypeOf; false where
+  // simple() refuses it (a real for an INTEGER, a real that is not finite).
+  template <class N>
+  static bool storeNumber(N number, SimpleType::Primitive primitive, Value& out);
   static Value aggregateValue(const Value* items, std::uint32_t count);
 
   Model& m_model;
@@ -217,6 +241,27 @@ inline VkResult ValueBuilder::reference(const VkDAIObjectId& id, const BaseType*
   out.kind = ValueKind::kRef;
   out.ref = handle;
   return eOk;
+}
+
+template <class N>
+bool ValueBuilder::storeNumber(N number, SimpleType::Primitive primitive, Value& out) {
+  out = unsetValue();
+  if constexpr (std::is_floating_point_v<N>) {
+    if (primitive == SimpleType::kInteger || !std::isfinite(number)) return false;
+    out.kind = ValueKind::kReal;
+    out.real = number;
+  } else {
+    // A NUMBER keeps an integer as given; a REAL takes it as a real.
+    const std::int64_t integer = number;
+    if (primitive == SimpleType::kReal) {
+      out.kind = ValueKind::kReal;
+      out.real = static_cast<double>(integer);
+    } else {
+      out.kind = ValueKind::kInteger;
+      out.integer = integer;
+    }
+  }
+  return true;
 }
 
 template <class T>

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,17 @@ TEST_F(Attributes, ValuesByKindOfAttribute) {
       {"IfcCartesianPointList3D", "CoordList", VkArray<VkArray<double>>{{}}, eInvalidInput, nullptr},
       {"IfcTriangulatedFaceSet", "CoordIndex", VkArray<VkArray<int>>{{1, 2, 3, 4}}, eInvalidInput, nullptr},
       {"IfcDirection", "DirectionRatios", VkArray<double>{1., 0., 0., 0.}, eInvalidInput, nullptr},
+      // lists of numbers: integers where reals are declared are written as
+      // reals; reals where integers are, and reals that are not finite, are
+      // refused wherever they stand in the list
+      {"IfcCartesianPoint", "Coordinates", VkArray<int>{1, -2}, eOk, "IFCCARTESIANPOINT((1.,-2.))"},
+      {"IfcCartesianPoint", "Coordinates", VkArray<double>{1., std::numeric_limits<double>::infinity()},
+       eInvalidInput, nullptr},
+      {"IfcCartesianPoint", "Coordinates", VkArray<double>{std::numeric_limits<double>::quiet_NaN()},
+       eInvalidInput, nullptr},
+      {"IfcIndexedPolygonalFace", "CoordIndex", VkArray<double>{1., 2., 3.}, eInvalidInput, nullptr},
+      {"IfcTriangulatedFaceSet", "CoordIndex", VkArray<VkArray<double>>{{1., 2., 3.}}, eInvalidInput,
+       nullptr},
   };
   for (const auto& c : cases) {
     const Outcome o = put(c.entity, c.attribute, c.value);
@@ -397,6 +409,11 @@ TEST_F(Attributes, ListsByTheirOwnTypeAsInAValue) {
   EXPECT_EQ(same("IfcCartesianPointList3D", VkIfc::kCoordList, VkArray<VkArray<double>>{{0., 0.}}),
             eInvalidInput);
   EXPECT_EQ(same("IfcWall", VkIfc::kName, VkArray<int>{1}), eInvalidInput);
+  EXPECT_EQ(same("IfcCartesianPoint", VkIfc::kCoordinates, VkArray<int>{1, 2}), eOk);
+  EXPECT_EQ(same("IfcIndexedPolygonalFace", VkIfc::kCoordIndex, VkArray<double>{1., 2., 3.}), eInvalidInput);
+  EXPECT_EQ(same("IfcCartesianPoint", VkIfc::kCoordinates,
+                 VkArray<double>{0., -std::numeric_limits<double>::infinity()}),
+            eInvalidInput);
 }
 
 // Numbers given in one run as rows take the checks and give the records of

@@ -95,6 +95,37 @@ TEST(Model, LocalInstanceAppendsAndWritesAsACountedOne) {
   EXPECT_NE(text.find("#2=IFCAXIS2PLACEMENT3D(#1,$,$);"), std::string::npos) << text;
 }
 
+// A counted instance, opened or made, holds a count of its model and keeps
+// it alive once the file has let go of it; one on the stack, whose maker
+// holds the model meanwhile, takes none.
+TEST(Model, CountedInstancesHoldTheirModelAndLocalOnesDoNot) {
+  VkSmartPtr<VkIfcInstance> opened, made;
+  {
+    const VkIfcFilePtr file = newFile(kIfc4);
+    Model& m = *file->getModel();
+    const Entity& point = *m.getEntityDefinition("IfcCartesianPoint");
+    const long before = m.numRefs();
+    VkDAIObjectId id;
+    {
+      LocalInstance local(m, point);
+      EXPECT_EQ(m.numRefs(), before);
+      EXPECT_EQ(local.owningModel(), &m);
+      EXPECT_EQ(local.putAttr(VkIfc::kCoordinates, VkArray<double>{1., 2.}), eOk);
+      id = m.appendEntityInstance(&local);
+    }
+    EXPECT_EQ(m.numRefs(), before);
+    opened = openInstance(id);
+    made = createInstance(m, &point);
+    ASSERT_TRUE(opened && made);
+    EXPECT_EQ(m.numRefs(), before + 2);
+  }
+  EXPECT_EQ(opened->owningModel()->numRefs(), 2);
+  EXPECT_EQ(opened->owningModel(), made->owningModel());
+  EXPECT_EQ(made->putAttr(VkIfc::kCoordinates, VkArray<double>{3., 4.}), eOk);
+  EXPECT_EQ(made->owningModel()->appendEntityInstance(made.get()).getHandle(), 2u);
+  EXPECT_EQ(opened->getAttr(VkIfc::kCoordinates).as<VkArray<double>>()->size(), 2u);
+}
+
 TEST(Model, NumbersInstancesInAppendOrderAndDroppedOnesLeaveNoTrace) {
   const VkIfcFilePtr file = newFile(kIfc2x3);
   Model& m = *file->getModel();
