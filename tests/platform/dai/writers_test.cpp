@@ -279,6 +279,11 @@ TEST_P(Writers, AWriteFailingHalfWayKeepsTheOldFile) {
 // whole file) must fail too: the tail is written when the file is closed,
 // and a failure there is as much a failure as one half way.
 TEST_P(Writers, AWriteFailingAtItsLastBytesIsReported) {
+  // The time stamp is pinned: a second passing between the two writes would
+  // change the text the archive compresses, and with it the archive's size.
+  const VkSmartPtr<HeaderEntity> fileName = file->getHeaderSection()->getEntityByType(kFileName);
+  ASSERT_TRUE(fileName);
+  ASSERT_EQ(fileName->putAttr("time_stamp", VkAnsiString("2024-05-01T12:30:00")), eOk);
   for (const char* name : {"model.ifc", "model.ifcxml", "model.ifczip", "model.h5"}) {
     const std::string target = path(name);
     ASSERT_EQ(file->writeFile(VkString::fromUtf8(target)), eOk) << name;
