@@ -325,6 +325,7 @@ TEST(ElementQuantities, TheFirstParameterFoundOfAQuantitysNamesEndsTheLookUp) {
       {"", "", 3.0, "measured"},
       {R"("NetVolume": 2)", "", 2.0, "own name"},
       {"", R"("NetVolume": 2)", 2.0, "own name on the type"},
+      {"", R"("NetVolume[Type]": 2)", 2.0, "own name's type variant on the type"},
       {R"("IfcQtyNetVolume": 7)", "", 7.0, "calculator's name"},
       {R"("NetVolume": 0, "IfcQtyNetVolume": 7)", "", 3.0, "own name of zero"},
       {R"("IfcQtyNetVolume": 7)", R"("NetVolume": 0)", 3.0, "own name of zero on the type"},
