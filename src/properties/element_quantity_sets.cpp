@@ -116,12 +116,14 @@ bool writtenAsItStands(std::wstring_view name) {
   });
 }
 
-// The one object a set is related to, in an array kept for the run
-// (export-wide state): an array made per set cost an allocation of its
-// buffer and its count and their release, for every set written. The array
-// is copied on write, so a relation that kept it keeps its own object.
-struct RelatedObject {
-  VkArray<VkDAIObjectId> ids{VkDAIObjectId()};
+// The one object a set is related to, and the set's quantities, in arrays
+// kept for the run (export-wide state): an array made per set cost an
+// allocation of its buffer and its count and their release, for every set
+// written. The arrays are copied on write, so an instance that kept one
+// keeps its own objects.
+struct SetArrays {
+  VkArray<VkDAIObjectId> relatedObject{VkDAIObjectId()};
+  VkArray<VkDAIObjectId> quantities;
 };
 
 }  // namespace
@@ -134,22 +136,25 @@ bool NamedQuantities::writtenAlike(const Name& a, const Name& b) {
 void NamedQuantities::add(const VkDAIObjectId& quantity, std::wstring_view name) {
   if (quantity.isNull()) return;
   const Name added{name, writtenAsItStands(name)};
-  const unsigned count = m_ids.size();
   // A set holds a few quantities: their names are searched in turn.
-  const unsigned inPlace = std::min<unsigned>(count, kNamesInPlace);
+  const unsigned inPlace = std::min(m_count, kInPlace);
   for (unsigned i = 0; i < inPlace; ++i)
-    if (writtenAlike(m_namesInPlace[i], added)) return;
-  for (const Name& kept : m_moreNames)
-    if (writtenAlike(kept, added)) return;
-  // Room for a set's usual few quantities at once: growing the list one
-  // step at a time cost an allocation and a copy per step.
-  if (count == 0) m_ids.reserve(kNamesInPlace);
-  m_ids.append(quantity);
-  if (count < kNamesInPlace) {
-    m_namesInPlace[count] = added;
+    if (writtenAlike(m_inPlace[i].name, added)) return;
+  for (const Named& kept : m_more)
+    if (writtenAlike(kept.name, added)) return;
+  if (m_count < kInPlace) {
+    m_inPlace[m_count] = Named{quantity, added};
   } else {
-    m_moreNames.push_back(added);
+    m_more.push_back(Named{quantity, added});
   }
+  ++m_count;
+}
+
+void NamedQuantities::copyIdsTo(VkArray<VkDAIObjectId>& ids) const {
+  ids.clear();
+  const unsigned inPlace = std::min(m_count, kInPlace);
+  for (unsigned i = 0; i < inPlace; ++i) ids.append(m_inPlace[i].quantity);
+  for (const Named& kept : m_more) ids.append(kept.quantity);
 }
 
 bool isQuantitySetNameFree(const VkDAIObjectId& object, const VkString& name) {
@@ -163,13 +168,15 @@ VkDAIObjectId writeElementQuantitySet(VkDAI::Model& model, const QuantitySetCont
   QuantitySetNames& names = exportStateItem<QuantitySetNames>();
   if (names.has(object, content.name)) return VkDAIObjectId();
   const VkDAIObjectId ownerHistory = getOwnerHistory();
+  SetArrays& arrays = exportStateItem<SetArrays>();
+  content.quantities.copyIdsTo(arrays.quantities);
   const VkDAIObjectId set =
       createIfcElementQuantity(&model, setGuid, ownerHistory, content.name, content.description,
-                               content.methodOfMeasurement, content.quantities.ids());
+                               content.methodOfMeasurement, arrays.quantities);
   if (set.isNull()) return set;
-  VkArray<VkDAIObjectId>& related = exportStateItem<RelatedObject>().ids;
-  related.setAt(0, object);
-  createPropertyRelationIfAny(&model, relationGuid, ownerHistory, VkString(), VkString(), related, set);
+  arrays.relatedObject.setAt(0, object);
+  createPropertyRelationIfAny(&model, relationGuid, ownerHistory, VkString(), VkString(),
+                              arrays.relatedObject, set);
   // Free until now (asked above), so never listed twice.
   names.add(object, content.name);
   return set;

@@ -577,9 +577,13 @@ TEST(ElementQuantitySets, KeepTheFirstQuantityOfEachName) {
       quantities.add(made[made.size() - 1], name ? name : L"Length");
     }
     for (std::size_t position : c.kept) expected.append(made[static_cast<unsigned>(position)]);
-    EXPECT_EQ(quantities.ids(), expected) << c.names.size() << " names";
+    // Filled in place of what the array held.
+    VkArray<VkDAIObjectId> ids{VkDAIObjectId()};
+    quantities.copyIdsTo(ids);
+    EXPECT_EQ(ids, expected) << c.names.size() << " names";
+    EXPECT_EQ(quantities.isEmpty(), expected.isEmpty());
     std::vector<VkString> written;
-    for (const VkDAIObjectId& quantity : quantities.ids())
+    for (const VkDAIObjectId& quantity : ids)
       written.push_back(readTextAttribute(*openInstance(quantity), VkIfc::kName));
     for (std::size_t i = 0; i < written.size(); ++i)
       for (std::size_t j = 0; j < i; ++j) EXPECT_NE(written[i], written[j]) << i << " and " << j;
