@@ -98,6 +98,20 @@ class CoveringQuantitySets {
   std::unordered_map<const VkDAI::Entity*, std::vector<Covering>> m_byEntity;
 };
 
+// A built-in set to write for one of an element's instances.
+struct PendingDescriptionSet {
+  CoveringQuantitySets::Covering set;
+  unsigned instance;
+  const VkDAI::Entity* entity;
+};
+
+// The list of the sets an element's instances are to get, kept for the run
+// (export-wide state): a list made per element cost an allocation as it
+// grew, and its release, for nearly every element. Each element clears it.
+struct PendingDescriptionSets {
+  std::vector<PendingDescriptionSet> sets;
+};
+
 class InstanceQuantitySetWriter {
  public:
   InstanceQuantitySetWriter(VkDAI::Model& model, const VkHvElement& element, ProductCollector& collector)
@@ -146,12 +160,8 @@ class InstanceQuantitySetWriter {
     const QuantitySetDescriptions& registry = getQuantitySetDescriptions();
     if (registry.isEmpty()) return;
     CoveringQuantitySets& covering = exportStateItem<CoveringQuantitySets>();
-    struct Pending {
-      CoveringQuantitySets::Covering set;
-      unsigned instance;
-      const VkDAI::Entity* entity;
-    };
-    std::vector<Pending> pending;
+    std::vector<PendingDescriptionSet>& pending = exportStateItem<PendingDescriptionSets>().sets;
+    pending.clear();
     for (unsigned i = 0; i < instances.size(); ++i) {
       if (instances[i].isNull()) continue;
       const VkDAI::Entity* entity = getInstanceEntity(instances[i]);
@@ -162,8 +172,10 @@ class InstanceQuantitySetWriter {
     // instance's sets are in order already, and a stable sort takes a buffer.
     if (instances.size() > 1)
       std::stable_sort(pending.begin(), pending.end(),
-                       [](const Pending& a, const Pending& b) { return a.set.order < b.set.order; });
-    for (const Pending& next : pending)
+                       [](const PendingDescriptionSet& a, const PendingDescriptionSet& b) {
+                         return a.set.order < b.set.order;
+                       });
+    for (const PendingDescriptionSet& next : pending)
       guarded([&] {
         writeDescriptionSet(*next.set.description, instances[next.instance], next.entity,
                             covering.guidName(next.set.order));
