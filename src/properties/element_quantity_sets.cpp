@@ -126,11 +126,18 @@ struct SetArrays {
   VkArray<VkDAIObjectId> quantities;
 };
 
+// Out of line: names that are not written as they stand are rare, and the
+// encoded texts made inline gave every name added the frame and the saved
+// registers they need.
+[[gnu::noinline]] bool encodedAlike(std::wstring_view a, std::wstring_view b) {
+  return vkUtf8FromWide(a) == vkUtf8FromWide(b);
+}
+
 }  // namespace
 
 bool NamedQuantities::writtenAlike(const Name& a, const Name& b) {
   if (a.text == b.text) return true;
-  return !(a.asItStands && b.asItStands) && vkUtf8FromWide(a.text) == vkUtf8FromWide(b.text);
+  return !(a.asItStands && b.asItStands) && encodedAlike(a.text, b.text);
 }
 
 void NamedQuantities::add(const VkDAIObjectId& quantity, std::wstring_view name) {
