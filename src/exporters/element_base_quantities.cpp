@@ -21,6 +21,7 @@
 #include "properties/element_quantity_sets.h"
 #include "properties/property_value_type.h"
 #include "run/export_context.h"
+#include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 
@@ -110,6 +111,14 @@ struct SideFace {
   double area;
 };
 
+// The working lists of the wall side measures, kept for the run
+// (export-wide state): made per wall, their allocations and releases cost
+// as much as chaining a loop's edges. Each measure starts by clearing them.
+struct WallSideWork {
+  FaceLoopAreaMeasurer measurer;
+  std::vector<SideFace> sides;
+};
+
 // Each solid gives its largest vertical planar face: by face area (openings
 // taken off) for the net side, by its outer loop (openings not taken off)
 // for the gross side; and its volume. Internal units. The faces are read
@@ -120,10 +129,9 @@ struct SideFace {
 // same in any order; only fewer loops are measured.
 WallSideMeasures measureWallSides(const VkArray<PlacedSolid>& solids) {
   WallSideMeasures measures;
-  FaceLoopAreaMeasurer measurer;
-  std::vector<SideFace> sides;
-  // A wall's solid mostly has six faces.
-  sides.reserve(8);
+  WallSideWork& work = exportStateItem<WallSideWork>();
+  FaceLoopAreaMeasurer& measurer = work.measurer;
+  std::vector<SideFace>& sides = work.sides;
   for (const PlacedSolid& solid : solids) {
     if (!solid.node) continue;
     VkBrBrep brep;

@@ -99,9 +99,15 @@ VkDAIObjectId createQuantityFromParameter(VkDAI::Model& model, QuantityRequest& 
   const VkHvTypeId* spec = specOfKind(request.kind);
   if (!spec) return VkDAIObjectId();
   double value = 0.0;
-  bool found = named && getParameterAsDoubleOrType(*element, parameterName, value);
-  if (named && isSameName(parameterName, request.nameParameter))
-    request.nameParameterRead = RealParameterRead{found, value};
+  bool found = false;
+  const bool ownName = named && isSameName(parameterName, request.nameParameter);
+  if (ownName && request.nameParameterRead) {
+    found = request.nameParameterRead->found;
+    value = request.nameParameterRead->value;
+  } else if (named) {
+    found = getParameterAsDoubleOrType(*element, parameterName, value) != nullptr;
+    if (ownName) request.nameParameterRead = RealParameterRead{found, value};
+  }
   if (!found && !builtInParameter.isNull())
     found = getParameterDoubleByIdOrType(request.element, builtInParameter, value) == eOk;
   if (!found) return VkDAIObjectId();

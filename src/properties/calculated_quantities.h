@@ -49,9 +49,11 @@ struct QuantityRequest {
   // The element with its type, when the caller holds one for all the
   // element's quantities; null to read through one made per quantity.
   const ElementWithType* elementWithType = nullptr;
-  // What createQuantityFromParameter found reading nameParameter as a real,
-  // for the calculator asked next, whose override look-up reads that name
-  // too; none while it has not read it.
+  // What reading nameParameter as a real gave, for the calculator asked
+  // next, whose override look-up reads that name too, and for a later
+  // parameter source of the same name; none while it is not read. A caller
+  // that knows the element and its type carry no parameter of the name sets
+  // it not found: no read is made.
   std::optional<RealParameterRead> nameParameterRead;
 };
 
@@ -63,8 +65,9 @@ VkDAIObjectId createQuantityFromCalculator(VkDAI::Model& model, const QuantityRe
 
 // The element's parameter of that name (else its type's), else, for every
 // kind but counts, the built-in parameter; converted from internal units by
-// the quantity kind (weights as masses, times as times). Its read of the
-// request's own name is noted in the request (nameParameterRead).
+// the quantity kind (weights as masses, times as times). A real read of the
+// request's own name is taken from the request when noted there
+// (nameParameterRead), else made and noted.
 VkDAIObjectId createQuantityFromParameter(VkDAI::Model& model, QuantityRequest& request,
                                           const VkHvObjectId& builtInParameter,
                                           const ParameterName& parameterName);

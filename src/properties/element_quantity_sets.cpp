@@ -17,10 +17,12 @@ namespace WQ_IFCEXPORT {
 namespace {
 
 // The names of the quantity sets each object carries (export-wide state).
-// Every exported product asks after its set names two or three times, so
-// the pairs of object and name number sit in one open-addressed table: no
-// node nor list per object, one probe of adjacent slots per question. Names
-// are few: each is kept once with its number.
+// Every exported product asks after its set names two or three times. A
+// model's handles run in sequence from 1, so each name keeps a bit per
+// handle of each model: a question reads one bit, with no hash nor probe,
+// and the bits of the products just exported lie together at the end of the
+// list, where the next questions look. Names are few: each is kept once
+// with its number.
 class QuantitySetNames {
  public:
   QuantitySetNames() = default;
@@ -29,28 +31,55 @@ class QuantitySetNames {
   QuantitySetNames& operator=(const QuantitySetNames&) = delete;
 
   bool has(const VkDAIObjectId& object, const VkString& name) const {
-    if (object.isNull() || m_slots.empty()) return false;
+    if (object.isNull()) return false;
     const Numbers::value_type* number = numberOf(name);
-    return number && !m_slots[slotOf(object, number->second)].isFree();
+    if (!number) return false;
+    const Carriers* carriers = carriersIn(m_byName[number->second], object.database());
+    return carriers && carriers->has(object.getHandle());
   }
   // The object must not be null.
   void add(const VkDAIObjectId& object, const VkString& name) {
     const Numbers::value_type* known = numberOf(name);
     if (!known) {
       known = &*m_numbers.try_emplace(name, static_cast<std::uint32_t>(m_numbers.size())).first;
+      m_byName.emplace_back();
       remember(known);
     }
-    const std::uint32_t number = known->second;
-    // Kept at most half full, so probes stay short.
-    if (2 * (m_used + 1) > m_slots.size()) grow();
-    Slot& slot = m_slots[slotOf(object, number)];
-    if (!slot.isFree()) return;
-    slot = Slot{object.database(), static_cast<std::uint32_t>(object.getHandle()), number};
-    ++m_used;
+    std::vector<Carriers>& models = m_byName[known->second];
+    Carriers* carriers = carriersIn(models, object.database());
+    if (!carriers) carriers = &models.emplace_back(Carriers{object.database(), {}});
+    carriers->add(object.getHandle());
   }
 
  private:
   using Numbers = std::unordered_map<VkString, std::uint32_t>;
+
+  // The objects of one model that carry a set of one name, a bit per handle.
+  struct Carriers {
+    const VkDAI::Model* model;
+    std::vector<std::uint64_t> words;
+
+    bool has(std::uint64_t handle) const {
+      const std::uint64_t word = handle / 64;
+      return word < words.size() && (words[word] >> (handle % 64) & 1) != 0;
+    }
+    void add(std::uint64_t handle) {
+      const std::uint64_t word = handle / 64;
+      // Doubled as handles pass its end: a product's handle is mostly the
+      // largest yet, and growing a word at a time cost a copy per product.
+      if (word >= words.size()) words.resize(std::max<std::size_t>(word + 1, 2 * words.size()));
+      words[word] |= std::uint64_t{1} << (handle % 64);
+    }
+  };
+
+  // The model's entry in a name's list, null for none. A run mostly writes
+  // to one model: the list mostly holds one entry.
+  template <class Models>
+  static auto carriersIn(Models& models, const VkDAI::Model* model) -> decltype(models.data()) {
+    for (auto& carriers : models)
+      if (carriers.model == model) return &carriers;
+    return nullptr;
+  }
 
   // A product asks after each of its few set names several times (is it
   // free, then the write asks again and adds it), the exporter's own set,
@@ -70,50 +99,11 @@ class QuantitySetNames {
     m_recent.front() = entry;
   }
 
-  struct Slot {
-    const VkDAI::Model* model = nullptr;
-    std::uint32_t handle = 0;  // 0: free (no object has handle 0)
-    std::uint32_t name = 0;
-    bool isFree() const { return handle == 0; }
-  };
-
-  static std::size_t hashOf(const VkDAI::Model* model, std::uint32_t handle, std::uint32_t name) {
-    // A 64-bit finaliser: handles run in sequence and names are small
-    // numbers, so their bits are spread before the low ones pick a slot.
-    std::uint64_t h = (std::uint64_t{name} << 32 | handle) ^ reinterpret_cast<std::uintptr_t>(model);
-    h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    h = (h ^ (h >> 27)) * 0x94d049bb133111ebULL;
-    return static_cast<std::size_t>(h ^ (h >> 31));
-  }
-
-  // The slot holding the pair, else the free slot where it belongs.
-  std::size_t slotOf(const VkDAIObjectId& object, std::uint32_t name) const {
-    const auto handle = static_cast<std::uint32_t>(object.getHandle());
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t i = hashOf(object.database(), handle, name) & mask;; i = (i + 1) & mask) {
-      const Slot& slot = m_slots[i];
-      if (slot.isFree() || (slot.handle == handle && slot.name == name && slot.model == object.database()))
-        return i;
-    }
-  }
-
-  void grow() {
-    std::vector<Slot> old(std::max<std::size_t>(1024, 2 * m_slots.size()));
-    old.swap(m_slots);
-    const std::size_t mask = m_slots.size() - 1;
-    for (const Slot& slot : old) {
-      if (slot.isFree()) continue;
-      std::size_t i = hashOf(slot.model, slot.handle, slot.name) & mask;
-      while (!m_slots[i].isFree()) i = (i + 1) & mask;
-      m_slots[i] = slot;
-    }
-  }
-
   // Its entries stay where they are as it grows, and none is ever erased.
   Numbers m_numbers;
   mutable std::array<const Numbers::value_type*, 4> m_recent{};
-  std::vector<Slot> m_slots;  // a power of two long
-  std::size_t m_used = 0;
+  // By name number, the carriers in each model written to.
+  std::vector<std::vector<Carriers>> m_byName;
 };
 
 // True when the file writes the name's characters one for one: a surrogate
@@ -126,40 +116,52 @@ bool writtenAsItStands(std::wstring_view name) {
   });
 }
 
-// The one object a set is related to, in an array kept for the run
-// (export-wide state): an array made per set cost an allocation of its
-// buffer and its count and their release, for every set written. The array
-// is copied on write, so a relation that kept it keeps its own object.
-struct RelatedObject {
-  VkArray<VkDAIObjectId> ids{VkDAIObjectId()};
+// The one object a set is related to, and the set's quantities, in arrays
+// kept for the run (export-wide state): an array made per set cost an
+// allocation of its buffer and its count and their release, for every set
+// written. The arrays are copied on write, so an instance that kept one
+// keeps its own objects.
+struct SetArrays {
+  VkArray<VkDAIObjectId> relatedObject{VkDAIObjectId()};
+  VkArray<VkDAIObjectId> quantities;
 };
+
+// Out of line: names that are not written as they stand are rare, and the
+// encoded texts made inline gave every name added the frame and the saved
+// registers they need.
+[[gnu::noinline]] bool encodedAlike(std::wstring_view a, std::wstring_view b) {
+  return vkUtf8FromWide(a) == vkUtf8FromWide(b);
+}
 
 }  // namespace
 
 bool NamedQuantities::writtenAlike(const Name& a, const Name& b) {
   if (a.text == b.text) return true;
-  return !(a.asItStands && b.asItStands) && vkUtf8FromWide(a.text) == vkUtf8FromWide(b.text);
+  return !(a.asItStands && b.asItStands) && encodedAlike(a.text, b.text);
 }
 
 void NamedQuantities::add(const VkDAIObjectId& quantity, std::wstring_view name) {
   if (quantity.isNull()) return;
   const Name added{name, writtenAsItStands(name)};
-  const unsigned count = m_ids.size();
   // A set holds a few quantities: their names are searched in turn.
-  const unsigned inPlace = std::min<unsigned>(count, kNamesInPlace);
+  const unsigned inPlace = std::min(m_count, kInPlace);
   for (unsigned i = 0; i < inPlace; ++i)
-    if (writtenAlike(m_namesInPlace[i], added)) return;
-  for (const Name& kept : m_moreNames)
-    if (writtenAlike(kept, added)) return;
-  // Room for a set's usual few quantities at once: growing the list one
-  // step at a time cost an allocation and a copy per step.
-  if (count == 0) m_ids.reserve(kNamesInPlace);
-  m_ids.append(quantity);
-  if (count < kNamesInPlace) {
-    m_namesInPlace[count] = added;
+    if (writtenAlike(m_inPlace[i].name, added)) return;
+  for (const Named& kept : m_more)
+    if (writtenAlike(kept.name, added)) return;
+  if (m_count < kInPlace) {
+    m_inPlace[m_count] = Named{quantity, added};
   } else {
-    m_moreNames.push_back(added);
+    m_more.push_back(Named{quantity, added});
   }
+  ++m_count;
+}
+
+void NamedQuantities::copyIdsTo(VkArray<VkDAIObjectId>& ids) const {
+  ids.clear();
+  const unsigned inPlace = std::min(m_count, kInPlace);
+  for (unsigned i = 0; i < inPlace; ++i) ids.append(m_inPlace[i].quantity);
+  for (const Named& kept : m_more) ids.append(kept.quantity);
 }
 
 bool isQuantitySetNameFree(const VkDAIObjectId& object, const VkString& name) {
@@ -173,13 +175,15 @@ VkDAIObjectId writeElementQuantitySet(VkDAI::Model& model, const QuantitySetCont
   QuantitySetNames& names = exportStateItem<QuantitySetNames>();
   if (names.has(object, content.name)) return VkDAIObjectId();
   const VkDAIObjectId ownerHistory = getOwnerHistory();
+  SetArrays& arrays = exportStateItem<SetArrays>();
+  content.quantities.copyIdsTo(arrays.quantities);
   const VkDAIObjectId set =
       createIfcElementQuantity(&model, setGuid, ownerHistory, content.name, content.description,
-                               content.methodOfMeasurement, content.quantities.ids());
+                               content.methodOfMeasurement, arrays.quantities);
   if (set.isNull()) return set;
-  VkArray<VkDAIObjectId>& related = exportStateItem<RelatedObject>().ids;
-  related.setAt(0, object);
-  createPropertyRelationIfAny(&model, relationGuid, ownerHistory, VkString(), VkString(), related, set);
+  arrays.relatedObject.setAt(0, object);
+  createPropertyRelationIfAny(&model, relationGuid, ownerHistory, VkString(), VkString(),
+                              arrays.relatedObject, set);
   // Free until now (asked above), so never listed twice.
   names.add(object, content.name);
   return set;

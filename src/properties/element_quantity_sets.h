@@ -26,8 +26,9 @@ namespace WQ_IFCEXPORT {
 class NamedQuantities {
  public:
   void add(const VkDAIObjectId& quantity, std::wstring_view name);
-  const VkArray<VkDAIObjectId>& ids() const { return m_ids; }
-  bool isEmpty() const { return m_ids.isEmpty(); }
+  bool isEmpty() const { return m_count == 0; }
+  // Fills ids with the quantities, in order, in place of what it held.
+  void copyIdsTo(VkArray<VkDAIObjectId>& ids) const;
 
  private:
   struct Name {
@@ -35,17 +36,20 @@ class NamedQuantities {
     // The file writes its characters one for one.
     bool asItStands = true;
   };
+  struct Named {
+    VkDAIObjectId quantity;
+    Name name;
+  };
   static bool writtenAlike(const Name& a, const Name& b);
 
-  // The names of a set's usual few quantities are kept in place, those
-  // beyond them in a list: a list for every set cost an allocation and its
-  // release per set, as much as comparing the names.
-  static constexpr unsigned kNamesInPlace = 8;
+  // A set's usual few quantities are kept in place, those beyond them in a
+  // list: an array for every set cost the allocations of its buffer and
+  // count and their release, more than comparing the names.
+  static constexpr unsigned kInPlace = 8;
 
-  VkArray<VkDAIObjectId> m_ids;
-  // One name per id, in the same order.
-  std::array<Name, kNamesInPlace> m_namesInPlace;
-  std::vector<Name> m_moreNames;
+  unsigned m_count = 0;
+  std::array<Named, kInPlace> m_inPlace;
+  std::vector<Named> m_more;
 };
 
 // What one set holds. The texts are the caller's, which outlive the write:

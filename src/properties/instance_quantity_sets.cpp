@@ -13,6 +13,7 @@
 #include "ifc/global_id.h"
 #include "ifc/instance_readers.h"
 #include "ifc/parameter_getters.h"
+#include "ifc/parameter_name_list.h"
 #include "ifc/product_collector.h"
 #include "kernel/vk_error.h"
 #include "properties/calculated_quantities.h"
@@ -97,6 +98,20 @@ class CoveringQuantitySets {
   std::unordered_map<const VkDAI::Entity*, std::vector<Covering>> m_byEntity;
 };
 
+// A built-in set to write for one of an element's instances.
+struct PendingDescriptionSet {
+  CoveringQuantitySets::Covering set;
+  unsigned instance;
+  const VkDAI::Entity* entity;
+};
+
+// The list of the sets an element's instances are to get, kept for the run
+// (export-wide state): a list made per element cost an allocation as it
+// grew, and its release, for nearly every element. Each element clears it.
+struct PendingDescriptionSets {
+  std::vector<PendingDescriptionSet> sets;
+};
+
 class InstanceQuantitySetWriter {
  public:
   InstanceQuantitySetWriter(VkDAI::Model& model, const VkHvElement& element, ProductCollector& collector)
@@ -145,12 +160,8 @@ class InstanceQuantitySetWriter {
     const QuantitySetDescriptions& registry = getQuantitySetDescriptions();
     if (registry.isEmpty()) return;
     CoveringQuantitySets& covering = exportStateItem<CoveringQuantitySets>();
-    struct Pending {
-      CoveringQuantitySets::Covering set;
-      unsigned instance;
-      const VkDAI::Entity* entity;
-    };
-    std::vector<Pending> pending;
+    std::vector<PendingDescriptionSet>& pending = exportStateItem<PendingDescriptionSets>().sets;
+    pending.clear();
     for (unsigned i = 0; i < instances.size(); ++i) {
       if (instances[i].isNull()) continue;
       const VkDAI::Entity* entity = getInstanceEntity(instances[i]);
@@ -161,8 +172,10 @@ class InstanceQuantitySetWriter {
     // instance's sets are in order already, and a stable sort takes a buffer.
     if (instances.size() > 1)
       std::stable_sort(pending.begin(), pending.end(),
-                       [](const Pending& a, const Pending& b) { return a.set.order < b.set.order; });
-    for (const Pending& next : pending)
+                       [](const PendingDescriptionSet& a, const PendingDescriptionSet& b) {
+                         return a.set.order < b.set.order;
+                       });
+    for (const PendingDescriptionSet& next : pending)
       guarded([&] {
         writeDescriptionSet(*next.set.description, instances[next.instance], next.entity,
                             covering.guidName(next.set.order));
@@ -206,9 +219,16 @@ class InstanceQuantitySetWriter {
     if (!definition || !isQuantitySetNameFree(instance, definition->name())) return;
     const VkString noMethod;
     QuantitySetContent content{definition->name(), definition->description(), noMethod, {}};
-    for (const DefinedQuantity& quantity : definition->quantities()) {
+    const std::vector<DefinedQuantity>& quantities = definition->quantities();
+    const std::optional<ParameterNameList::Presence> carried = carriedNames(*definition, source);
+    for (std::size_t i = 0; i < quantities.size(); ++i) {
+      const DefinedQuantity& quantity = quantities[i];
       try {
-        content.quantities.add(definitionQuantity(quantity, source, extrusion), quantity.name.text().view());
+        // Most elements carry none of a set's names: the reads that could
+        // find nothing are not made.
+        const bool nameMayBeFound = !carried || carried->mayFind(i);
+        content.quantities.add(definitionQuantity(quantity, nameMayBeFound, source, extrusion),
+                               quantity.name.text().view());
       } catch (const VkError& e) {
         passOnOutOfMemory(e);
         // A quantity its calculator cannot give costs that quantity alone.
@@ -217,14 +237,29 @@ class InstanceQuantitySetWriter {
     writeElementQuantitySet(m_model, content, instance, generateGuid(), generateGuid());
   }
 
-  VkDAIObjectId definitionQuantity(const DefinedQuantity& quantity, const InstanceSource& source,
-                                   const IFCExtrusionCreationData* extrusion) {
+  // Which of the definition's names the element with its type may carry;
+  // none to read each name, as when the element cannot be indexed (each
+  // quantity then meets that as its own failure).
+  static std::optional<ParameterNameList::Presence> carriedNames(const QuantitySetDefinition& definition,
+                                                                 const InstanceSource& source) {
+    if (!source.elementWithType) return std::nullopt;
+    try {
+      return definition.quantityNames().presenceOn(*source.elementWithType);
+    } catch (const VkError& e) {
+      passOnOutOfMemory(e);
+      return std::nullopt;
+    }
+  }
+
+  VkDAIObjectId definitionQuantity(const DefinedQuantity& quantity, bool nameMayBeFound,
+                                   const InstanceSource& source, const IFCExtrusionCreationData* extrusion) {
     QuantityRequest request(quantity.name, quantity.description, quantity.overrideParameterName);
     request.extrusion = extrusion;
     request.element = source.element.get();
     request.typeElement = source.type;
     request.kind = quantity.kind;
     if (source.elementWithType) request.elementWithType = &*source.elementWithType;
+    if (!nameMayBeFound) request.nameParameterRead = RealParameterRead{};
     const VkDAIObjectId fromParameter =
         createQuantityFromParameter(m_model, request, quantity.builtInParameter, quantity.name);
     if (!fromParameter.isNull() || !quantity.calculator) return fromParameter;

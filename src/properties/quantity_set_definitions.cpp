@@ -3,6 +3,8 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "kernel/vk_error.h"
 #include "properties/calculator_registry.h"
@@ -59,9 +61,18 @@ const std::vector<DefinedQuantity>& QuantitySetDefinition::quantities() const {
       // A quantity whose definition cannot be read costs that quantity alone.
     }
   }
+  std::vector<ParameterName> names;
+  names.reserve(read.size());
+  for (const DefinedQuantity& quantity : read) names.push_back(quantity.name);
+  m_quantityNames = ParameterNameList(std::move(names));
   m_quantities = std::move(read);
   m_quantitiesRead = true;
   return m_quantities;
+}
+
+const ParameterNameList& QuantitySetDefinition::quantityNames() const {
+  quantities();
+  return m_quantityNames;
 }
 
 const QuantitySetDefinition* findQuantitySetDefinition(const VkDAIObjectId& definition) {

@@ -11,6 +11,7 @@
 #include "dai/vk_dai_object_id.h"
 #include "hv/vk_hv_object_id.h"
 #include "ifc/parameter_getters.h"
+#include "ifc/parameter_name_list.h"
 #include "kernel/vk_string.h"
 
 namespace WQ_IFCEXPORT {
@@ -44,12 +45,16 @@ class QuantitySetDefinition {
   // definition cannot be read is left out. Throws, and keeps nothing, when
   // the list itself cannot be read.
   const std::vector<DefinedQuantity>& quantities() const;
+  // The quantities' names in the same order, for asking once per element
+  // which of them it may carry as parameters; read with the quantities.
+  const ParameterNameList& quantityNames() const;
 
  private:
   VkDAIObjectId m_definition;
   VkString m_name;
   VkString m_description;
   mutable std::vector<DefinedQuantity> m_quantities;
+  mutable ParameterNameList m_quantityNames;
   mutable bool m_quantitiesRead = false;
 };
 

@@ -325,6 +325,7 @@ TEST(ElementQuantities, TheFirstParameterFoundOfAQuantitysNamesEndsTheLookUp) {
       {"", "", 3.0, "measured"},
       {R"("NetVolume": 2)", "", 2.0, "own name"},
       {"", R"("NetVolume": 2)", 2.0, "own name on the type"},
+      {"", R"("NetVolume[Type]": 2)", 2.0, "own name's type variant on the type"},
       {R"("IfcQtyNetVolume": 7)", "", 7.0, "calculator's name"},
       {R"("NetVolume": 0, "IfcQtyNetVolume": 7)", "", 3.0, "own name of zero"},
       {R"("IfcQtyNetVolume": 7)", R"("NetVolume": 0)", 3.0, "own name of zero on the type"},
@@ -576,9 +577,13 @@ TEST(ElementQuantitySets, KeepTheFirstQuantityOfEachName) {
       quantities.add(made[made.size() - 1], name ? name : L"Length");
     }
     for (std::size_t position : c.kept) expected.append(made[static_cast<unsigned>(position)]);
-    EXPECT_EQ(quantities.ids(), expected) << c.names.size() << " names";
+    // Filled in place of what the array held.
+    VkArray<VkDAIObjectId> ids{VkDAIObjectId()};
+    quantities.copyIdsTo(ids);
+    EXPECT_EQ(ids, expected) << c.names.size() << " names";
+    EXPECT_EQ(quantities.isEmpty(), expected.isEmpty());
     std::vector<VkString> written;
-    for (const VkDAIObjectId& quantity : quantities.ids())
+    for (const VkDAIObjectId& quantity : ids)
       written.push_back(readTextAttribute(*openInstance(quantity), VkIfc::kName));
     for (std::size_t i = 0; i < written.size(); ++i)
       for (std::size_t j = 0; j < i; ++j) EXPECT_NE(written[i], written[j]) << i << " and " << j;
