@@ -322,5 +322,61 @@ TEST(DefinitionSets, ATypeWithoutAValueLeavesItToItsInstancesAlone) {
   }
 }
 
+// A set's properties come from the element, its type and calculators in
+// turn, in the definition's order, for the first wall of a type and for
+// those after it (whose visit skips what the type was found to lack).
+TEST(DefinitionSets, PropertiesKeepTheDefinitionsOrderWhateverGivesThem) {
+  const char* definition = R"(<?xml version="1.0"?>
+<PropertySetDef><Name>Pset_Mixed</Name><ApplicableClasses><ClassName>IfcWall</ClassName></ApplicableClasses>
+  <PropertyDefs>
+    <PropertyDef><Name>SoundClass</Name><PropertyType><TypePropertySingleValue><DataType type="IfcLabel"/></TypePropertySingleValue></PropertyType></PropertyDef>
+    <PropertyDef><Name>Reference</Name><PropertyType><TypePropertySingleValue><DataType type="IfcIdentifier"/></TypePropertySingleValue></PropertyType></PropertyDef>
+    <PropertyDef><Name>AcousticRating</Name><PropertyType><TypePropertySingleValue><DataType type="IfcLabel"/></TypePropertySingleValue></PropertyType></PropertyDef>
+    <PropertyDef><Name>NoSuchValue</Name><PropertyType><TypePropertySingleValue><DataType type="IfcLabel"/></TypePropertySingleValue></PropertyType></PropertyDef>
+    <PropertyDef><Name>Grade</Name><PropertyType><TypePropertySingleValue><DataType type="IfcLabel"/></TypePropertySingleValue></PropertyType></PropertyDef>
+  </PropertyDefs>
+</PropertySetDef>)";
+  struct Wall {
+    int id;
+    const char* own;  // the wall's own rating; null for none
+    std::vector<std::string> expected;
+  };
+  const Wall walls[] = {
+      {40, "Rw 40", {"SoundClass", "Reference", "AcousticRating", "Grade"}},
+      {41, nullptr, {"SoundClass", "Reference", "Grade"}},
+      {42, "Rw 45", {"SoundClass", "Reference", "AcousticRating", "Grade"}},
+  };
+  std::string elements;
+  for (const Wall& w : walls) {
+    const std::string y = std::to_string(w.id - 40);
+    const std::string own =
+        w.own ? std::string(R"(, "parameters": {"AcousticRating": ")") + w.own + "\"}" : "";
+    elements += (elements.empty() ? "" : ",\n") + std::string(R"({"id": )") + std::to_string(w.id) +
+                R"(, "class": "wall", "type": 36, "level": 20)" + own +
+                R"(, "locationLine": {"start": [0, )" + y + R"(, 0], "end": [5, )" + y +
+                R"(, 0]}, "geometry": [{"kind": "extrusion", "origin": [0, )" + y +
+                R"(, 0], "loops": [[[0, 0], [5, 0], [5, 0.2], [0, 0.2], [0, 0]]], "depth": 3}]})";
+  }
+  const std::string model = R"(,
+  "parameters": [{"id": 4, "name": "AcousticRating", "storage": "text"}, {"id": 5, "name": "SoundClass", "storage": "text"},
+                 {"id": 6, "name": "Grade", "storage": "text"}],
+  "levels": [{"id": 20, "name": "L0", "elevation": 0}],
+  "families": [{"id": 30, "name": "Basic Wall", "kind": "system", "category": "WALLS",
+     "types": [{"id": 36, "name": "Plain", "parameters": {"SoundClass": "B", "Grade": "G2"}}]}],
+  "elements": [)" + elements +
+                            "]";
+  PropertyExport run(model, commonSets(9), {{"Pset_Mixed.xml", definition}});
+  for (const Wall& w : walls) {
+    const std::map<std::string, VkDAIObjectId> sets = run.setsOf(run.product(w.id));
+    ASSERT_TRUE(sets.contains("Pset_Mixed")) << w.id;
+    std::vector<std::string> names;
+    for (const VkDAIObjectId& property : run.run().refs(sets.at("Pset_Mixed"), "HasProperties"))
+      names.push_back(run.run().text(property, "Name"));
+    EXPECT_EQ(names, w.expected) << w.id;
+    const Properties properties = run.propertiesOf(sets.at("Pset_Mixed"));
+    EXPECT_EQ(properties.at("Grade"), "IFCPROPERTYSINGLEVALUE('Grade','',IFCLABEL('G2'),$)") << w.id;
+  }
+}
+
 }  // namespace
 }  // namespace WQ_IFCEXPORT::testing
