@@ -194,6 +194,51 @@ TEST(DescriptionSets, MemoryRunningOutOrAnUnknownErrorIsNoFailureOfOneSet) {
   EXPECT_FALSE(raises(VkError(eInvalidArgument, L"one set")));
 }
 
+// Names its property as given, else as the request asks.
+class NamingCalculator : public PropertyCalculator {
+ public:
+  explicit NamingCalculator(const wchar_t* name) : m_name(name) {}
+  VkArray<VkAnsiString> getCalculatorNames() const override { return {}; }
+  VkDAIObjectId calculateProperty(const CalculationRequest& request) const override {
+    return createLabelValueProperty(*request.file, m_name.isEmpty() ? request.propertyName : m_name, L"x",
+                                    PropertyKinds::kSingleValue);
+  }
+
+ private:
+  VkString m_name;
+};
+
+// A description's properties are known by the names they were made with:
+// mostly their entry's, read back as the model stores it (a name beyond
+// ASCII too), else the maker's own; a renamed entry's by its new name.
+TEST(DescriptionSets, PropertiesAreKnownByTheNamesTheyWereMadeWith) {
+  const NamingCalculator asAsked(L""), renaming(L"Renamed");
+  PropertyExport run(kWalls, commonSets(4));
+  const VkHvElementPtr wall = run.run().database().getObjectId(40, true).openAs<VkHvElement>();
+  const auto entry = [](const wchar_t* name, const PropertyCalculator* calculator) {
+    PropertySetEntry made(PropertyValueTypes::kLabel, name);
+    made.setSourceParameterName(L"NoSuchParameter");
+    made.setCalculator(calculator);
+    return made;
+  };
+  const auto namesMade = [&](const std::vector<PropertySetEntry>& entries) {
+    PropertySetDescription description;
+    description.setName(L"Pset_Names");
+    for (const PropertySetEntry& e : entries) description.appendEntry(e);
+    std::vector<std::wstring> made;
+    for (const auto& [name, property] :
+         description.createProperties(run.model(), nullptr, wall.get(), nullptr))
+      made.emplace_back(name.c_str());
+    return made;
+  };
+  PropertySetEntry renamed = entry(L"Before", &asAsked);
+  EXPECT_EQ(namesMade({entry(L"Plain", &asAsked), entry(L"W\u00e4rme", &asAsked), entry(L"Asked", &renaming),
+                       renamed}),
+            (std::vector<std::wstring>{L"Before", L"Plain", L"Renamed", L"W\u00e4rme"}));
+  renamed.setName(L"After");
+  EXPECT_EQ(namesMade({renamed}), std::vector<std::wstring>{L"After"});
+}
+
 const char* kCalculatedSet = "Pset_Calculated";
 
 TEST(DescriptionSets, OneElementsInstancesShareASetUnlessItsValuesAreCalculated) {
