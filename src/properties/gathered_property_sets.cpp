@@ -6,24 +6,11 @@
 
 namespace WQ_IFCEXPORT {
 
-namespace {
-
-bool usesCalculator(const PropertySetDescription& description) {
-  for (const PropertySetEntry& entry : description.getEntries()) {
-    for (const PropertySource& source : entry.getSources()) {
-      if (source.getCalculator()) return true;
-    }
-  }
-  return false;
-}
-
-}  // namespace
-
 std::set<std::wstring_view> calculatedSetNames(
     const std::vector<const PropertySetDescription*>& descriptions) {
   std::set<std::wstring_view> names;
   for (const PropertySetDescription* description : descriptions) {
-    if (usesCalculator(*description)) names.insert(description->getName().view());
+    if (description->usesCalculator()) names.insert(description->getName().view());
   }
   return names;
 }
@@ -52,8 +39,8 @@ VkDAIObjectId GatheredPropertySets::writeSet(VkDAI::Model& model, const Set& set
   VkArray<VkDAIObjectId> properties;
   for (const auto& [name, property] : set.properties) properties.append(property);
   const VkString& name = set.first->getName();
-  const VkDAI::CompressedGUID guid =
-      resolveGuidSource(makeInstanceScopedGuidSource("IfcPropertySet", VkAnsiString(name), set.guidInstance));
+  const VkDAI::CompressedGUID guid = resolveGuidSource(
+      makeInstanceScopedGuidSource("IfcPropertySet", set.first->getNarrowName(), set.guidInstance));
   return createIfcPropertySet(&model, guid, getOwnerHistory(), name, set.first->getDescription(), properties);
 }
 
