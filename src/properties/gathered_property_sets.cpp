@@ -1,18 +1,19 @@
 #include "properties/gathered_property_sets.h"
 
+#include <algorithm>
+
 #include "ifc/creators_properties.h"
 #include "ifc/global_id.h"
 #include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 
-std::set<std::wstring_view> calculatedSetNames(
-    const std::vector<const PropertySetDescription*>& descriptions) {
-  std::set<std::wstring_view> names;
-  for (const PropertySetDescription* description : descriptions) {
-    if (description->usesCalculator()) names.insert(description->getName().view());
-  }
-  return names;
+bool calculatesUnderItsName(const std::vector<const PropertySetDescription*>& descriptions,
+                            const PropertySetDescription& description) {
+  return description.usesCalculator() ||
+         std::any_of(descriptions.begin(), descriptions.end(), [&](const PropertySetDescription* other) {
+           return other->usesCalculator() && other->getName() == description.getName();
+         });
 }
 
 void GatheredPropertySets::gather(VkDAI::Model& model, const GatheredSetKey& key,

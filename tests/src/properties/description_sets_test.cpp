@@ -12,6 +12,7 @@
 
 #include "dai/vk_dai_model.h"
 #include "kernel/vk_error.h"
+#include "properties/gathered_property_sets.h"
 #include "properties/parameter_overrides.h"
 #include "properties/property_calculator.h"
 #include "properties/property_registries.h"
@@ -136,6 +137,28 @@ class CountingCalculator : public PropertyCalculator {
  private:
   mutable int m_count = 0;
 };
+
+// A set is the instance's own when any description of its name calculates,
+// whichever of them is asked about.
+TEST(DescriptionSets, ASetIsCalculatedWhenAnyDescriptionOfItsNameCalculates) {
+  const CountingCalculator counting;
+  const auto description = [&](const wchar_t* name, bool calculates) {
+    PropertySetDescription made;
+    made.setName(name);
+    PropertySetEntry entry(PropertyValueTypes::kLabel, L"Value");
+    if (calculates) entry.setCalculator(&counting);
+    made.appendEntry(entry);
+    return made;
+  };
+  const PropertySetDescription descriptions[] = {
+      description(L"Pset_Shared", true), description(L"Pset_Shared", false), description(L"Pset_Read", false),
+      description(L"Pset_Own", true)};
+  const std::vector<const PropertySetDescription*> applying = {&descriptions[0], &descriptions[1],
+                                                               &descriptions[2], &descriptions[3]};
+  const bool expected[] = {true, true, false, true};
+  for (std::size_t i = 0; i < std::size(descriptions); ++i)
+    EXPECT_EQ(calculatesUnderItsName(applying, descriptions[i]), expected[i]) << i;
+}
 
 // Fails with an error that is not the kernel's, which no entry catches.
 // Raises the system's error it is given.
