@@ -63,11 +63,10 @@ class DescriptionSetWriter {
     }
     // The descriptions of one name make one set, which is the instance's own
     // when one of them calculates a value.
-    const std::set<std::wstring_view> calculated = calculatedSetNames(descriptions);
     for (const PropertySetDescription* description : descriptions) {
       const GatheredSetKey key(
           element->objectId(), type ? type->objectId() : VkHvObjectId(), description->getName().view(),
-          calculated.contains(description->getName().view()) ? instance : VkDAIObjectId());
+          calculatesUnderItsName(descriptions, *description) ? instance : VkDAIObjectId());
       guarded([&] {
         m_sets.gather(m_model, key, *description, extrusion.get(), *element, type, instance,
                       relatedObject(*description, *element, instance));

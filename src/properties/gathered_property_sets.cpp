@@ -1,31 +1,19 @@
 #include "properties/gathered_property_sets.h"
 
+#include <algorithm>
+
 #include "ifc/creators_properties.h"
 #include "ifc/global_id.h"
 #include "run/export_state.h"
 
 namespace WQ_IFCEXPORT {
 
-namespace {
-
-bool usesCalculator(const PropertySetDescription& description) {
-  for (const PropertySetEntry& entry : description.getEntries()) {
-    for (const PropertySource& source : entry.getSources()) {
-      if (source.getCalculator()) return true;
-    }
-  }
-  return false;
-}
-
-}  // namespace
-
-std::set<std::wstring_view> calculatedSetNames(
-    const std::vector<const PropertySetDescription*>& descriptions) {
-  std::set<std::wstring_view> names;
-  for (const PropertySetDescription* description : descriptions) {
-    if (usesCalculator(*description)) names.insert(description->getName().view());
-  }
-  return names;
+bool calculatesUnderItsName(const std::vector<const PropertySetDescription*>& descriptions,
+                            const PropertySetDescription& description) {
+  return description.usesCalculator() ||
+         std::any_of(descriptions.begin(), descriptions.end(), [&](const PropertySetDescription* other) {
+           return other->usesCalculator() && other->getName() == description.getName();
+         });
 }
 
 void GatheredPropertySets::gather(VkDAI::Model& model, const GatheredSetKey& key,
@@ -52,8 +40,8 @@ VkDAIObjectId GatheredPropertySets::writeSet(VkDAI::Model& model, const Set& set
   VkArray<VkDAIObjectId> properties;
   for (const auto& [name, property] : set.properties) properties.append(property);
   const VkString& name = set.first->getName();
-  const VkDAI::CompressedGUID guid =
-      resolveGuidSource(makeInstanceScopedGuidSource("IfcPropertySet", VkAnsiString(name), set.guidInstance));
+  const VkDAI::CompressedGUID guid = resolveGuidSource(
+      makeInstanceScopedGuidSource("IfcPropertySet", set.first->getNarrowName(), set.guidInstance));
   return createIfcPropertySet(&model, guid, getOwnerHistory(), name, set.first->getDescription(), properties);
 }
 

@@ -58,10 +58,11 @@ class GatheredPropertySets {
   std::vector<const Set*> m_order;
 };
 
-// The names of the descriptions one of whose entries has a calculator: the
-// values of such a set belong to one instance. The names are the
-// descriptions' own, not copies: asked for every element.
-std::set<std::wstring_view> calculatedSetNames(
-    const std::vector<const PropertySetDescription*>& descriptions);
+// One of the descriptions named like the one given (itself included)
+// calculates a value: the set of that name then belongs to one instance.
+// Asked for every description of every element: the few descriptions of an
+// element are compared, not their names gathered.
+bool calculatesUnderItsName(const std::vector<const PropertySetDescription*>& descriptions,
+                            const PropertySetDescription& description);
 
 }  // namespace WQ_IFCEXPORT

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <string_view>
 #include <utility>
 
 #include "hv/vk_hv_spec_units.h"
@@ -19,9 +20,13 @@ using namespace PropertyValueTypes;
 namespace S = VkHvSpecTypeId;
 
 // The name a property was made with, read as the model stores it: no
-// instance is opened for each property of each set.
-VkString getPropertyInstanceName(const VkDAI::Model& file, const VkDAIObjectId& property) {
-  return VkString::fromUtf8(file.storedText(property, VkIfc::kName));
+// instance is opened for each property of each set, and a property named
+// as its entry, as most are, takes the entry's stored name read back once.
+VkString getPropertyInstanceName(const VkDAI::Model& file, const VkDAIObjectId& property,
+                                 const PropertySetEntry& entry) {
+  const std::string_view stored = file.storedText(property, VkIfc::kName);
+  const PropertySetEntry::StoredName& own = entry.getStoredName();
+  return stored == own.text ? own.readBack : VkString::fromUtf8(stored);
 }
 
 // The element a description's properties are made for, with the holders
@@ -189,7 +194,7 @@ std::map<VkString, VkDAIObjectId> PropertySetDescription::createProperties(
       continue;
     }
     if (property.isNull()) continue;
-    VkString name = getPropertyInstanceName(file, property);
+    VkString name = getPropertyInstanceName(file, property, entry);
     if (!name.isEmpty()) byName.insert_or_assign(std::move(name), property);
   }
   return byName;

@@ -36,6 +36,13 @@ void PropertySetDescription::setEntityNameFilter(const VkString& filter) {
   m_lowerEntityNameFilter = lowerCased(filter);
 }
 
+void PropertySetDescription::appendEntry(const PropertySetEntry& entry) {
+  m_entries.append(entry);
+  for (const PropertySource& source : entry.getSources()) {
+    if (source.getCalculator()) m_usesCalculator = true;
+  }
+}
+
 bool PropertySetDescription::coversEntity(const VkDAI::Entity* entity) const {
   if (!entity) return false;
   return std::any_of(m_entities.begin(), m_entities.end(),

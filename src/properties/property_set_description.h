@@ -30,7 +30,13 @@ using EntityDefinitionSet = std::set<const VkDAI::Entity*>;
 class PropertySetDescription {
  public:
   const VkString& getName() const { return m_name; }
-  void setName(const VkString& name) { m_name = name; }
+  void setName(const VkString& name) {
+    m_name = name;
+    m_narrowName = VkAnsiString(name);
+  }
+  // The name narrowed, as the set's GlobalId is made of it: once per
+  // description, not once per set written.
+  const VkAnsiString& getNarrowName() const { return m_narrowName; }
   const VkString& getDescription() const { return m_description; }
   VkHvObjectId getSourceScheduleId() const { return m_sourceSchedule; }
   void setSourceScheduleId(const VkHvObjectId& id) { m_sourceSchedule = id; }
@@ -62,7 +68,10 @@ class PropertySetDescription {
 
   // Appends the entry as it is; registration goes through addEntry of
   // parameter_overrides.h, which resolves the built-in parameter first.
-  void appendEntry(const PropertySetEntry& entry) { m_entries.append(entry); }
+  void appendEntry(const PropertySetEntry& entry);
+  // A source of an entry has a calculator: the set's values then belong to
+  // one instance. Asked of every description that applies to an element.
+  bool usesCalculator() const { return m_usesCalculator; }
 
   // The properties of the entries for the element, by the names they were
   // made with; an entry that fails, makes nothing or makes a nameless
@@ -76,6 +85,7 @@ class PropertySetDescription {
 
  private:
   VkString m_name;
+  VkAnsiString m_narrowName;
   VkString m_description;
   VkHvObjectId m_sourceSchedule;
   EntityDefinitionSet m_entities;
@@ -84,6 +94,7 @@ class PropertySetDescription {
   VkString m_lowerEntityNameFilter;
   const DescriptionCalculator* m_descriptionCalculator = nullptr;
   VkArray<PropertySetEntry> m_entries;
+  bool m_usesCalculator = false;
 };
 
 }  // namespace WQ_IFCEXPORT

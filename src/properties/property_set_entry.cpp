@@ -1,6 +1,17 @@
 #include "properties/property_set_entry.h"
 
+#include <utility>
+
 namespace WQ_IFCEXPORT {
+
+const PropertySetEntry::StoredName& PropertySetEntry::getStoredName() const {
+  if (!m_storedName) {
+    std::string text = m_name.toUtf8();
+    VkString readBack = VkString::fromUtf8(text);
+    m_storedName.emplace(StoredName{std::move(text), std::move(readBack)});
+  }
+  return *m_storedName;
+}
 
 PropertySetEntry::PropertySetEntry(const VkString& name)
     : PropertySetEntry(PropertyValueTypes::kLabel, name) {}

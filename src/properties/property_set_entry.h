@@ -5,6 +5,8 @@
 // first source.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "dai/vk_dai_object_id.h"
 #include "hv/vk_hv_schedule.h"
@@ -33,11 +35,21 @@ class PropertySetEntry {
   void setName(const VkString& name) {
     m_name = name;
     m_names.reset();
+    m_storedName.reset();
   }
   // The name with its keys, and as "<set name>.<name>" the parameter that
   // overrides a calculated value, made on the first call and again only
   // when the set name or the name changes.
   const ParameterNames& getNames(const VkString& setName) const { return m_names.of(setName, m_name); }
+  // The name as a property made under it stores it (UTF-8), and the text
+  // read back from that: the properties of every set an element gets are
+  // known by their stored names, and most are named as their entry. Made on
+  // the first call and again only when the name changes.
+  struct StoredName {
+    std::string text;
+    VkString readBack;
+  };
+  const StoredName& getStoredName() const;
   bool isEnabled() const { return m_enabled; }
   const VkArray<PropertySource>& getSources() const { return m_sources; }
   PropertyValueType getValueType() const { return m_valueType; }
@@ -80,6 +92,7 @@ class PropertySetEntry {
   VkRxValue m_defaultValue;
   VkArray<VkHvTableCellCombinedParameterDataPtr> m_combinedParameters;
   ParameterNamesCache m_names;
+  mutable std::optional<StoredName> m_storedName;
 };
 
 }  // namespace WQ_IFCEXPORT

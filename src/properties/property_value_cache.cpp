@@ -1,6 +1,9 @@
 #include "properties/property_value_cache.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "geometry/export_length.h"
 #include "hv/vk_hv_type_id.h"
@@ -21,13 +24,45 @@ void combine(std::size_t& hash, std::size_t part) {
   hash ^= part + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
 }
 
+// A text of a key hashed sixteen bytes a step, in two lanes: a key is made
+// for every text property of every element, its name and text are most of
+// its cost, and the library's hash takes eight bytes a step, each step
+// twice as long. Only the table sees the hash: any that spreads the texts
+// serves. Each step is a bijection of its lane (an odd multiplier), the
+// end folds the high bits down into those the table's buckets use.
+std::size_t textHash(std::wstring_view text) {
+  constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ULL;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t size = text.size() * sizeof(wchar_t);
+  const auto word = [&](std::size_t at, std::size_t count) {
+    std::uint64_t value = 0;
+    std::memcpy(&value, bytes + at, count);
+    return value;
+  };
+  std::uint64_t first = size;
+  std::uint64_t second = ~static_cast<std::uint64_t>(size);
+  std::size_t at = 0;
+  for (; at + 16 <= size; at += 16) {
+    first = (first ^ word(at, 8)) * kMultiplier;
+    second = (second ^ word(at + 8, 8)) * kMultiplier;
+  }
+  const std::size_t rest = size - at;
+  first = (first ^ word(at, std::min<std::size_t>(rest, 8))) * kMultiplier;
+  if (rest > 8) second = (second ^ word(at + 8, rest - 8)) * kMultiplier;
+  std::uint64_t hash = first ^ (second >> 31 | second << 33);
+  hash ^= hash >> 32;
+  hash *= kMultiplier;
+  hash ^= hash >> 29;
+  return static_cast<std::size_t>(hash);
+}
+
 }  // namespace
 
 TextValueKeyView::TextValueKeyView(const VkHvObjectId& parameter, std::wstring_view name,
                                    std::wstring_view text, PropertyKind kind)
     : parameter(parameter), name(name), text(text), kind(kind), hash(std::hash<VkHvObjectId>()(parameter)) {
-  combine(hash, std::hash<std::wstring_view>()(name));
-  combine(hash, std::hash<std::wstring_view>()(text));
+  combine(hash, textHash(name));
+  combine(hash, textHash(text));
   combine(hash, kind);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <map>
 #include <span>
 #include <unordered_map>
@@ -45,20 +46,30 @@ struct PsdProperty {
 
 // For each property of a set, by position, whether a type element was found
 // not to give it: every instance of a type asks it for the same properties,
-// and a type carries few of them. Held as bytes, not bits: it is read for
-// most properties of every instance.
+// and a type carries few of them. The positions not known missing are also
+// kept in a list, so that an instance visits only those: the list is brought
+// up to date after each visit of the set (see refresh), not while a visit
+// walks it.
 struct MissingOnType {
-  explicit MissingOnType(std::size_t properties) : missing(properties, false) {}
+  explicit MissingOnType(std::size_t properties) : missing(properties, false), mayGive(properties) {
+    for (std::size_t position = 0; position < properties; ++position) mayGive[position] = position;
+  }
   bool isMissing(std::size_t position) const { return missing[position]; }
   void noteMissing(std::size_t position) {
-    if (!missing[position]) ++count;
+    stale = stale || !missing[position];
     missing[position] = true;
   }
-  bool allMissing() const { return count == missing.size(); }
+  const std::vector<std::size_t>& positionsNotMissing() const { return mayGive; }
+  void refresh() {
+    if (!stale) return;
+    std::erase_if(mayGive, [&](std::size_t position) { return missing[position]; });
+    stale = false;
+  }
 
  private:
   std::vector<unsigned char> missing;
-  std::size_t count = 0;
+  std::vector<std::size_t> mayGive;
+  bool stale = false;
 };
 
 struct PsdSet {
@@ -68,9 +79,9 @@ struct PsdSet {
   unsigned nameId = 0;
   VkString definition;
   std::vector<PsdProperty> properties;
-  // No property has a calculator or a built-in parameter: the set is made
-  // of the parameters of its property names or of nothing.
-  bool byParameterNamesAlone = true;
+  // The positions of the properties with a calculator or a built-in
+  // parameter, ascending: asked of every element, whatever its parameters.
+  std::vector<std::size_t> askedOfAll;
   std::unordered_map<VkHvObjectId, MissingOnType> missingOnTypes;
 };
 
@@ -185,8 +196,9 @@ PsdSet& readDefinition(PsdSetCache& cache, const VkDAIObjectId& id) {
     read.calculator = registeredCalculator(name);
     set.properties.push_back(std::move(read));
   }
-  for (const PsdProperty& property : set.properties) {
-    if (property.calculator || !property.builtInOverride.isNull()) set.byParameterNamesAlone = false;
+  for (std::size_t position = 0; position < set.properties.size(); ++position) {
+    const PsdProperty& property = set.properties[position];
+    if (property.calculator || !property.builtInOverride.isNull()) set.askedOfAll.push_back(position);
   }
   return cache.sets.emplace(id, std::move(set)).first->second;
 }
@@ -209,6 +221,8 @@ PsdGroup& readGroup(PsdSetCache& cache, const VkArray<VkDAIObjectId>& definition
       .first->second;
 }
 
+constexpr std::size_t kNoPosition = std::numeric_limits<std::size_t>::max();
+
 // Which of a set's parameter names, by position, the element has; none
 // known when indexing the element failed. The set's properties are visited
 // in order, so the positions the element has are walked along with them
@@ -224,13 +238,14 @@ class OnElement {
         m_endKey(firstKey + count) {}
 
   bool isKnown() const { return m_known; }
-  bool hasAny() const { return m_at != m_end && *m_at < m_endKey; }
-  // Asked of ascending positions only.
-  bool has(std::size_t position) {
+  // The first position from the one given that the element has;
+  // kNoPosition for none. Asked of ascending positions only.
+  std::size_t firstFrom(std::size_t position) {
     const std::size_t key = m_firstKey + position;
     while (m_at != m_end && *m_at < key) ++m_at;
-    return m_at != m_end && *m_at == key;
+    return m_at != m_end && *m_at < m_endKey ? *m_at - m_firstKey : kNoPosition;
   }
+  bool has(std::size_t position) { return firstFrom(position) == position; }
 
  private:
   using Positions = std::vector<std::size_t>::const_iterator;
@@ -239,6 +254,20 @@ class OnElement {
   Positions m_end;
   std::size_t m_firstKey = 0;
   std::size_t m_endKey = 0;
+};
+
+// Ascending positions walked along with a visit of a set's properties.
+class PositionWalk {
+ public:
+  explicit PositionWalk(std::span<const std::size_t> positions = {}) : m_rest(positions) {}
+  std::size_t next() const { return m_rest.empty() ? kNoPosition : m_rest.front(); }
+  // Past the position, when it is the next.
+  void pass(std::size_t position) {
+    if (next() == position) m_rest = m_rest.subspan(1);
+  }
+
+ private:
+  std::span<const std::size_t> m_rest;
 };
 
 VkDAIObjectId calculatedProperty(VkDAI::Model& model, const PsdProperty& property,
@@ -283,20 +312,20 @@ VkDAIObjectId parameterProperty(VkDAI::Model& model, const PsdProperty& property
 }
 
 // The set's properties for the element, in place of what the list held.
+// Most properties of a set are neither the element's nor its type's: when
+// the element is read by the property names alone, which of them it has is
+// known, and what its type lacks is known, only the positions that can give
+// a property are visited
+// (those with a calculator or a built-in parameter, the element's own, and
+// those the type is not known to lack), in order. Any other would make
+// nothing, and ask nothing on the way.
 void makeProperties(VkDAI::Model& model, PsdSet& set, const ParameterHolders& holders, OnElement onElement,
                     const ElementWithType& elementWithType, const VkHvElement* typeElement,
                     const IFCExtrusionCreationData* extrusion, VkArray<VkDAIObjectId>& made) {
   made.clear();
   MissingOnType* missingOnType = missingOnTypeOf(set, holders[1]);
-  const bool elementByNameAlone = onElement.isKnown() && readsOnlyTheParameterName(holders[0]);
-  // Most sets that apply to an element give it nothing: none of their
-  // parameters is the element's, nor its type's.
-  const bool typeGivesNone = !holders[1].element || (missingOnType && missingOnType->allMissing());
-  if (set.byParameterNamesAlone && elementByNameAlone && typeGivesNone && !onElement.hasAny()) return;
-  for (std::size_t position = 0; position < set.properties.size(); ++position) {
+  const auto make = [&](std::size_t position, bool notOnElement) {
     const PsdProperty& property = set.properties[position];
-    const bool notOnElement =
-        elementByNameAlone && property.builtInOverride.isNull() && !onElement.has(position);
     try {
       VkDAIObjectId id = parameterProperty(model, property, holders, notOnElement, missingOnType, position);
       if (id.isNull()) id = calculatedProperty(model, property, elementWithType, typeElement, extrusion);
@@ -305,7 +334,28 @@ void makeProperties(VkDAI::Model& model, PsdSet& set, const ParameterHolders& ho
       passOnOutOfMemory(e);
       // A property that cannot be made leaves the rest of its set.
     }
+  };
+  const bool elementByNameAlone = onElement.isKnown() && readsOnlyTheParameterName(holders[0]);
+  const bool typeKnown = !holders[1].element || missingOnType;
+  if (elementByNameAlone && typeKnown) {
+    PositionWalk asked(set.askedOfAll);
+    PositionWalk fromType =
+        missingOnType ? PositionWalk(missingOnType->positionsNotMissing()) : PositionWalk();
+    for (std::size_t own = onElement.firstFrom(0);;) {
+      const std::size_t position = std::min({own, asked.next(), fromType.next()});
+      if (position == kNoPosition) break;
+      make(position, own != position && set.properties[position].builtInOverride.isNull());
+      asked.pass(position);
+      fromType.pass(position);
+      if (own == position) own = onElement.firstFrom(position + 1);
+    }
+  } else {
+    for (std::size_t position = 0; position < set.properties.size(); ++position) {
+      make(position, elementByNameAlone && set.properties[position].builtInOverride.isNull() &&
+                         !onElement.has(position));
+    }
   }
+  if (missingOnType) missingOnType->refresh();
 }
 
 }  // namespace

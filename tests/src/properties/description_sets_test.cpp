@@ -12,6 +12,7 @@
 
 #include "dai/vk_dai_model.h"
 #include "kernel/vk_error.h"
+#include "properties/gathered_property_sets.h"
 #include "properties/parameter_overrides.h"
 #include "properties/property_calculator.h"
 #include "properties/property_registries.h"
@@ -137,6 +138,28 @@ class CountingCalculator : public PropertyCalculator {
   mutable int m_count = 0;
 };
 
+// A set is the instance's own when any description of its name calculates,
+// whichever of them is asked about.
+TEST(DescriptionSets, ASetIsCalculatedWhenAnyDescriptionOfItsNameCalculates) {
+  const CountingCalculator counting;
+  const auto description = [&](const wchar_t* name, bool calculates) {
+    PropertySetDescription made;
+    made.setName(name);
+    PropertySetEntry entry(PropertyValueTypes::kLabel, L"Value");
+    if (calculates) entry.setCalculator(&counting);
+    made.appendEntry(entry);
+    return made;
+  };
+  const PropertySetDescription descriptions[] = {
+      description(L"Pset_Shared", true), description(L"Pset_Shared", false), description(L"Pset_Read", false),
+      description(L"Pset_Own", true)};
+  const std::vector<const PropertySetDescription*> applying = {&descriptions[0], &descriptions[1],
+                                                               &descriptions[2], &descriptions[3]};
+  const bool expected[] = {true, true, false, true};
+  for (std::size_t i = 0; i < std::size(descriptions); ++i)
+    EXPECT_EQ(calculatesUnderItsName(applying, descriptions[i]), expected[i]) << i;
+}
+
 // Fails with an error that is not the kernel's, which no entry catches.
 // Raises the system's error it is given.
 class BrokenCalculator : public PropertyCalculator {
@@ -192,6 +215,51 @@ TEST(DescriptionSets, MemoryRunningOutOrAnUnknownErrorIsNoFailureOfOneSet) {
   EXPECT_TRUE(raises(std::bad_alloc()));
   // The system's own error costs the one set only.
   EXPECT_FALSE(raises(VkError(eInvalidArgument, L"one set")));
+}
+
+// Names its property as given, else as the request asks.
+class NamingCalculator : public PropertyCalculator {
+ public:
+  explicit NamingCalculator(const wchar_t* name) : m_name(name) {}
+  VkArray<VkAnsiString> getCalculatorNames() const override { return {}; }
+  VkDAIObjectId calculateProperty(const CalculationRequest& request) const override {
+    return createLabelValueProperty(*request.file, m_name.isEmpty() ? request.propertyName : m_name, L"x",
+                                    PropertyKinds::kSingleValue);
+  }
+
+ private:
+  VkString m_name;
+};
+
+// A description's properties are known by the names they were made with:
+// mostly their entry's, read back as the model stores it (a name beyond
+// ASCII too), else the maker's own; a renamed entry's by its new name.
+TEST(DescriptionSets, PropertiesAreKnownByTheNamesTheyWereMadeWith) {
+  const NamingCalculator asAsked(L""), renaming(L"Renamed");
+  PropertyExport run(kWalls, commonSets(4));
+  const VkHvElementPtr wall = run.run().database().getObjectId(40, true).openAs<VkHvElement>();
+  const auto entry = [](const wchar_t* name, const PropertyCalculator* calculator) {
+    PropertySetEntry made(PropertyValueTypes::kLabel, name);
+    made.setSourceParameterName(L"NoSuchParameter");
+    made.setCalculator(calculator);
+    return made;
+  };
+  const auto namesMade = [&](const std::vector<PropertySetEntry>& entries) {
+    PropertySetDescription description;
+    description.setName(L"Pset_Names");
+    for (const PropertySetEntry& e : entries) description.appendEntry(e);
+    std::vector<std::wstring> made;
+    for (const auto& [name, property] :
+         description.createProperties(run.model(), nullptr, wall.get(), nullptr))
+      made.emplace_back(name.c_str());
+    return made;
+  };
+  PropertySetEntry renamed = entry(L"Before", &asAsked);
+  EXPECT_EQ(namesMade({entry(L"Plain", &asAsked), entry(L"W\u00e4rme", &asAsked), entry(L"Asked", &renaming),
+                       renamed}),
+            (std::vector<std::wstring>{L"Before", L"Plain", L"Renamed", L"W\u00e4rme"}));
+  renamed.setName(L"After");
+  EXPECT_EQ(namesMade({renamed}), std::vector<std::wstring>{L"After"});
 }
 
 const char* kCalculatedSet = "Pset_Calculated";
@@ -319,6 +387,62 @@ TEST(DefinitionSets, ATypeWithoutAValueLeavesItToItsInstancesAlone) {
     Properties properties = run.propertiesOf(run.product(w.id), "Pset_Acoustic");
     EXPECT_EQ(properties["AcousticRating"], label("AcousticRating", w.expected)) << w.id;
     EXPECT_EQ(properties["SoundClass"], label("SoundClass", w.type == 36 ? "B" : nullptr)) << w.id;
+  }
+}
+
+// A set's properties come from the element, its type and calculators in
+// turn, in the definition's order, for the first wall of a type and for
+// those after it (whose visit skips what the type was found to lack).
+TEST(DefinitionSets, PropertiesKeepTheDefinitionsOrderWhateverGivesThem) {
+  const char* definition = R"(<?xml version="1.0"?>
+<PropertySetDef><Name>Pset_Mixed</Name><ApplicableClasses><ClassName>IfcWall</ClassName></ApplicableClasses>
+  <PropertyDefs>
+    <PropertyDef><Name>SoundClass</Name><PropertyType><TypePropertySingleValue><DataType type="IfcLabel"/></TypePropertySingleValue></PropertyType></PropertyDef>
+    <PropertyDef><Name>Reference</Name><PropertyType><TypePropertySingleValue><DataType type="IfcIdentifier"/></TypePropertySingleValue></PropertyType></PropertyDef>
+    <PropertyDef><Name>AcousticRating</Name><PropertyType><TypePropertySingleValue><DataType type="IfcLabel"/></TypePropertySingleValue></PropertyType></PropertyDef>
+    <PropertyDef><Name>NoSuchValue</Name><PropertyType><TypePropertySingleValue><DataType type="IfcLabel"/></TypePropertySingleValue></PropertyType></PropertyDef>
+    <PropertyDef><Name>Grade</Name><PropertyType><TypePropertySingleValue><DataType type="IfcLabel"/></TypePropertySingleValue></PropertyType></PropertyDef>
+  </PropertyDefs>
+</PropertySetDef>)";
+  struct Wall {
+    int id;
+    const char* own;  // the wall's own rating; null for none
+    std::vector<std::string> expected;
+  };
+  const Wall walls[] = {
+      {40, "Rw 40", {"SoundClass", "Reference", "AcousticRating", "Grade"}},
+      {41, nullptr, {"SoundClass", "Reference", "Grade"}},
+      {42, "Rw 45", {"SoundClass", "Reference", "AcousticRating", "Grade"}},
+  };
+  std::string elements;
+  for (const Wall& w : walls) {
+    const std::string y = std::to_string(w.id - 40);
+    const std::string own =
+        w.own ? std::string(R"(, "parameters": {"AcousticRating": ")") + w.own + "\"}" : "";
+    elements += (elements.empty() ? "" : ",\n") + std::string(R"({"id": )") + std::to_string(w.id) +
+                R"(, "class": "wall", "type": 36, "level": 20)" + own +
+                R"(, "locationLine": {"start": [0, )" + y + R"(, 0], "end": [5, )" + y +
+                R"(, 0]}, "geometry": [{"kind": "extrusion", "origin": [0, )" + y +
+                R"(, 0], "loops": [[[0, 0], [5, 0], [5, 0.2], [0, 0.2], [0, 0]]], "depth": 3}]})";
+  }
+  const std::string model = R"(,
+  "parameters": [{"id": 4, "name": "AcousticRating", "storage": "text"}, {"id": 5, "name": "SoundClass", "storage": "text"},
+                 {"id": 6, "name": "Grade", "storage": "text"}],
+  "levels": [{"id": 20, "name": "L0", "elevation": 0}],
+  "families": [{"id": 30, "name": "Basic Wall", "kind": "system", "category": "WALLS",
+     "types": [{"id": 36, "name": "Plain", "parameters": {"SoundClass": "B", "Grade": "G2"}}]}],
+  "elements": [)" + elements +
+                            "]";
+  PropertyExport run(model, commonSets(9), {{"Pset_Mixed.xml", definition}});
+  for (const Wall& w : walls) {
+    const std::map<std::string, VkDAIObjectId> sets = run.setsOf(run.product(w.id));
+    ASSERT_TRUE(sets.contains("Pset_Mixed")) << w.id;
+    std::vector<std::string> names;
+    for (const VkDAIObjectId& property : run.run().refs(sets.at("Pset_Mixed"), "HasProperties"))
+      names.push_back(run.run().text(property, "Name"));
+    EXPECT_EQ(names, w.expected) << w.id;
+    const Properties properties = run.propertiesOf(sets.at("Pset_Mixed"));
+    EXPECT_EQ(properties.at("Grade"), "IFCPROPERTYSINGLEVALUE('Grade','',IFCLABEL('G2'),$)") << w.id;
   }
 }
 
