@@ -47,8 +47,11 @@ class VkGeCurve3d : public VkGeEntity3d {
   // Length of the whole (bounded) curve; 0 for an unbounded one.
   double length(double tol = VkGeContext::gTol.equalPoint()) const;
 
-  bool hasStartPoint(VkGePoint3d& point) const;
-  bool hasEndPoint(VkGePoint3d& point) const;
+  // The ends of a bounded curve: evalPoint at the ends of its interval.
+  // Virtual so that a segment answers without the general evaluation: the
+  // solids' builders ask for the ends of every profile curve and edge.
+  virtual bool hasStartPoint(VkGePoint3d& point) const;
+  virtual bool hasEndPoint(VkGePoint3d& point) const;
   // Bounded with its start and end point equal within equalPoint.
   virtual bool isClosed(const VkGeTol& tol = VkGeContext::gTol) const;
 

@@ -110,6 +110,19 @@ VkGePoint3d VkGeLineSeg3d::evalPoint(double param, int numDeriv, VkArray<VkGeVec
   return evalWithDerivatives(evalPoint(param), m_end - m_start, numDeriv, derivatives);
 }
 
+// evalPoint(0) and evalPoint(1) bit for bit, which need not be m_start and
+// m_end themselves: start + (end - start) * 1 may round, and a -0 start
+// plus 0 times a positive difference is +0.
+bool VkGeLineSeg3d::hasStartPoint(VkGePoint3d& point) const {
+  point = VkGeLineSeg3d::evalPoint(0.0);
+  return true;
+}
+
+bool VkGeLineSeg3d::hasEndPoint(VkGePoint3d& point) const {
+  point = VkGeLineSeg3d::evalPoint(1.0);
+  return true;
+}
+
 double VkGeLineSeg3d::paramOf(const VkGePoint3d& point, const VkGeTol&) const {
   const VkGeVector3d d = m_end - m_start;
   const double lengthSqrd = d.lengthSqrd();

@@ -57,6 +57,8 @@ class VkGeLineSeg3d : public VkGeLinearEnt3d {
   VkGeInterval getInterval() const override;
   VkGePoint3d evalPoint(double param) const override;
   VkGePoint3d evalPoint(double param, int numDeriv, VkArray<VkGeVector3d>& derivatives) const override;
+  bool hasStartPoint(VkGePoint3d& point) const override;
+  bool hasEndPoint(VkGePoint3d& point) const override;
   double paramOf(const VkGePoint3d& point, const VkGeTol& tol = VkGeContext::gTol) const override;
   double length(double fromParam, double toParam, double tol = VkGeContext::gTol.equalPoint()) const override;
   using VkGeCurve3d::length;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <string>
+#include <utility>
 
 #include "ge/vk_ge_circ_arc3d.h"
 #include "ge/vk_ge_ellip_arc3d.h"
@@ -113,6 +116,36 @@ TEST(VkGeCurve3d, EveryKindAgreesOnLengthEndsDerivativesAndParameters) {
       EXPECT_NEAR(curve->length(range.lowerBound(), t) + curve->length(t, range.upperBound()), c.length,
                   1e-9);
     }
+  }
+}
+
+bool sameBits(const VkGePoint3d& a, const VkGePoint3d& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The solids' builders compare and store the ends as they are, so they must
+// be the curve's points at the ends of its interval to the bit; for a
+// segment these need not be the points it was made of.
+TEST(VkGeCurve3d, EndsAreTheCurvePointsAtTheIntervalEndsBitForBit) {
+  std::vector<std::pair<std::string, std::function<VkGeCurve3d*()>>> curves;
+  for (const CurveCase& c : curveCases()) curves.emplace_back(c.name, c.make);
+  const struct {
+    const char* name;
+    VkGePoint3d start, end;
+  } segments[] = {
+      {"a segment from -0", {-0.0, -0.0, 2.0}, {1.0, 3.0, 2.0}},
+      {"a segment whose end rounds", {1e16, 0.5, -1e16}, {1.0, 0.5, 3.0}},
+  };
+  for (const auto& s : segments)
+    curves.emplace_back(s.name, [s] { return new VkGeLineSeg3d(s.start, s.end); });
+  for (const auto& [name, make] : curves) {
+    SCOPED_TRACE(name);
+    std::unique_ptr<VkGeCurve3d> curve(make());
+    const VkGeInterval range = curve->getInterval();
+    VkGePoint3d start, end;
+    ASSERT_TRUE(curve->hasStartPoint(start) && curve->hasEndPoint(end));
+    EXPECT_TRUE(sameBits(start, curve->evalPoint(range.lowerBound())));
+    EXPECT_TRUE(sameBits(end, curve->evalPoint(range.upperBound())));
   }
 }
 
