@@ -80,6 +80,18 @@ std::vector<std::string> names(const Properties& properties) {
   return out;
 }
 
+// A 5 m wall of a type on level 20, one row per wall (its id less 40 is its
+// row), with an acoustic rating of its own or none.
+std::string acousticWallJson(int id, int type, const char* ownRating) {
+  const std::string y = std::to_string(id - 40);
+  const std::string own =
+      ownRating ? std::string(R"(, "parameters": {"AcousticRating": ")") + ownRating + "\"}" : "";
+  return std::string(R"({"id": )") + std::to_string(id) + R"(, "class": "wall", "type": )" +
+         std::to_string(type) + R"(, "level": 20)" + own + R"(, "locationLine": {"start": [0, )" + y +
+         R"(, 0], "end": [5, )" + y + R"(, 0]}, "geometry": [{"kind": "extrusion", "origin": [0, )" + y +
+         R"(, 0], "loops": [[[0, 0], [5, 0], [5, 0.2], [0, 0.2], [0, 0]]], "depth": 3}]})";
+}
+
 TEST(DescriptionSets, CommonSetsBeforeIfc4HaveTypedValuesInNameOrder) {
   PropertyExport run(kWalls, commonSets(4));
   const VkDAIObjectId wall = run.product(40);
@@ -359,16 +371,8 @@ TEST(DefinitionSets, ATypeWithoutAValueLeavesItToItsInstancesAlone) {
       {46, 37, "Rw 45", "Rw 45"}, {47, 37, nullptr, nullptr},
   };
   std::string elements;
-  for (const Wall& w : walls) {
-    const std::string y = std::to_string(w.id - 40);
-    const std::string own =
-        w.own ? std::string(R"(, "parameters": {"AcousticRating": ")") + w.own + "\"}" : "";
-    elements += (elements.empty() ? "" : ",\n") + std::string(R"({"id": )") + std::to_string(w.id) +
-                R"(, "class": "wall", "type": )" + std::to_string(w.type) + R"(, "level": 20)" + own +
-                R"(, "locationLine": {"start": [0, )" + y + R"(, 0], "end": [5, )" + y +
-                R"(, 0]}, "geometry": [{"kind": "extrusion", "origin": [0, )" + y +
-                R"(, 0], "loops": [[[0, 0], [5, 0], [5, 0.2], [0, 0.2], [0, 0]]], "depth": 3}]})";
-  }
+  for (const Wall& w : walls)
+    elements += (elements.empty() ? "" : ",\n") + acousticWallJson(w.id, w.type, w.own);
   const std::string model = R"(,
   "parameters": [{"id": 4, "name": "AcousticRating", "storage": "text"}, {"id": 5, "name": "SoundClass", "storage": "text"}],
   "levels": [{"id": 20, "name": "L0", "elevation": 0}],
@@ -415,16 +419,7 @@ TEST(DefinitionSets, PropertiesKeepTheDefinitionsOrderWhateverGivesThem) {
       {42, "Rw 45", {"SoundClass", "Reference", "AcousticRating", "Grade"}},
   };
   std::string elements;
-  for (const Wall& w : walls) {
-    const std::string y = std::to_string(w.id - 40);
-    const std::string own =
-        w.own ? std::string(R"(, "parameters": {"AcousticRating": ")") + w.own + "\"}" : "";
-    elements += (elements.empty() ? "" : ",\n") + std::string(R"({"id": )") + std::to_string(w.id) +
-                R"(, "class": "wall", "type": 36, "level": 20)" + own +
-                R"(, "locationLine": {"start": [0, )" + y + R"(, 0], "end": [5, )" + y +
-                R"(, 0]}, "geometry": [{"kind": "extrusion", "origin": [0, )" + y +
-                R"(, 0], "loops": [[[0, 0], [5, 0], [5, 0.2], [0, 0.2], [0, 0]]], "depth": 3}]})";
-  }
+  for (const Wall& w : walls) elements += (elements.empty() ? "" : ",\n") + acousticWallJson(w.id, 36, w.own);
   const std::string model = R"(,
   "parameters": [{"id": 4, "name": "AcousticRating", "storage": "text"}, {"id": 5, "name": "SoundClass", "storage": "text"},
                  {"id": 6, "name": "Grade", "storage": "text"}],
