@@ -18,9 +18,19 @@ namespace {
 // from their first edge cost an allocation and a copy per doubling, for
 // every list and every element.
 constexpr std::size_t kUsualLoopEdges = 8;
+
+// What a segment between the points gives for its start and end points
+// (VkGeLineSeg3d::evalPoint at 0 and 1, the same operations), without
+// making the segment for each edge and each turn of one.
+void segmentEnds(const VkGePoint3d& from, const VkGePoint3d& to, VkGePoint3d& start, VkGePoint3d& end) {
+  const VkGeVector3d chord = to - from;
+  start = from + chord * 0.0;
+  end = from + chord * 1.0;
+}
 }  // namespace
 
 FaceLoopAreaMeasurer::FaceLoopAreaMeasurer() {
+  m_edges.reserve(kUsualLoopEdges);
   m_pending.reserve(kUsualLoopEdges);
   m_taken.reserve(kUsualLoopEdges);
   m_chain.reserve(kUsualLoopEdges);
@@ -40,12 +50,7 @@ FaceLoopAreaMeasurer::LoopCurve::LoopCurve(const VkBrEdge& edge) {
 
 void FaceLoopAreaMeasurer::LoopCurve::findEnds() {
   if (!m_curved) {
-    // What a segment between the points gives for its start and end points
-    // (VkGeLineSeg3d::evalPoint at 0 and 1, the same operations), without
-    // making the segment for each edge and each turn of one.
-    const VkGeVector3d chord = m_to - m_from;
-    m_start = m_from + chord * 0.0;
-    m_end = m_from + chord * 1.0;
+    segmentEnds(m_from, m_to, m_start, m_end);
     m_bounded = true;
     return;
   }
@@ -69,22 +74,51 @@ void FaceLoopAreaMeasurer::LoopCurve::appendCurveSamples(VkArray<VkGePoint3d>& s
   m_curved->appendSamplePoints(nullptr, 0.0, samples);
 }
 
+bool FaceLoopAreaMeasurer::chainStraightEdgesInTurn() {
+  m_chain.clear();
+  for (const VkBrEdge& edge : m_edges) {
+    if (!edge.isStraight()) return false;
+    const VkGePoint3d from = edge.startVertex().point();
+    const VkGePoint3d to = edge.endVertex().point();
+    ChainLink link;
+    segmentEnds(from, to, link.start, link.end);
+    if (!m_chain.empty() && !m_chain.back().end.isEqualTo(link.start)) {
+      segmentEnds(to, from, link.start, link.end);
+      if (!m_chain.back().end.isEqualTo(link.start)) return false;
+    }
+    m_chain.push_back(link);
+  }
+  return true;
+}
+
 bool FaceLoopAreaMeasurer::continuesChain(const LoopCurve& curve) const {
-  if (!curve.isBounded()) return false;
-  return m_chain.empty() || (m_chain.back().isBounded() && m_chain.back().end().isEqualTo(curve.start()));
+  // A chained curve is bounded: it was taken for being so.
+  return curve.isBounded() && (m_chain.empty() || m_chain.back().end.isEqualTo(curve.start()));
+}
+
+void FaceLoopAreaMeasurer::appendToChain(LoopCurve&& curve) {
+  ChainLink link{curve.start(), curve.end()};
+  if (!curve.isStraight()) {
+    link.curved = static_cast<int>(m_chainedCurves.size());
+    m_chainedCurves.push_back(std::move(curve));
+  }
+  m_chain.push_back(link);
 }
 
 void FaceLoopAreaMeasurer::chainPending() {
+  m_pending.clear();
+  for (const VkBrEdge& edge : m_edges) m_pending.emplace_back(edge);
   m_chain.clear();
+  m_chainedCurves.clear();
   m_taken.assign(m_pending.size(), 0);
   for (std::size_t pass = 0; pass < m_pending.size(); ++pass) {
     for (std::size_t i = 0; i < m_pending.size(); ++i) {
       if (m_taken[i]) continue;
       if (continuesChain(m_pending[i])) {
         // A taken curve is not looked at again: the chain takes it over.
-        m_chain.push_back(std::move(m_pending[i]));
+        appendToChain(std::move(m_pending[i]));
       } else if (LoopCurve turned = m_pending[i].reversed(); continuesChain(turned)) {
-        m_chain.push_back(std::move(turned));
+        appendToChain(std::move(turned));
       } else {
         continue;
       }
@@ -110,19 +144,19 @@ void FaceLoopAreaMeasurer::sampleChain() {
   // the same comparison as the distinct samples'), so its start would be
   // left out as equal to it: only the polygon takes it.
   bool afterStraightEnd = false;
-  for (const LoopCurve& chained : m_chain) {
-    if (chained.isStraight()) {
+  for (const ChainLink& chained : m_chain) {
+    if (chained.curved < 0) {
       if (afterStraightEnd) {
-        m_polygon.push_back(chained.start());
+        m_polygon.push_back(chained.start);
       } else {
-        addSample(chained.start(), false);
+        addSample(chained.start, false);
       }
-      afterStraightEnd = addSample(chained.end(), true);
+      afterStraightEnd = addSample(chained.end, true);
       continue;
     }
     afterStraightEnd = false;
     m_curveSamples.clear();
-    chained.appendCurveSamples(m_curveSamples);
+    m_chainedCurves[static_cast<std::size_t>(chained.curved)].appendCurveSamples(m_curveSamples);
     for (unsigned i = 0; i < m_curveSamples.size(); ++i)
       addSample(m_curveSamples[i], i + 1 == m_curveSamples.size());
   }
@@ -136,9 +170,9 @@ double FaceLoopAreaMeasurer::straightChainAreaBound() const {
   double bound = 0.0;
   const std::size_t n = m_chain.size();
   for (std::size_t i = 0; i < n; ++i) {
-    if (!m_chain[i].isStraight()) return std::numeric_limits<double>::infinity();
-    const VkGePoint3d& start = m_chain[i].start();
-    bound += (m_chain.front().start() - start).length() * (m_chain[(i + 1) % n].start() - start).length();
+    if (m_chain[i].curved >= 0) return std::numeric_limits<double>::infinity();
+    const VkGePoint3d& start = m_chain[i].start;
+    bound += (m_chain.front().start - start).length() * (m_chain[(i + 1) % n].start - start).length();
   }
   return bound / 2.0 * (1.0 + 1e-9);
 }
@@ -149,12 +183,12 @@ bool FaceLoopAreaMeasurer::loopArea(const VkBrFace& face, const VkBrLoop& loop, 
 
 bool FaceLoopAreaMeasurer::loopAreaAbove(const VkBrFace& face, const VkBrLoop& loop, double floor,
                                          double& area) {
-  m_pending.clear();
+  m_edges.clear();
   walkLoopEdges(face, loop, [&](const LoopEdgeStep& step) {
-    m_pending.emplace_back(step.edge);
+    m_edges.push_back(step.edge);
     return true;
   });
-  chainPending();
+  if (!chainStraightEdgesInTurn()) chainPending();
   if (floor > 0.0 && straightChainAreaBound() < floor) return false;
   sampleChain();
   const VkHvCurveLoop::PlaneFrame plane = VkHvCurveLoop::planeThroughSamples(m_distinctSamples);

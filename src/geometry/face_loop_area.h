@@ -58,11 +58,28 @@ class FaceLoopAreaMeasurer {
     VkGePoint3d m_start, m_end;
   };
 
+  // A curve of the chain by its ends; a curved one's curve is kept in
+  // m_chainedCurves. Straight edges, nearly all there are, need no curve.
+  struct ChainLink {
+    VkGePoint3d start, end;
+    // The place of a curved link's curve in m_chainedCurves; -1 for a
+    // straight link.
+    int curved = -1;
+  };
+
+  // The chain the pending curves make when the loop's edges are all
+  // straight and each continues the one before as it is or run the other
+  // way: what chainPending makes of them (each pass takes the first
+  // untaken curve that continues, as it is first), found from the edges'
+  // points without making the curves. False, for chainPending to chain
+  // them, otherwise.
+  bool chainStraightEdgesInTurn();
   // The curve is bounded and starts where the chained curves end (any
   // bounded curve for none), as a curve loop's append asks.
   bool continuesChain(const LoopCurve& curve) const;
-  // Chains the pending curves as the face's curve loop does: each pass
-  // takes the first untaken one that continues the chain, as it is or
+  void appendToChain(LoopCurve&& curve);
+  // Chains the walked edges' curves as the face's curve loop does: each
+  // pass takes the first untaken one that continues the chain, as it is or
   // reversed.
   void chainPending();
   // More than the area measured of the chain, when its curves are all
@@ -74,10 +91,12 @@ class FaceLoopAreaMeasurer {
   // True when the sample was distinct from the one before.
   bool addSample(const VkGePoint3d& sample, bool last);
 
+  std::vector<VkBrEdge> m_edges;
   std::vector<LoopCurve> m_pending;
   // A byte per curve: bit flags cost a shift and mask at every look.
   std::vector<char> m_taken;
-  std::vector<LoopCurve> m_chain;
+  std::vector<ChainLink> m_chain;
+  std::vector<LoopCurve> m_chainedCurves;
   VkArray<VkGePoint3d> m_curveSamples;
   std::vector<VkGePoint3d> m_distinctSamples;
   std::vector<VkGePoint3d> m_polygon;
