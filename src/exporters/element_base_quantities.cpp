@@ -40,14 +40,23 @@ double scaled(const VkHvTypeId& spec, double value) {
   return getUnitRegistry().scaleByUnit(spec, value);
 }
 
+// A quantity's name with how the file writes it, both found once.
+struct QuantityName {
+  explicit QuantityName(const wchar_t* name)
+      : text(name), asItStands(NamedQuantities::writtenAsItStands(text.view())) {}
+  VkString text;
+  bool asItStands;
+};
+
 // Collects the quantities in order; the ones without a positive value are
 // left out by the maker.
 class QuantityList {
  public:
   explicit QuantityList(VkDAI::Model& model) : m_model(model) {}
   // The name lives as long as the run (QuantityNames).
-  void add(const VkString& name, int kind, double value) {
-    m_quantities.add(createQuantityOfKind(m_model, kind, name, VkString(), value), name.view());
+  void add(const QuantityName& name, int kind, double value) {
+    m_quantities.add(createQuantityOfKind(m_model, kind, name.text, VkString(), value), name.text.view(),
+                     name.asItStands);
   }
   NamedQuantities&& take() { return std::move(m_quantities); }
 
@@ -59,19 +68,19 @@ class QuantityList {
 // The quantities' names, made once: every wall, beam and opening names the
 // same few, and a text made per quantity cost as much as the list itself.
 struct QuantityNames {
-  VkString area{L"Area"};
-  VkString crossSectionArea{L"CrossSectionArea"};
-  VkString depth{L"Depth"};
-  VkString grossFootprintArea{L"GrossFootprintArea"};
-  VkString grossSideArea{L"GrossSideArea"};
-  VkString grossSurfaceArea{L"GrossSurfaceArea"};
-  VkString grossVolume{L"GrossVolume"};
-  VkString height{L"Height"};
-  VkString length{L"Length"};
-  VkString netSideArea{L"NetSideArea"};
-  VkString netVolume{L"NetVolume"};
-  VkString outerSurfaceArea{L"OuterSurfaceArea"};
-  VkString width{L"Width"};
+  QuantityName area{L"Area"};
+  QuantityName crossSectionArea{L"CrossSectionArea"};
+  QuantityName depth{L"Depth"};
+  QuantityName grossFootprintArea{L"GrossFootprintArea"};
+  QuantityName grossSideArea{L"GrossSideArea"};
+  QuantityName grossSurfaceArea{L"GrossSurfaceArea"};
+  QuantityName grossVolume{L"GrossVolume"};
+  QuantityName height{L"Height"};
+  QuantityName length{L"Length"};
+  QuantityName netSideArea{L"NetSideArea"};
+  QuantityName netVolume{L"NetVolume"};
+  QuantityName outerSurfaceArea{L"OuterSurfaceArea"};
+  QuantityName width{L"Width"};
 };
 
 const QuantityNames& quantityNames() {

@@ -106,16 +106,6 @@ class QuantitySetNames {
   std::vector<std::vector<Carriers>> m_byName;
 };
 
-// True when the file writes the name's characters one for one: a surrogate
-// or a value beyond Unicode is written as U+FFFD (a pair joined), so two
-// such names that differ may be written alike.
-bool writtenAsItStands(std::wstring_view name) {
-  return std::all_of(name.begin(), name.end(), [](wchar_t c) {
-    const auto code = static_cast<std::uint32_t>(c);
-    return code < 0xD800 || (code > 0xDFFF && code <= 0x10FFFF);
-  });
-}
-
 // The one object a set is related to, and the set's quantities, in arrays
 // kept for the run (export-wide state): an array made per set cost an
 // allocation of its buffer and its count and their release, for every set
@@ -135,14 +125,21 @@ struct SetArrays {
 
 }  // namespace
 
+bool NamedQuantities::writtenAsItStands(std::wstring_view name) {
+  return std::all_of(name.begin(), name.end(), [](wchar_t c) {
+    const auto code = static_cast<std::uint32_t>(c);
+    return code < 0xD800 || (code > 0xDFFF && code <= 0x10FFFF);
+  });
+}
+
 bool NamedQuantities::writtenAlike(const Name& a, const Name& b) {
   if (a.text == b.text) return true;
   return !(a.asItStands && b.asItStands) && encodedAlike(a.text, b.text);
 }
 
-void NamedQuantities::add(const VkDAIObjectId& quantity, std::wstring_view name) {
+void NamedQuantities::add(const VkDAIObjectId& quantity, std::wstring_view name, bool nameAsItStands) {
   if (quantity.isNull()) return;
-  const Name added{name, writtenAsItStands(name)};
+  const Name added{name, nameAsItStands};
   // A set holds a few quantities: their names are searched in turn.
   const unsigned inPlace = std::min(m_count, kInPlace);
   for (unsigned i = 0; i < inPlace; ++i)

@@ -25,7 +25,17 @@ namespace WQ_IFCEXPORT {
 // list (callers name quantities by texts they hold for the run).
 class NamedQuantities {
  public:
-  void add(const VkDAIObjectId& quantity, std::wstring_view name);
+  void add(const VkDAIObjectId& quantity, std::wstring_view name) {
+    add(quantity, name, writtenAsItStands(name));
+  }
+  // The same with what writtenAsItStands gives for the name, found once by
+  // a caller that names the quantities of many sets: scanning the name for
+  // each quantity cost nearly as much as the rest of adding it.
+  void add(const VkDAIObjectId& quantity, std::wstring_view name, bool nameAsItStands);
+  // True when the file writes the name's characters one for one: a
+  // surrogate or a value beyond Unicode is written as U+FFFD (a pair
+  // joined), so two such names that differ may be written alike.
+  static bool writtenAsItStands(std::wstring_view name);
   bool isEmpty() const { return m_count == 0; }
   // Fills ids with the quantities, in order, in place of what it held.
   void copyIdsTo(VkArray<VkDAIObjectId>& ids) const;

@@ -228,7 +228,7 @@ class InstanceQuantitySetWriter {
         // find nothing are not made.
         const bool nameMayBeFound = !carried || carried->mayFind(i);
         content.quantities.add(definitionQuantity(quantity, nameMayBeFound, source, extrusion),
-                               quantity.name.text().view());
+                               quantity.name.text().view(), quantity.nameAsItStands);
       } catch (const VkError& e) {
         passOnOutOfMemory(e);
         // A quantity its calculator cannot give costs that quantity alone.

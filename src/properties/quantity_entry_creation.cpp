@@ -39,7 +39,7 @@ NamedQuantities QuantitySetDescription::createQuantities(VkDAI::Model& model,
   for (const QuantitySetEntry& entry : m_quantities) {
     try {
       made.add(createEntryQuantity(model, *this, entry, extrusion, element, typeElement, &elementWithType),
-               entry.getName().view());
+               entry.getName().view(), entry.isNameWrittenAsItStands());
     } catch (const VkError& e) {
       passOnOutOfMemory(e);
       // A quantity its calculator cannot give costs that quantity alone.

@@ -9,6 +9,7 @@
 #include "kernel/vk_error.h"
 #include "properties/calculator_registry.h"
 #include "properties/definition_store_reading.h"
+#include "properties/element_quantity_sets.h"
 #include "properties/parameter_overrides.h"
 #include "properties/value_type_names.h"
 #include "run/export_state.h"
@@ -29,6 +30,7 @@ std::optional<DefinedQuantity> readQuantity(const VkDAIObjectId& id, const VkStr
   if (!definition) return std::nullopt;
   DefinedQuantity quantity;
   quantity.name = ParameterName(definitionText(definition, "name"));
+  quantity.nameAsItStands = NamedQuantities::writtenAsItStands(quantity.name.text().view());
   const VkString& name = quantity.name.text();
   quantity.description = definitionText(definition, "definition");
   quantity.kind = qtoQuantityKindFromName(VkAnsiString(definitionText(definition, "qtotype")).view());

@@ -22,6 +22,8 @@ class PropertyCalculator;
 struct DefinedQuantity {
   // Also the parameter that gives the quantity.
   ParameterName name;
+  // NamedQuantities::writtenAsItStands of the name, found once.
+  bool nameAsItStands = true;
   VkString description;
   // QuantityKinds, from the definition's type name; 0 for an unknown type.
   int kind = 0;

@@ -15,9 +15,12 @@ namespace WQ_IFCEXPORT {
 class QuantitySetEntry {
  public:
   QuantitySetEntry() = default;
-  explicit QuantitySetEntry(const VkString& name) : m_name(name) {}
+  explicit QuantitySetEntry(const VkString& name)
+      : m_name(name), m_nameAsItStands(NamedQuantities::writtenAsItStands(name.view())) {}
 
   const VkString& getName() const { return m_name.text(); }
+  // NamedQuantities::writtenAsItStands of the name, found once.
+  bool isNameWrittenAsItStands() const { return m_nameAsItStands; }
   // The name with its keys, for reading it as a parameter.
   const ParameterName& getNameParameter() const { return m_name; }
   bool isEnabled() const { return m_enabled; }
@@ -41,6 +44,7 @@ class QuantitySetEntry {
 
  private:
   ParameterName m_name;
+  bool m_nameAsItStands = true;
   bool m_enabled = true;
   VkArray<PropertySource> m_sources;
   int m_kind = 0;
