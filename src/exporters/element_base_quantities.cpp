@@ -192,10 +192,11 @@ void createElementQuantity(VkDAI::Model& model, const VkDAIObjectId& product, Na
   const QuantitySetContent content{name.wide(byEntity), noText, noText, std::move(quantities)};
   // Both GlobalIds are the product's: its GlobalId is read once.
   const std::string_view productId = readGlobalId(product);
+  const QuantitySetGuidNames& guidNames = quantitySetGuidNames();
   writeElementQuantitySet(
       model, content, product,
-      resolveGuidSource(makeInstanceScopedGuidSource("IfcElementQuantity", narrowName, productId)),
-      resolveGuidSource(makeInstanceScopedGuidSource("IfcRelDefinesByProperties", narrowName, productId)));
+      resolveGuidSource(makeInstanceScopedGuidSource(guidNames.set, narrowName, productId)),
+      resolveGuidSource(makeInstanceScopedGuidSource(guidNames.relation, narrowName, productId)));
 }
 
 void exportWallQuantities(VkDAI::Model& model, const VkHvElement& wall, const VkArray<PlacedSolid>& solids,

@@ -161,6 +161,11 @@ void NamedQuantities::copyIdsTo(VkArray<VkDAIObjectId>& ids) const {
   for (const Named& kept : m_more) ids.append(kept.quantity);
 }
 
+const QuantitySetGuidNames& quantitySetGuidNames() {
+  static const QuantitySetGuidNames names;
+  return names;
+}
+
 bool isQuantitySetNameFree(const VkDAIObjectId& object, const VkString& name) {
   return !exportStateItem<QuantitySetNames>().has(object, name);
 }

@@ -73,6 +73,15 @@ struct QuantitySetContent {
   NamedQuantities quantities;
 };
 
+// The entity names that, with the set's name and the object's GlobalId,
+// name the GlobalIds of a set and of its relation; made once: a text made
+// for every set written cost an allocation and its release.
+struct QuantitySetGuidNames {
+  VkAnsiString set{"IfcElementQuantity"};
+  VkAnsiString relation{"IfcRelDefinesByProperties"};
+};
+const QuantitySetGuidNames& quantitySetGuidNames();
+
 // True when the object has no quantity set of the name yet.
 bool isQuantitySetNameFree(const VkDAIObjectId& object, const VkString& name);
 

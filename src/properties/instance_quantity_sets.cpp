@@ -195,7 +195,7 @@ class InstanceQuantitySetWriter {
         description.createQuantities(m_model, extrusion.get(), *source.element, source.type)};
     writeElementQuantitySet(
         m_model, content, object,
-        resolveGuidSource(makeInstanceScopedGuidSource("IfcElementQuantity", guidName, instance)),
+        resolveGuidSource(makeInstanceScopedGuidSource(quantitySetGuidNames().set, guidName, instance)),
         generateGuid());
   }
 
