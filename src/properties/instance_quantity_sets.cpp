@@ -132,7 +132,19 @@ class InstanceQuantitySetWriter {
     runReportingErrors(m_element, step);
   }
 
-  InstanceSource sourceOf(const VkDAIObjectId& instance) const {
+  // The instance's source, kept for the instance asked last: an element's
+  // built-in sets and then its definition sets ask for the same instance's,
+  // and making one opens the element's type and indexes its parameters.
+  const InstanceSource& sourceOf(const VkDAIObjectId& instance) {
+    if (!m_source || m_sourceInstance != instance) {
+      m_source.reset();
+      m_source.emplace(makeSource(instance));
+      m_sourceInstance = instance;
+    }
+    return *m_source;
+  }
+
+  InstanceSource makeSource(const VkDAIObjectId& instance) const {
     InstanceSource source;
     const auto found = getInstanceElementMap().find(instance);
     source.element = found == getInstanceElementMap().end()
@@ -187,7 +199,7 @@ class InstanceQuantitySetWriter {
     if (!description.appliesToInstance(instance, entity)) return;
     const VkDAIObjectId object = relatedObject(description, instance);
     if (!isQuantitySetNameFree(object, description.getName())) return;
-    const InstanceSource source = sourceOf(instance);
+    const InstanceSource& source = sourceOf(instance);
     if (!source.element) return;
     const ExtrusionDataPtr extrusion = m_collector.findExtrusionData(instance);
     const QuantitySetContent content{
@@ -205,7 +217,7 @@ class InstanceQuantitySetWriter {
     VkArray<VkDAIObjectId> definitions;
     exportContext()->getPropertyDefinitions()->getApplicableQTO(*opened, definitions);
     if (definitions.isEmpty()) return;
-    const InstanceSource source = sourceOf(instance);
+    const InstanceSource& source = sourceOf(instance);
     if (!source.element) return;
     const ExtrusionDataPtr extrusion = m_collector.findExtrusionData(instance);
     for (const VkDAIObjectId& definition : definitions)
@@ -270,6 +282,8 @@ class InstanceQuantitySetWriter {
   const VkHvElement& m_element;
   ProductCollector& m_collector;
   VkSmartPtr<VkHvSymbol> m_elementType;
+  VkDAIObjectId m_sourceInstance;
+  std::optional<InstanceSource> m_source;
 };
 
 }  // namespace
