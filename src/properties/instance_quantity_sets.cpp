@@ -204,7 +204,7 @@ class InstanceQuantitySetWriter {
     const ExtrusionDataPtr extrusion = m_collector.findExtrusionData(instance);
     const QuantitySetContent content{
         description.getName(), description.getDescription(), description.getMethodOfMeasurement(),
-        description.createQuantities(m_model, extrusion.get(), *source.element, source.type)};
+        description.createQuantities(m_model, extrusion.get(), *source.elementWithType, source.type)};
     writeElementQuantitySet(
         m_model, content, object,
         resolveGuidSource(makeInstanceScopedGuidSource(quantitySetGuidNames().set, guidName, instance)),

@@ -32,13 +32,12 @@ VkDAIObjectId createEntryQuantity(VkDAI::Model& model, const QuantitySetDescript
 
 NamedQuantities QuantitySetDescription::createQuantities(VkDAI::Model& model,
                                                          const IFCExtrusionCreationData* extrusion,
-                                                         const VkHvElement& element,
+                                                         const ElementWithType& element,
                                                          const VkHvElement* typeElement) const {
   NamedQuantities made;
-  const ElementWithType elementWithType(element);
   for (const QuantitySetEntry& entry : m_quantities) {
     try {
-      made.add(createEntryQuantity(model, *this, entry, extrusion, element, typeElement, &elementWithType),
+      made.add(createEntryQuantity(model, *this, entry, extrusion, element.element(), typeElement, &element),
                entry.getName().view(), entry.isNameWrittenAsItStands());
     } catch (const VkError& e) {
       passOnOutOfMemory(e);

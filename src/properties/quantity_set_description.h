@@ -76,9 +76,11 @@ class QuantitySetDescription : public PropertySetDescription {
   const VkArray<QuantitySetEntry>& getQuantityEntries() const { return m_quantities; }
   // The quantities of the entries for the element, in entry order, named
   // by their entries; an entry that fails with the kernel's error adds
-  // nothing and the next follows.
+  // nothing and the next follows. The element comes with its type as the
+  // caller holds it for all the element's sets: what it has read of them
+  // serves every set.
   NamedQuantities createQuantities(VkDAI::Model& model, const IFCExtrusionCreationData* extrusion,
-                                   const VkHvElement& element, const VkHvElement* typeElement) const;
+                                   const ElementWithType& element, const VkHvElement* typeElement) const;
 
   // A quantity reading the parameter of its own name, then the calculator.
   QuantitySetEntry& addEntry(const VkString& name, int kind, const PropertyCalculator* calculator);
