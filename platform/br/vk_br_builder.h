@@ -45,6 +45,12 @@ class VkBrBrepBuilder {
 
   // The finished B-rep; the builder is empty afterwards.
   VkBrBrep build();
+  // build() for a builder whose parts are right by construction (the sweeps
+  // lay out a profile's topology themselves): the same B-rep, checking only
+  // that the vertices are finite; the other checks cost about as much again
+  // as the building. Loops may come in any face order, as for build(); parts
+  // that break a rule make a solid that breaks the handles' guarantees.
+  VkBrBrep buildTrusted();
 
  private:
   // A loop's uses are m_uses[first, first + count).
@@ -55,6 +61,11 @@ class VkBrBrepBuilder {
   };
   // The solid being filled; made on the first part added after a build.
   VkBrSolid& solid();
+  static void refuseInfiniteVertices(const VkBrSolid& solid);
+  // The checks of the edges and faces on their own.
+  static void checkParts(const VkBrSolid& solid);
+  // Links the loops to their faces and edges; check: refuse what is wrong.
+  VkBrBrep finish(bool check);
 
   VkSmartPtr<VkBrSolid> m_solid;
   std::vector<PendingLoop> m_loops;
