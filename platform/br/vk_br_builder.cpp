@@ -56,11 +56,13 @@ void VkBrBrepBuilder::addLoop(std::int32_t face, std::span<const VkBrEdgeUse> us
 }
 
 VkBrBrep VkBrBrepBuilder::build() {
-  return finish(true);
+  return VkBrBrep(finish(true));
 }
 
-VkBrBrep VkBrBrepBuilder::buildTrusted() {
-  return finish(false);
+VkBrBrep VkBrBrepBuilder::buildTrusted(const std::optional<VkGeExtents3d>& box) {
+  const VkSmartPtr<VkBrSolid> solid = finish(false);
+  solid->extents = box;
+  return VkBrBrep(solid);
 }
 
 void VkBrBrepBuilder::refuseInfiniteVertices(const VkBrSolid& solid) {
@@ -107,7 +109,7 @@ void VkBrBrepBuilder::checkParts(const VkBrSolid& solid) {
   }
 }
 
-VkBrBrep VkBrBrepBuilder::finish(bool check) {
+VkSmartPtr<VkBrSolid> VkBrBrepBuilder::finish(bool check) {
   this->solid();  // an empty builder builds an empty B-rep
   VkSmartPtr<VkBrSolid> solid = std::exchange(m_solid, VkSmartPtr<VkBrSolid>());
   std::vector<PendingLoop> loops = std::exchange(m_loops, {});
@@ -185,5 +187,5 @@ VkBrBrep VkBrBrepBuilder::finish(bool check) {
   solid->loopEdges.shrink_to_fit();
   solid->loops.shrink_to_fit();
   solid->faces.shrink_to_fit();
-  return VkBrBrep(solid);
+  return solid;
 }

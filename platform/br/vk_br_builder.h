@@ -9,6 +9,7 @@
 // counter-clockwise about the face's outward normal, outer loop first.
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -50,7 +51,9 @@ class VkBrBrepBuilder {
   // that the vertices are finite; the other checks cost about as much again
   // as the building. Loops may come in any face order, as for build(); parts
   // that break a rule make a solid that breaks the handles' guarantees.
-  VkBrBrep buildTrusted();
+  // box: the solid's getExtents() when the builder knows it already, bit for
+  // bit; it is kept instead of being worked out from the faces.
+  VkBrBrep buildTrusted(const std::optional<VkGeExtents3d>& box = std::nullopt);
 
  private:
   // A loop's uses are m_uses[first, first + count).
@@ -65,7 +68,7 @@ class VkBrBrepBuilder {
   // The checks of the edges and faces on their own.
   static void checkParts(const VkBrSolid& solid);
   // Links the loops to their faces and edges; check: refuse what is wrong.
-  VkBrBrep finish(bool check);
+  VkSmartPtr<VkBrSolid> finish(bool check);
 
   VkSmartPtr<VkBrSolid> m_solid;
   std::vector<PendingLoop> m_loops;

@@ -206,7 +206,8 @@ VkBrOrientedProfile vkBrOrientProfile(VkBrProfile profile, const VkGeVector3d& u
   return oriented;
 }
 
-VkBrBrep vkBrSweepProfile(const VkBrOrientedProfile& profile, const VkBrProfileSweep& sweep) {
+VkBrBrep vkBrSweepProfile(const VkBrOrientedProfile& profile, const VkBrProfileSweep& sweep,
+                          const std::optional<VkGeExtents3d>& box) {
   const VkGeVector3d up = sweep.up();
   const VkGeMatrix3d motion = sweep.motion();
   VkGeVector3d endUp = up;
@@ -275,5 +276,5 @@ VkBrBrep vkBrSweepProfile(const VkBrOrientedProfile& profile, const VkBrProfileS
     }
   }
   // Every loop closes and every edge has a use each way by the layout above.
-  return builder.buildTrusted();
+  return builder.buildTrusted(box);
 }
