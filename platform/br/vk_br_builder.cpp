@@ -19,9 +19,8 @@ constexpr double kRelativeVertexTolerance = 1e-6;
 
 VkBrBrepBuilder::VkBrBrepBuilder() = default;
 
-VkBrSolid& VkBrBrepBuilder::solid() {
-  if (!m_solid) m_solid = VkRxObjectImpl<VkBrSolid>::createObject();
-  return *m_solid;
+void VkBrBrepBuilder::makeSolid() {
+  m_solid = VkRxObjectImpl<VkBrSolid>::createObject();
 }
 
 void VkBrBrepBuilder::reserve(std::size_t vertices, std::size_t edges, std::size_t faces, std::size_t loops,
@@ -32,27 +31,6 @@ void VkBrBrepBuilder::reserve(std::size_t vertices, std::size_t edges, std::size
   solid().loopEdges.reserve(edgeUses);
   m_loops.reserve(loops);
   m_uses.reserve(edgeUses);
-}
-
-std::int32_t VkBrBrepBuilder::addVertex(const VkGePoint3d& point) {
-  solid().vertices.push_back({point});
-  return numVertices() - 1;
-}
-
-std::int32_t VkBrBrepBuilder::addEdge(std::int32_t startVertex, std::int32_t endVertex,
-                                      std::unique_ptr<VkGeCurve3d> curve) {
-  solid().edges.push_back({startVertex, endVertex, {-1, -1}, std::move(curve)});
-  return numEdges() - 1;
-}
-
-std::int32_t VkBrBrepBuilder::addFace(std::unique_ptr<VkGeSurface> surface, bool reversed) {
-  solid().faces.push_back({std::move(surface), 0, 0, reversed});
-  return static_cast<std::int32_t>(m_solid->faces.size() - 1);
-}
-
-void VkBrBrepBuilder::addLoop(std::int32_t face, std::span<const VkBrEdgeUse> uses) {
-  m_loops.push_back({face, m_uses.size(), uses.size()});
-  m_uses.insert(m_uses.end(), uses.begin(), uses.end());
 }
 
 VkBrBrep VkBrBrepBuilder::build() {
