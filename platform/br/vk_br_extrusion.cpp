@@ -86,13 +86,20 @@ VkBrExtrusion::VkBrExtrusion(const VkArray<VkBrProfileLoop>& loops, const VkGeVe
 }
 
 VkBrBrep VkBrExtrusion::build() const {
-  return vkBrSweepProfile(m_profile, Extrusion(m_offset, m_up));
+  // The exporter asks for the box of nearly every solid: the caps give it
+  // for a fraction of what the faces' walk costs.
+  return vkBrSweepProfile(m_profile, Extrusion(m_offset, m_up), capsExtents());
 }
 
 VkGeExtents3d VkBrExtrusion::getExtents() const {
+  if (const std::optional<VkGeExtents3d> box = capsExtents()) return *box;
+  return build().getExtents();
+}
+
+std::optional<VkGeExtents3d> VkBrExtrusion::capsExtents() const {
   for (const auto& loop : m_profile.loops) {
     for (const auto& curve : loop) {
-      if (curve->type() == VkGe::kNurbCurve3d) return build().getExtents();
+      if (curve->type() == VkGe::kNurbCurve3d) return std::nullopt;
     }
   }
   // The solid's box is its faces' boxes added in face order, each face's the

@@ -18,6 +18,9 @@ class VkBrExtrusion {
   VkGeExtents3d getExtents() const;
 
  private:
+  // getExtents() from the caps alone; none for a profile with a spline.
+  std::optional<VkGeExtents3d> capsExtents() const;
+
   VkBrOrientedProfile m_profile;
   VkGeVector3d m_offset;
   VkGeVector3d m_up;

@@ -206,14 +206,18 @@ VkBrOrientedProfile vkBrOrientProfile(VkBrProfile profile, const VkGeVector3d& u
   return oriented;
 }
 
-VkBrBrep vkBrSweepProfile(const VkBrOrientedProfile& profile, const VkBrProfileSweep& sweep) {
+VkBrBrep vkBrSweepProfile(const VkBrOrientedProfile& profile, const VkBrProfileSweep& sweep,
+                          const std::optional<VkGeExtents3d>& box) {
   const VkGeVector3d up = sweep.up();
   const VkGeMatrix3d motion = sweep.motion();
   VkGeVector3d endUp = up;
   endUp.transformBy(motion);
   VkGePoint3d anchor = profile.anchor;
-  std::size_t numCurves = 0;
-  for (const auto& loop : profile.loops) numCurves += loop.size();
+  std::size_t numCurves = 0, longestLoop = 0;
+  for (const auto& loop : profile.loops) {
+    numCurves += loop.size();
+    longestLoop = std::max(longestLoop, loop.size());
+  }
   VkBrBrepBuilder builder;
   // Each profile loop gives a loop on either cap and one side per curve.
   builder.reserve(2 * numCurves, 3 * numCurves, 2 + numCurves, 2 * profile.loops.size() + numCurves,
@@ -221,6 +225,7 @@ VkBrBrep vkBrSweepProfile(const VkBrOrientedProfile& profile, const VkBrProfileS
   const std::int32_t startCap = builder.addFace(std::make_unique<VkGePlane>(anchor, -up));
   const std::int32_t endCap = builder.addFace(std::make_unique<VkGePlane>(anchor.transformBy(motion), endUp));
   std::vector<VkBrEdgeUse> capLoop;
+  capLoop.reserve(longestLoop);
   VkArray<VkGeVector3d> d, unused;
   for (std::size_t l = 0; l < profile.loops.size(); ++l) {
     const auto& loop = profile.loops[l];
@@ -270,5 +275,6 @@ VkBrBrep vkBrSweepProfile(const VkBrOrientedProfile& profile, const VkBrProfileS
           side, {{startEdge(c), false}, {path((c + 1) % n), false}, {endEdge(c), true}, {path(c), true}});
     }
   }
-  return builder.build();
+  // Every loop closes and every edge has a use each way by the layout above.
+  return builder.buildTrusted(box);
 }

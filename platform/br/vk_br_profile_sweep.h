@@ -18,6 +18,7 @@
 // of times, without checking it again.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "br/vk_br_make.h"
@@ -58,6 +59,8 @@ class VkBrProfileSweep {
 };
 
 VkBrOrientedProfile vkBrOrientProfile(VkBrProfile profile, const VkGeVector3d& up);
-VkBrBrep vkBrSweepProfile(const VkBrOrientedProfile& profile, const VkBrProfileSweep& sweep);
+// box: the solid's getExtents() when the caller knows it without the solid.
+VkBrBrep vkBrSweepProfile(const VkBrOrientedProfile& profile, const VkBrProfileSweep& sweep,
+                          const std::optional<VkGeExtents3d>& box = std::nullopt);
 
 [[noreturn]] void vkBrRefuse(const VkString& text);

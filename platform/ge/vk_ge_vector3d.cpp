@@ -16,7 +16,10 @@ double VkGeVector3d::length() const {
 }
 
 VkGeVector3d& VkGeVector3d::normalize(const VkGeTol& tol) {
-  if (!isZeroLength(tol)) *this = *this / length();
+  // The division needs the root anyway: the test compares it directly, as
+  // isZeroLength would (it answers as the length does, bit for bit).
+  const double length = std::sqrt(lengthSqrd());
+  if (!(length <= tol.equalVector())) *this = *this / length;
   return *this;
 }
 
@@ -67,7 +70,7 @@ bool VkGeVector3d::isZeroLength(const VkGeTol& tol) const {
 }
 
 bool VkGeVector3d::isUnitLength(const VkGeTol& tol) const {
-  return std::fabs(length() - 1.0) <= tol.equalVector();
+  return std::fabs(std::sqrt(lengthSqrd()) - 1.0) <= tol.equalVector();
 }
 
 bool VkGeVector3d::isParallelTo(const VkGeVector3d& v, const VkGeTol& tol) const {

@@ -63,11 +63,22 @@ std::vector<Case> cases() {
   };
 }
 
+// The box of a solid as its faces give it, in face order: what
+// VkBrBrep::getExtents works out when the solid was built without a box.
+VkGeExtents3d facesBox(const VkBrBrep& brep) {
+  VkGeExtents3d box;
+  for (int i = 0; i < brep.numFaces(); ++i) box.addExt(brep.face(i).getExtents());
+  return box;
+}
+
+// A built extrusion keeps the caps' box as its own: it must be the faces' box.
 TEST(VkBrExtrusion, BoxIsTheBuiltSolidsBoxBitForBit) {
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.name);
     const VkBrExtrusion extrusion(c.loops, c.direction, c.depth);
-    EXPECT_EQ(bitsOf(extrusion.getExtents()), bitsOf(extrusion.build().getExtents()));
+    const VkBrBrep built = extrusion.build();
+    EXPECT_EQ(bitsOf(extrusion.getExtents()), bitsOf(facesBox(built)));
+    EXPECT_EQ(bitsOf(built.getExtents()), bitsOf(facesBox(built)));
     EXPECT_EQ(bitsOf(extrusion.getExtents()),
               bitsOf(vkBrMakeExtrusion(c.loops, c.direction, c.depth).getExtents()));
   }

@@ -46,6 +46,22 @@ TEST(VkGeVector3d, LengthTestsAndNormalizeUseTheTolerance) {
   EXPECT_TRUE(VkGeVector3d::kIdentity.isZeroLength());
 }
 
+// normalize divides exactly the vectors isZeroLength calls not zero, by
+// their length, also for lengths one unit in the last place about the bound.
+TEST(VkGeVector3d, NormalizeDividesWhatIsZeroLengthRejects) {
+  for (const double bound : {1e-10, 0.5}) {
+    const VkGeTol tol(0.0, bound);
+    for (const double length : {0.0, std::nextafter(bound, 0.0), bound, std::nextafter(bound, 1.0), 3.0}) {
+      SCOPED_TRACE(testing::Message() << "bound " << bound << ", length " << length);
+      const VkGeVector3d v(0.0, length * 0.6, length * 0.8);
+      const VkGeVector3d expected = v.isZeroLength(tol) ? v : v / v.length();
+      const VkGeVector3d unit = v.normal(tol);
+      EXPECT_EQ(unit.y, expected.y);
+      EXPECT_EQ(unit.z, expected.z);
+    }
+  }
+}
+
 // The squared-length shortcut must answer as the root does, also for lengths
 // a few units in the last place either side of the bound, and for bounds
 // whose squares overflow, underflow or are no numbers.
