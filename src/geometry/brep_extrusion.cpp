@@ -99,7 +99,10 @@ struct SolidFaces {
 SolidFaces solidFaces(const VkHvGeometry& geometry) {
   SolidFaces faces;
   faces.solid = &geometry;
-  for (const VkHvFacePtr& face : geometry.getFaces()) {
+  const VkArray<VkHvFacePtr> all = geometry.getFaces();
+  // Most solids searched are prisms of planar faces only: one record each.
+  faces.planar.reserve(all.size());
+  for (const VkHvFacePtr& face : all) {
     if (!face->isActive()) continue;
     if (face->isPlanar()) {
       faces.planar.append(makeFaceRecord(face));
