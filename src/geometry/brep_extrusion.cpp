@@ -1,6 +1,7 @@
 #include "geometry/brep_extrusion.h"
 
 #include <cmath>
+#include <optional>
 
 #include "ge/vk_ge_linear_ent3d.h"
 #include "ge/vk_ge_plane.h"
@@ -35,7 +36,9 @@ struct PlanarFaceRecord {
   const VkGePlanarEnt* plane = nullptr;
   bool valid = true;
   VkGeVector3d normal;
-  double area = 0.0;
+  // Measured when the face is first weighed as a cap: most faces of a prism
+  // are sides, which are never weighed.
+  std::optional<double> area;
   bool hasNestedLoops = false;
   bool used = false;
 };
@@ -53,13 +56,14 @@ bool hasNestedLoops(const VkBrFace& face) {
   return false;
 }
 
-PlanarFaceRecord makeFaceRecord(const VkHvGeometry& geometry, const VkHvFacePtr& face) {
+// A planar face's area is always measured (only a curved face's can fail):
+// whether a face can be a cap does not wait for its area.
+PlanarFaceRecord makeFaceRecord(const VkHvFacePtr& face) {
   PlanarFaceRecord record;
   record.face = face;
   const VkBrFace& brFace = face->brFace();
   record.plane = &static_cast<const VkGePlanarEnt&>(brFace.surface());
   record.normal = record.plane->normal().normal();
-  if (geometry.computeAreaOfFace(face.get(), record.area) != eOk) record.valid = false;
   if (brFace.numLoops() == 0) {
     record.valid = false;
   } else {
@@ -73,17 +77,35 @@ PlanarFaceRecord makeFaceRecord(const VkHvGeometry& geometry, const VkHvFacePtr&
 // when it is a cylinder about that direction; any other curved face (a
 // cone, a sphere) runs along none, so that the solid is no prism.
 struct SolidFaces {
+  const VkHvGeometry* solid = nullptr;
   VkArray<PlanarFaceRecord> planar;
   VkArray<VkGeVector3d> cylinderAxes;
   bool otherCurved = false;
+
+  double areaOf(PlanarFaceRecord& record) const {
+    if (!record.area) {
+      double area = 0.0;
+      solid->computeAreaOfFace(record.face.get(), area);
+      record.area = area;
+    }
+    return *record.area;
+  }
+  // Two caps of one prism enclose the same area.
+  bool haveEqualAreas(std::uint32_t i, std::uint32_t j) {
+    return std::fabs(areaOf(planar[j]) - areaOf(planar[i])) <= kCapAreaTolerance;
+  }
 };
 
 SolidFaces solidFaces(const VkHvGeometry& geometry) {
   SolidFaces faces;
-  for (const VkHvFacePtr& face : geometry.getFaces()) {
+  faces.solid = &geometry;
+  const VkArray<VkHvFacePtr> all = geometry.getFaces();
+  // Most solids searched are prisms of planar faces only: one record each.
+  faces.planar.reserve(all.size());
+  for (const VkHvFacePtr& face : all) {
     if (!face->isActive()) continue;
     if (face->isPlanar()) {
-      faces.planar.append(makeFaceRecord(geometry, face));
+      faces.planar.append(makeFaceRecord(face));
       continue;
     }
     const VkSmartPtr<VkHvSurface> surface = face->getSurface();
@@ -131,17 +153,15 @@ bool sideFacesFollow(const SolidFaces& faces, std::uint32_t i, std::uint32_t j, 
 
 // The first unused valid face after i that can be i's opposite cap; used or
 // invalid faces met on the way are marked used.
-bool findOppositeCap(VkArray<PlanarFaceRecord>& records, std::uint32_t i, std::uint32_t& j) {
+bool findOppositeCap(SolidFaces& faces, std::uint32_t i, std::uint32_t& j) {
+  VkArray<PlanarFaceRecord>& records = faces.planar;
   for (j = i + 1; j < records.size(); ++j) {
     PlanarFaceRecord& candidate = records[j];
     if (candidate.used || !candidate.valid) {
       candidate.used = true;
       continue;
     }
-    if (candidate.normal.isParallelTo(records[i].normal) &&
-        std::fabs(candidate.area - records[i].area) <= kCapAreaTolerance) {
-      return true;
-    }
+    if (candidate.normal.isParallelTo(records[i].normal) && faces.haveEqualAreas(i, j)) return true;
   }
   return false;
 }
@@ -171,7 +191,7 @@ VkArray<ExtrusionProfileData> findAlongDirection(SolidFaces& faces, const Candid
       continue;
     }
     std::uint32_t j = 0;
-    if (!findOppositeCap(records, i, j) || !sideFacesFollow(faces, i, j, candidate)) continue;
+    if (!findOppositeCap(faces, i, j) || !sideFacesFollow(faces, i, j, candidate)) continue;
     const PlanarFaceRecord& first = records[i];
     const PlanarFaceRecord& second = records[j];
     records[i].used = records[j].used = true;
@@ -241,7 +261,7 @@ VkGeVector3d sideDirection(const SolidFaces& faces, const VkGeVector3d& n) {
 // the direction its other faces run along, where no direction tried before
 // is parallel to it. These find prisms turned in plan and oblique prisms,
 // whose directions are no axis and may not be square to the caps.
-VkArray<Candidate> solidCandidates(const SolidFaces& faces, const VkArray<VkGeVector3d>& tried) {
+VkArray<Candidate> solidCandidates(SolidFaces& faces, const VkArray<VkGeVector3d>& tried) {
   const VkArray<PlanarFaceRecord>& records = faces.planar;
   VkArray<Candidate> found;
   const auto isNew = [&](const VkGeVector3d& direction) {
@@ -257,9 +277,8 @@ VkArray<Candidate> solidCandidates(const SolidFaces& faces, const VkArray<VkGeVe
     if (!records[i].valid) continue;
     for (std::uint32_t j = i + 1; j < records.size(); ++j) {
       if (!records[j].valid || !records[j].normal.isParallelTo(records[i].normal) ||
-          std::fabs(records[j].area - records[i].area) > kCapAreaTolerance) {
+          !faces.haveEqualAreas(i, j))
         continue;
-      }
       VkGeVector3d capNormal = records[i].normal;
       const VkGeVector3d direction = sideDirection(faces, capNormal);
       if (direction.isZeroLength() || !isNew(direction)) continue;

@@ -164,9 +164,8 @@ bool computeLoopsPlaneMatrix(const CurveLoopArray& loops, const VkGeVector3d& di
     if (loop->curves().isEmpty()) return false;
     if (!isWholeClosedCurve(*loop->curves()[0])) {
       if (loopNeedsFlip(loop.get(), direction)) loop->flip();
-      VkSmartPtr<VkHvPlane> plane;
-      if (!planeTaken && loop->getPlane(plane) == eOk) {
-        matrix = getPlaneMatrix(plane);
+      if (!planeTaken && loop->planeFrame().result == eOk) {
+        matrix = getLoopPlaneMatrix(loop->planeFrame());
         planeTaken = found = true;
       }
       continue;

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <vector>
 
+#include "ge/vk_ge_linear_ent3d.h"
 #include "geometry/loop_edge_walk.h"
 #include "hv/vk_hv_type_id.h"
 #include "ifc/unit_registry.h"
@@ -22,26 +25,69 @@ CurvePtr reversedCopy(const VkGeCurve3d& curve) {
   return reversed;
 }
 
+// The ends of a curve as the loop's joining test reads them, read once:
+// every curve still waiting is tested on every pass.
+struct CurveEnds {
+  explicit CurveEnds(const VkGeCurve3d& curve)
+      : bounded(curve.hasStartPoint(start) && curve.hasEndPoint(end)) {}
+
+  VkGePoint3d start, end;
+  bool bounded;
+};
+
+// VkHvCurveLoop::append's test: a bounded curve joins an empty loop, or one
+// that ends where it starts.
+bool joins(const CurveEnds& ends, const std::optional<VkGePoint3d>& loopEnd) {
+  return ends.bounded && (!loopEnd || loopEnd->isEqualTo(ends.start));
+}
+
+// A curve of the face's loop waiting to be chained, and its ends.
+struct PendingCurve {
+  CurvePtr curve;
+  CurveEnds ends;
+};
+
 // Chains the curves into the loop: each pass takes the first curve that
 // continues it, as it is or reversed; curves that never continue it stay
 // out. The loop keeps the curves themselves: each is an edge's own copy.
-void chainCurves(VkArray<CurvePtr> pending, VkHvCurveLoop& loop) {
-  const unsigned passes = pending.size();
-  for (unsigned pass = 0; pass < passes; ++pass) {
-    for (unsigned i = 0; i < pending.size(); ++i) {
-      if (loop.append(pending[i]) || loop.append(reversedCopy(*pending[i]))) {
-        pending.removeAt(i);
-        break;
+// Which curve joins, and which way, is settled on the ends read once; a
+// straight edge is tried reversed on the stack, so that only a reversed
+// copy the loop takes is made.
+void chainCurves(std::vector<PendingCurve> pending, VkHvCurveLoop& loop) {
+  std::optional<VkGePoint3d> loopEnd;
+  const auto take = [&](const CurvePtr& curve, const CurveEnds& ends) {
+    loop.append(curve);
+    loopEnd = ends.end;
+  };
+  const std::size_t passes = pending.size();
+  for (std::size_t pass = 0; pass < passes; ++pass) {
+    for (auto it = pending.begin(); it != pending.end(); ++it) {
+      if (joins(it->ends, loopEnd)) {
+        take(it->curve, it->ends);
+      } else if (it->curve->type() == VkGe::kLineSeg3d) {
+        VkGeLineSeg3d reversed(static_cast<const VkGeLineSeg3d&>(*it->curve));
+        reversed.reverseParam();
+        const CurveEnds ends(reversed);
+        if (!joins(ends, loopEnd)) continue;
+        take(CurvePtr(reversed.copy()), ends);
+      } else {
+        const CurvePtr reversed = reversedCopy(*it->curve);
+        const CurveEnds ends(*reversed);
+        if (!joins(ends, loopEnd)) continue;
+        take(reversed, ends);
       }
+      pending.erase(it);
+      break;
     }
   }
 }
 
 VkSmartPtr<VkHvCurveLoop> edgeLoopCurves(const VkBrFace& face, const VkBrLoop& edgeLoop) {
-  VkArray<CurvePtr> pending;
+  std::vector<PendingCurve> pending;
+  pending.reserve(static_cast<std::size_t>(edgeLoop.numEdges()));
   walkLoopEdges(face, edgeLoop, [&](const LoopEdgeStep& step) {
     // The edge's curve is a new object: the loop may keep it.
-    if (CurvePtr curve = step.edge.getCurve()) pending.append(curve);
+    if (CurvePtr curve = step.edge.getCurve()) pending.push_back({curve, CurveEnds(*curve)});
     return true;
   });
   VkSmartPtr<VkHvCurveLoop> loop = VkHvCurveLoop::create();

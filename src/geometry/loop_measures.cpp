@@ -14,8 +14,8 @@ double sideOrHeight(double side, double height) {
 
 bool getCurveLoopDimensions(const VkHvCurveLoop& loop, double& firstSide, double& secondSide) {
   firstSide = secondSide = 0.0;
-  VkSmartPtr<VkHvPlane> plane;
-  if (loop.getPlane(plane) != eOk) return false;
+  // Only whether the loop spans a plane counts: no plane is made to be dropped.
+  if (loop.planeFrame().result != eOk) return false;
   return measureCurveLoopExtents(loop, firstSide, secondSide);
 }
 

@@ -4,28 +4,22 @@
 
 namespace WQ_IFCEXPORT {
 
-namespace {
-
-VkArray<VkSmartPtr<VkHvGEdgeLoop>> faceLoops(const VkHvGFace& face) {
-  VkArray<VkSmartPtr<VkHvGEdgeLoop>> loops;
-  for (VkSmartPtr<VkHvGEdgeLoop> loop = face.getFirstLoop(); loop; loop = loop->getNextLoop())
-    loops.append(loop);
-  return loops;
-}
-
-}  // namespace
-
 LoopTree buildLoopTree(const VkHvGFace& face) {
-  const VkArray<VkSmartPtr<VkHvGEdgeLoop>> loops = faceLoops(face);
-  VkArray<LoopNestingRecord> records;
-  for (std::uint32_t a = 0; a < loops.size(); ++a) {
+  // The solid's own loop handles, in the face's loop order: no loop node is
+  // made to be asked once.
+  const VkBrFace& loops = face.brFace();
+  const auto count = static_cast<std::uint32_t>(loops.numLoops());
+  VkArray<LoopNestingRecord> records(count);
+  for (std::uint32_t a = 0; a < count; ++a) {
     LoopNestingRecord record;
     record.loopIndex = a;
-    for (std::uint32_t b = 0; b < loops.size(); ++b) {
+    const VkBrLoop loop = loops.loop(static_cast<int>(a));
+    for (std::uint32_t b = 0; b < count; ++b) {
       if (b == a) continue;
-      if (isEdgeLoopInsideLoop(*loops[a], *loops[b])) {
+      const VkBrLoop other = loops.loop(static_cast<int>(b));
+      if (isEdgeLoopInsideLoop(loop, other)) {
         record.containedBy.append(b);
-      } else if (isEdgeLoopInsideLoop(*loops[b], *loops[a])) {
+      } else if (isEdgeLoopInsideLoop(other, loop)) {
         record.contains.append(b);
       }
     }

@@ -2,14 +2,26 @@
 
 #include <cmath>
 
+#include "ge/vk_ge_plane.h"
 #include "hv/vk_hv_gbrep.h"
 
 namespace WQ_IFCEXPORT {
 
 VkGeMatrix3d getPlaneMatrix(const VkSmartPtr<VkHvPlane>& plane) {
-  if (!plane) return VkGeMatrix3d();
-  return VkGeMatrix3d().setCoordSystem(plane->getOrigin(), plane->getXVector(), plane->getYVector(),
-                                       plane->getNormal());
+  // A plane object holds a planar surface.
+  return plane ? getPlaneMatrix(static_cast<const VkGePlanarEnt&>(*plane->getGeSurface())) : VkGeMatrix3d();
+}
+
+// Read as VkHvPlane's getOrigin, getXVector, getYVector and getNormal read it.
+VkGeMatrix3d getPlaneMatrix(const VkGePlanarEnt& plane) {
+  VkGePoint3d origin;
+  VkGeVector3d x, y;
+  plane.get(origin, x, y);
+  return VkGeMatrix3d().setCoordSystem(plane.pointOnPlane(), x, y, plane.normal().normal());
+}
+
+VkGeMatrix3d getLoopPlaneMatrix(const VkHvCurveLoop::PlaneFrame& frame) {
+  return getPlaneMatrix(VkGePlane(frame.origin, frame.xAxis, frame.yAxis));
 }
 
 VkGeMatrix3d getPlanarFaceMatrix(const VkHvFace* face) {

@@ -4,6 +4,7 @@
 
 #include "ge/vk_ge_matrix3d.h"
 #include "ge/vk_ge_point2d.h"
+#include "hv/vk_hv_spatial.h"
 #include "hv/vk_hv_surface.h"
 
 class VkHvFace;
@@ -12,6 +13,10 @@ namespace WQ_IFCEXPORT {
 
 // The frame of the plane (origin, X, Y, normal); the identity for null.
 VkGeMatrix3d getPlaneMatrix(const VkSmartPtr<VkHvPlane>& plane);
+VkGeMatrix3d getPlaneMatrix(const VkGePlanarEnt& plane);
+// The frame of the plane VkHvCurveLoop::getPlane would make of the loop's
+// plane frame, bit for bit, without making a plane object to be read once.
+VkGeMatrix3d getLoopPlaneMatrix(const VkHvCurveLoop::PlaneFrame& frame);
 // The frame of a planar face's plane; the identity for null or a face that
 // is not planar. A planar face whose surface is no plane object throws
 // VkError_NotThatKindOfClass.

@@ -61,18 +61,34 @@ TEST(FaceCurveLoopsTest, AFaceWithAHoleGivesTwoClosedLoopsInTheFaceOrder) {
   EXPECT_TRUE(loops.isEmpty());
 }
 
-TEST(FaceCurveLoopsTest, EveryLoopOfEveryFaceChainsEndToStart) {
-  HoledBlock block;
-  for (const VkHvFacePtr& face : block.solid->getFaces()) {
-    VkArray<VkSmartPtr<VkHvCurveLoop>> loops;
-    getFaceCurveLoops(face.get(), loops);
-    for (const auto& loop : loops) {
-      ASSERT_FALSE(loop->curves().isEmpty());
-      for (unsigned i = 0; i < loop->curves().size(); ++i) {
-        VkGePoint3d end, nextStart;
-        loop->curves()[i]->hasEndPoint(end);
-        loop->curves()[(i + 1) % loop->curves().size()]->hasStartPoint(nextStart);
-        EXPECT_TRUE(end.isEqualTo(nextStart));
+// A 2 x 2 square whose top side bulges up to y = 3 as a half circle, with a
+// small hole above the chord y = 2, inside the bulge.
+VkSmartPtr<VkHvGeometry> bulgedBlock() {
+  VkBrProfileLoop outer = polygonLoop({{0, 2, 0}, {0, 0, 0}, {2, 0, 0}, {2, 2, 0}});
+  outer.removeLast();
+  outer.append(VkSharedPtr<VkGeCurve3d>(
+      new VkGeCircArc3d(VkGePoint3d(2, 2, 0), VkGePoint3d(1, 3, 0), VkGePoint3d(0, 2, 0))));
+  return solidOf({outer, polygonLoop({{0.9, 2.2, 0}, {0.9, 2.5, 0}, {1.1, 2.5, 0}, {1.1, 2.2, 0}})});
+}
+
+TEST(FaceCurveLoopsTest, EveryLoopOfEveryFaceChainsEndToStartThroughAllItsEdges) {
+  // Straight edges only, and an arc among them: the loops run against many
+  // of their edges, whose curves join reversed.
+  for (const auto& solid : {HoledBlock().solid, bulgedBlock()}) {
+    for (const VkHvFacePtr& face : solid->getFaces()) {
+      VkArray<VkSmartPtr<VkHvCurveLoop>> loops;
+      getFaceCurveLoops(face.get(), loops);
+      ASSERT_EQ(loops.size(), static_cast<unsigned>(face->brFace().numLoops()));
+      for (unsigned k = 0; k < loops.size(); ++k) {
+        const auto& loop = loops[k];
+        ASSERT_EQ(loop->curves().size(),
+                  static_cast<unsigned>(face->brFace().loop(static_cast<int>(k)).numEdges()));
+        for (unsigned i = 0; i < loop->curves().size(); ++i) {
+          VkGePoint3d end, nextStart;
+          loop->curves()[i]->hasEndPoint(end);
+          loop->curves()[(i + 1) % loop->curves().size()]->hasStartPoint(nextStart);
+          EXPECT_TRUE(end.isEqualTo(nextStart));
+        }
       }
     }
   }
@@ -85,14 +101,7 @@ TEST(LoopContainmentTest, AHoleLiesInsideTheOuterLoopNotTheOtherWayRound) {
 }
 
 TEST(LoopContainmentTest, AHoleUnderTheBulgeOfAnArcIsInsideThroughTheArcsInteriorPoints) {
-  // A 2 x 2 square whose top side bulges up to y = 3 as a half circle; the
-  // hole lies above the chord y = 2, inside the bulge.
-  VkBrProfileLoop outer = polygonLoop({{0, 2, 0}, {0, 0, 0}, {2, 0, 0}, {2, 2, 0}});
-  outer.removeLast();
-  outer.append(VkSharedPtr<VkGeCurve3d>(
-      new VkGeCircArc3d(VkGePoint3d(2, 2, 0), VkGePoint3d(1, 3, 0), VkGePoint3d(0, 2, 0))));
-  const auto solid =
-      solidOf({outer, polygonLoop({{0.9, 2.2, 0}, {0.9, 2.5, 0}, {1.1, 2.5, 0}, {1.1, 2.2, 0}})});
+  const auto solid = bulgedBlock();
   const VkHvFacePtr face = solid->getFaces()[0];
   const auto outerLoop = face->getFirstLoop();
   ASSERT_TRUE(outerLoop->getNextLoop());

@@ -165,6 +165,32 @@ VkSmartPtr<VkHvCurveLoop> rectangleLoop(const VkGePoint3d& origin, const VkGeVec
   return loop;
 }
 
+TEST(PlaneProjectionTest, ALoopsPlaneMatrixIsThatOfTheLoopsPlaneToTheLastBit) {
+  // Profiles are projected through this matrix: a bit off would move every
+  // point written. Sloped and skewed loops give axes with rounding in them.
+  struct Case {
+    const char* name;
+    VkGePoint3d origin;
+    VkGeVector3d u, v;
+  };
+  const Case cases[] = {
+      {"horizontal", {1, 1, 1}, {3, 0, 0}, {0, 2, 0}},
+      {"sloped", {0.1, -2.3, 7.7}, {3, 0, 1.3}, {0, 2.2, 0}},
+      {"skewed and tilted", {-5.5, 0.25, 1e3}, {1.1, 0.7, 0.3}, {-0.2, 0.9, 2.4}},
+  };
+  for (const Case& c : cases) {
+    const auto loop = rectangleLoop(c.origin, c.u, c.v);
+    VkSmartPtr<VkHvPlane> plane;
+    ASSERT_EQ(loop->getPlane(plane), eOk) << c.name;
+    const VkGeMatrix3d expected = getPlaneMatrix(plane);
+    const VkGeMatrix3d matrix = getLoopPlaneMatrix(loop->planeFrame());
+    for (int row = 0; row < 4; ++row) {
+      for (int column = 0; column < 4; ++column)
+        EXPECT_EQ(matrix(row, column), expected(row, column)) << c.name << " " << row << column;
+    }
+  }
+}
+
 TEST(LoopMeasuresTest, SidesOfHorizontalAndVerticalLoops) {
   struct Case {
     const char* name;
