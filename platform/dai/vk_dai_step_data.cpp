@@ -31,7 +31,7 @@ constexpr std::uint32_t kBlockInstances = 4096;
 // formatted and one waiting.
 constexpr unsigned kSlotsPerWorker = 2;
 
-void appendInstanceLine(TextOut& out, const Model& model, std::uint32_t handle) {
+void appendInstanceLine(TextOut& out, const Model& model, std::uint32_t handle, StoredTextForms& forms) {
   const ModelStore& store = model.store();
   const Record& r = *store.record(handle);
   if (r.state != RecordState::kLive) return;
@@ -42,14 +42,15 @@ void appendInstanceLine(TextOut& out, const Model& model, std::uint32_t handle) 
   out.put('(');
   for (unsigned i = 0; i < entity.attributeCount(); ++i) {
     if (i) out.put(',');
-    appendStepValue(out, model, r.attributes[i]);
+    appendStepValue(out, model, r.attributes[i], &forms);
   }
   out.append(");\n");
 }
 
-void appendLines(TextOut& out, const Model& model, std::uint32_t first, std::uint32_t last) {
+void appendLines(TextOut& out, const Model& model, std::uint32_t first, std::uint32_t last,
+                 StoredTextForms& forms) {
   for (std::uint32_t handle = first; handle <= last && out.good(); ++handle) {
-    appendInstanceLine(out, model, handle);
+    appendInstanceLine(out, model, handle, forms);
   }
 }
 
@@ -145,6 +146,7 @@ class ParallelLines {
 
   void work() {
     try {
+      StoredTextForms forms;
       for (;;) {
         const std::uint32_t block = m_nextBlock.fetch_add(1, std::memory_order_relaxed);
         if (block >= m_blocks) return;
@@ -157,7 +159,8 @@ class ParallelLines {
         const std::uint64_t first = 1 + std::uint64_t{block} * m_blockSize;
         const std::uint64_t last =
             std::min<std::uint64_t>(m_model.store().lastHandle(), first + m_blockSize - 1);
-        appendLines(slot.text, m_model, static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(last));
+        appendLines(slot.text, m_model, static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(last),
+                    forms);
         slot.text.finish();
         {
           const std::lock_guard lock(m_mutex);
@@ -211,7 +214,8 @@ bool appendStepData(TextOut& out, const Model& model, const StepDataThreads& thr
     ParallelLines lines(model, threads);
     if (lines.start(threads.workers)) return lines.appendTo(out);
   }
-  appendLines(out, model, 1, last);
+  StoredTextForms forms;
+  appendLines(out, model, 1, last, forms);
   return out.good();
 }
 
