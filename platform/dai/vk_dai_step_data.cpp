@@ -31,7 +31,7 @@ constexpr std::uint32_t kBlockInstances = 4096;
 // formatted and one waiting.
 constexpr unsigned kSlotsPerWorker = 2;
 
-void appendInstanceLine(TextOut& out, const Model& model, std::uint32_t handle) {
+void appendInstanceLine(TextOut& out, const Model& model, std::uint32_t handle, StoredTextForms& forms) {
   const ModelStore& store = model.store();
   const Record& r = *store.record(handle);
   if (r.state != RecordState::kLive) return;
@@ -42,14 +42,15 @@ void appendInstanceLine(TextOut& out, const Model& model, std::uint32_t handle) 
   out.put('(');
   for (unsigned i = 0; i < entity.attributeCount(); ++i) {
     if (i) out.put(',');
-    appendStepValue(out, model, r.attributes[i]);
+    appendStepValue(out, model, r.attributes[i], &forms);
   }
   out.append(");\n");
 }
 
-void appendLines(TextOut& out, const Model& model, std::uint32_t first, std::uint32_t last) {
+void appendLines(TextOut& out, const Model& model, std::uint32_t first, std::uint32_t last,
+                 StoredTextForms& forms) {
   for (std::uint32_t handle = first; handle <= last && out.good(); ++handle) {
-    appendInstanceLine(out, model, handle);
+    appendInstanceLine(out, model, handle, forms);
   }
 }
 
@@ -94,7 +95,11 @@ class ParallelLines {
         m_changed.wait(lock, [&] { return m_failure || (slot.block == block && slot.ready); });
         if (m_failure) break;
       }
-      out.append(slot.text.text());
+      for (Piece& piece : slot.pieces) {
+        out.handOver(piece.bytes, piece.size);
+        slot.spare.push_back(std::move(piece.bytes));
+      }
+      slot.pieces.clear();
       {
         const std::lock_guard lock(m_mutex);
         slot.ready = false;
@@ -108,14 +113,40 @@ class ParallelLines {
   }
 
  private:
+  struct Piece {
+    std::unique_ptr<char[]> bytes;
+    std::size_t size;
+  };
+  // A block's text is made in buffers of the sink's size that are handed on
+  // to the sink as they are, not copied into its own: the text is made once
+  // and moved to the file by the buffer.
   struct Slot {
-    TextOut text;             // kept from block to block, with its memory
+    Slot() : text([this](std::unique_ptr<char[]>& piece, std::size_t size) { return keep(piece, size); }) {}
+    // Leaves a spare buffer in place of the piece kept.
+    bool keep(std::unique_ptr<char[]>& piece, std::size_t size) {
+      std::unique_ptr<char[]> next;
+      if (spare.empty()) {
+        next = std::make_unique_for_overwrite<char[]>(TextOut::kChunk);
+      } else {
+        next = std::move(spare.back());
+        spare.pop_back();
+      }
+      pieces.push_back(Piece{nullptr, size});
+      pieces.back().bytes = std::move(piece);
+      piece = std::move(next);
+      return true;
+    }
+
+    std::vector<Piece> pieces;                   // the block's text, in order
+    std::vector<std::unique_ptr<char[]>> spare;  // buffers given back, kept for the next blocks
+    TextOut text;
     std::uint32_t block = 0;  // the block it is for next
     bool ready = false;
   };
 
   void work() {
     try {
+      StoredTextForms forms;
       for (;;) {
         const std::uint32_t block = m_nextBlock.fetch_add(1, std::memory_order_relaxed);
         if (block >= m_blocks) return;
@@ -125,11 +156,12 @@ class ParallelLines {
           m_changed.wait(lock, [&] { return m_stopping || slot.block == block; });
           if (m_stopping) return;
         }
-        slot.text.clear();
         const std::uint64_t first = 1 + std::uint64_t{block} * m_blockSize;
         const std::uint64_t last =
             std::min<std::uint64_t>(m_model.store().lastHandle(), first + m_blockSize - 1);
-        appendLines(slot.text, m_model, static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(last));
+        appendLines(slot.text, m_model, static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(last),
+                    forms);
+        slot.text.finish();
         {
           const std::lock_guard lock(m_mutex);
           slot.ready = true;
@@ -182,7 +214,8 @@ bool appendStepData(TextOut& out, const Model& model, const StepDataThreads& thr
     ParallelLines lines(model, threads);
     if (lines.start(threads.workers)) return lines.appendTo(out);
   }
-  appendLines(out, model, 1, last);
+  StoredTextForms forms;
+  appendLines(out, model, 1, last, forms);
   return out.good();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // The DATA section's instances, one a line in number order. A large model's
 // lines are formatted on a few threads at once, each taking the next block
-// of instance numbers into a buffer of its own, and the blocks are appended
-// to the sink in number order, on the calling thread alone: the text is the
-// same, byte for byte, as one thread makes, and the sink never sees another
-// thread. The model is only read meanwhile; nothing the lines are made from
+// of instance numbers into buffers of its own, and the blocks' buffers are
+// handed to the sink in number order, on the calling thread alone: the text
+// is the same, byte for byte, as one thread makes, and the sink never sees
+// another thread. The model is only read meanwhile; nothing the lines are made from
 // is built on first use or counted. No thread outlives the call, also when
 // the sink fails or memory runs out (that is thrown on the calling thread).
 // Internal to the library.

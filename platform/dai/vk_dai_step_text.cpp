@@ -226,6 +226,22 @@ void appendStepString(TextOut& out, std::string_view s) {
   out.advance(at + s.size() + 2);
 }
 
+void StoredTextForms::append(TextOut& out, std::string_view stored) {
+  constexpr std::size_t kSlots = 256;
+  if (!m_forms) m_forms = std::make_unique<Form[]>(kSlots);
+  const auto place = reinterpret_cast<std::uintptr_t>(stored.data());
+  Form& form = m_forms[(place * 0x9E3779B97F4A7C15u) >> 56];
+  static_assert(kSlots == 256, "the slot is the hash's top byte");
+  if (form.at != stored.data() || form.size != stored.size()) {
+    m_encoded.clear();
+    appendStepString(m_encoded, stored);
+    form.text.assign(m_encoded.text());
+    form.at = stored.data();
+    form.size = stored.size();
+  }
+  out.append(form.text);
+}
+
 bool decodeStepString(std::string_view s, std::string& utf8, const char*& error) {
   utf8.clear();
   char32_t pendingHigh = 0;  // a high surrogate waiting for its low half

@@ -47,7 +47,8 @@ void appendHeaderEntity(TextOut& out, const HeaderEntity& entity, const Model& m
 namespace {
 
 // A value of a defined type, "IFCLABEL('x')": its name around the value.
-[[gnu::noinline]] void appendTypedValue(TextOut& out, const Model& model, const Value& v) {
+[[gnu::noinline]] void appendTypedValue(TextOut& out, const Model& model, const Value& v,
+                                        StoredTextForms* forms) {
   const DefinedType* type = model.underlyingSchema()->definedTypeAt(v.type);
   out.append(type->stepName());
   out.put('(');
@@ -56,11 +57,12 @@ namespace {
   if (inner.kind == ValueKind::kEnum) {
     inner.type = static_cast<std::uint16_t>(static_cast<const EnumerationType*>(type->finalType())->index());
   }
-  appendStepValue(out, model, inner);
+  appendStepValue(out, model, inner, forms);
   out.put(')');
 }
 
-[[gnu::noinline]] void appendAggregate(TextOut& out, const Model& model, const Value& v) {
+[[gnu::noinline]] void appendAggregate(TextOut& out, const Model& model, const Value& v,
+                                       StoredTextForms* forms) {
   out.put('(');
   bool first = true;
   for (std::uint32_t i = 0; i < v.count; ++i) {
@@ -75,7 +77,7 @@ namespace {
     } else if (item.kind == ValueKind::kRef && !item.isTyped()) {
       appendInstanceName(out, item.ref);
     } else {
-      appendStepValue(out, model, item);
+      appendStepValue(out, model, item, forms);
     }
   }
   out.put(')');
@@ -87,9 +89,9 @@ namespace {
 // which loop and recurse, have functions of their own (kept out of line),
 // so that this one keeps to a switch that hands on (a text, a reference,
 // an unset value) without saving and restoring the registers those need.
-void appendStepValue(TextOut& out, const Model& model, const Value& v) {
+void appendStepValue(TextOut& out, const Model& model, const Value& v, StoredTextForms* forms) {
   if (v.isTyped()) {
-    appendTypedValue(out, model, v);
+    appendTypedValue(out, model, v, forms);
     return;
   }
   switch (v.kind) {
@@ -110,7 +112,11 @@ void appendStepValue(TextOut& out, const Model& model, const Value& v) {
       out.append(v.truth == 0 ? ".F." : v.truth == 1 ? ".T." : ".U.");
       break;
     case ValueKind::kString:
-      appendStepString(out, v.textView());
+      if (forms && v.count >= StoredTextForms::kFrom) {
+        forms->append(out, v.textView());
+      } else {
+        appendStepString(out, v.textView());
+      }
       break;
     case ValueKind::kBinary:
       out.put('"');
@@ -130,7 +136,7 @@ void appendStepValue(TextOut& out, const Model& model, const Value& v) {
       }
       break;
     case ValueKind::kAggregate:
-      appendAggregate(out, model, v);
+      appendAggregate(out, model, v, forms);
       break;
   }
 }

@@ -9,6 +9,7 @@
 #include "dai/vk_dai_header.h"
 #include "dai/vk_dai_model.h"
 #include "dai/vk_dai_step_data.h"
+#include "dai/vk_dai_step_text.h"
 #include "dai/vk_dai_text_out.h"
 #include "dai/vk_dai_value.h"
 
@@ -25,8 +26,9 @@ bool writeStep(const Model& model, const VkHeaderSection& header, const StepHead
                TextOut& out);
 bool writeStep(const Model& model, const VkHeaderSection& header, const StepHeaderDefaults& defaults,
                TextOut& out, const StepDataThreads& threads);
-// One stored value in its STEP form.
-void appendStepValue(TextOut& out, const Model& model, const Value& value);
+// One stored value in its STEP form; its long texts through the forms
+// given, when they are.
+void appendStepValue(TextOut& out, const Model& model, const Value& value, StoredTextForms* forms = nullptr);
 // The current local time as a STEP time stamp ("2024-05-01T12:30:00").
 std::string currentTimeStamp();
 

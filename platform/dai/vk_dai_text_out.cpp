@@ -42,6 +42,15 @@ void TextOut::appendBeyondRoom(std::string_view s) {
   m_cursor += s.size();
 }
 
+void TextOut::handOver(std::unique_ptr<char[]>& piece, std::size_t size) {
+  if (!m_buffer) {
+    append(std::string_view(piece.get(), size));
+    return;
+  }
+  drain();
+  if (m_good && size && !m_handover(piece, size)) m_good = false;
+}
+
 bool TextOut::finish() {
   if (m_buffer) drain();
   return m_good;

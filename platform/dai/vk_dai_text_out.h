@@ -56,6 +56,12 @@ class TextOut {
     return m_cursor;
   }
   void advance(char* end) { m_cursor = end; }
+  // Hands on a piece made elsewhere (kChunk bytes, its first size bytes the
+  // text) after what was put before, as the flush function's own piece, so
+  // that text formatted in another sink's buffers reaches a streaming sink
+  // without a copy. The piece is left holding a buffer of kChunk bytes,
+  // the same or another; a sink that does not take buffers copies it.
+  void handOver(std::unique_ptr<char[]>& piece, std::size_t size);
   // Hands out what is left; false when any flush failed.
   bool finish();
   bool good() const { return m_good; }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -39,16 +40,30 @@ struct Written {
   bool otherThreadWrote = false;
 };
 
-Written write(VkIfcFile& file, const StepDataThreads& threads, std::size_t failAfter = 0) {
+// A sink that copies each piece, or one that takes each buffer (as the
+// file's thread does) and leaves a new one, freeing the one taken once its
+// text is read: a buffer written after it was handed on is a use after
+// free for the sanitizers.
+enum class Sink { kCopies, kTakesBuffers };
+
+Written write(VkIfcFile& file, const StepDataThreads& threads, Sink sink = Sink::kCopies,
+              std::size_t failAfter = 0) {
   Written w;
   const std::thread::id caller = std::this_thread::get_id();
   std::size_t flushes = 0;
-  TextOut out([&](const char* data, std::size_t size) {
+  const auto copy = [&](const char* data, std::size_t size) {
     if (std::this_thread::get_id() != caller) w.otherThreadWrote = true;
     if (failAfter && ++flushes >= failAfter) return false;
     w.text.append(data, size);
     return true;
-  });
+  };
+  const auto take = [&](std::unique_ptr<char[]>& piece, std::size_t size) {
+    if (!copy(piece.get(), size)) return false;
+    const std::unique_ptr<char[]> taken = std::move(piece);
+    piece = std::make_unique_for_overwrite<char[]>(TextOut::kChunk);
+    return true;
+  };
+  TextOut out = sink == Sink::kCopies ? TextOut(TextOut::Flush(copy)) : TextOut(TextOut::Handover(take));
   w.ok = writeStep(*file.getModel(), *file.getHeaderSection(), {"model.ifc", "2024-01-01T00:00:00"}, out,
                    threads);
   return w;
@@ -65,13 +80,16 @@ TEST_P(StepData, ThreadsWriteTheBytesOneThreadWrites) {
   // of an odd size that ends inside a line of the text's buffer, and more
   // threads than blocks.
   const StepDataThreads cases[] = {{3, 1}, {2, 7}, {4, 1000}, {1, 4096}, {4, 100000}};
-  for (const StepDataThreads& threads : cases) {
-    const Written together = write(*file, threads);
-    EXPECT_TRUE(together.ok) << threads.workers << " threads, blocks of " << threads.blockInstances;
-    EXPECT_FALSE(together.otherThreadWrote)
-        << threads.workers << " threads, blocks of " << threads.blockInstances;
-    EXPECT_EQ(together.text, alone.text)
-        << threads.workers << " threads, blocks of " << threads.blockInstances;
+  for (const Sink sink : {Sink::kCopies, Sink::kTakesBuffers}) {
+    for (const StepDataThreads& threads : cases) {
+      const Written together = write(*file, threads, sink);
+      const std::string where = std::to_string(threads.workers) + " threads, blocks of " +
+                                std::to_string(threads.blockInstances) +
+                                (sink == Sink::kCopies ? ", copied" : ", buffers taken");
+      EXPECT_TRUE(together.ok) << where;
+      EXPECT_FALSE(together.otherThreadWrote) << where;
+      EXPECT_EQ(together.text, alone.text) << where;
+    }
   }
 }
 
@@ -79,10 +97,12 @@ TEST_P(StepData, ThreadsWriteTheBytesOneThreadWrites) {
 // threads stopped and joined), with nothing after the failure handed on.
 TEST_P(StepData, AFailingSinkStopsTheThreads) {
   const VkIfcFilePtr file = modelWithGaps(GetParam(), 30000);
-  for (const StepDataThreads& threads : {StepDataThreads{0, 1}, StepDataThreads{3, 16}}) {
-    const Written failed = write(*file, threads, 1);
-    EXPECT_FALSE(failed.ok) << threads.workers;
-    EXPECT_TRUE(failed.text.empty()) << threads.workers;
+  for (const Sink sink : {Sink::kCopies, Sink::kTakesBuffers}) {
+    for (const StepDataThreads& threads : {StepDataThreads{0, 1}, StepDataThreads{3, 16}}) {
+      const Written failed = write(*file, threads, sink, 1);
+      EXPECT_FALSE(failed.ok) << threads.workers;
+      EXPECT_TRUE(failed.text.empty()) << threads.workers;
+    }
   }
 }
 

@@ -32,6 +32,32 @@ std::string decoded(std::string_view raw) {
   return text;
 }
 
+// Long texts written through the forms of the texts met before give what
+// encoding them gives, each time they come back: plain ones, ones with
+// quotes, backslashes and characters beyond ASCII, more of them than the
+// forms have slots, and the start of a text at its own place (same place,
+// fewer bytes) as a text of its own.
+TEST(StepText, StoredTextFormsAreTheEncodedTexts) {
+  std::vector<std::string> stored;
+  for (int i = 0; i < 1000; ++i) {
+    std::string text = "Length of the element, measured along its axis " + std::to_string(i);
+    if (i % 3 == 1) text += " (it's the \\ longest side)";
+    if (i % 3 == 2) text += " in m\xC2\xB2 \xE2\x80\x99 \xF0\x9F\x98\x80";
+    stored.push_back(text);
+  }
+  std::vector<std::string_view> written;
+  for (const std::string& text : stored) written.emplace_back(text);
+  written.emplace_back(stored[1].data(), StoredTextForms::kFrom);
+  StoredTextForms forms;
+  for (int round = 0; round < 3; ++round) {
+    for (const std::string_view text : written) {
+      TextOut out;
+      forms.append(out, text);
+      EXPECT_EQ(out.text(), encoded(text)) << "round " << round << ": " << text;
+    }
+  }
+}
+
 TEST(StepText, RealsAreShortestWithADecimalPoint) {
   const std::pair<double, const char*> cases[] = {{0., "0."},
                                                   {1.5, "1.5"},

@@ -6,9 +6,11 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -81,6 +83,43 @@ TEST(TextOut, AHandedOverBufferIsNeverWrittenAgain) {
   std::string got;
   for (const auto& [piece, size] : kept) got.append(piece.get(), size);
   EXPECT_EQ(got, expected);
+}
+
+// A piece made in another sink's buffer comes out after the text put
+// before it and before the text put after it, in each kind of sink; one
+// that takes buffers gets that very buffer, not a copy.
+TEST(TextOut, APieceHandedOnKeepsItsPlaceInTheText) {
+  enum class Kind { kMemory, kCopies, kTakesBuffers };
+  for (const Kind kind : {Kind::kMemory, Kind::kCopies, Kind::kTakesBuffers}) {
+    std::string got;
+    const char* takenBuffer = nullptr;
+    const auto copy = [&](const char* data, std::size_t size) {
+      got.append(data, size);
+      return true;
+    };
+    const auto take = [&](std::unique_ptr<char[]>& piece, std::size_t size) {
+      if (std::string_view(piece.get(), size) == "piece") takenBuffer = piece.get();
+      got.append(piece.get(), size);
+      piece = std::make_unique<char[]>(TextOut::kChunk);
+      return true;
+    };
+    TextOut out = kind == Kind::kMemory   ? TextOut()
+                  : kind == Kind::kCopies ? TextOut(TextOut::Flush(copy))
+                                          : TextOut(TextOut::Handover(take));
+    out.append("before ");
+    auto piece = std::make_unique<char[]>(TextOut::kChunk);
+    const char* pieceBuffer = piece.get();
+    std::memcpy(piece.get(), "piece", 5);
+    out.handOver(piece, 5);
+    ASSERT_NE(piece, nullptr) << static_cast<int>(kind);
+    out.append(" after");
+    ASSERT_TRUE(out.finish()) << static_cast<int>(kind);
+    EXPECT_EQ(kind == Kind::kMemory ? std::string(out.text()) : got, "before piece after")
+        << static_cast<int>(kind);
+    if (kind == Kind::kTakesBuffers) {
+      EXPECT_EQ(takenBuffer, pieceBuffer);
+    }
+  }
 }
 
 TEST(TextOut, AFailedFlushFailsTheSinkAndDropsTheRest) {
