@@ -1,0 +1,101 @@
+#include "ifctools/vk_ifc_definition_files.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+
+#include "ifctools/vk_ifc_definition_document.h"
+
+namespace {
+
+// A few workers keep the consuming thread busy: building a file's
+// instances costs about a third of parsing it.
+constexpr unsigned kMaxWorkers = 4;
+// How far the workers may run ahead of the consumer: each parsed file
+// holds its text and its parser's names until it has been consumed.
+constexpr std::size_t kMaxParsedAhead = 64;
+
+class ParsedFiles {
+ public:
+  ParsedFiles(const std::vector<std::string>& paths, std::size_t maxSize)
+      : m_paths(paths), m_maxSize(maxSize), m_parsed(paths.size()) {}
+
+  // Parses files until every one is taken.
+  void work() {
+    for (;;) {
+      std::size_t index = 0;
+      {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock,
+                       [&] { return m_next >= m_paths.size() || m_next < m_consumed + kMaxParsedAhead; });
+        if (m_next >= m_paths.size()) return;
+        index = m_next++;
+      }
+      VkIfcParsedDefinitionFile parsed = vkifcParseDefinitionFile(m_paths[index], m_maxSize);
+      {
+        const std::lock_guard lock(m_mutex);
+        m_parsed[index] = std::move(parsed);
+      }
+      m_changed.notify_all();
+    }
+  }
+
+  // Waits for the file to be parsed and takes it over.
+  VkIfcParsedDefinitionFile take(std::size_t index) {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [&] { return m_parsed[index].has_value(); });
+    VkIfcParsedDefinitionFile parsed = std::move(*m_parsed[index]);
+    m_parsed[index].reset();
+    m_consumed = index + 1;
+    lock.unlock();
+    m_changed.notify_all();
+    return parsed;
+  }
+
+  // Leaves the files not yet taken unparsed.
+  void stop() {
+    {
+      const std::lock_guard lock(m_mutex);
+      m_next = m_paths.size();
+    }
+    m_changed.notify_all();
+  }
+
+ private:
+  const std::vector<std::string>& m_paths;
+  const std::size_t m_maxSize;
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  std::vector<std::optional<VkIfcParsedDefinitionFile>> m_parsed;
+  std::size_t m_next = 0;
+  std::size_t m_consumed = 0;
+};
+
+}  // namespace
+
+void vkifcParseDefinitionFiles(const std::vector<std::string>& paths, std::size_t maxSize,
+                               const VkIfcParsedDefinitionConsumer& consume) {
+  if (paths.empty()) return;
+  VkIfcDefinitionDocument::initializeParser();
+  ParsedFiles files(paths, maxSize);
+  const unsigned available = std::max(1u, std::thread::hardware_concurrency());
+  const auto workerCount =
+      static_cast<unsigned>(std::min<std::size_t>(std::min(available, kMaxWorkers), paths.size()));
+  // However this is left (a worker that cannot be started, a consumer that
+  // throws), the workers stop and are joined, so that none of them outlives
+  // the files it parses into.
+  struct Workers {
+    ParsedFiles& files;
+    std::vector<std::thread> threads;
+    ~Workers() {
+      files.stop();
+      for (std::thread& thread : threads) thread.join();
+    }
+  } workers{files, {}};
+  workers.threads.reserve(workerCount);
+  for (unsigned i = 0; i < workerCount; ++i) workers.threads.emplace_back([&files] { files.work(); });
+  for (std::size_t i = 0; i < paths.size(); ++i) consume(i, files.take(i));
+}
