@@ -12,11 +12,12 @@
 namespace {
 
 // A few workers keep the consuming thread busy: building a file's
-// instances costs about a third of parsing it.
+// instances costs about a fifth of parsing it.
 constexpr unsigned kMaxWorkers = 4;
 // How far the workers may run ahead of the consumer: each parsed file
-// holds its text and its parser's names until it has been consumed.
-constexpr std::size_t kMaxParsedAhead = 64;
+// holds its text and its parser (whose names the document points into)
+// until it has been consumed, and the consumer is the slower side anyway.
+constexpr std::size_t kMaxParsedAhead = 16;
 
 class ParsedFiles {
  public:
