@@ -30,29 +30,35 @@ class ParsedFiles {
       std::size_t index = 0;
       {
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock,
-                       [&] { return m_next >= m_paths.size() || m_next < m_consumed + kMaxParsedAhead; });
+        m_roomFreed.wait(lock,
+                         [&] { return m_next >= m_paths.size() || m_next < m_consumed + kMaxParsedAhead; });
         if (m_next >= m_paths.size()) return;
         index = m_next++;
       }
       VkIfcParsedDefinitionFile parsed = vkifcParseDefinitionFile(m_paths[index], m_maxSize);
+      bool awaited = false;
       {
         const std::lock_guard lock(m_mutex);
         m_parsed[index] = std::move(parsed);
+        awaited = index == m_awaited;
       }
-      m_changed.notify_all();
+      // Only the file the consumer waits for wakes it: a file is a tenth of
+      // a millisecond's work, and a wake-up for each would cost about as much.
+      if (awaited) m_parsedReady.notify_one();
     }
   }
 
   // Waits for the file to be parsed and takes it over.
   VkIfcParsedDefinitionFile take(std::size_t index) {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [&] { return m_parsed[index].has_value(); });
+    m_awaited = index;
+    m_parsedReady.wait(lock, [&] { return m_parsed[index].has_value(); });
+    m_awaited = kNoneAwaited;
     VkIfcParsedDefinitionFile parsed = std::move(*m_parsed[index]);
     m_parsed[index].reset();
     m_consumed = index + 1;
     lock.unlock();
-    m_changed.notify_all();
+    m_roomFreed.notify_one();
     return parsed;
   }
 
@@ -62,17 +68,22 @@ class ParsedFiles {
       const std::lock_guard lock(m_mutex);
       m_next = m_paths.size();
     }
-    m_changed.notify_all();
+    m_roomFreed.notify_all();
   }
 
  private:
+  static constexpr std::size_t kNoneAwaited = static_cast<std::size_t>(-1);
+
   const std::vector<std::string>& m_paths;
   const std::size_t m_maxSize;
   std::mutex m_mutex;
-  std::condition_variable m_changed;
+  // The consumer waits for its next file, the workers for room ahead of it.
+  std::condition_variable m_parsedReady;
+  std::condition_variable m_roomFreed;
   std::vector<std::optional<VkIfcParsedDefinitionFile>> m_parsed;
   std::size_t m_next = 0;
   std::size_t m_consumed = 0;
+  std::size_t m_awaited = kNoneAwaited;
 };
 
 }  // namespace
