@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -22,7 +23,7 @@ constexpr std::size_t kMaxParsedAhead = 16;
 class ParsedFiles {
  public:
   ParsedFiles(const std::vector<std::string>& paths, std::size_t maxSize)
-      : m_paths(paths), m_maxSize(maxSize), m_parsed(paths.size()) {}
+      : m_paths(paths), m_maxSize(maxSize), m_parsed(paths.size()), m_failures(paths.size()) {}
 
   // Parses files until every one is taken.
   void work() {
@@ -35,11 +36,21 @@ class ParsedFiles {
         if (m_next >= m_paths.size()) return;
         index = m_next++;
       }
-      VkIfcParsedDefinitionFile parsed = vkifcParseDefinitionFile(m_paths[index], m_maxSize);
+      // A parse can only throw when memory runs out; the consumer rethrows
+      // it where a single thread reading the files would have seen it,
+      // instead of the exception ending the process on this thread.
+      std::optional<VkIfcParsedDefinitionFile> parsed;
+      std::exception_ptr failure;
+      try {
+        parsed = vkifcParseDefinitionFile(m_paths[index], m_maxSize);
+      } catch (...) {
+        failure = std::current_exception();
+      }
       bool awaited = false;
       {
         const std::lock_guard lock(m_mutex);
         m_parsed[index] = std::move(parsed);
+        m_failures[index] = failure;
         awaited = index == m_awaited;
       }
       // Only the file the consumer waits for wakes it: a file is a tenth of
@@ -48,12 +59,14 @@ class ParsedFiles {
     }
   }
 
-  // Waits for the file to be parsed and takes it over.
+  // Waits for the file to be parsed and takes it over; a parse that threw
+  // throws here.
   VkIfcParsedDefinitionFile take(std::size_t index) {
     std::unique_lock lock(m_mutex);
     m_awaited = index;
-    m_parsedReady.wait(lock, [&] { return m_parsed[index].has_value(); });
+    m_parsedReady.wait(lock, [&] { return m_parsed[index].has_value() || m_failures[index]; });
     m_awaited = kNoneAwaited;
+    if (m_failures[index]) std::rethrow_exception(m_failures[index]);
     VkIfcParsedDefinitionFile parsed = std::move(*m_parsed[index]);
     m_parsed[index].reset();
     m_consumed = index + 1;
@@ -81,6 +94,7 @@ class ParsedFiles {
   std::condition_variable m_parsedReady;
   std::condition_variable m_roomFreed;
   std::vector<std::optional<VkIfcParsedDefinitionFile>> m_parsed;
+  std::vector<std::exception_ptr> m_failures;
   std::size_t m_next = 0;
   std::size_t m_consumed = 0;
   std::size_t m_awaited = kNoneAwaited;
