@@ -106,6 +106,10 @@ struct VkIfcDefinitionDocument::Parser {
 VkIfcDefinitionDocument::VkIfcDefinitionDocument() = default;
 VkIfcDefinitionDocument::~VkIfcDefinitionDocument() = default;
 
+void VkIfcDefinitionDocument::initializeParser() {
+  xmlInitParser();
+}
+
 std::string VkIfcDefinitionDocument::parse(std::string_view text) {
   m_elements.clear();
   m_attributes.clear();
@@ -115,7 +119,7 @@ std::string VkIfcDefinitionDocument::parse(std::string_view text) {
   // an element in every few dozen bytes.
   m_text.reserve(text.size());
   m_elements.reserve(text.size() / 64);
-  xmlInitParser();
+  initializeParser();
   m_parser = std::make_unique<Parser>(xmlCreateMemoryParserCtxt(text.data(), static_cast<int>(text.size())));
   xmlParserCtxt* context = m_parser->context;
   bool wellFormed = false;
@@ -146,7 +150,10 @@ std::string VkIfcDefinitionDocument::parse(std::string_view text) {
     }
   }
   if (!wellFormed) {
-    const xmlError* error = xmlGetLastError();
+    // The parse's own error: the library's last error is that of whatever
+    // was parsed last on this thread, which for a file the library makes no
+    // context of (an empty one) is another file's.
+    const xmlError* error = context ? xmlCtxtGetLastError(context) : nullptr;
     std::string problem = "it is not well-formed XML";
     if (error && error->line > 0) problem += " (line " + std::to_string(error->line) + ")";
     return problem;

@@ -28,7 +28,12 @@ class VkIfcDefinitionDocument {
   VkIfcDefinitionDocument(const VkIfcDefinitionDocument&) = delete;
   VkIfcDefinitionDocument& operator=(const VkIfcDefinitionDocument&) = delete;
 
+  // Readies the XML library for parsing; parse does it too, but documents
+  // parsed on several threads at once need it done once before they start.
+  static void initializeParser();
+
   // Parses the file's text; empty when it was read, else why it was refused.
+  // Documents may be parsed on different threads at the same time.
   std::string parse(std::string_view text);
 
   // The document's element; kNone when it has none.

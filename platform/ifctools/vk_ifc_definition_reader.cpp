@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "dai/vk_dai_instance.h"
@@ -143,22 +144,41 @@ VkIfcDefinitionReadResult refused(const std::string& problem) {
   return result;
 }
 
+VkIfcParsedDefinitionFile unread(const std::string& problem) {
+  VkIfcParsedDefinitionFile parsed;
+  parsed.problem = problem;
+  return parsed;
+}
+
 }  // namespace
 
-VkIfcDefinitionReadResult vkifcReadDefinitionFile(const std::string& path, std::size_t maxSize,
-                                                  VkDAI::Model& model) {
+VkIfcParsedDefinitionFile::VkIfcParsedDefinitionFile() = default;
+VkIfcParsedDefinitionFile::VkIfcParsedDefinitionFile(VkIfcParsedDefinitionFile&&) noexcept = default;
+VkIfcParsedDefinitionFile& VkIfcParsedDefinitionFile::operator=(VkIfcParsedDefinitionFile&&) noexcept =
+    default;
+VkIfcParsedDefinitionFile::~VkIfcParsedDefinitionFile() = default;
+
+VkIfcParsedDefinitionFile vkifcParseDefinitionFile(const std::string& path, std::size_t maxSize) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
-  if (ec) return refused("it cannot be read");
-  if (size > maxSize) return refused("it is larger than " + std::to_string(maxSize) + " bytes");
+  if (ec) return unread("it cannot be read");
+  if (size > maxSize) return unread("it is larger than " + std::to_string(maxSize) + " bytes");
   std::ifstream in(path, std::ios::binary);
   std::string text(static_cast<std::size_t>(size), '\0');
   if (!in || !in.read(text.data(), static_cast<std::streamsize>(text.size())))
-    return refused("it cannot be read");
+    return unread("it cannot be read");
 
-  VkIfcDefinitionDocument document;
-  const std::string problem = document.parse(text);
-  if (!problem.empty()) return refused(problem);
+  auto document = std::make_unique<VkIfcDefinitionDocument>();
+  std::string problem = document->parse(text);
+  if (!problem.empty()) return unread(problem);
+  VkIfcParsedDefinitionFile parsed;
+  parsed.document = std::move(document);
+  return parsed;
+}
+
+VkIfcDefinitionReadResult vkifcBuildDefinition(const VkIfcParsedDefinitionFile& parsed, VkDAI::Model& model) {
+  if (!parsed.document) return refused(parsed.problem);
+  const VkIfcDefinitionDocument& document = *parsed.document;
   const Element root = document.root();
   DefinitionBuilder builder(document, model);
   VkIfcDefinitionReadResult result;

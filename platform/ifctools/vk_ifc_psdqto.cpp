@@ -6,6 +6,7 @@
 
 #include "dai/vk_dai_enum.h"
 #include "dai/vk_ifc_host_services.h"
+#include "ifctools/vk_ifc_definition_files.h"
 #include "ifctools/vk_ifc_definition_reader.h"
 #include "ifctools/vk_ifc_definition_schema.h"
 
@@ -79,8 +80,18 @@ PSDQTO::PSDQTO() : m_model(VkDAI::Model::createObject(vkifcDefinitionSchema())) 
 
 bool PSDQTO::importFromXML(const char* path) {
   if (!path) return false;
-  m_files.emplace_back(path);
-  const VkIfcDefinitionReadResult read = vkifcReadDefinitionFile(path, kMaxDefinitionFileSize, *m_model);
+  return adopt(path, vkifcParseDefinitionFile(path, kMaxDefinitionFileSize));
+}
+
+void PSDQTO::importFromXML(const std::vector<std::string>& paths) {
+  vkifcParseDefinitionFiles(
+      paths, kMaxDefinitionFileSize,
+      [&](std::size_t index, const VkIfcParsedDefinitionFile& parsed) { adopt(paths[index], parsed); });
+}
+
+bool PSDQTO::adopt(const std::string& path, const VkIfcParsedDefinitionFile& parsed) {
+  m_files.push_back(path);
+  const VkIfcDefinitionReadResult read = vkifcBuildDefinition(parsed, *m_model);
   if (read.definition.isNull()) {
     vkdaiPrintConsoleString(L"Definition file %ls skipped: %ls.\n", VkString::fromUtf8(path).c_str(),
                             VkString::fromUtf8(read.problem).c_str());

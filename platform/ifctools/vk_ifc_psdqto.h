@@ -27,6 +27,8 @@
 #include "dai/vk_dai_model.h"
 #include "kernel/vk_array.h"
 
+struct VkIfcParsedDefinitionFile;
+
 class PSDQTO {
  public:
   // The definition files are a few dozen kilobytes; a file beyond this is
@@ -39,6 +41,10 @@ class PSDQTO {
 
   // Imports one definition file; false, with a message, when it was skipped.
   bool importFromXML(const char* path);
+  // Imports the files as importFromXML would one after the other (the same
+  // definitions in the same order, the same messages), parsing them on
+  // worker threads meanwhile.
+  void importFromXML(const std::vector<std::string>& paths);
   // Every file offered to importFromXML, in order, whether it was kept or
   // skipped.
   const std::vector<std::string>& importedFiles() const { return m_files; }
@@ -84,6 +90,7 @@ class PSDQTO {
     mutable std::unordered_map<const VkDAI::Entity*, EntityApplicability> byEntity;
   };
 
+  bool adopt(const std::string& path, const VkIfcParsedDefinitionFile& parsed);
   void index(const VkDAIObjectId& definition, ApplicabilityIndex& into);
   EntityApplicability& applicabilityOf(const ApplicabilityIndex& index, const VkDAI::Entity* entity) const;
   bool findApplicable(const ApplicabilityIndex& index, const VkDAI::ApplicationInstance& instance,

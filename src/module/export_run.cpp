@@ -1,6 +1,8 @@
 #include "module/export_run.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "kernel/vk_rx_module.h"
 #include "module/export_element.h"
@@ -39,10 +41,12 @@ int schemaOf(std::int32_t fileVersion) {
   }
 }
 
-void importDefinitionFolder(PSDQTO& store, const VkString& folder, const VkIfcHostAppServices& services) {
-  VkArray<VkString> paths;
-  services.collectFilePathsInDirectory(resolveDefinitionFolder(folder), L"*.xml", paths);
-  for (const VkString& path : paths) store.importFromXML(path.toUtf8().c_str());
+// The definition files of the folder, in the order they are imported.
+void collectDefinitionFiles(const VkString& folder, const VkIfcHostAppServices& services,
+                            std::vector<std::string>& paths) {
+  VkArray<VkString> found;
+  services.collectFilePathsInDirectory(resolveDefinitionFolder(folder), L"*.xml", found);
+  for (const VkString& path : found) paths.push_back(path.toUtf8());
 }
 
 }  // namespace
@@ -68,12 +72,15 @@ VkString definitionFolderOf(const VkString& folder, const VkString& defaultFolde
 void loadPropertyDefinitions(VkIfcExportImpl& exporter, const VkIfcHostAppServices& services) {
   exporter.setDefinitions(VkSharedPtr<PSDQTO>(new PSDQTO()));
   const IfcProperties& options = exporter.options();
-  const auto importFolder = [&](const VkString& folder, const VkString& defaultFolder) {
-    importDefinitionFolder(*exporter.definitions(),
-                           definitionFolderOf(folder, defaultFolder, options.m_FileVersion), services);
+  // Both folders' files in one list, the property sets' first, so that all
+  // of them are parsed side by side.
+  std::vector<std::string> paths;
+  const auto collectFolder = [&](const VkString& folder, const VkString& defaultFolder) {
+    collectDefinitionFiles(definitionFolderOf(folder, defaultFolder, options.m_FileVersion), services, paths);
   };
-  if (options.m_IfcCommonPropSets) importFolder(options.m_PSDFolder, WQ_DEFAULT_PSD_FOLDER);
-  if (options.m_BaseQuantities) importFolder(options.m_QTOFolder, WQ_DEFAULT_QTO_FOLDER);
+  if (options.m_IfcCommonPropSets) collectFolder(options.m_PSDFolder, WQ_DEFAULT_PSD_FOLDER);
+  if (options.m_BaseQuantities) collectFolder(options.m_QTOFolder, WQ_DEFAULT_QTO_FOLDER);
+  exporter.definitions()->importFromXML(paths);
 }
 
 std::uint32_t runExport(VkIfcExportImpl& exporter, const VkIfcHostAppServices& services) {
@@ -90,9 +97,10 @@ std::uint32_t runExport(VkIfcExportImpl& exporter, const VkIfcHostAppServices& s
 
   const int schema = schemaOf(options.m_FileVersion);
   if (schema == VkDAI::kNoSchema) {
-    printMessage(L"\nWQ_IfcExport Error: FileVersion %d makes no file; the versions are 3 to 7 (IFC2X3), 9 and "
-                 L"10 (IFC4) and 11 (IFC4X3)\n",
-                 static_cast<int>(static_cast<std::int8_t>(static_cast<std::uint8_t>(options.m_FileVersion))));
+    printMessage(
+        L"\nWQ_IfcExport Error: FileVersion %d makes no file; the versions are 3 to 7 (IFC2X3), 9 and "
+        L"10 (IFC4) and 11 (IFC4X3)\n",
+        static_cast<int>(static_cast<std::int8_t>(static_cast<std::uint8_t>(options.m_FileVersion))));
     return VkIfcExport::kFail;
   }
   const VkIfcFilePtr file = services.createDatabase(schema);

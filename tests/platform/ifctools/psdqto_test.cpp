@@ -39,12 +39,16 @@ class DefinitionStore : public ::testing::Test {
 
   // The names of the definitions that apply to the instance.
   std::vector<std::string> applicable(const VkDAIObjectId& instance, bool quantities = false) const {
+    return applicable(m_store, instance, quantities);
+  }
+  static std::vector<std::string> applicable(const PSDQTO& store, const VkDAIObjectId& instance,
+                                             bool quantities) {
     const VkSmartPtr<VkDAI::ApplicationInstance> opened = instance.openObject();
     VkArray<VkDAIObjectId> ids;
     if (quantities) {
-      m_store.getApplicableQTO(*opened, ids);
+      store.getApplicableQTO(*opened, ids);
     } else {
-      m_store.getApplicablePSD(*opened, ids);
+      store.getApplicablePSD(*opened, ids);
     }
     std::vector<std::string> names;
     for (const VkDAIObjectId& id : ids) {
@@ -180,6 +184,64 @@ TEST_F(DefinitionStore, UnsafeOrForeignFilesAreSkippedWithAMessageNamingThem) {
   EXPECT_EQ(m_store.importedFiles().size(), 7u);
   const VkSmartPtr<VkIfcFile> file = VkDAI::test::newFile(VkDAI::kIfc4);
   EXPECT_EQ(applicable(add(*file->getModel(), "IfcWall")), std::vector<std::string>{"Pset_Good"});
+}
+
+// A list of files imports as the files one by one: the same definitions in
+// the same order and the same messages, in order, for the files skipped,
+// though the list is parsed on several threads and runs longer than the
+// parsing may run ahead of the import. Each malformed file names its own
+// line, and an empty one none, whatever was parsed before it.
+TEST_F(DefinitionStore, AListOfFilesImportsAsTheFilesOneByOne) {
+  std::vector<std::string> paths;
+  std::vector<std::string> allWalls;
+  std::vector<std::string> allSlabs;
+  for (int i = 0; i < 150; ++i) {
+    const std::string name = "Pset_" + std::to_string(i);
+    const bool ofElements = i % 2 == 0;
+    std::string text = definition(
+        name, ofElements ? "<ClassName>IfcBuildingElement</ClassName>" : "<ClassName>IfcWall</ClassName>");
+    if (i % 17 == 5) {
+      text = std::string(static_cast<std::size_t>(i % 4), '\n') + "<PropertySetDef><Name>" + name + "</Name>";
+    } else if (i % 17 == 6) {
+      text.clear();
+    } else {
+      allWalls.push_back(name);
+      if (ofElements) allSlabs.push_back(name);
+    }
+    paths.push_back(write(name + ".xml", text));
+  }
+  paths.insert(paths.begin() + 40, (m_folder / "missing.xml").string());
+  paths.push_back(committed("IFC4/qto/Qto_WallBaseQuantities.xml"));
+
+  PSDQTO oneByOne;
+  testing::internal::CaptureStdout();
+  for (const std::string& path : paths) oneByOne.importFromXML(path.c_str());
+  const std::string printedOneByOne = testing::internal::GetCapturedStdout();
+  testing::internal::CaptureStdout();
+  m_store.importFromXML(paths);
+  const std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(printed, printedOneByOne);
+  for (const auto& [name, reason] : std::vector<std::pair<std::string, std::string>>{
+           {"Pset_22.xml", "it is not well-formed XML (line 3)"},
+           {"Pset_23.xml", "it is not well-formed XML."},
+           {"Pset_39.xml", "it is not well-formed XML (line 4)"},
+           {"missing.xml", "it cannot be read"},
+       }) {
+    EXPECT_NE(printed.find(name + " skipped: " + reason), std::string::npos) << name << "\n" << printed;
+  }
+  EXPECT_EQ(m_store.importedFiles(), paths);
+
+  const VkSmartPtr<VkIfcFile> file = VkDAI::test::newFile(VkDAI::kIfc4);
+  VkDAI::Model& model = *file->getModel();
+  const VkDAIObjectId wall = add(model, "IfcWall");
+  const VkDAIObjectId slab = add(model, "IfcSlab");
+  EXPECT_EQ(applicable(wall), allWalls);
+  EXPECT_EQ(applicable(slab), allSlabs);
+  EXPECT_EQ(applicable(wall, true), std::vector<std::string>{"Qto_WallBaseQuantities"});
+  for (const VkDAIObjectId& instance : {wall, slab}) {
+    for (const bool quantities : {false, true})
+      EXPECT_EQ(applicable(instance, quantities), applicable(oneByOne, instance, quantities));
+  }
 }
 
 TEST_F(DefinitionStore, ApplicabilityFollowsSupertypesPredefinedTypesAndTypeDrivenTemplates) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,7 @@
 
 #include "hv/vk_hv_database.h"
 #include "hv/vk_hv_model_reader.h"
+#include "ifctools/vk_ifc_definition_files.h"
 #include "kernel/vk_rx_object_impl.h"
 #include "kernel/vk_stream_buf.h"
 #include "message_capture.h"
@@ -20,20 +23,27 @@
 
 namespace {
 
-// Allocations counted while armed; the one numbered failAt throws.
-long g_counted = -1;  // -1: not counting
-long g_failAt = -1;
+// Allocations counted while armed; the one numbered failAt throws. Atomic:
+// worker threads allocate too.
+std::atomic<long> g_counted{-1};  // -1: not counting
+std::atomic<long> g_failAt{-1};
 
 void* allocate(std::size_t size) {
-  if (g_counted >= 0 && g_counted++ == g_failAt) throw std::bad_alloc();
+  if (g_counted.load(std::memory_order_relaxed) >= 0 &&
+      g_counted.fetch_add(1, std::memory_order_relaxed) == g_failAt.load(std::memory_order_relaxed))
+    throw std::bad_alloc();
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
 
 }  // namespace
 
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
+void* operator new(std::size_t size) {
+  return allocate(size);
+}
+void* operator new[](std::size_t size) {
+  return allocate(size);
+}
 // The library's temporary buffers ask without exceptions: counted too.
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
   try {
@@ -42,13 +52,27 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     return nullptr;
   }
 }
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+  return operator new(size, tag);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+  std::free(p);
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace {
 
@@ -68,9 +92,37 @@ long countedRun(long failAt, Call call) {
   g_failAt = failAt;
   g_counted = 0;
   call();
-  const long counted = g_counted;
-  g_counted = -1;
-  return counted;
+  return g_counted.exchange(-1);
+}
+
+// The definition files are parsed on worker threads: an allocation failing
+// there reaches the reading thread as it would have with one thread, instead
+// of ending the process.
+TEST(AllocationFailure, InADefinitionFilesParseReachesTheReader) {
+  std::vector<std::string> paths;
+  for (const auto& entry : fs::directory_iterator(VK_SOURCE_DIR "/Ifc/Data/QUBRAX/PSDQTO/IFC4/psd"))
+    paths.push_back(entry.path().string());
+  std::sort(paths.begin(), paths.end());
+  paths.resize(std::min<std::size_t>(paths.size(), 24));
+  std::size_t consumed = 0;
+  const auto parseAll = [&] {
+    consumed = 0;
+    vkifcParseDefinitionFiles(paths, std::size_t{1} << 20,
+                              [&](std::size_t, const VkIfcParsedDefinitionFile&) { ++consumed; });
+  };
+  const long total = countedRun(-1, parseAll);
+  ASSERT_EQ(consumed, paths.size());
+  long thrown = 0;
+  for (long failAt = 0; failAt < total; ++failAt) {
+    countedRun(failAt, [&] {
+      try {
+        parseAll();
+      } catch (const std::bad_alloc&) {
+        ++thrown;
+      }
+    });
+  }
+  EXPECT_GT(thrown, total / 2) << "of " << total << " allocations";
 }
 
 TEST(AllocationFailure, EndsTheExportWithAFailureAndKeepsThePreviousFile) {
@@ -114,7 +166,8 @@ TEST(AllocationFailure, EndsTheExportWithAFailureAndKeepsThePreviousFile) {
     const std::string printed = VkString(MessageCapture::text()).toUtf8();
     EXPECT_EQ(result, VkIfcExport::kFail) << "allocation " << failAt << " of " << total;
     EXPECT_EQ(slurp(target), previous) << "allocation " << failAt;
-    EXPECT_NE(printed.find("out of memory"), std::string::npos) << "allocation " << failAt << ":\n" << printed;
+    EXPECT_NE(printed.find("out of memory"), std::string::npos) << "allocation " << failAt << ":\n"
+                                                                << printed;
     EXPECT_EQ(printed.find("Unknown Error."), std::string::npos) << "allocation " << failAt;
   }
   std::vector<fs::path> left;
