@@ -1,6 +1,6 @@
 #include "properties/description_property_sets.h"
 
-#include <set>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -39,7 +39,7 @@ class DescriptionSetWriter {
       guarded([&] { writeInstance(instance, elementType.get()); });
     }
     guarded([&] {
-      m_sets.write(m_model, [&](const VkDAIObjectId& propertySet, const std::set<VkDAIObjectId>& objects) {
+      m_sets.write(m_model, [&](const VkDAIObjectId& propertySet, std::span<const VkDAIObjectId> objects) {
         for (const VkDAIObjectId& object : objects) m_relations->relate(propertySet, object);
       });
     });

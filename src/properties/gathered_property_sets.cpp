@@ -16,28 +16,42 @@ bool calculatesUnderItsName(const std::vector<const PropertySetDescription*>& de
          });
 }
 
+GatheredPropertySets::Set& GatheredPropertySets::setOf(const GatheredSetKey& key) {
+  // The ids before the name: they tell most sets apart without reading it.
+  const auto found = std::find_if(m_sets.begin(), m_sets.end(), [&](const Set& set) {
+    return std::get<0>(set.key) == std::get<0>(key) && std::get<1>(set.key) == std::get<1>(key) &&
+           std::get<3>(set.key) == std::get<3>(key) && std::get<2>(set.key) == std::get<2>(key);
+  });
+  if (found != m_sets.end()) return *found;
+  Set& added = m_sets.emplace_back();
+  added.key = key;
+  return added;
+}
+
 void GatheredPropertySets::gather(VkDAI::Model& model, const GatheredSetKey& key,
                                   const PropertySetDescription& description,
                                   const IFCExtrusionCreationData* extrusion, const VkHvElement& element,
                                   const VkHvElement* type, const VkDAIObjectId& guidInstance,
                                   const VkDAIObjectId& object) {
-  auto [found, added] = m_sets.try_emplace(key);
-  Set& set = found->second;
-  if (added) {
-    m_order.push_back(&set);
+  Set& set = setOf(key);
+  if (!set.first) {
     set.first = &description;
     set.guidInstance = guidInstance;
   }
-  if (set.descriptions.insert(&description).second) {
+  if (std::find(set.descriptions.begin(), set.descriptions.end(), &description) == set.descriptions.end()) {
+    set.descriptions.push_back(&description);
     // A name the set has already keeps the property it has.
-    set.properties.merge(description.createProperties(model, extrusion, &element, type));
+    for (auto& [name, property] : description.createProperties(model, extrusion, &element, type))
+      enterNamedProperty(set.properties, std::move(name), property, false);
   }
-  if (!object.isNull()) set.objects.insert(object);
+  if (object.isNull()) return;
+  const auto at = std::lower_bound(set.objects.begin(), set.objects.end(), object);
+  if (at == set.objects.end() || object < *at) set.objects.insert(at, object);
 }
 
 VkDAIObjectId GatheredPropertySets::writeSet(VkDAI::Model& model, const Set& set) {
   if (set.properties.empty()) return VkDAIObjectId();
-  VkArray<VkDAIObjectId> properties;
+  VkArray<VkDAIObjectId> properties(static_cast<VkArray<VkDAIObjectId>::size_type>(set.properties.size()));
   for (const auto& [name, property] : set.properties) properties.append(property);
   const VkString& name = set.first->getName();
   const VkDAI::CompressedGUID guid = resolveGuidSource(

@@ -5,10 +5,10 @@
 // taken from the first description that gives it, so that no object carries
 // two sets of one name and no set two properties of one name.
 
-#include <map>
-#include <set>
+#include <span>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "dai/vk_dai_model.h"
@@ -33,29 +33,35 @@ class GatheredPropertySets {
               const IFCExtrusionCreationData* extrusion, const VkHvElement& element, const VkHvElement* type,
               const VkDAIObjectId& guidInstance, const VkDAIObjectId& object);
   // Writes each set that has properties, in the order of their first
-  // gathering, and calls written with it and its objects.
+  // gathering, and calls written with it and its objects (ascending, each
+  // once).
   template <class Written>
   void write(VkDAI::Model& model, Written&& written) {
-    for (const Set* set : m_order) {
-      const VkDAIObjectId propertySet = writeSet(model, *set);
-      if (!propertySet.isNull()) written(propertySet, set->objects);
+    for (const Set& set : m_sets) {
+      const VkDAIObjectId propertySet = writeSet(model, set);
+      if (!propertySet.isNull()) written(propertySet, std::span<const VkDAIObjectId>(set.objects));
     }
   }
 
  private:
+  // An element gathers a few sets of a few descriptions and objects each:
+  // lists, walked, rather than trees.
   struct Set {
+    GatheredSetKey key;
     // The description of the set's first gathering, whose name and
     // description the set takes.
     const PropertySetDescription* first = nullptr;
     VkDAIObjectId guidInstance;
-    std::map<VkString, VkDAIObjectId> properties;
-    std::set<const PropertySetDescription*> descriptions;
-    std::set<VkDAIObjectId> objects;
+    NamedProperties properties;
+    std::vector<const PropertySetDescription*> descriptions;
+    // Ascending, each once.
+    std::vector<VkDAIObjectId> objects;
   };
+  Set& setOf(const GatheredSetKey& key);
   static VkDAIObjectId writeSet(VkDAI::Model& model, const Set& set);
 
-  std::map<GatheredSetKey, Set> m_sets;
-  std::vector<const Set*> m_order;
+  // In the order of their first gathering.
+  std::vector<Set> m_sets;
 };
 
 // One of the descriptions named like the one given (itself included)
