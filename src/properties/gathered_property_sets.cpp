@@ -34,15 +34,28 @@ void GatheredPropertySets::gather(VkDAI::Model& model, const GatheredSetKey& key
                                   const VkHvElement* type, const VkDAIObjectId& guidInstance,
                                   const VkDAIObjectId& object) {
   Set& set = setOf(key);
+  bool newDescription = false;
   if (!set.first) {
     set.first = &description;
     set.guidInstance = guidInstance;
+    newDescription = true;
+  } else if (&description != set.first &&
+             std::find(set.later.begin(), set.later.end(), &description) == set.later.end()) {
+    set.later.push_back(&description);
+    newDescription = true;
   }
-  if (std::find(set.descriptions.begin(), set.descriptions.end(), &description) == set.descriptions.end()) {
-    set.descriptions.push_back(&description);
-    // A name the set has already keeps the property it has.
-    for (auto& [name, property] : description.createProperties(model, extrusion, &element, type))
-      enterNamedProperty(set.properties, std::move(name), property, false);
+  if (newDescription) {
+    NamedProperties made = description.createProperties(model, extrusion, &element, type);
+    if (set.properties.empty()) {
+      // The set's first description, as most sets have only one: its list
+      // is the set's.
+      set.properties = std::move(made);
+    } else {
+      // A name the set has already keeps the property it has.
+      set.properties.reserve(set.properties.size() + made.size());
+      for (auto& [name, property] : made)
+        enterNamedProperty(set.properties, std::move(name), property, false);
+    }
   }
   if (object.isNull()) return;
   const auto at = std::lower_bound(set.objects.begin(), set.objects.end(), object);

@@ -53,7 +53,8 @@ class GatheredPropertySets {
     const PropertySetDescription* first = nullptr;
     VkDAIObjectId guidInstance;
     NamedProperties properties;
-    std::vector<const PropertySetDescription*> descriptions;
+    // The descriptions gathered after the first.
+    std::vector<const PropertySetDescription*> later;
     // Ascending, each once.
     std::vector<VkDAIObjectId> objects;
   };
