@@ -64,12 +64,12 @@ void GatheredPropertySets::gather(VkDAI::Model& model, const GatheredSetKey& key
 
 VkDAIObjectId GatheredPropertySets::writeSet(VkDAI::Model& model, const Set& set) {
   if (set.properties.empty()) return VkDAIObjectId();
-  VkArray<VkDAIObjectId> properties(static_cast<VkArray<VkDAIObjectId>::size_type>(set.properties.size()));
-  for (const auto& [name, property] : set.properties) properties.append(property);
+  m_written.clear();
+  for (const auto& [name, property] : set.properties) m_written.append(property);
   const VkString& name = set.first->getName();
   const VkDAI::CompressedGUID guid = resolveGuidSource(
       makeInstanceScopedGuidSource("IfcPropertySet", set.first->getNarrowName(), set.guidInstance));
-  return createIfcPropertySet(&model, guid, getOwnerHistory(), name, set.first->getDescription(), properties);
+  return createIfcPropertySet(&model, guid, getOwnerHistory(), name, set.first->getDescription(), m_written);
 }
 
 }  // namespace WQ_IFCEXPORT

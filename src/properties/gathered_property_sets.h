@@ -13,6 +13,7 @@
 
 #include "dai/vk_dai_model.h"
 #include "hv/vk_hv_element.h"
+#include "kernel/vk_array.h"
 #include "properties/property_set_description.h"
 
 namespace WQ_IFCEXPORT {
@@ -59,10 +60,12 @@ class GatheredPropertySets {
     std::vector<VkDAIObjectId> objects;
   };
   Set& setOf(const GatheredSetKey& key);
-  static VkDAIObjectId writeSet(VkDAI::Model& model, const Set& set);
+  VkDAIObjectId writeSet(VkDAI::Model& model, const Set& set);
 
   // In the order of their first gathering.
   std::vector<Set> m_sets;
+  // The properties of the set written: one list for all the sets.
+  VkArray<VkDAIObjectId> m_written;
 };
 
 // One of the descriptions named like the one given (itself included)
