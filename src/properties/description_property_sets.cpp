@@ -65,9 +65,10 @@ class DescriptionSetWriter {
     const VkHvElement* type = ownType ? ownType.get() : elementType;
     const ExtrusionDataPtr extrusion = m_collector.findExtrusionData(instance);
     guarded([&] { exportPsdPropertySets(m_model, *element, type, instance, extrusion.get(), *m_relations); });
+    const ApplicableSets& applicable = selectApplicablePropertySets(instance, getPropertySetDescriptions());
     std::vector<const PropertySetDescription*> descriptions;
-    for (const PropertySetDescription* description :
-         selectApplicablePropertySets(instance, getPropertySetDescriptions())) {
+    descriptions.reserve(applicable.size());
+    for (const PropertySetDescription* description : applicable) {
       if (isScheduleMember(*description, element->objectId())) descriptions.push_back(description);
     }
     // The descriptions of one name make one set, which is the instance's own
