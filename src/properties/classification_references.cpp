@@ -159,6 +159,9 @@ void exportUniformatClassification(VkDAI::Model& model, const VkHvElement* eleme
   // type is opened once for both.
   static const ParameterName kAssemblyCode(L"Assembly Code");
   static const ParameterName kAssemblyDescription(L"Assembly Description");
+  // The classification's name, looked up for every element: made once, not
+  // a text of its own per look-up.
+  static const VkString kUniformat(L"Uniformat");
   const ElementWithType owner(*element);
   bool found = false;
   VkString code = builtInText(*element, P::kUniformatCode, found);
@@ -170,18 +173,18 @@ void exportUniformatClassification(VkDAI::Model& model, const VkHvElement* eleme
   }
   const VkDAIObjectId classification = [&] {
     std::map<VkString, VkDAIObjectId>& instances = getClassificationManager().getClassificationInstances();
-    const auto existing = instances.find(L"Uniformat");
+    const auto existing = instances.find(kUniformat);
     if (existing != instances.end()) return existing->second;
     const VkDAIObjectId made = createIfcClassification(&model, getUniformatPublisherAddress(), L"1998",
-                                                       VkDAIObjectId(), VkString(), L"Uniformat");
-    instances.emplace(L"Uniformat", made);
+                                                       VkDAIObjectId(), VkString(), kUniformat);
+    instances.emplace(kUniformat, made);
     return made;
   }();
   if (code.isEmpty()) return;
   for (const VkDAIObjectId& object : objects) {
     if (!isInstanceKindOf(object, kind)) continue;
     associateClassificationReference(
-        model, {getUniformatPublisherAddress(), code, L"Uniformat", name, classification}, object);
+        model, {getUniformatPublisherAddress(), code, kUniformat, name, classification}, object);
   }
 }
 

@@ -1,6 +1,6 @@
 #include "properties/description_property_sets.h"
 
-#include <set>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +9,7 @@
 #include "ifc/product_collector.h"
 #include "properties/applicable_property_sets.h"
 #include "properties/gathered_property_sets.h"
+#include "properties/lent_lists.h"
 #include "properties/property_calculator.h"
 #include "properties/property_set_errors.h"
 #include "properties/psd_property_sets.h"
@@ -18,10 +19,18 @@ namespace WQ_IFCEXPORT {
 
 namespace {
 
+// The relations of the element's sets, kept between elements for their room.
+struct KeptDescriptionSetRelations {
+  PropertySetRelations relations;
+};
+
 class DescriptionSetWriter {
  public:
   DescriptionSetWriter(VkDAI::Model& model, const VkHvElement& element, ProductCollector& collector)
-      : m_model(model), m_element(element), m_collector(collector) {}
+      : m_model(model),
+        m_element(element),
+        m_collector(collector),
+        m_relations(exportStateItem<KeptDescriptionSetRelations>().relations) {}
 
   void write() {
     const VkSmartPtr<VkHvSymbol> elementType = openElementType<VkHvSymbol>(m_element);
@@ -30,11 +39,11 @@ class DescriptionSetWriter {
       guarded([&] { writeInstance(instance, elementType.get()); });
     }
     guarded([&] {
-      m_sets.write(m_model, [&](const VkDAIObjectId& propertySet, const std::set<VkDAIObjectId>& objects) {
-        for (const VkDAIObjectId& object : objects) m_relations.relate(propertySet, object);
+      m_sets.write(m_model, [&](const VkDAIObjectId& propertySet, std::span<const VkDAIObjectId> objects) {
+        for (const VkDAIObjectId& object : objects) m_relations->relate(propertySet, object);
       });
     });
-    writePropertySetRelations(m_model, m_relations);
+    writePropertySetRelations(m_model, *m_relations);
   }
 
  private:
@@ -55,10 +64,11 @@ class DescriptionSetWriter {
     const VkSmartPtr<VkHvSymbol> ownType = openElementType<VkHvSymbol>(*element);
     const VkHvElement* type = ownType ? ownType.get() : elementType;
     const ExtrusionDataPtr extrusion = m_collector.findExtrusionData(instance);
-    guarded([&] { exportPsdPropertySets(m_model, *element, type, instance, extrusion.get(), m_relations); });
+    guarded([&] { exportPsdPropertySets(m_model, *element, type, instance, extrusion.get(), *m_relations); });
+    const ApplicableSets& applicable = selectApplicablePropertySets(instance, getPropertySetDescriptions());
     std::vector<const PropertySetDescription*> descriptions;
-    for (const PropertySetDescription* description :
-         selectApplicablePropertySets(instance, getPropertySetDescriptions())) {
+    descriptions.reserve(applicable.size());
+    for (const PropertySetDescription* description : applicable) {
       if (isScheduleMember(*description, element->objectId())) descriptions.push_back(description);
     }
     // The descriptions of one name make one set, which is the instance's own
@@ -86,7 +96,7 @@ class DescriptionSetWriter {
   const VkHvElement& m_element;
   ProductCollector& m_collector;
   GatheredPropertySets m_sets;
-  PropertySetRelations m_relations;
+  LentLists<PropertySetRelations> m_relations;
 };
 
 }  // namespace

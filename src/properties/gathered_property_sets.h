@@ -5,14 +5,15 @@
 // taken from the first description that gives it, so that no object carries
 // two sets of one name and no set two properties of one name.
 
-#include <map>
-#include <set>
+#include <span>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "dai/vk_dai_model.h"
 #include "hv/vk_hv_element.h"
+#include "kernel/vk_array.h"
 #include "properties/property_set_description.h"
 
 namespace WQ_IFCEXPORT {
@@ -33,29 +34,38 @@ class GatheredPropertySets {
               const IFCExtrusionCreationData* extrusion, const VkHvElement& element, const VkHvElement* type,
               const VkDAIObjectId& guidInstance, const VkDAIObjectId& object);
   // Writes each set that has properties, in the order of their first
-  // gathering, and calls written with it and its objects.
+  // gathering, and calls written with it and its objects (ascending, each
+  // once).
   template <class Written>
   void write(VkDAI::Model& model, Written&& written) {
-    for (const Set* set : m_order) {
-      const VkDAIObjectId propertySet = writeSet(model, *set);
-      if (!propertySet.isNull()) written(propertySet, set->objects);
+    for (const Set& set : m_sets) {
+      const VkDAIObjectId propertySet = writeSet(model, set);
+      if (!propertySet.isNull()) written(propertySet, std::span<const VkDAIObjectId>(set.objects));
     }
   }
 
  private:
+  // An element gathers a few sets of a few descriptions and objects each:
+  // lists, walked, rather than trees.
   struct Set {
+    GatheredSetKey key;
     // The description of the set's first gathering, whose name and
     // description the set takes.
     const PropertySetDescription* first = nullptr;
     VkDAIObjectId guidInstance;
-    std::map<VkString, VkDAIObjectId> properties;
-    std::set<const PropertySetDescription*> descriptions;
-    std::set<VkDAIObjectId> objects;
+    NamedProperties properties;
+    // The descriptions gathered after the first.
+    std::vector<const PropertySetDescription*> later;
+    // Ascending, each once.
+    std::vector<VkDAIObjectId> objects;
   };
-  static VkDAIObjectId writeSet(VkDAI::Model& model, const Set& set);
+  Set& setOf(const GatheredSetKey& key);
+  VkDAIObjectId writeSet(VkDAI::Model& model, const Set& set);
 
-  std::map<GatheredSetKey, Set> m_sets;
-  std::vector<const Set*> m_order;
+  // In the order of their first gathering.
+  std::vector<Set> m_sets;
+  // The properties of the set written: one list for all the sets.
+  VkArray<VkDAIObjectId> m_written;
 };
 
 // One of the descriptions named like the one given (itself included)

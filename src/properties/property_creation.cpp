@@ -1,7 +1,6 @@
 #include "properties/property_creation.h"
 
 #include <initializer_list>
-#include <map>
 #include <string_view>
 #include <utility>
 
@@ -179,10 +178,12 @@ PropertySetEntry makeCombinedParameterEntry(const VkString& name,
   return entry;
 }
 
-std::map<VkString, VkDAIObjectId> PropertySetDescription::createProperties(
-    VkDAI::Model& file, const IFCExtrusionCreationData* extrusion, const VkHvElement* element,
-    const VkHvElement* fallbackElement) const {
-  std::map<VkString, VkDAIObjectId> byName;
+NamedProperties PropertySetDescription::createProperties(VkDAI::Model& file,
+                                                         const IFCExtrusionCreationData* extrusion,
+                                                         const VkHvElement* element,
+                                                         const VkHvElement* fallbackElement) const {
+  NamedProperties byName;
+  byName.reserve(m_entries.size());
   const PropertyTarget target(extrusion, element, fallbackElement);
   for (const PropertySetEntry& entry : m_entries) {
     VkDAIObjectId property;
@@ -195,7 +196,7 @@ std::map<VkString, VkDAIObjectId> PropertySetDescription::createProperties(
     }
     if (property.isNull()) continue;
     VkString name = getPropertyInstanceName(file, property, entry);
-    if (!name.isEmpty()) byName.insert_or_assign(std::move(name), property);
+    if (!name.isEmpty()) enterNamedProperty(byName, std::move(name), property, true);
   }
   return byName;
 }

@@ -1,6 +1,7 @@
 #include "properties/property_set_description.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "dai/vk_dai_entity.h"
 #include "ifc/instance_checks.h"
@@ -30,6 +31,17 @@ bool filterContains(const VkString& lowerFilter, const VkDAI::Entity* entity) {
 }
 
 }  // namespace
+
+void enterNamedProperty(NamedProperties& properties, VkString name, const VkDAIObjectId& property,
+                        bool replace) {
+  const auto at = std::lower_bound(properties.begin(), properties.end(), name,
+                                   [](const auto& named, const VkString& key) { return named.first < key; });
+  if (at == properties.end() || name < at->first) {
+    properties.emplace(at, std::move(name), property);
+  } else if (replace) {
+    at->second = property;
+  }
+}
 
 void PropertySetDescription::setEntityNameFilter(const VkString& filter) {
   m_entityNameFilter = filter;

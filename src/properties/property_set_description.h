@@ -4,8 +4,9 @@
 // entries. Descriptions are plain values; a copy taken out of the registry
 // is independent of the registered one.
 
-#include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "dai/vk_dai_object_id.h"
 #include "hv/vk_hv_object_id.h"
@@ -26,6 +27,14 @@ class IFCExtrusionCreationData;
 
 // Entity definitions ordered by identity.
 using EntityDefinitionSet = std::set<const VkDAI::Entity*>;
+
+// Properties by the names they were made with: in name order, one per name.
+// A set has a few: a list, not a tree.
+using NamedProperties = std::vector<std::pair<VkString, VkDAIObjectId>>;
+// Enters the property under its name in its place; a property the list
+// holds under the name already is replaced when replace is set, else kept.
+void enterNamedProperty(NamedProperties& properties, VkString name, const VkDAIObjectId& property,
+                        bool replace);
 
 class PropertySetDescription {
  public:
@@ -78,10 +87,8 @@ class PropertySetDescription {
   // property contributes nothing, and of two properties of one name the
   // later one is kept. The names come with them: a set that gathers the
   // properties of several descriptions keys them by name too.
-  std::map<VkString, VkDAIObjectId> createProperties(VkDAI::Model& file,
-                                                     const IFCExtrusionCreationData* extrusion,
-                                                     const VkHvElement* element,
-                                                     const VkHvElement* fallbackElement) const;
+  NamedProperties createProperties(VkDAI::Model& file, const IFCExtrusionCreationData* extrusion,
+                                   const VkHvElement* element, const VkHvElement* fallbackElement) const;
 
  private:
   VkString m_name;

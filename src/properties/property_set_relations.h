@@ -27,21 +27,26 @@ class PropertySetRelations {
   template <class Visit>
   void forEachSet(Visit&& visit) {
     putInOrder();
-    VkArray<VkDAIObjectId> objects;
     for (auto at = m_pairs.begin(); at != m_pairs.end();) {
       const VkDAIObjectId propertySet = at->first;
-      objects.clear();
-      for (; at != m_pairs.end() && at->first == propertySet; ++at) objects.append(at->second);
-      visit(propertySet, objects);
+      m_objects.clear();
+      for (; at != m_pairs.end() && at->first == propertySet; ++at) m_objects.append(at->second);
+      visit(propertySet, m_objects);
     }
   }
-  void clear() { m_pairs.clear(); }
+  // Keeps the room of the lists, for the next element's relations.
+  void clear() {
+    m_pairs.clear();
+    m_objects.clear();
+  }
 
  private:
   // Sorts the pairs and drops repeats.
   void putInOrder();
 
   std::vector<std::pair<VkDAIObjectId, VkDAIObjectId>> m_pairs;
+  // The objects of the set visited: one list for all the sets.
+  VkArray<VkDAIObjectId> m_objects;
 };
 
 // One relation per set, in set order; empties the relations.

@@ -15,6 +15,7 @@
 #include "ifc/parameter_cache.h"
 #include "kernel/vk_error.h"
 #include "properties/calculator_registry.h"
+#include "properties/lent_lists.h"
 #include "properties/parameter_overrides.h"
 #include "properties/parameter_properties.h"
 #include "properties/property_calculator.h"
@@ -117,12 +118,25 @@ struct DefinitionsEqual {
   }
 };
 
+// The lists a visit of an instance's sets fills: the property set made for
+// each set name, and the properties of the set being made.
+struct VisitLists {
+  std::vector<std::pair<unsigned, VkDAIObjectId>> written;
+  VkArray<VkDAIObjectId> properties;
+  void clear() {
+    written.clear();
+    properties.clear();
+  }
+};
+
 // The definitions read so far in this run: each is read once, however many
 // instances it applies to.
 struct PsdSetCache {
   std::unordered_map<VkDAIObjectId, PsdSet> sets;
   std::map<VkString, unsigned> nameIds;
   std::unordered_map<std::vector<VkDAIObjectId>, PsdGroup, DefinitionsHash, DefinitionsEqual> groups;
+  // Lent to each instance's visit.
+  VisitLists lists;
 };
 
 Instance open(const VkDAIObjectId& id) {
@@ -368,15 +382,18 @@ void exportPsdPropertySets(VkDAI::Model& model, const VkHvElement& element, cons
   if (!store || !opened) return;
   VkArray<VkDAIObjectId> definitions;
   if (!store->getApplicablePSD(*opened, definitions)) return;
-  // The property set made for each set name: a later definition of a name
-  // relates the instance to the set made already.
-  std::vector<std::pair<unsigned, VkDAIObjectId>> written;
-  written.reserve(definitions.size());
   const ParameterHolders holders = parameterHoldersOf(element, typeElement);
   // For the calculators of all the instance's sets.
   const ElementWithType elementWithType(element);
   PsdSetCache& cache = exportStateItem<PsdSetCache>();
   const PsdGroup& group = readGroup(cache, definitions);
+  LentLists<VisitLists> lists(cache.lists);
+  // The property set made for each set name: a later definition of a name
+  // relates the instance to the set made already.
+  std::vector<std::pair<unsigned, VkDAIObjectId>>& written = lists->written;
+  // Filled again for each set: one list, not one per set.
+  VkArray<VkDAIObjectId>& properties = lists->properties;
+  properties.reserve(static_cast<VkArray<VkDAIObjectId>::size_type>(group.largestSet));
   const ParameterKeyList::Presence* presence = nullptr;
   try {
     presence = &group.parameterKeys.presenceOn(holders[0].parameters);
@@ -385,8 +402,6 @@ void exportPsdPropertySets(VkDAI::Model& model, const VkHvElement& element, cons
     // Indexing the element failed: each property meets that as its own
     // failure, as it would without the list.
   }
-  // Filled again for each set: one list, not one per set.
-  VkArray<VkDAIObjectId> properties(group.largestSet);
   for (std::size_t i = 0; i < group.sets.size(); ++i) {
     PsdSet& set = *group.sets[i];
     const auto found = std::find_if(written.begin(), written.end(),

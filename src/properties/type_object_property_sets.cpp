@@ -1,4 +1,5 @@
 #include <set>
+#include <span>
 
 #include "hv/vk_hv_family.h"
 #include "ifc/instance_checks.h"
@@ -45,7 +46,7 @@ void exportElementPropertySets(VkDAI::Model* model, const VkHvSymbol* typeElemen
   }
   runReportingErrors(*typeElement, [&] {
     descriptionSets.write(
-        *model, [&](const VkDAIObjectId& set, const std::set<VkDAIObjectId>&) { propertySets.insert(set); });
+        *model, [&](const VkDAIObjectId& set, std::span<const VkDAIObjectId>) { propertySets.insert(set); });
   });
 
   if (propertySets.empty() && definitionSets.empty()) return;

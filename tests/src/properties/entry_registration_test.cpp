@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "hv/vk_hv_database.h"
 #include "kernel/vk_error.h"
 #include "properties/parameter_overrides.h"
@@ -18,8 +16,6 @@ namespace {
 VkHvObjectId builtIn(long long number) {
   return getDatabase()->getObjectId(number, false);
 }
-
-using NamedProperties = std::map<VkString, VkDAIObjectId>;
 
 PropertySetDescription named(const wchar_t* name) {
   PropertySetDescription description;
