@@ -528,18 +528,6 @@ VkString Arg::text() const {
   }
 }
 
-bool Arg::isGiven() const {
-  switch (m_kind) {
-    case kOptReal:
-    case kOptInt:
-    case kOptBool:
-    case kOptEnum:
-      return m_p != nullptr;
-    default:
-      return true;
-  }
-}
-
 bool Arg::isEmpty() const {
   switch (m_kind) {
     case kText:

@@ -130,8 +130,12 @@ class Arg {
   // The C text as it was given (null included); null for other kinds.
   const char* cText() const { return m_kind == kCText ? static_cast<const char*>(m_p) : nullptr; }
   bool isText() const { return m_kind == kText || m_kind == kAnsiText || m_kind == kCText; }
-  // False for a null pointer of the optional kinds; true otherwise.
-  bool isGiven() const;
+  // False for a null pointer of the optional kinds; true otherwise. Inline:
+  // asked of nearly every argument of every instance made.
+  bool isGiven() const {
+    constexpr unsigned kOptionalKinds = 1u << kOptReal | 1u << kOptInt | 1u << kOptBool | 1u << kOptEnum;
+    return ((kOptionalKinds >> m_kind) & 1u) == 0 || m_p != nullptr;
+  }
   // An empty text, list or value; a null optional.
   bool isEmpty() const;
 
