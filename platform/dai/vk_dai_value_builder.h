@@ -143,6 +143,11 @@ class ValueBuilder {
     return r == eOk ? settleEmpty(attribute, out) : r;
   }
   template <class T>
+  VkResult attribute(const std::span<const T>& value, const ExplicitAttribute& attribute, Value& out) {
+    const VkResult r = array(value, attribute.type(), out);
+    return r == eOk ? settleEmpty(attribute, out) : r;
+  }
+  template <class T>
   VkResult attribute(const Rows<T>& value, const ExplicitAttribute& attribute, Value& out) {
     if (!value.isWhole()) return eInvalidInput;
     const VkResult r = array(value, attribute.type(), out);

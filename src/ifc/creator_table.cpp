@@ -57,6 +57,7 @@ bool isList(Arg::Kind kind) {
     case Arg::kIdList:
     case Arg::kTextList:
     case Arg::kRealList:
+    case Arg::kRealSpan:
     case Arg::kRealListList:
     case Arg::kRealRows:
     case Arg::kIntList:
@@ -76,6 +77,8 @@ unsigned listSize(const Arg& arg) {
       return arg.get<VkArray<VkString>>().size();
     case Arg::kRealList:
       return arg.get<VkArray<double>>().size();
+    case Arg::kRealSpan:
+      return static_cast<unsigned>(arg.get<std::span<const double>>().size());
     case Arg::kRealListList:
       return arg.get<VkArray<VkArray<double>>>().size();
     case Arg::kRealRows:
@@ -344,6 +347,9 @@ void putValue(VkIfcInstance& instance, int a, const Arg& arg) {
       break;
     case Arg::kRealList:
       putAt(instance, a, arg.get<VkArray<double>>());
+      break;
+    case Arg::kRealSpan:
+      putAt(instance, a, arg.get<std::span<const double>>());
       break;
     case Arg::kRealListList:
       putAt(instance, a, arg.get<VkArray<VkArray<double>>>());

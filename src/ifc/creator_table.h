@@ -75,6 +75,7 @@ class Arg {
     kCText,
     kTextList,
     kRealList,
+    kRealSpan,
     kRealListList,
     kRealRows,
     kIntList,
@@ -100,6 +101,7 @@ class Arg {
   Arg(const char* v) : m_kind(kCText), m_p(v) {}
   Arg(const VkArray<VkString>& v) : m_kind(kTextList), m_p(&v) {}
   Arg(const VkArray<double>& v) : m_kind(kRealList), m_p(&v) {}
+  Arg(const std::span<const double>& v) : m_kind(kRealSpan), m_p(&v) {}
   Arg(const VkArray<VkArray<double>>& v) : m_kind(kRealListList), m_p(&v) {}
   Arg(const VkDAI::Rows<double>& v) : m_kind(kRealRows), m_p(&v) {}
   Arg(const VkArray<int>& v) : m_kind(kIntList), m_p(&v) {}
@@ -161,6 +163,7 @@ constexpr Arg::Kind argKindOf() {
   if constexpr (std::is_same_v<T, VkAnsiString>) return Arg::kAnsiText;
   if constexpr (std::is_same_v<T, VkArray<VkString>>) return Arg::kTextList;
   if constexpr (std::is_same_v<T, VkArray<double>>) return Arg::kRealList;
+  if constexpr (std::is_same_v<T, std::span<const double>>) return Arg::kRealSpan;
   if constexpr (std::is_same_v<T, VkArray<VkArray<double>>>) return Arg::kRealListList;
   if constexpr (std::is_same_v<T, VkDAI::Rows<double>>) return Arg::kRealRows;
   if constexpr (std::is_same_v<T, VkArray<int>>) return Arg::kIntList;
