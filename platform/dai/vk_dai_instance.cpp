@@ -187,6 +187,9 @@ VkResult VkIfcInstance::putAttrAt(int p, const VkArray<VkArray<double>>& v) {
 VkResult VkIfcInstance::putAttrAt(int p, const VkDAI::Rows<double>& v) {
   return putNative(p, v);
 }
+VkResult VkIfcInstance::putAttrAt(int p, std::span<const double> v) {
+  return putNative(p, v);
+}
 VkResult VkIfcInstance::putKnownReferenceAt(int p, const VkDAIObjectId& v) {
   return putNative(p, v, true);
 }

@@ -18,6 +18,7 @@
 // doubles or ints, and VkArray<VkRxValue> for mixed lists. An unset attribute reads as an empty value, an
 // inverse attribute as a VkArray<VkDAIObjectId>.
 
+#include <span>
 #include <string_view>
 
 #include "dai/vk_dai_enum.h"
@@ -140,6 +141,8 @@ class VkIfcInstance : public VkDAI::ApplicationInstance {
   VkResult putAttrAt(int position, const VkArray<VkArray<int>>& value);
   VkResult putAttrAt(int position, const VkArray<VkArray<double>>& value);
   VkResult putAttrAt(int position, const VkDAI::Rows<double>& value);
+  // A list of numbers held by the caller (a point's coordinates on the stack).
+  VkResult putAttrAt(int position, std::span<const double> value);
   // A reference, or a list of them, whose every non-null id the caller has
   // found to name a live instance of an entity the attribute takes (the
   // creator engine checks each reference it writes first): written without

@@ -112,7 +112,8 @@ void ModelStore::countUsesOf(std::uint32_t handle, std::uint32_t delta) {
 }
 
 void ModelStore::addUses(std::uint32_t target, std::uint32_t delta) {
-  if (target >= 1 && target <= m_uses.size()) m_uses[target - 1] += delta;
+  // Target 0 wraps past the table, as in record().
+  if (target - 1u < m_uses.size()) m_uses[target - 1u] += delta;
 }
 
 void ModelStore::noteAndCountReferences(std::uint32_t handle) {

@@ -56,8 +56,10 @@ class ModelStore {
 
   std::uint32_t lastHandle() const { return static_cast<std::uint32_t>(m_records.size()); }
   std::uint32_t liveCount() const { return m_live; }
+  // Handle 0 wraps to the largest index: one test finds it and those
+  // beyond the table.
   const Record* record(std::uint32_t handle) const {
-    return handle >= 1 && handle <= m_records.size() ? &m_records[handle - 1] : nullptr;
+    return handle - 1u < m_records.size() ? &m_records[handle - 1u] : nullptr;
   }
   bool isLive(std::uint32_t handle) const {
     const Record* r = record(handle);

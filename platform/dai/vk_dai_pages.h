@@ -2,6 +2,7 @@
 // Memory for the model store's large blocks (arena chunks, the instance and
 // back-reference tables), mapped from the system. Internal to the library.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <thread>
@@ -66,6 +67,9 @@ class PagesAhead {
     if (reinterpret_cast<std::uintptr_t>(at) >= m_nextAt) touchNext();
   }
   void wait() { m_toucher.wait(); }
+  // The address whose write has reached() touch the next window;
+  // UINTPTR_MAX when there is none.
+  std::uintptr_t nextAt() const { return m_nextAt; }
 
  private:
   void touchNext();
@@ -97,22 +101,34 @@ class MappedTable {
   T* begin() { return data(); }
   T* end() { return data() + m_size; }
 
+  // One test per record: whether it needs room, or its pages' touch ahead.
   void push_back(const T& record) {
-    if (m_size == capacity()) grow(m_size + 1);
+    if (m_size >= m_lookFrom) makeRoom(m_size + 1);
     data()[m_size++] = record;
-    m_ahead.reached(reinterpret_cast<const std::byte*>(data() + m_size));
   }
   // Grows with copies of fill, or drops the records past the size.
   void resize(std::size_t size, const T& fill = T{}) {
-    if (size > capacity()) grow(size);
+    makeRoom(size);
     for (std::size_t i = m_size; i < size; ++i) data()[i] = fill;
     m_size = size;
-    m_ahead.reached(reinterpret_cast<const std::byte*>(data() + m_size));
   }
 
  private:
   T* data() const { return reinterpret_cast<T*>(m_pages.bytes); }
   std::size_t capacity() const { return m_pages.size / sizeof(T); }
+  // Room for size records, the pages ahead of them touched when they reach
+  // the next window.
+  void makeRoom(std::size_t size) {
+    if (size > capacity()) grow(size);
+    m_ahead.reached(reinterpret_cast<const std::byte*>(data() + size));
+    m_lookFrom = capacity();
+    const std::uintptr_t at = m_ahead.nextAt(), base = reinterpret_cast<std::uintptr_t>(data());
+    if (at == UINTPTR_MAX) return;
+    // The first size whose records end at or past the address: the push
+    // that makes it looks.
+    const std::size_t reaching = at > base ? (at - base + sizeof(T) - 1) / sizeof(T) : 0;
+    m_lookFrom = std::min(m_lookFrom, reaching > 0 ? reaching - 1 : 0);
+  }
   void grow(std::size_t atLeast) {
     constexpr std::size_t kFirstBytes = 4096;
     std::size_t bytes = m_pages.size ? 2 * m_pages.size : kFirstBytes;
@@ -126,6 +142,9 @@ class MappedTable {
   MappedPages m_pages{nullptr, 0};
   PagesAhead m_ahead;
   std::size_t m_size = 0;
+  // The size from which push_back looks: the table is full, or the record
+  // reaches the next window to touch.
+  std::size_t m_lookFrom = 0;
 };
 
 }  // namespace VkDAI::detail

@@ -143,6 +143,11 @@ class ValueBuilder {
     return r == eOk ? settleEmpty(attribute, out) : r;
   }
   template <class T>
+  VkResult attribute(const std::span<const T>& value, const ExplicitAttribute& attribute, Value& out) {
+    const VkResult r = array(value, attribute.type(), out);
+    return r == eOk ? settleEmpty(attribute, out) : r;
+  }
+  template <class T>
   VkResult attribute(const Rows<T>& value, const ExplicitAttribute& attribute, Value& out) {
     if (!value.isWhole()) return eInvalidInput;
     const VkResult r = array(value, attribute.type(), out);
@@ -177,6 +182,19 @@ class ValueBuilder {
           ++count;
         }
       }
+    } else if constexpr (std::is_same_v<Item, VkDAIObjectId>) {
+      // References, the items of most other lists: each stored as
+      // reference() stores it, the element type asked once for the list.
+      const BaseType* final = elementType->finalType();
+      for (const VkDAIObjectId& id : items) {
+        if (id.isNull()) {
+          if (keepsNull) stored[count++] = unsetValue();
+          continue;
+        }
+        const VkResult r = referenceTo(id, *final, stored[count]);
+        if (r != eOk) return r;
+        ++count;
+      }
     } else {
       for (const auto& item : items) {
         Value v = unsetValue();
@@ -206,6 +224,8 @@ class ValueBuilder {
   // Inline: every reference written, and every item of a list of them, comes
   // here.
   VkResult reference(const VkDAIObjectId& id, const BaseType* declared, Value& out);
+  // reference() for a non-null id, the declared type's final type given.
+  VkResult referenceTo(const VkDAIObjectId& id, const BaseType& final, Value& out);
   VkResult simple(const Scalar& value, const SimpleType& type, Value& out);
   VkResult selectMember(const Scalar& value, const SelectType& select, Value& out);
   VkResult settleEmpty(const ExplicitAttribute& attribute, Value& out) const;
@@ -229,13 +249,16 @@ inline VkResult ValueBuilder::reference(const VkDAIObjectId& id, const BaseType*
     out = unsetValue();
     return eOk;
   }
-  const BaseType* final = declared->finalType();
-  if (final->form() != BaseType::kEntityForm && final->form() != BaseType::kSelectForm) return eInvalidInput;
+  return referenceTo(id, *declared->finalType(), out);
+}
+
+inline VkResult ValueBuilder::referenceTo(const VkDAIObjectId& id, const BaseType& final, Value& out) {
+  if (final.form() != BaseType::kEntityForm && final.form() != BaseType::kSelectForm) return eInvalidInput;
   if (id.database() != &m_model) return eInvalidInput;
   const auto handle = static_cast<std::uint32_t>(id.getHandle());
   if (m_targets == Targets::kChecked) {
     if (!m_store.isLive(handle)) return eInvalidObjectId;
-    if (!takesReferenceTo(*final, &m_store.entityOf(*m_store.record(handle)))) return eWrongEntityType;
+    if (!takesReferenceTo(final, &m_store.entityOf(*m_store.record(handle)))) return eWrongEntityType;
   }
   out = unsetValue();
   out.kind = ValueKind::kRef;

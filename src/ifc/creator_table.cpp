@@ -57,6 +57,7 @@ bool isList(Arg::Kind kind) {
     case Arg::kIdList:
     case Arg::kTextList:
     case Arg::kRealList:
+    case Arg::kRealSpan:
     case Arg::kRealListList:
     case Arg::kRealRows:
     case Arg::kIntList:
@@ -76,6 +77,8 @@ unsigned listSize(const Arg& arg) {
       return arg.get<VkArray<VkString>>().size();
     case Arg::kRealList:
       return arg.get<VkArray<double>>().size();
+    case Arg::kRealSpan:
+      return static_cast<unsigned>(arg.get<std::span<const double>>().size());
     case Arg::kRealListList:
       return arg.get<VkArray<VkArray<double>>>().size();
     case Arg::kRealRows:
@@ -345,6 +348,9 @@ void putValue(VkIfcInstance& instance, int a, const Arg& arg) {
     case Arg::kRealList:
       putAt(instance, a, arg.get<VkArray<double>>());
       break;
+    case Arg::kRealSpan:
+      putAt(instance, a, arg.get<std::span<const double>>());
+      break;
     case Arg::kRealListList:
       putAt(instance, a, arg.get<VkArray<VkArray<double>>>());
       break;
@@ -528,18 +534,6 @@ VkString Arg::text() const {
   }
 }
 
-bool Arg::isGiven() const {
-  switch (m_kind) {
-    case kOptReal:
-    case kOptInt:
-    case kOptBool:
-    case kOptEnum:
-      return m_p != nullptr;
-    default:
-      return true;
-  }
-}
-
 bool Arg::isEmpty() const {
   switch (m_kind) {
     case kText:
@@ -639,7 +633,7 @@ Fields& Fields::operator=(const Fields& other) {
 const Fields::InEntity& Fields::findOrMake(const VkDAI::Entity* entity, const VkDAI::Model& model) const {
   const VkDAI::Schema* modelSchema = model.underlyingSchema();
   const auto matches = [&](const InEntity& e) {
-    return e.entity == entity && e.schema == modelSchema && e.fieldCount == size();
+    return e.entity == entity && e.schema == modelSchema && e.fields == data() && e.fieldCount == size();
   };
   const auto known = std::find_if(m_inEntities.begin(), m_inEntities.end(), matches);
   if (known != m_inEntities.end()) return *(m_last = &*known);
@@ -647,26 +641,33 @@ const Fields::InEntity& Fields::findOrMake(const VkDAI::Entity* entity, const Vk
   InEntity& made = m_inEntities.emplace_back();
   made.entity = entity;
   made.schema = modelSchema;
+  made.fields = data();
   made.fieldCount = size();
   const Schemas schema = schemaOf(model);
-  for (std::size_t i = 0; i < size(); ++i) {
-    const Field& field = (*this)[i];
-    made.positions.push_back(positionOf(entity, field.attribute));
-    made.rules.push_back(rulesOf(entity, made.positions.back()));
-    made.kinds.emplace_back(EntityKinds(field.kinds.data(), field.kinds.size()), *modelSchema);
-    if (!(field.schemas & schema) || !isInEntity(field, entity, made.positions.back())) continue;
-    const std::uint64_t bit = std::uint64_t{1} << i;
-    made.applicable |= bit;
+  for (const Field& field : *this) {
+    const int position = positionOf(entity, field.attribute);
+    if (!(field.schemas & schema) || !isInEntity(field, entity, position)) continue;
+    Step& step = made.steps.emplace_back();
+    step.field = &field;
+    step.kinds = &made.kinds.emplace_back(EntityKinds(field.kinds.data(), field.kinds.size()), *modelSchema);
+    step.rules = rulesOf(entity, position);
+    step.position = position;
+    step.arg = field.arg;
     made.argumentsNamed = std::max({made.argumentsNamed, static_cast<std::size_t>(field.arg + 1),
                                     static_cast<std::size_t>(field.element + 1)});
-    if (field.arg >= 0 && checksEveryReference(field)) made.referencesChecked |= bit;
-    if (field.arg >= 0 && checksTheValue(field)) made.valuesChecked |= bit;
-    if (isWritable(field)) made.writable |= bit;
-    if (field.role == Field::kValue && field.arg >= 0 && made.rules.back().exists) made.schemaRuled |= bit;
-    if (field.role == Field::kValue && checksEveryReference(field) &&
-        takesEveryKind(attributeAt(entity, made.positions.back()), made.kinds.back())) {
-      made.knownTargets |= std::uint64_t{1} << i;
-    }
+    const bool value = field.role == Field::kValue;
+    const auto flag = [&](bool on, Step::Flag f) {
+      if (on) step.flags |= f;
+    };
+    flag(field.arg >= 0 && checksEveryReference(field), Step::kChecksReferences);
+    flag(field.arg >= 0 && checksTheValue(field), Step::kChecksValue);
+    flag(isWritable(field), Step::kWritable);
+    flag(field.predicate || field.when == Field::kIfNotEmpty, Step::kConditional);
+    flag(value && field.arg >= 0 && step.rules.exists, Step::kSchemaRuled);
+    flag(value && checksEveryReference(field) && takesEveryKind(attributeAt(entity, position), *step.kinds),
+         Step::kKnownTargets);
+    flag(value, Step::kValueRole);
+    flag(field.role == Field::kGlobalId, Step::kGlobalId);
   }
   return *(m_last = &made);
 }
@@ -745,46 +746,57 @@ const VkDAI::Entity* entityIn(const VkDAI::Model& model, VkIfc::EntityId entity)
 
 namespace {
 
-// The outcome of the checks (step 1): which fields to write, and where.
+// The outcome of the checks (step 1): which steps to write.
 struct FieldPlan {
-  std::uint64_t written = 0;
+  std::uint64_t written = 0;  // bit n: the entity's step n
   const Fields::InEntity* in;
 };
 
+// Whether a writable step is written with these arguments. arg: the step's
+// argument, null for none.
+bool isWritten(const Fields::Step& step, const Arg* arg, Args args) {
+  if (step.has(Fields::Step::kConditional)) return isWritten(*step.field, arg, args);
+  return !arg || arg->isGiven();
+}
+
 FieldPlan checkFields(const VkDAI::Model& model, const VkDAI::Entity* entity, const Fields& fields,
                       Args args) {
+  using Step = Fields::Step;
   const Fields::InEntity& in = fields.in(entity, model);
   if (args.size() < in.argumentsNamed)
     throw VkError(eInvalidArgument, L"a creator table names an argument the creator does not have");
-  // Which fields to write, decided while checking (no allocation per instance).
+  // Which steps to write, decided while checking (no allocation per instance).
   FieldPlan plan{0, &in};
-  for (std::uint64_t mask = in.applicable; mask; mask &= mask - 1) {
-    const auto i = static_cast<std::size_t>(std::countr_zero(mask));
-    const Field& field = fields[i];
-    const Arg* arg = argOf(field, args);
-    if ((in.referencesChecked >> i) & 1u) checkReferences(field, *arg, entity, in.kinds[i]);
-    if ((in.valuesChecked >> i) & 1u) checkValue(field, *arg, entity);
-    if (!((in.writable >> i) & 1u) || !isWritten(field, arg, args)) continue;
-    if (((in.schemaRuled >> i) & 1u) && !checkAgainstSchema(field, *arg, entity, in.rules[i])) continue;
-    // The claim follows once the instance is made: its table slot is
-    // loaded meanwhile. The checks above have refused a GlobalId of another
-    // kind.
-    if (field.role == Field::kGlobalId && arg)
-      getGlobalIdRegistry().prefetchClaim(arg->get<VkDAI::CompressedGUID>());
-    plan.written |= std::uint64_t{1} << i;
+  std::uint64_t bit = 1;
+  for (const Step& step : in.steps) {
+    const Field& field = *step.field;
+    const Arg* arg = step.arg < 0 ? nullptr : &args[static_cast<std::size_t>(step.arg)];
+    if (step.has(Step::kChecksReferences)) checkReferences(field, *arg, entity, *step.kinds);
+    if (step.has(Step::kChecksValue)) checkValue(field, *arg, entity);
+    const bool written =
+        step.has(Step::kWritable) && isWritten(step, arg, args) &&
+        (!step.has(Step::kSchemaRuled) || checkAgainstSchema(field, *arg, entity, step.rules));
+    if (written) {
+      // The claim follows once the instance is made: its table slot is
+      // loaded meanwhile. The checks above have refused a GlobalId of
+      // another kind.
+      if (step.has(Step::kGlobalId) && arg)
+        getGlobalIdRegistry().prefetchClaim(arg->get<VkDAI::CompressedGUID>());
+      plan.written |= bit;
+    }
+    bit <<= 1;
   }
   return plan;
 }
 
-void writeFields(VkIfcInstance& instance, const Fields& fields, const FieldPlan& plan, Args args) {
+void writeFields(VkIfcInstance& instance, const FieldPlan& plan, Args args) {
   for (std::uint64_t mask = plan.written; mask; mask &= mask - 1) {
-    const auto i = static_cast<std::size_t>(std::countr_zero(mask));
-    const Field& field = fields[i];
-    if (field.role == Field::kValue) {
-      writeValueField(instance, *argOf(field, args), plan.in->positions[i], plan.in->rules[i],
-                      (plan.in->knownTargets >> i) & 1u);
+    const Fields::Step& step = plan.in->steps[static_cast<std::size_t>(std::countr_zero(mask))];
+    if (step.has(Fields::Step::kValueRole)) {
+      writeValueField(instance, args[static_cast<std::size_t>(step.arg)], step.position, step.rules,
+                      step.has(Fields::Step::kKnownTargets));
     } else {
-      writeWorkedOutField(instance, field, plan.in->positions[i], args);
+      writeWorkedOutField(instance, *step.field, step.position, args);
     }
   }
 }
@@ -807,7 +819,7 @@ VkIfcInstancePtr build(VkDAI::Model* model, const VkDAI::Entity* entity, const F
   if (!entity) return nullptr;
   VkIfcInstancePtr instance = VkDAI::createInstance(*model, entity);
   if (!instance) return nullptr;
-  writeFields(*instance, fields, plan, args);
+  writeFields(*instance, plan, args);
   return instance;
 }
 
@@ -844,7 +856,7 @@ VkDAIObjectId create(VkDAI::Model* model, const EntitySpec& spec, std::initializ
   const FieldPlan plan = checkFields(*model, entity, spec.fields, args);
   if (VkDAI::creationStatus(*model, entity) != eOk) return VkDAIObjectId();
   VkDAI::LocalInstance instance(*model, *entity);
-  writeFields(instance, spec.fields, plan, args);
+  writeFields(instance, plan, args);
   return appendFilled(*model, instance);
 }
 

@@ -75,6 +75,7 @@ class Arg {
     kCText,
     kTextList,
     kRealList,
+    kRealSpan,
     kRealListList,
     kRealRows,
     kIntList,
@@ -100,6 +101,7 @@ class Arg {
   Arg(const char* v) : m_kind(kCText), m_p(v) {}
   Arg(const VkArray<VkString>& v) : m_kind(kTextList), m_p(&v) {}
   Arg(const VkArray<double>& v) : m_kind(kRealList), m_p(&v) {}
+  Arg(const std::span<const double>& v) : m_kind(kRealSpan), m_p(&v) {}
   Arg(const VkArray<VkArray<double>>& v) : m_kind(kRealListList), m_p(&v) {}
   Arg(const VkDAI::Rows<double>& v) : m_kind(kRealRows), m_p(&v) {}
   Arg(const VkArray<int>& v) : m_kind(kIntList), m_p(&v) {}
@@ -130,8 +132,12 @@ class Arg {
   // The C text as it was given (null included); null for other kinds.
   const char* cText() const { return m_kind == kCText ? static_cast<const char*>(m_p) : nullptr; }
   bool isText() const { return m_kind == kText || m_kind == kAnsiText || m_kind == kCText; }
-  // False for a null pointer of the optional kinds; true otherwise.
-  bool isGiven() const;
+  // False for a null pointer of the optional kinds; true otherwise. Inline:
+  // asked of nearly every argument of every instance made.
+  bool isGiven() const {
+    constexpr unsigned kOptionalKinds = 1u << kOptReal | 1u << kOptInt | 1u << kOptBool | 1u << kOptEnum;
+    return ((kOptionalKinds >> m_kind) & 1u) == 0 || m_p != nullptr;
+  }
   // An empty text, list or value; a null optional.
   bool isEmpty() const;
 
@@ -157,6 +163,7 @@ constexpr Arg::Kind argKindOf() {
   if constexpr (std::is_same_v<T, VkAnsiString>) return Arg::kAnsiText;
   if constexpr (std::is_same_v<T, VkArray<VkString>>) return Arg::kTextList;
   if constexpr (std::is_same_v<T, VkArray<double>>) return Arg::kRealList;
+  if constexpr (std::is_same_v<T, std::span<const double>>) return Arg::kRealSpan;
   if constexpr (std::is_same_v<T, VkArray<VkArray<double>>>) return Arg::kRealListList;
   if constexpr (std::is_same_v<T, VkDAI::Rows<double>>) return Arg::kRealRows;
   if constexpr (std::is_same_v<T, VkArray<int>>) return Arg::kIntList;
@@ -278,36 +285,50 @@ struct Fields : std::vector<Field> {
   // one schema, worked out the first time a creator makes an instance of it:
   // a creator makes instances of one entity, or of a few in turn, so the
   // table is read against the schema once rather than per instance.
+  // One field as it comes to in an entity, those whose checks run and that
+  // may be written (those of the schema whose attribute the entity has, see
+  // create()), in table order: what the table and the schema alone decide is
+  // worked out once, and each instance only reads these.
+  struct Step {
+    enum Flag : std::uint8_t {
+      kChecksReferences = 1,  // every reference against the kinds
+      kChecksValue = 2,       // a value check of the field (Field::above, ...)
+      kWritable = 4,          // not check-only, and a value field names an argument
+      kConditional = 8,       // a predicate or ifNotEmpty decides per call
+      kSchemaRuled = 16,      // a value field whose attribute the schema's rules look at
+      // A reference field whose check lets through only instances that the
+      // attribute takes: the checks have done the store's part, and its
+      // references are written as known to fit.
+      kKnownTargets = 32,
+      kValueRole = 64,  // Field::kValue: the argument as it is
+      kGlobalId = 128,  // Field::kGlobalId
+    };
+    const Field* field = nullptr;
+    // The kinds the field's references must be of, in the model's schema.
+    const ResolvedKinds* kinds = nullptr;
+    AttributeRules rules;
+    int position = -1;  // of the attribute in the entity; -1 where it has none
+    int arg = -1;
+    std::uint8_t flags = 0;
+    bool has(Flag f) const { return (flags & f) != 0; }
+  };
+  // What the fields come to in one entity (null: one the schema lacks) of
+  // one schema, worked out the first time a creator makes an instance of it:
+  // a creator makes instances of one entity, or of a few in turn, so the
+  // table is read against the schema once rather than per instance.
   struct InEntity {
     const VkDAI::Entity* entity = nullptr;
     const VkDAI::Schema* schema = nullptr;  // the model's
+    // The table's fields as the steps point to them.
+    const Field* fields = nullptr;
     std::size_t fieldCount = 0;
-    // The fields whose checks run and that may be written (those of the
-    // schema whose attribute the entity has, see create()), and among them
-    // those whose references are checked and those whose value is.
-    std::uint64_t applicable = 0;
-    std::uint64_t referencesChecked = 0;
-    std::uint64_t valuesChecked = 0;
-    // Among them those that may be written at all (not check-only, and a
-    // value field that names an argument), and the value fields whose
-    // attribute the schema's rules look at: what the table alone decides is
-    // not asked again per instance.
-    std::uint64_t writable = 0;
-    std::uint64_t schemaRuled = 0;
-    // Among them the reference fields whose check lets through only
-    // instances that the attribute takes: the checks have done the store's
-    // part, and their references are written as known to fit.
-    std::uint64_t knownTargets = 0;
-    // One past the highest argument the applicable fields name: a call with
-    // fewer arguments is a fault of the creator, found once per call rather
-    // than per field.
+    std::vector<Step> steps;
+    // One per step, where Step::kinds points.
+    std::deque<ResolvedKinds> kinds;
+    // One past the highest argument the steps name: a call with fewer
+    // arguments is a fault of the creator, found once per call rather than
+    // per field.
     std::size_t argumentsNamed = 0;
-    // Per field: its attribute's position in the entity (-1 where it has
-    // none, and for no entity), the attribute's rules, the kinds its
-    // references must be of.
-    std::vector<int> positions;
-    std::vector<AttributeRules> rules;
-    std::vector<ResolvedKinds> kinds;
   };
   // Kept as long as the table: the entities are the schemas', which live as
   // long as the process, and an instance being written may make others
@@ -316,7 +337,7 @@ struct Fields : std::vector<Field> {
   // answered inline.
   const InEntity& in(const VkDAI::Entity* entity, const VkDAI::Model& model) const {
     const bool same = m_last && m_last->entity == entity && m_last->schema == model.underlyingSchema() &&
-                      m_last->fieldCount == size();
+                      m_last->fields == data() && m_last->fieldCount == size();
     return same ? *m_last : findOrMake(entity, model);
   }
 

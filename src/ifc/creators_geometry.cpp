@@ -18,6 +18,17 @@ const EntitySpec& cartesianPointList2D() {
   return spec;
 }
 
+// The coordinates as the caller holds them: one table for both forms.
+VkDAIObjectId writePoint(VkDAI::Model* model, std::span<const double> coordinates) {
+  static const EntitySpec spec{kIfcCartesianPoint, {val(0, kCoordinates).atLeast(1, eInvalidInput)}};
+  return create(model, spec, {coordinates});
+}
+
+VkDAIObjectId writeDirection(VkDAI::Model* model, std::span<const double> directionRatios) {
+  static const EntitySpec spec{kIfcDirection, {val(0, kDirectionRatios)}};
+  return create(model, spec, {directionRatios});
+}
+
 const EntitySpec& cartesianPointList3D() {
   static const EntitySpec spec{kIfcCartesianPointList3D, {val(0, kCoordList)}};
   return spec;
@@ -26,8 +37,12 @@ const EntitySpec& cartesianPointList3D() {
 }  // namespace
 
 VkDAIObjectId createIfcCartesianPoint(VkDAI::Model* model, const VkArray<double>& coordinates) {
-  static const EntitySpec spec{kIfcCartesianPoint, {val(0, kCoordinates).atLeast(1, eInvalidInput)}};
-  return create(model, spec, {coordinates});
+  return writePoint(model, coordinates.asVector());
+}
+
+VkDAIObjectId createIfcCartesianPoint(VkDAI::Model* model, double x, double y, double z) {
+  const double coordinates[] = {x, y, z};
+  return writePoint(model, coordinates);
 }
 
 VkDAIObjectId createIfcCartesianPointList2D(VkDAI::Model* model, const VkArray<VkArray<double>>& coordList) {
@@ -49,8 +64,12 @@ VkDAIObjectId createIfcCartesianPointList3D(VkDAI::Model* model, std::span<const
 }
 
 VkDAIObjectId createIfcDirection(VkDAI::Model* model, const VkArray<double>& directionRatios) {
-  static const EntitySpec spec{kIfcDirection, {val(0, kDirectionRatios)}};
-  return create(model, spec, {directionRatios});
+  return writeDirection(model, directionRatios.asVector());
+}
+
+VkDAIObjectId createIfcDirection(VkDAI::Model* model, double x, double y, double z) {
+  const double ratios[] = {x, y, z};
+  return writeDirection(model, ratios);
 }
 
 VkDAIObjectId createIfcVector(VkDAI::Model* model, const VkDAIObjectId& orientation, double magnitude) {

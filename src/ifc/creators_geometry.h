@@ -19,6 +19,8 @@ namespace WQ_IFCEXPORT {
 
 // At least one coordinate (VkError(eInvalidInput)).
 VkDAIObjectId createIfcCartesianPoint(VkDAI::Model* model, const VkArray<double>& coordinates);
+// The same for a point of three coordinates, without a list made for them.
+VkDAIObjectId createIfcCartesianPoint(VkDAI::Model* model, double x, double y, double z);
 VkDAIObjectId createIfcCartesianPointList2D(VkDAI::Model* model, const VkArray<VkArray<double>>& coordList);
 VkDAIObjectId createIfcCartesianPointList3D(VkDAI::Model* model, const VkArray<VkArray<double>>& coordList);
 // The same of the points' coordinates in one run, two or three a point,
@@ -28,6 +30,8 @@ VkDAIObjectId createIfcCartesianPointList2D(VkDAI::Model* model, std::span<const
 VkDAIObjectId createIfcCartesianPointList3D(VkDAI::Model* model, std::span<const double> coordinates);
 // Two or three ratios, as the schema requires (VkError(eInvalidInput) for none).
 VkDAIObjectId createIfcDirection(VkDAI::Model* model, const VkArray<double>& directionRatios);
+// The same for three ratios, without a list made for them.
+VkDAIObjectId createIfcDirection(VkDAI::Model* model, double x, double y, double z);
 VkDAIObjectId createIfcVector(VkDAI::Model* model, const VkDAIObjectId& orientation, double magnitude);
 // Axis and refDirection may be null (the default directions).
 VkDAIObjectId createIfcAxis2Placement3D(VkDAI::Model* model, const VkDAIObjectId& location,

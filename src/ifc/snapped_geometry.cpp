@@ -136,12 +136,7 @@ VkDAIObjectId SnappedPointWriter::point3D(const VkGePoint3d& point) {
   const double x = snapToInteger(point.x, m_tolerance), y = snapToInteger(point.y, m_tolerance),
                z = snapToInteger(point.z, m_tolerance);
   if (x == 0.0 && y == 0.0 && z == 0.0) return getGlobalOrigin();
-  // The list is made only for the first point that is written.
-  m_coordinates.clear().reserve(3);
-  m_coordinates.append(x);
-  m_coordinates.append(y);
-  m_coordinates.append(z);
-  return createIfcCartesianPoint(m_model, m_coordinates);
+  return createIfcCartesianPoint(m_model, x, y, z);
 }
 
 VkDAIObjectId getOrCreateDirection(VkDAI::Model* model, const VkArray<double>& ratios) {
@@ -150,10 +145,9 @@ VkDAIObjectId getOrCreateDirection(VkDAI::Model* model, const VkArray<double>& r
 }
 
 VkDAIObjectId getOrCreateDirection3D(VkDAI::Model* model, const VkGeVector3d& direction) {
-  // The ratios become an array only for a direction that is written.
   const double ratios[3] = {direction.x, direction.y, direction.z};
   const VkDAIObjectId shared = sharedAxisDirection(ratios);
-  return shared.isNull() ? createIfcDirection(model, {direction.x, direction.y, direction.z}) : shared;
+  return shared.isNull() ? createIfcDirection(model, direction.x, direction.y, direction.z) : shared;
 }
 
 VkDAIObjectId createVector(VkDAI::Model* model, const VkGeVector3d& direction, double magnitude) {

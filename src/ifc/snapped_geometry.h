@@ -40,8 +40,7 @@ VkDAIObjectId getOrCreatePoint3D(VkDAI::Model* model, const VkGePoint3d& point);
 
 // Writes points as getOrCreatePoint3D does, for a caller that writes many
 // (the vertices of a solid): the snapping distance is looked up once, and
-// every point is written from one list of coordinates, whose room serves the
-// next point, as the instance keeps a copy of its own.
+// no list is made for a point's coordinates.
 class SnappedPointWriter {
  public:
   explicit SnappedPointWriter(VkDAI::Model* model);
@@ -50,7 +49,6 @@ class SnappedPointWriter {
  private:
   VkDAI::Model* m_model;
   double m_tolerance;
-  VkArray<double> m_coordinates;
 };
 // The shared direction for +-X, +-Y (and +-Z in 3D), else a new
 // IfcDirection of the ratios as given (not normalised).

@@ -31,6 +31,30 @@ TEST(MappedTableTest, KeepsItsRecordsAsItsBlockGrowsAndMoves) {
   EXPECT_EQ(sum, std::uint64_t{kRows} * (kRows - 1) / 2);
 }
 
+// Records of a size that divides neither a page nor a window (as the back
+// references are): pushed and cut short in turn across many windows, each
+// record is where it was put.
+TEST(MappedTableTest, RecordsOfAnOddSizeKeepTheirPlacesAcrossWindows) {
+  struct Odd {
+    std::uint32_t a, b, c;
+  };
+  MappedTable<Odd> table;
+  constexpr std::uint32_t kRows = 2'000'000;  // 24 MB: several windows and moves
+  for (std::uint32_t i = 0; i < kRows; ++i) {
+    table.push_back(Odd{i, ~i, i ^ 0x55u});
+    if (i % 300'007 == 300'000) {
+      table.resize(i - 5);
+      for (std::uint32_t j = i - 5; j <= i; ++j) table.push_back(Odd{j, ~j, j ^ 0x55u});
+    }
+  }
+  ASSERT_EQ(table.size(), kRows);
+  for (std::uint32_t i = 0; i < kRows; ++i) {
+    ASSERT_EQ(table[i].a, i);
+    ASSERT_EQ(table[i].b, ~i);
+    ASSERT_EQ(table[i].c, i ^ 0x55u);
+  }
+}
+
 TEST(MappedTableTest, ResizeFillsNewRecordsAndForgetsDroppedOnes) {
   MappedTable<Row> table;
   table.resize(3, Row{7, 7});

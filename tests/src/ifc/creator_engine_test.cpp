@@ -95,6 +95,31 @@ TEST(CreatorEngine, ACopiedTableServesWithoutTheOriginal) {
   }
 }
 
+// What a table comes to in an entity is read from its fields as they are:
+// fields added after the table was used (its fields moved to new storage
+// meanwhile) are written, and those before them still are.
+TEST(CreatorEngine, ATableGrownAfterUseIsReadAgain) {
+  IfcTestModel m(VkDAI::kIfc4);
+  const VkString name = L"N", description = L"D", identification = L"I";
+  creator::Fields fields{creator::val(0, kName)};
+  fields.shrink_to_fit();
+  const auto make = [&] {
+    return creator::append(m.model(),
+                           creator::build(m.model(), creator::entityIn(*m.model(), kIfcOrganization), fields,
+                                          {name, description, identification}));
+  };
+  const VkDAIObjectId before = make();
+  ASSERT_FALSE(before.isNull());
+  EXPECT_FALSE(m.isSet(before, kDescription));
+  fields.push_back(creator::val(1, kDescription));
+  fields.push_back(creator::val(2, kIdentification));
+  const VkDAIObjectId after = make();
+  ASSERT_FALSE(after.isNull());
+  EXPECT_EQ(m.text(after, kName), "N");
+  EXPECT_EQ(m.text(after, kDescription), "D");
+  EXPECT_EQ(m.text(after, kIdentification), "I");
+}
+
 TEST(CreatorEngine, AValueTheAttributeRefusesIsReportedAndNothingIsMade) {
   // A text where IfcMaterialLayer takes a length.
   static const creator::EntitySpec spec{kIfcMaterialLayer, {creator::val(0, kLayerThickness)}};

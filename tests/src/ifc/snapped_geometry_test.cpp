@@ -71,9 +71,9 @@ TEST_F(SnappedGeometryTest, PointsSnapByAMicrometreInTheExportUnit) {
   EXPECT_NE(getOrCreatePoint3D(model(), {0.0004, 0, 0}), getGlobalOrigin());
 }
 
-// A writer of many points writes each as getOrCreatePoint3D would, although
-// all of them are written from the one list of coordinates it keeps: a
-// point written before keeps its own coordinates.
+// A writer of many points writes each as getOrCreatePoint3D would, with the
+// snapping distance it looked up once: a point written before keeps its own
+// coordinates.
 TEST_F(SnappedGeometryTest, APointWriterWritesEachPointAsGiven) {
   getUnitRegistry().addUnit(VkHvSpecTypeId::kLength, VkDAIObjectId(), 0.3048, 0.0);
   SnappedPointWriter writer(model());
