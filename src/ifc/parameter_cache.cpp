@@ -100,7 +100,12 @@ class ElementParameterIndex {
   };
   // Takes the element's candidates, in any order.
   void fill(std::vector<Candidate>& candidates, ParameterKeySets& keySets);
-  VkHvParamElemPtr find(std::wstring_view key, std::size_t hash) const;
+  // Most names asked are not the element's, and the filter answers most of
+  // those: answered here, they cost no call into the search, whose set-up
+  // and return cost more than the filter.
+  VkHvParamElemPtr find(std::wstring_view key, std::size_t hash) const {
+    return m_filter.mayHold(hash) ? search(key, hash) : nullptr;
+  }
   // Null for the index of an id that opens to nothing.
   const std::shared_ptr<const ParameterKeySet>& keySet() const { return m_keySet; }
   // Set when the cache forgets the index: a handle that still holds it
@@ -125,6 +130,8 @@ class ElementParameterIndex {
     static std::uint64_t bit(std::size_t hash) { return std::uint64_t{1} << (slot(hash) % 64); }
     std::array<std::uint64_t, 4> m_bits{};
   };
+  VkHvParamElemPtr search(std::wstring_view key, std::size_t hash) const;
+
   std::vector<Entry> m_entries;
   HashFilter m_filter;
   std::shared_ptr<const ParameterKeySet> m_keySet;
@@ -164,8 +171,7 @@ void ElementParameterIndex::fill(std::vector<Candidate>& candidates, ParameterKe
   m_keySet = keySets.of(m_entries);
 }
 
-VkHvParamElemPtr ElementParameterIndex::find(std::wstring_view key, std::size_t hash) const {
-  if (!m_filter.mayHold(hash)) return nullptr;
+VkHvParamElemPtr ElementParameterIndex::search(std::wstring_view key, std::size_t hash) const {
   auto at = std::lower_bound(m_entries.begin(), m_entries.end(), hash,
                              [](const Entry& entry, std::size_t wanted) { return entry.hash < wanted; });
   for (; at != m_entries.end() && at->hash == hash; ++at) {
