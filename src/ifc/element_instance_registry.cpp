@@ -8,43 +8,27 @@ namespace WQ_IFCEXPORT {
 
 bool ElementInstanceRegistry::set(const VkHvObjectId& element, const VkDAIObjectId& instance,
                                   const EntityTypeInfo* entityType) {
-  Entry& entry = m_entries[element];
-  const bool added = !entry.registered;
-  if (added) {
-    entry.registered = true;
-    entry.instance = instance;
-    getInstanceElementMap().try_emplace(instance, element);
-  }
+  const bool added = m_instances.try_emplace(element, instance).second;
+  if (added) getInstanceElementMap().try_emplace(instance, element);
   // A choice made known only at a later registration still counts.
-  if (entityType && !entry.entityType) entry.entityType.emplace(*entityType);
+  if (entityType) m_entityTypes.try_emplace(element, *entityType);
   return added;
 }
 
 VkDAIObjectId ElementInstanceRegistry::find(const VkHvObjectId& element) const {
-  const auto found = m_entries.find(element);
-  return found == m_entries.end() || !found->second.registered ? VkDAIObjectId() : found->second.instance;
+  const auto found = m_instances.find(element);
+  return found == m_instances.end() ? VkDAIObjectId() : found->second;
 }
 
 std::vector<std::pair<VkHvObjectId, VkDAIObjectId>> ElementInstanceRegistry::entries() const {
-  std::vector<std::pair<VkHvObjectId, VkDAIObjectId>> sorted;
-  sorted.reserve(m_entries.size());
-  for (const auto& [element, entry] : m_entries) {
-    if (entry.registered) sorted.emplace_back(element, entry.instance);
-  }
+  std::vector<std::pair<VkHvObjectId, VkDAIObjectId>> sorted(m_instances.begin(), m_instances.end());
   std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   return sorted;
 }
 
 const EntityTypeInfo* ElementInstanceRegistry::findEntityType(const VkHvObjectId& element) const {
-  const auto found = m_entries.find(element);
-  return found == m_entries.end() || !found->second.entityType ? nullptr : &*found->second.entityType;
-}
-
-void ElementInstanceRegistry::forget(const VkHvObjectId& element) {
-  const auto found = m_entries.find(element);
-  if (found == m_entries.end()) return;
-  found->second.registered = false;
-  found->second.instance = VkDAIObjectId();
+  const auto found = m_entityTypes.find(element);
+  return found == m_entityTypes.end() ? nullptr : &found->second;
 }
 
 namespace {

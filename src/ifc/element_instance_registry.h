@@ -8,7 +8,6 @@
 // exist: exported elements, materials, surface styles, annotation styles.
 
 #include <memory_resource>
-#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -32,25 +31,18 @@ class ElementInstanceRegistry {
   const EntityTypeInfo* findEntityType(const VkHvObjectId& element) const;
   // Drops the element's instance (its entity choice stays), so that an
   // instance deleted from the model can be replaced by a new registration.
-  void forget(const VkHvObjectId& element);
+  void forget(const VkHvObjectId& element) { m_instances.erase(element); }
 
  private:
-  // What is known of one element: its instance while it is registered, and
-  // its entity choice once one was given. One entry for both, so that a
-  // registration finds or makes one node, not one in each of two maps.
-  struct Entry {
-    bool registered = false;
-    VkDAIObjectId instance;
-    std::optional<EntityTypeInfo> entityType;
-  };
-
   // Hashed, since the registry of exported elements holds an entry per
   // element and is asked by element for every product and property set;
   // only entries() needs the element order, and it is called once a run.
-  // The nodes are released with the registry in a few pieces rather than
-  // one by one, as the reset would otherwise free each of them.
+  // The nodes of both maps are released with the registry in a few pieces
+  // rather than one by one, as the reset would otherwise free each of them.
+  // A forgotten entry's node is not reused; forgetting is rare.
   std::pmr::monotonic_buffer_resource m_nodes;
-  std::pmr::unordered_map<VkHvObjectId, Entry> m_entries{&m_nodes};
+  std::pmr::unordered_map<VkHvObjectId, VkDAIObjectId> m_instances{&m_nodes};
+  std::pmr::unordered_map<VkHvObjectId, EntityTypeInfo> m_entityTypes{&m_nodes};
 };
 
 // The run's registries of this kind (export-wide state): the exported
