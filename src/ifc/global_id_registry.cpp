@@ -10,12 +10,12 @@
 namespace WQ_IFCEXPORT {
 
 VkDAI::CompressedGUID GlobalIdRegistry::claim(const VkDAI::CompressedGUID& wanted) {
-  const GlobalIdKey key = globalIdKey(wanted);
+  const HashedGlobalIdKey key = hashedKeyOf(wanted);
   if (m_claimed.insert(key)) return wanted;
   // Every number below the one last given for this GlobalId is taken, so
   // the search goes on from there: many instances asking for one GlobalId
   // (the types of instances of their own geometry) cost one step each.
-  unsigned& last = m_lastSuffix[key];
+  unsigned& last = m_lastSuffix[key.key];
   for (unsigned n = last + 1;; ++n) {
     const VkDAI::CompressedGUID derived = nameBasedGuid(VkAnsiString::formatted("%s#%u", wanted.c_str(), n));
     if (m_claimed.insert(globalIdKey(derived))) {
@@ -30,6 +30,7 @@ void GlobalIdRegistry::digestAhead(std::uint64_t first) {
   if (m_scope.size() + kMostDigits > kMd5ShortText) {
     // A scope too long for one block (none the run makes): one digest at a time.
     m_ahead[0] = VkDAI::CompressedGUID(VkGUID(Md5::of(m_scope + std::to_string(first))));
+    m_aheadHashed[0] = hashedGlobalIdKey(globalIdKey(m_ahead[0]));
     m_aheadFirst = first;
     m_aheadCount = 1;
     return;
@@ -62,8 +63,9 @@ void GlobalIdRegistry::digestAhead(std::uint64_t first) {
   md5OfShortTexts(texts, digests);
   for (std::size_t lane = 0; lane < kMd5Lanes; ++lane) {
     m_ahead[lane] = VkDAI::CompressedGUID(VkGUID(digests[lane]));
+    m_aheadHashed[lane] = hashedGlobalIdKey(globalIdKey(m_ahead[lane]));
     // Claimed soon after: see nextSequenceGuid.
-    m_claimed.prefetch(globalIdKey(m_ahead[lane]));
+    m_claimed.prefetch(m_aheadHashed[lane]);
   }
   m_aheadFirst = first;
   m_aheadCount = kMd5Lanes;

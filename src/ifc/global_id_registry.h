@@ -33,7 +33,7 @@ class GlobalIdRegistry {
   bool isClaimed(const VkDAI::CompressedGUID& guid) const { return m_claimed.contains(globalIdKey(guid)); }
   // Readies the claim of the GlobalId: a claim made a little later then
   // finds what it reads in cache.
-  void prefetchClaim(const VkDAI::CompressedGUID& wanted) const { m_claimed.prefetch(globalIdKey(wanted)); }
+  void prefetchClaim(const VkDAI::CompressedGUID& wanted) { m_claimed.prefetch(hashedKeyOf(wanted)); }
   // The next GlobalId of the run's sequence: the name-based GlobalId of the
   // scope followed by the next number (1, 2, ...). The scope is made by
   // scopeOf once per database rather than per GlobalId (it names the
@@ -52,6 +52,15 @@ class GlobalIdRegistry {
  private:
   // Fills m_ahead with the GlobalIds of the numbers from first on.
   void digestAhead(std::uint64_t first);
+  // The GlobalId's key and hash. A GlobalId is hashed when it is made (one
+  // of the sequence), when its claim is prefetched and when it is claimed,
+  // one right after the other: the one hashed last is kept, and asked for
+  // again it is not hashed again.
+  const HashedGlobalIdKey& hashedKeyOf(const VkDAI::CompressedGUID& guid) {
+    const GlobalIdKey key = globalIdKey(guid);
+    if (key != m_lastHashed.key) m_lastHashed = hashedGlobalIdKey(key);
+    return m_lastHashed;
+  }
 
   GlobalIdSet m_claimed;
   // The number last given to each GlobalId asked for twice or more.
@@ -60,8 +69,11 @@ class GlobalIdRegistry {
   bool m_hasScope = false;
   const void* m_scopeDatabase = nullptr;
   std::string m_scope;
-  // The GlobalIds of the numbers m_aheadFirst to m_aheadFirst + m_aheadCount - 1.
+  // The GlobalIds of the numbers m_aheadFirst to m_aheadFirst + m_aheadCount - 1,
+  // with their keys and hashes.
   std::array<VkDAI::CompressedGUID, kMd5Lanes> m_ahead;
+  std::array<HashedGlobalIdKey, kMd5Lanes> m_aheadHashed;
+  HashedGlobalIdKey m_lastHashed = hashedGlobalIdKey(GlobalIdKey{});
   std::uint64_t m_aheadFirst = 0;
   std::size_t m_aheadCount = 0;
 };
@@ -78,6 +90,7 @@ VkDAI::CompressedGUID GlobalIdRegistry::nextSequenceGuid(const void* database, S
     m_aheadCount = 0;
   }
   if (n < m_aheadFirst || n - m_aheadFirst >= m_aheadCount) digestAhead(n);
+  m_lastHashed = m_aheadHashed[n - m_aheadFirst];
   return m_ahead[n - m_aheadFirst];
 }
 

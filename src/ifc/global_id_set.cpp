@@ -14,11 +14,15 @@ namespace {
 constexpr std::size_t kMinSlots = 64;
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
+// The key read as three words whole, the last overlapping the second by two
+// characters (22 = 8 + 8 + 6): a last word of six bytes would be put
+// together in memory first and read back, which stalls the read.
 std::uint64_t word(const GlobalIdKey& key, std::size_t at) {
-  std::uint64_t w = 0;
-  std::memcpy(&w, key.data() + at, std::min<std::size_t>(8, key.size() - at));
+  std::uint64_t w;
+  std::memcpy(&w, key.data() + at, sizeof w);
   return w;
 }
+static_assert(VkDAI::CompressedGUID::kLength == 22);
 
 // The finalizer of a 64-bit mix: every input bit reaches every output bit,
 // so GlobalIds alike in most characters (sequential sources) still spread.
@@ -46,8 +50,16 @@ GlobalIdKey globalIdKey(std::string_view text) {
   return key;
 }
 
+// Each word is multiplied by a constant of its own, so that characters at two
+// places cannot cancel out, and rotated to a place of its own; the words are
+// then mixed once together. Three mixes one after the other took three times
+// as long a chain of dependent multiplications, and every claim and its
+// prefetch wait on the hash.
 std::size_t GlobalIdKeyHash::operator()(const GlobalIdKey& key) const noexcept {
-  return static_cast<std::size_t>(mix(word(key, 0) ^ mix(word(key, 8) ^ mix(word(key, 16)))));
+  const std::uint64_t a = word(key, 0) * 0x9e3779b97f4a7c15ULL;
+  const std::uint64_t b = word(key, 8) * 0xbf58476d1ce4e5b9ULL;
+  const std::uint64_t c = word(key, 14) * 0x94d049bb133111ebULL;
+  return static_cast<std::size_t>(mix(a ^ std::rotl(b, 21) ^ std::rotl(c, 42)));
 }
 
 GlobalIdSet::Slot& GlobalIdSet::slotOf(const GlobalIdKey& key, std::size_t hash) const {
@@ -65,17 +77,16 @@ void GlobalIdSet::reserve(std::size_t keyCount) {
   if (slotCount > m_slotCount) rehash(std::max(kMinSlots, slotCount));
 }
 
-bool GlobalIdSet::insert(const GlobalIdKey& key) {
+bool GlobalIdSet::insert(const HashedGlobalIdKey& key) {
   // At most half full, so that a probe ends soon.
   if (2 * (m_keyCount + 1) > m_slotCount) rehash(std::max(kMinSlots, 2 * m_slotCount));
   // A key's place and its slot's number must fit the slot; the list would
   // need fifty gigabytes before they did not.
   if (m_keyCount >= kMaxKeys) throw std::bad_alloc();
-  const std::size_t hash = GlobalIdKeyHash{}(key);
-  Slot& slot = slotOf(key, hash);
+  Slot& slot = slotOf(key.key, key.hash);
   if (slot.keyPlace != 0) return false;
-  appendKey(key);
-  slot = Slot{hashLowOf(hash), static_cast<std::uint32_t>(m_keyCount)};
+  appendKey(key.key);
+  slot = Slot{hashLowOf(key.hash), static_cast<std::uint32_t>(m_keyCount)};
   return true;
 }
 
@@ -90,8 +101,8 @@ bool GlobalIdSet::contains(const GlobalIdKey& key) const {
   return m_slotCount != 0 && slotOf(key, GlobalIdKeyHash{}(key)).keyPlace != 0;
 }
 
-void GlobalIdSet::prefetch(const GlobalIdKey& key) const {
-  if (m_slotCount != 0) __builtin_prefetch(&m_slots[GlobalIdKeyHash{}(key) & (m_slotCount - 1)]);
+void GlobalIdSet::prefetch(const HashedGlobalIdKey& key) const {
+  if (m_slotCount != 0) __builtin_prefetch(&m_slots[key.hash & (m_slotCount - 1)]);
 }
 
 void GlobalIdSlotsFree::operator()(void* slots) const noexcept {

@@ -54,6 +54,16 @@ struct GlobalIdKeyHash {
   std::size_t operator()(const GlobalIdKey& key) const noexcept;
 };
 
+// A key with its hash, for a caller that both prefetches and inserts one
+// key: the hash is then worked out once, not for each of the two.
+struct HashedGlobalIdKey {
+  GlobalIdKey key;
+  std::size_t hash;
+};
+inline HashedGlobalIdKey hashedGlobalIdKey(const GlobalIdKey& key) {
+  return HashedGlobalIdKey{key, GlobalIdKeyHash{}(key)};
+}
+
 // Frees a table of the set as it was got: from the heap or mapped from the
 // system.
 struct GlobalIdSlotsFree {
@@ -64,11 +74,12 @@ struct GlobalIdSlotsFree {
 class GlobalIdSet {
  public:
   // True when the GlobalId was not in the set (it is now).
-  bool insert(const GlobalIdKey& key);
+  bool insert(const GlobalIdKey& key) { return insert(hashedGlobalIdKey(key)); }
+  bool insert(const HashedGlobalIdKey& key);
   bool contains(const GlobalIdKey& key) const;
   // Starts loading the slot where the key's search begins, so that an insert
   // or a search made soon after finds it in cache. Changes nothing.
-  void prefetch(const GlobalIdKey& key) const;
+  void prefetch(const HashedGlobalIdKey& key) const;
   // Makes room for that many keys in all, so that the table need not grow
   // before it holds them: the run knows early about how many it claims.
   void reserve(std::size_t keyCount);

@@ -39,29 +39,38 @@ void Md5::update(std::string_view bytes) {
 }
 
 // The padding: 0x80, zeros up to 56 bytes into a block, and the length in
-// bits as eight little-endian bytes.
+// bits as eight little-endian bytes; one block or, when the rest leaves no
+// room for the length, two.
+void Md5::addLastBlocks(const unsigned char* rest, std::size_t restLength, std::uint64_t length) {
+  std::array<unsigned char, 2 * md5_rounds::kBlockBytes> last{};
+  if (restLength != 0) std::memcpy(last.data(), rest, restLength);  // rest may be null when empty
+  last[restLength] = 0x80;
+  const std::size_t blocks = restLength + 1 > md5_rounds::kBlockBytes - 8 ? 2 : 1;
+  unsigned char* const lengthAt = last.data() + blocks * md5_rounds::kBlockBytes - 8;
+  const std::uint64_t bits = 8 * length;
+  for (std::size_t b = 0; b < 8; ++b) lengthAt[b] = static_cast<unsigned char>(bits >> (8 * b));
+  for (std::size_t block = 0; block < blocks; ++block)
+    addBlock(last.data() + block * md5_rounds::kBlockBytes);
+}
+
 Md5Digest Md5::final() {
-  const std::uint64_t bits = 8 * m_length;
-  std::size_t used = m_length % md5_rounds::kBlockBytes;
-  m_pending[used++] = 0x80;
-  if (used > md5_rounds::kBlockBytes - 8) {
-    std::memset(m_pending.data() + used, 0, md5_rounds::kBlockBytes - used);
-    addBlock(m_pending.data());
-    used = 0;
-  }
-  std::memset(m_pending.data() + used, 0, md5_rounds::kBlockBytes - 8 - used);
-  for (std::size_t b = 0; b < 8; ++b)
-    m_pending[md5_rounds::kBlockBytes - 8 + b] = static_cast<unsigned char>(bits >> (8 * b));
-  addBlock(m_pending.data());
+  addLastBlocks(m_pending.data(), m_length % md5_rounds::kBlockBytes, m_length);
   const Md5Digest digest = md5_rounds::digestOf(m_state);
   *this = Md5();
   return digest;
 }
 
+// All the bytes at once: the rest after the whole blocks goes straight into
+// the last blocks, and nothing is kept for bytes to come (no block of
+// pending bytes, no fresh state afterwards). Every name-based GlobalId is
+// one such digest, of a text of one or two blocks.
 Md5Digest Md5::of(std::string_view bytes) {
   Md5 md5;
-  md5.update(bytes);
-  return md5.final();
+  const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t whole = bytes.size() - bytes.size() % md5_rounds::kBlockBytes;
+  for (std::size_t done = 0; done < whole; done += md5_rounds::kBlockBytes) md5.addBlock(at + done);
+  md5.addLastBlocks(at + whole, bytes.size() - whole, bytes.size());
+  return md5_rounds::digestOf(md5.m_state);
 }
 
 }  // namespace WQ_IFCEXPORT

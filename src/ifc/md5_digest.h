@@ -6,6 +6,7 @@
 // library's digest contexts and their set-up cost several times the rounds.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -26,6 +27,9 @@ class Md5 {
 
  private:
   void addBlock(const unsigned char* block);
+  // Adds the rest of the bytes (less than a block) with the padding that
+  // ends a digest of length bytes in all.
+  void addLastBlocks(const unsigned char* rest, std::size_t restLength, std::uint64_t length);
 
   std::array<std::uint32_t, 4> m_state;
   std::array<unsigned char, md5_rounds::kBlockBytes> m_pending;  // the start of a block not full yet

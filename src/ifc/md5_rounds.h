@@ -46,9 +46,17 @@ State<Word> startState() {
   return State<Word>{Word{} + kStart[0], Word{} + kStart[1], Word{} + kStart[2], Word{} + kStart[3]};
 }
 
-// The sixteen little-endian words of a block of 64 bytes.
+// The sixteen little-endian words of a block of 64 bytes: on a
+// little-endian processor the block as it lies in memory, copied in four
+// loads. Put together byte by byte, the compiler made over a hundred
+// instructions of it, for each block of every digest.
 inline BlockWords<std::uint32_t> blockWords(const unsigned char* block) {
   BlockWords<std::uint32_t> words;
+  if constexpr (std::endian::native == std::endian::little) {
+    static_assert(sizeof words == kBlockBytes);
+    std::memcpy(words.data(), block, sizeof words);
+    return words;
+  }
   for (std::size_t w = 0; w < 16; ++w) {
     words[w] = static_cast<std::uint32_t>(block[4 * w]) | static_cast<std::uint32_t>(block[4 * w + 1]) << 8 |
                static_cast<std::uint32_t>(block[4 * w + 2]) << 16 |

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -78,21 +77,35 @@ class ParameterKeySets {
 };
 
 // The index of one element: the parameter that wins each caption key, kept
-// in one block sorted by the key's hash. A look-up is a binary search of the
+// in one block sorted by the key's hash. It is made by one sort of the
+// element's parameters, which also puts them in the order they win their
+// keys: an element is indexed once and dropped soon after, so a tree of its
+// parameters by handle and a second sort for the winners cost more than
+// everything else its index does. A look-up is a binary search of the
 // hashes, the keys compared only where the hash matches; a key made once
 // hashes nothing, and no key is hashed again on the way. Most names asked
 // are not the element's: a filter of the keys' hashes answers most of those
 // without the search.
 class ElementParameterIndex {
  public:
+  // A parameter that may win its caption key, with what decides whether it
+  // does: see the order in the header.
   struct Candidate {
+    std::size_t hash;
+    bool inIfcGroup;
+    const VkHvTypeId* group;
+    std::uint64_t handle;
     VkString key;
     VkHvParamElemPtr parameter;
   };
-  // Takes the candidates, in the order they win a key: the first of a key
-  // stays.
-  void fill(const std::vector<Candidate*>& inWinningOrder, ParameterKeySets& keySets);
-  VkHvParamElemPtr find(std::wstring_view key, std::size_t hash) const;
+  // Takes the element's candidates, in any order.
+  void fill(std::vector<Candidate>& candidates, ParameterKeySets& keySets);
+  // Most names asked are not the element's, and the filter answers most of
+  // those: answered here, they cost no call into the search, whose set-up
+  // and return cost more than the filter.
+  VkHvParamElemPtr find(std::wstring_view key, std::size_t hash) const {
+    return m_filter.mayHold(hash) ? search(key, hash) : nullptr;
+  }
   // Null for the index of an id that opens to nothing.
   const std::shared_ptr<const ParameterKeySet>& keySet() const { return m_keySet; }
   // Set when the cache forgets the index: a handle that still holds it
@@ -117,38 +130,48 @@ class ElementParameterIndex {
     static std::uint64_t bit(std::size_t hash) { return std::uint64_t{1} << (slot(hash) % 64); }
     std::array<std::uint64_t, 4> m_bits{};
   };
+  VkHvParamElemPtr search(std::wstring_view key, std::size_t hash) const;
+
   std::vector<Entry> m_entries;
   HashFilter m_filter;
   std::shared_ptr<const ParameterKeySet> m_keySet;
   bool m_dropped = false;
 };
 
-void ElementParameterIndex::fill(const std::vector<Candidate*>& inWinningOrder, ParameterKeySets& keySets) {
-  std::vector<Entry> entries;
-  entries.reserve(inWinningOrder.size());
-  for (Candidate* candidate : inWinningOrder) {
-    const std::size_t hash = captionHash(candidate->key);
-    entries.push_back({hash, std::move(candidate->key), std::move(candidate->parameter)});
+namespace {
+
+// By hash, and among the candidates of one hash in the order they win their
+// keys, so that the first of each key is its winner. A parameter met twice
+// (the same handle) sorts next to itself and is dropped as a repeated key.
+bool sortsBefore(const ElementParameterIndex::Candidate& a, const ElementParameterIndex::Candidate& b) {
+  if (a.hash != b.hash) return a.hash < b.hash;
+  if (a.inIfcGroup != b.inIfcGroup) return a.inIfcGroup;
+  if (!a.inIfcGroup) {
+    if (*a.group < *b.group) return true;
+    if (*b.group < *a.group) return false;
   }
-  // Stable: among the entries of one key the winner stays first.
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const Entry& a, const Entry& b) { return a.hash < b.hash; });
-  m_entries.reserve(entries.size());
+  return a.handle < b.handle;
+}
+
+}  // namespace
+
+void ElementParameterIndex::fill(std::vector<Candidate>& candidates, ParameterKeySets& keySets) {
+  std::sort(candidates.begin(), candidates.end(), sortsBefore);
+  m_entries.reserve(candidates.size());
   std::size_t sameHash = 0;  // where the entries of the last entry's hash start
-  for (Entry& entry : entries) {
-    if (m_entries.empty() || m_entries.back().hash != entry.hash) sameHash = m_entries.size();
+  for (Candidate& candidate : candidates) {
+    if (m_entries.empty() || m_entries.back().hash != candidate.hash) sameHash = m_entries.size();
     const auto kept = std::find_if(m_entries.begin() + static_cast<std::ptrdiff_t>(sameHash), m_entries.end(),
-                                   [&](const Entry& earlier) { return earlier.key == entry.key; });
+                                   [&](const Entry& earlier) { return earlier.key == candidate.key; });
     if (kept == m_entries.end()) {
-      m_filter.add(entry.hash);
-      m_entries.push_back(std::move(entry));
+      m_filter.add(candidate.hash);
+      m_entries.push_back({candidate.hash, std::move(candidate.key), std::move(candidate.parameter)});
     }
   }
   m_keySet = keySets.of(m_entries);
 }
 
-VkHvParamElemPtr ElementParameterIndex::find(std::wstring_view key, std::size_t hash) const {
-  if (!m_filter.mayHold(hash)) return nullptr;
+VkHvParamElemPtr ElementParameterIndex::search(std::wstring_view key, std::size_t hash) const {
   auto at = std::lower_bound(m_entries.begin(), m_entries.end(), hash,
                              [](const Entry& entry, std::size_t wanted) { return entry.hash < wanted; });
   for (; at != m_entries.end() && at->hash == hash; ++at) {
@@ -160,7 +183,6 @@ VkHvParamElemPtr ElementParameterIndex::find(std::wstring_view key, std::size_t 
 namespace {
 
 using Candidate = ElementParameterIndex::Candidate;
-using CandidatesByHandle = std::map<std::uint64_t, Candidate>;
 
 // Shared with the handles that hold it (ElementParameters), which outlive
 // neither the index's memory nor, once it is dropped, its use.
@@ -221,7 +243,7 @@ bool isExcludedBuiltInParameter(VkHv::BuiltInParameter::Enum id) {
   return id == -1140363 || id == -1001125;
 }
 
-void addCandidate(CandidatesByHandle& candidates, VkHvParamElemPtr parameter) {
+void addCandidate(std::vector<Candidate>& candidates, VkHvParamElemPtr parameter) {
   if (!parameter) return;
   const VkHvParamDef* def = parameter->getParamDef();
   if (!def || !def->getIsUserVisible()) return;
@@ -229,11 +251,14 @@ void addCandidate(CandidatesByHandle& candidates, VkHvParamElemPtr parameter) {
   removeSpaces(key);
   if (key.isEmpty()) return;
   const auto handle = static_cast<std::uint64_t>(parameter->objectId().getHandle());
-  candidates.emplace(handle, Candidate{std::move(key), std::move(parameter)});
+  const VkHvTypeId& group = def->getGroupTypeId();
+  const std::size_t hash = captionHash(key);
+  candidates.push_back(
+      Candidate{hash, group == VkHvGroupTypeId::kIfc, &group, handle, std::move(key), std::move(parameter)});
 }
 
-CandidatesByHandle collectCandidates(const VkHvElement& element) {
-  CandidatesByHandle candidates;
+std::vector<Candidate> collectCandidates(const VkHvElement& element) {
+  std::vector<Candidate> candidates;
   VkHvParameterSet set;
   element.getParameterSet(set);
   const VkHvDatabase* db = element.getDatabase();
@@ -247,24 +272,6 @@ CandidatesByHandle collectCandidates(const VkHvElement& element) {
   return candidates;
 }
 
-// Every group's candidates in the order they win a key: the IFC group first,
-// then the others by ascending group type id, each in ascending handle order.
-std::vector<Candidate*> inWinningOrder(CandidatesByHandle& candidates) {
-  std::vector<Candidate*> ordered;
-  ordered.reserve(candidates.size());
-  for (auto& entry : candidates) ordered.push_back(&entry.second);
-  const auto groupOf = [](const Candidate* c) -> const VkHvTypeId& {
-    return c->parameter->getParamDef()->getGroupTypeId();
-  };
-  std::stable_sort(ordered.begin(), ordered.end(), [&](const Candidate* a, const Candidate* b) {
-    const bool aIfc = groupOf(a) == VkHvGroupTypeId::kIfc;
-    const bool bIfc = groupOf(b) == VkHvGroupTypeId::kIfc;
-    if (aIfc != bIfc) return aIfc;
-    return !aIfc && groupOf(a) < groupOf(b);
-  });
-  return ordered;
-}
-
 // The element's index, made on first use; null when there is none and it
 // is not to be built.
 const IndexPtr* indexOf(const VkHvObjectId& elementId, bool build) {
@@ -275,8 +282,8 @@ const IndexPtr* indexOf(const VkHvObjectId& elementId, bool build) {
     if (!build) return nullptr;
     entry = caches.byElement.try_emplace(elementId, std::make_shared<ElementParameterIndex>()).first;
     if (const auto element = elementId.openAs<VkHvElement>()) {
-      CandidatesByHandle candidates = collectCandidates(*element);
-      entry->second->fill(inWinningOrder(candidates), caches.keySets);
+      std::vector<Candidate> candidates = collectCandidates(*element);
+      entry->second->fill(candidates, caches.keySets);
     }
   }
   caches.noteRecent(elementId, entry->second);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <set>
 #include <span>
 #include <string>
@@ -290,6 +291,59 @@ TEST_F(GlobalIdTest, AClaimedIdIsNeverWrittenTwice) {
   EXPECT_EQ(second, id(nameBasedGuid(VkAnsiString(first + "#1"))));
   registry.clear();
   EXPECT_EQ(id(registry.claim(wanted)), first);
+}
+
+// The registry keeps the key and hash of the GlobalId it hashed last, so that
+// a claim right after the GlobalId was made or its claim prefetched does not
+// hash it again. Whatever was hashed before, and also in a registry that has
+// hashed nothing yet, a claimed GlobalId must be found claimed, and claimed
+// again must give another.
+TEST_F(GlobalIdTest, AClaimFindsItsGlobalIdWhateverWasHashedBefore) {
+  const auto sequence = [](GlobalIdRegistry& registry) {
+    return registry.nextSequenceGuid(nullptr, [] { return SequenceScope{"TestScope:", 64}; });
+  };
+  const struct {
+    const char* before;
+    std::function<VkDAI::CompressedGUID(GlobalIdRegistry&)> wanted;
+  } cases[] = {
+      {"nothing, the unset GlobalId", [](GlobalIdRegistry&) { return VkDAI::CompressedGUID(); }},
+      {"nothing", [](GlobalIdRegistry&) { return nameBasedGuid("a"); }},
+      {"its prefetch",
+       [](GlobalIdRegistry& registry) {
+         const VkDAI::CompressedGUID guid = nameBasedGuid("a");
+         registry.prefetchClaim(guid);
+         return guid;
+       }},
+      {"its prefetch, then another's",
+       [](GlobalIdRegistry& registry) {
+         const VkDAI::CompressedGUID guid = nameBasedGuid("a");
+         registry.prefetchClaim(guid);
+         registry.prefetchClaim(nameBasedGuid("b"));
+         return guid;
+       }},
+      {"its making in the sequence", sequence},
+      {"its making, then the sequence's next",
+       [&](GlobalIdRegistry& registry) {
+         const VkDAI::CompressedGUID guid = sequence(registry);
+         sequence(registry);
+         return guid;
+       }},
+      {"its making and its prefetch",
+       [&](GlobalIdRegistry& registry) {
+         const VkDAI::CompressedGUID guid = sequence(registry);
+         registry.prefetchClaim(guid);
+         return guid;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    GlobalIdRegistry registry;
+    const VkDAI::CompressedGUID wanted = c.wanted(registry);
+    EXPECT_EQ(id(registry.claim(wanted)), id(wanted));
+    EXPECT_TRUE(registry.isClaimed(wanted));
+    EXPECT_NE(id(registry.claim(wanted)), id(wanted));
+    EXPECT_TRUE(registry.isClaimed(wanted));
+  }
 }
 
 }  // namespace

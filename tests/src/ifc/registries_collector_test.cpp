@@ -53,6 +53,28 @@ TEST_F(RegistriesTest, TheFirstInstanceOfAnElementStaysAndItsChoiceIsFilledInLat
   EXPECT_TRUE(registry.find(hv.add(L"C")->objectId()).isNull());
 }
 
+// An instance deleted from the model is forgotten and replaced: the element
+// then takes the next instance registered for it, and keeps the entity
+// choice of its first registration.
+TEST_F(RegistriesTest, AForgottenElementTakesTheNextInstanceAndKeepsItsChoice) {
+  ElementInstanceRegistry registry;
+  const VkHvObjectId a = hv.add(L"A")->objectId();
+  const VkDAIObjectId first = newWall();
+  const VkDAIObjectId second = newWall();
+  const EntityTypeInfo choice = wallChoice("STANDARD");
+  const EntityTypeInfo later = wallChoice("PARTITIONING");
+  EXPECT_TRUE(registry.set(a, first, &choice));
+  registry.forget(a);
+  EXPECT_TRUE(registry.find(a).isNull());
+  EXPECT_TRUE(registry.entries().empty());
+  ASSERT_NE(registry.findEntityType(a), nullptr);
+  EXPECT_TRUE(registry.set(a, second, &later));
+  EXPECT_FALSE(registry.set(a, first, nullptr));
+  EXPECT_EQ(registry.find(a), second);
+  EXPECT_EQ(registry.entries(), (std::vector<std::pair<VkHvObjectId, VkDAIObjectId>>{{a, second}}));
+  EXPECT_EQ(registry.findEntityType(a)->getPredefinedType(), VkAnsiString("STANDARD"));
+}
+
 // The registry indexes only an element's first instance; the collector
 // indexes each instance it is given by its element.
 TEST_F(RegistriesTest, EveryInstanceACollectorRegistersIsIndexedByItsElement) {
