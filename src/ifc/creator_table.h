@@ -281,10 +281,6 @@ struct Fields : std::vector<Field> {
     bool enumeration = false;
     bool notDefined = false;  // the enumeration has NOTDEFINED
   };
-  // What the fields come to in one entity (null: one the schema lacks) of
-  // one schema, worked out the first time a creator makes an instance of it:
-  // a creator makes instances of one entity, or of a few in turn, so the
-  // table is read against the schema once rather than per instance.
   // One field as it comes to in an entity, those whose checks run and that
   // may be written (those of the schema whose attribute the entity has, see
   // create()), in table order: what the table and the schema alone decide is
