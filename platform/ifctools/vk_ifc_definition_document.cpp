@@ -1,5 +1,8 @@
 #include "ifctools/vk_ifc_definition_document.h"
 
+#include <exception>
+#include <utility>
+
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/tree.h>
@@ -37,70 +40,87 @@ std::string attributeValue(const xmlChar* begin, const xmlChar* end) {
 // The parser's context outlives the parse: the element and attribute names
 // are its dictionary's strings.
 struct VkIfcDefinitionDocument::Parser {
-  explicit Parser(xmlParserCtxt* context) : context(context) {}
+  Parser() = default;
+  Parser(const Parser&) = delete;
+  Parser& operator=(const Parser&) = delete;
   ~Parser() {
     if (context) xmlFreeParserCtxt(context);
   }
 
-  static VkIfcDefinitionDocument* documentOf(void* context) {
-    return static_cast<VkIfcDefinitionDocument*>(static_cast<xmlParserCtxt*>(context)->_private);
+  // A callback's exception (it can only be running out of memory) must not
+  // unwind through the library's frames, which would leave its document and
+  // state behind: it is kept, the parse is stopped, and parse() throws it
+  // once the library has returned and its document is freed.
+  template <class Body>
+  static void guarded(void* context, Body&& body) {
+    auto* document = static_cast<VkIfcDefinitionDocument*>(static_cast<xmlParserCtxt*>(context)->_private);
+    if (!document) return;
+    try {
+      body(*document);
+    } catch (...) {
+      document->m_parser->failure = std::current_exception();
+      xmlStopParser(static_cast<xmlParserCtxt*>(context));
+    }
   }
 
   static void startElement(void* context, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
                            int /*namespaceCount*/, const xmlChar** /*namespaces*/, int attributeCount,
                            int defaultedCount, const xmlChar** attributes) {
-    VkIfcDefinitionDocument* document = documentOf(context);
-    if (!document) return;
-    Node node;
-    // A prefix that names no namespace stays part of the name.
-    const xmlChar* name = localName;
-    if (prefix && !uri) {
-      if (const xmlChar* qualified =
-              xmlDictQLookup(static_cast<xmlParserCtxt*>(context)->dict, prefix, localName))
-        name = qualified;
-    }
-    node.name = view(name);
-    node.textBegin = document->m_text.size();
-    node.attributesBegin = document->m_attributes.size();
-    // Values defaulted by a document type are left out, as a tree leaves
-    // them out; each attribute comes as name, prefix, URI, value and its end.
-    for (int i = 0; i < attributeCount - defaultedCount; ++i) {
-      const xmlChar** attribute = attributes + 5 * i;
-      if (attribute[1]) continue;
-      document->m_attributes.push_back({view(attribute[0]), attributeValue(attribute[3], attribute[4])});
-    }
-    node.attributesEnd = document->m_attributes.size();
-    const auto element = static_cast<Element>(document->m_elements.size());
-    if (!document->m_open.empty()) {
-      Node& parent = document->m_elements[document->m_open.back()];
-      if (parent.lastChild == kNone) {
-        parent.firstChild = element;
-      } else {
-        document->m_elements[parent.lastChild].nextSibling = element;
+    guarded(context, [&](VkIfcDefinitionDocument& document) {
+      Node node;
+      // A prefix that names no namespace stays part of the name.
+      const xmlChar* name = localName;
+      if (prefix && !uri) {
+        if (const xmlChar* qualified =
+                xmlDictQLookup(static_cast<xmlParserCtxt*>(context)->dict, prefix, localName))
+          name = qualified;
       }
-      parent.lastChild = element;
-    }
-    document->m_elements.push_back(node);
-    document->m_open.push_back(element);
+      node.name = view(name);
+      node.textBegin = document.m_text.size();
+      node.attributesBegin = document.m_attributes.size();
+      // Values defaulted by a document type are left out, as a tree leaves
+      // them out; each attribute comes as name, prefix, URI, value and its end.
+      for (int i = 0; i < attributeCount - defaultedCount; ++i) {
+        const xmlChar** attribute = attributes + 5 * i;
+        if (attribute[1]) continue;
+        document.m_attributes.push_back({view(attribute[0]), attributeValue(attribute[3], attribute[4])});
+      }
+      node.attributesEnd = document.m_attributes.size();
+      const auto element = static_cast<Element>(document.m_elements.size());
+      if (!document.m_open.empty()) {
+        Node& parent = document.m_elements[document.m_open.back()];
+        if (parent.lastChild == kNone) {
+          parent.firstChild = element;
+        } else {
+          document.m_elements[parent.lastChild].nextSibling = element;
+        }
+        parent.lastChild = element;
+      }
+      document.m_elements.push_back(node);
+      document.m_open.push_back(element);
+    });
   }
 
   static void endElement(void* context, const xmlChar* /*localName*/, const xmlChar* /*prefix*/,
                          const xmlChar* /*uri*/) {
-    VkIfcDefinitionDocument* document = documentOf(context);
-    if (!document || document->m_open.empty()) return;
-    document->m_elements[document->m_open.back()].textEnd = document->m_text.size();
-    document->m_open.pop_back();
+    guarded(context, [](VkIfcDefinitionDocument& document) {
+      if (document.m_open.empty()) return;
+      document.m_elements[document.m_open.back()].textEnd = document.m_text.size();
+      document.m_open.pop_back();
+    });
   }
 
   // Text and CDATA sections alike; what comes outside every element (the
   // parser reports none) has no element to belong to.
   static void text(void* context, const xmlChar* text, int length) {
-    VkIfcDefinitionDocument* document = documentOf(context);
-    if (!document || document->m_open.empty()) return;
-    document->m_text.append(reinterpret_cast<const char*>(text), static_cast<std::size_t>(length));
+    guarded(context, [&](VkIfcDefinitionDocument& document) {
+      if (document.m_open.empty()) return;
+      document.m_text.append(reinterpret_cast<const char*>(text), static_cast<std::size_t>(length));
+    });
   }
 
-  xmlParserCtxt* context;
+  xmlParserCtxt* context = nullptr;
+  std::exception_ptr failure;
 };
 
 VkIfcDefinitionDocument::VkIfcDefinitionDocument() = default;
@@ -120,7 +140,10 @@ std::string VkIfcDefinitionDocument::parse(std::string_view text) {
   m_text.reserve(text.size());
   m_elements.reserve(text.size() / 64);
   initializeParser();
-  m_parser = std::make_unique<Parser>(xmlCreateMemoryParserCtxt(text.data(), static_cast<int>(text.size())));
+  // The parser first, then its context: a context made first would be lost
+  // if making the parser ran out of memory.
+  m_parser = std::make_unique<Parser>();
+  m_parser->context = xmlCreateMemoryParserCtxt(text.data(), static_cast<int>(text.size()));
   xmlParserCtxt* context = m_parser->context;
   bool wellFormed = false;
   bool declaresDocumentType = false;
@@ -148,6 +171,7 @@ std::string VkIfcDefinitionDocument::parse(std::string_view text) {
       xmlFreeDoc(context->myDoc);
       context->myDoc = nullptr;
     }
+    if (m_parser->failure) std::rethrow_exception(std::exchange(m_parser->failure, nullptr));
   }
   if (!wellFormed) {
     // The parse's own error: the library's last error is that of whatever
