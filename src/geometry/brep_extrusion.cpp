@@ -292,6 +292,15 @@ VkArray<Candidate> solidCandidates(SolidFaces& faces, const VkArray<VkGeVector3d
   return found;
 }
 
+// Appends more to found; while nothing is found yet, takes more over as it
+// is: the usual single find is not copied element by element.
+void addFound(VkArray<ExtrusionProfileData>& found, VkArray<ExtrusionProfileData> more) {
+  if (found.isEmpty())
+    found = std::move(more);
+  else
+    found.append(more);
+}
+
 }  // namespace
 
 VkArray<VkGeVector3d> extrusionSearchDirections(const ExtrusionSearchOptions& options) {
@@ -317,13 +326,13 @@ VkArray<ExtrusionProfileData> findExtrusionInBrep(const ExtrusionSearchOptions& 
   if (faces.planar.size() < 2) return found;
   const VkArray<VkGeVector3d> directions = extrusionSearchDirections(options);
   for (const VkGeVector3d& direction : directions) {
-    found.append(findAlongDirection(faces, {direction, direction}, solidBox, options.getLengthScale()));
+    addFound(found, findAlongDirection(faces, {direction, direction}, solidBox, options.getLengthScale()));
   }
   // A caller that names the axes to try keeps the search to them.
   const std::uint32_t mask = options.getPossibleExtrusionAxes();
   if (!found.isEmpty() || !(mask == 0 || mask == 7 || mask == 15)) return found;
   for (const Candidate& candidate : solidCandidates(faces, directions))
-    found.append(findAlongDirection(faces, candidate, solidBox, options.getLengthScale()));
+    addFound(found, findAlongDirection(faces, candidate, solidBox, options.getLengthScale()));
   return found;
 }
 
