@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "ge/vk_ge_linear_ent3d.h"
 #include "ge/vk_ge_plane.h"
@@ -78,7 +79,9 @@ PlanarFaceRecord makeFaceRecord(const VkHvFacePtr& face) {
 // cone, a sphere) runs along none, so that the solid is no prism.
 struct SolidFaces {
   const VkHvGeometry* solid = nullptr;
-  VkArray<PlanarFaceRecord> planar;
+  // A plain vector: the search reads and marks the records at every step,
+  // and a shared array would check whether to copy itself on each access.
+  std::vector<PlanarFaceRecord> planar;
   VkArray<VkGeVector3d> cylinderAxes;
   bool otherCurved = false;
 
@@ -105,7 +108,7 @@ SolidFaces solidFaces(const VkHvGeometry& geometry) {
   for (const VkHvFacePtr& face : all) {
     if (!face->isActive()) continue;
     if (face->isPlanar()) {
-      faces.planar.append(makeFaceRecord(face));
+      faces.planar.push_back(makeFaceRecord(face));
       continue;
     }
     const VkSmartPtr<VkHvSurface> surface = face->getSurface();
@@ -141,7 +144,7 @@ bool sideFacesFollow(const SolidFaces& faces, std::uint32_t i, std::uint32_t j, 
   for (const VkGeVector3d& axis : faces.cylinderAxes) {
     if (!axis.isParallelTo(candidate.direction)) return false;
   }
-  const VkArray<PlanarFaceRecord>& records = faces.planar;
+  const std::vector<PlanarFaceRecord>& records = faces.planar;
   for (std::uint32_t k = 0; k < records.size(); ++k) {
     const PlanarFaceRecord& side = records[k];
     if (k == i || k == j || !side.valid) continue;
@@ -154,7 +157,7 @@ bool sideFacesFollow(const SolidFaces& faces, std::uint32_t i, std::uint32_t j, 
 // The first unused valid face after i that can be i's opposite cap; used or
 // invalid faces met on the way are marked used.
 bool findOppositeCap(SolidFaces& faces, std::uint32_t i, std::uint32_t& j) {
-  VkArray<PlanarFaceRecord>& records = faces.planar;
+  std::vector<PlanarFaceRecord>& records = faces.planar;
   for (j = i + 1; j < records.size(); ++j) {
     PlanarFaceRecord& candidate = records[j];
     if (candidate.used || !candidate.valid) {
@@ -176,7 +179,7 @@ bool sameLevel(double t, double a, double b) {
 // along an oblique direction.
 VkArray<ExtrusionProfileData> findAlongDirection(SolidFaces& faces, const Candidate& candidate,
                                                  const VkGeExtents3d& solidBox, double lengthScale) {
-  VkArray<PlanarFaceRecord>& records = faces.planar;
+  std::vector<PlanarFaceRecord>& records = faces.planar;
   const VkGeVector3d& direction = candidate.direction;
   for (PlanarFaceRecord& record : records) record.used = false;
   VkGeExtents3d capBox;
@@ -262,7 +265,7 @@ VkGeVector3d sideDirection(const SolidFaces& faces, const VkGeVector3d& n) {
 // is parallel to it. These find prisms turned in plan and oblique prisms,
 // whose directions are no axis and may not be square to the caps.
 VkArray<Candidate> solidCandidates(SolidFaces& faces, const VkArray<VkGeVector3d>& tried) {
-  const VkArray<PlanarFaceRecord>& records = faces.planar;
+  const std::vector<PlanarFaceRecord>& records = faces.planar;
   VkArray<Candidate> found;
   const auto isNew = [&](const VkGeVector3d& direction) {
     for (const VkGeVector3d& t : tried) {
@@ -287,6 +290,15 @@ VkArray<Candidate> solidCandidates(SolidFaces& faces, const VkArray<VkGeVector3d
     }
   }
   return found;
+}
+
+// Appends more to found; while nothing is found yet, takes more over as it
+// is: the usual single find is not copied element by element.
+void addFound(VkArray<ExtrusionProfileData>& found, VkArray<ExtrusionProfileData> more) {
+  if (found.isEmpty())
+    found = std::move(more);
+  else
+    found.append(more);
 }
 
 }  // namespace
@@ -314,13 +326,13 @@ VkArray<ExtrusionProfileData> findExtrusionInBrep(const ExtrusionSearchOptions& 
   if (faces.planar.size() < 2) return found;
   const VkArray<VkGeVector3d> directions = extrusionSearchDirections(options);
   for (const VkGeVector3d& direction : directions) {
-    found.append(findAlongDirection(faces, {direction, direction}, solidBox, options.getLengthScale()));
+    addFound(found, findAlongDirection(faces, {direction, direction}, solidBox, options.getLengthScale()));
   }
   // A caller that names the axes to try keeps the search to them.
   const std::uint32_t mask = options.getPossibleExtrusionAxes();
   if (!found.isEmpty() || !(mask == 0 || mask == 7 || mask == 15)) return found;
   for (const Candidate& candidate : solidCandidates(faces, directions))
-    found.append(findAlongDirection(faces, candidate, solidBox, options.getLengthScale()));
+    addFound(found, findAlongDirection(faces, candidate, solidBox, options.getLengthScale()));
   return found;
 }
 

@@ -13,7 +13,8 @@ namespace WQ_IFCEXPORT {
 VkDAIObjectId createIfcPolylineFromCurveLoop(VkDAI::Model* model, const VkHvCurveLoop& loop,
                                              const VkGeMatrix3d& matrix, const VkGeVector3d& projection) {
   if (exportContext()->isIfc4ReferenceView()) return {};
-  VkArray<VkGePoint2d> points;
+  // A loop of straight edges gives a point per edge and its first one again.
+  VkArray<VkGePoint2d> points(loop.numCurves() + 1);
   VkArray<VkGePoint3d> samples;
   for (const VkSharedPtr<VkGeCurve3d>& curve : loop.curves())
     appendCurvePoints2D(*curve, matrix, projection, samples, points);

@@ -52,7 +52,8 @@ bool isReferenceView() {
 VkDAIObjectId profileOutline(VkDAI::Model* model, const VkHvCurveLoop& loop, const VkGeMatrix3d& matrix,
                              const VkGeVector3d& direction) {
   if (!isReferenceView()) return createIfcPolylineFromCurveLoop(model, loop, matrix, direction);
-  VkArray<VkGePoint2d> points;
+  // A loop of straight edges gives a point per edge and its first one again.
+  VkArray<VkGePoint2d> points(loop.numCurves() + 1);
   VkArray<VkGePoint3d> samples;
   for (const VkSharedPtr<VkGeCurve3d>& curve : loop.curves())
     appendCurvePoints2D(*curve, matrix, direction, samples, points);

@@ -9,6 +9,9 @@ LoopTree buildLoopTree(const VkHvGFace& face) {
   // made to be asked once.
   const VkBrFace& loops = face.brFace();
   const auto count = static_cast<std::uint32_t>(loops.numLoops());
+  // Most faces have one loop, which nests in nothing: its tree is a single
+  // root, known without the records.
+  if (count == 1) return LoopTree{LoopTreeNode{0, {}}};
   VkArray<LoopNestingRecord> records(count);
   for (std::uint32_t a = 0; a < count; ++a) {
     LoopNestingRecord record;

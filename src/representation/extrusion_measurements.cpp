@@ -24,10 +24,16 @@ bool computeAreaOfCurveLoop(const VkHvCurveLoop& loop, double& area) {
   // asked for it would be dropped at once.
   const VkHvCurveLoop::PlaneFrame& plane = loop.planeFrame();
   if (plane.result != eOk) return false;
-  std::vector<VkGePoint3d> points;
   // The samples the plane was found from; each curve's end is the next
-  // curve's start, so it is left out.
-  for (const VkArray<VkGePoint3d>& samples : loop.curveSamples()) {
+  // curve's start, so it is left out. Counted first: one allocation, not
+  // one per doubling.
+  const VkArray<VkArray<VkGePoint3d>>& curveSamples = loop.curveSamples();
+  std::size_t count = 0;
+  for (const VkArray<VkGePoint3d>& samples : curveSamples)
+    count += samples.isEmpty() ? 0 : samples.size() - 1;
+  std::vector<VkGePoint3d> points;
+  points.reserve(count);
+  for (const VkArray<VkGePoint3d>& samples : curveSamples) {
     for (std::size_t i = 0; i + 1 < samples.size(); ++i) points.push_back(samples[i]);
   }
   if (points.empty()) return false;
