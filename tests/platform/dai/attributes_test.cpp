@@ -190,6 +190,9 @@ TEST_F(Attributes, AnIdIsRefusedWhereNoReferenceFitsWhicheverWayItIsGiven) {
     const VkArray<VkDAIObjectId> ids{point};
     EXPECT_EQ(i->putAttr(c.attribute, point), eInvalidInput) << c.entity;
     EXPECT_EQ(i->putAttr(c.attribute, ids), eInvalidInput) << c.entity;
+    // A null ahead of the id does not let it through.
+    EXPECT_EQ(i->putAttr(c.attribute, VkArray<VkDAIObjectId>{VkDAIObjectId(), point}), eInvalidInput)
+        << c.entity;
     EXPECT_EQ(i->putAttr(c.attribute, VkRxValue(point)), eInvalidInput) << c.entity;
     EXPECT_EQ(i->putAttr(c.attribute, VkRxValue(ids)), eInvalidInput) << c.entity;
     EXPECT_FALSE(i->testAttr(c.attribute)) << c.entity;
