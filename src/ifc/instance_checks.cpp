@@ -3,19 +3,13 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "dai/vk_dai_live_entity.h"
 #include "dai/vk_dai_model.h"
 #include "dai/vk_dai_open_instance.h"
 #include "kernel/vk_error.h"
 
 namespace WQ_IFCEXPORT {
 namespace {
-
-// The entity of the live instance the id names; null when it names none.
-// Read from the model rather than from an opened instance: the checks run
-// for every reference of every instance made.
-const VkDAI::Entity* liveEntityOf(const VkDAIObjectId& id) {
-  return id.database() ? id.database()->liveEntityOf(id) : nullptr;
-}
 
 bool isOfAny(const VkDAIObjectId& id, const VkDAI::Entity& entity, EntityKinds kinds) {
   const VkDAI::Schema& schema = *id.database()->underlyingSchema();
@@ -32,7 +26,7 @@ void checkOne(const VkDAIObjectId& id, bool allowNull, const Kinds& kinds) {
     if (allowNull) return;
     throw VkError(eNullObjectPointer, L"a required reference is missing");
   }
-  const VkDAI::Entity* entity = liveEntityOf(id);
+  const VkDAI::Entity* entity = VkDAI::liveEntityOf(id);
   if (!entity)
     throw VkError(eInvalidObjectId, VkString::formatted(L"#%llu is no live instance", id.getHandle()));
   bool accepted;
@@ -59,7 +53,7 @@ bool isInstanceKindOf(const VkDAIObjectId& id, VkIfc::EntityId kind) {
 }
 
 bool isInstanceKindOfAny(const VkDAIObjectId& id, EntityKinds kinds) {
-  const VkDAI::Entity* entity = liveEntityOf(id);
+  const VkDAI::Entity* entity = VkDAI::liveEntityOf(id);
   return entity && isOfAny(id, *entity, kinds);
 }
 
