@@ -19,27 +19,39 @@ bool isOfAny(const VkDAIObjectId& id, const VkDAI::Entity& entity, EntityKinds k
   });
 }
 
+// The failures of checkOne, out of its way: a check that passes, as nearly
+// all do, then sets up no text and saves fewer registers.
+[[noreturn, gnu::noinline, gnu::cold]] void throwMissing() {
+  throw VkError(eNullObjectPointer, L"a required reference is missing");
+}
+
+[[noreturn, gnu::noinline, gnu::cold]] void throwNotLive(const VkDAIObjectId& id) {
+  throw VkError(eInvalidObjectId, VkString::formatted(L"#%llu is no live instance", id.getHandle()));
+}
+
+[[noreturn, gnu::noinline, gnu::cold]] void throwNotAccepted(const VkDAIObjectId& id,
+                                                             const VkDAI::Entity& entity) {
+  throw VkError(eWrongEntityType,
+                VkString::formatted(L"#%llu is an instance of %ls, which is not accepted here",
+                                    id.getHandle(), VkString(entity.name()).c_str()));
+}
+
 // kinds: the EntityKinds or ResolvedKinds the id is tested against.
 template <class Kinds>
 void checkOne(const VkDAIObjectId& id, bool allowNull, const Kinds& kinds) {
   if (id.isNull()) {
     if (allowNull) return;
-    throw VkError(eNullObjectPointer, L"a required reference is missing");
+    throwMissing();
   }
   const VkDAI::Entity* entity = VkDAI::liveEntityOf(id);
-  if (!entity)
-    throw VkError(eInvalidObjectId, VkString::formatted(L"#%llu is no live instance", id.getHandle()));
+  if (!entity) throwNotLive(id);
   bool accepted;
   if constexpr (std::is_same_v<Kinds, ResolvedKinds>) {
     accepted = kinds.isOfAny(id, *entity);
   } else {
     accepted = isOfAny(id, *entity, kinds);
   }
-  if (!accepted) {
-    throw VkError(eWrongEntityType,
-                  VkString::formatted(L"#%llu is an instance of %ls, which is not accepted here",
-                                      id.getHandle(), VkString(entity->name()).c_str()));
-  }
+  if (!accepted) throwNotAccepted(id, *entity);
 }
 
 }  // namespace
