@@ -1,6 +1,7 @@
 #include "dai/vk_dai_model.h"
 
 #include "dai/vk_dai_instance.h"
+#include "dai/vk_dai_live_entity.h"
 #include "dai/vk_dai_model_store.h"
 #include "dai/vk_dai_open_instance.h"
 #include "dai/vk_dai_value_reader.h"
@@ -94,10 +95,7 @@ VkDAIObjectId Model::idOf(std::uint32_t handle) const {
 }
 
 const Entity* Model::liveEntityOf(const VkDAIObjectId& id) const {
-  // One look at the record: every reference the creators check comes here.
-  const detail::Record* r =
-      id.database() == this ? m_store->record(static_cast<std::uint32_t>(id.getHandle())) : nullptr;
-  return r && r->state == detail::RecordState::kLive ? &m_store->entityOf(*r) : nullptr;
+  return id.database() == this ? VkDAI::liveEntityOf(id) : nullptr;
 }
 
 bool Model::hasInverse(const VkDAIObjectId& id, VkIfc::AttributeId inverse) const {

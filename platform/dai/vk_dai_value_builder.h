@@ -184,14 +184,17 @@ class ValueBuilder {
       }
     } else if constexpr (std::is_same_v<Item, VkDAIObjectId>) {
       // References, the items of most other lists: each stored as
-      // reference() stores it, the element type asked once for the list.
+      // reference() stores it, the element type asked once for the list
+      // (a list of nulls only is refused by no type).
       const BaseType* final = elementType->finalType();
+      const bool holdsReferences = takesReferences(*final);
       for (const VkDAIObjectId& id : items) {
         if (id.isNull()) {
           if (keepsNull) stored[count++] = unsetValue();
           continue;
         }
-        const VkResult r = referenceTo(id, *final, stored[count]);
+        if (!holdsReferences) return eInvalidInput;
+        const VkResult r = storeReference(id, *final, stored[count]);
         if (r != eOk) return r;
         ++count;
       }
@@ -226,6 +229,12 @@ class ValueBuilder {
   VkResult reference(const VkDAIObjectId& id, const BaseType* declared, Value& out);
   // reference() for a non-null id, the declared type's final type given.
   VkResult referenceTo(const VkDAIObjectId& id, const BaseType& final, Value& out);
+  // Whether a final type holds references at all: an entity or a select.
+  static bool takesReferences(const BaseType& final) {
+    return final.form() == BaseType::kEntityForm || final.form() == BaseType::kSelectForm;
+  }
+  // referenceTo() for a final type that takesReferences.
+  VkResult storeReference(const VkDAIObjectId& id, const BaseType& final, Value& out);
   VkResult simple(const Scalar& value, const SimpleType& type, Value& out);
   VkResult selectMember(const Scalar& value, const SelectType& select, Value& out);
   VkResult settleEmpty(const ExplicitAttribute& attribute, Value& out) const;
@@ -253,7 +262,10 @@ inline VkResult ValueBuilder::reference(const VkDAIObjectId& id, const BaseType*
 }
 
 inline VkResult ValueBuilder::referenceTo(const VkDAIObjectId& id, const BaseType& final, Value& out) {
-  if (final.form() != BaseType::kEntityForm && final.form() != BaseType::kSelectForm) return eInvalidInput;
+  return takesReferences(final) ? storeReference(id, final, out) : eInvalidInput;
+}
+
+inline VkResult ValueBuilder::storeReference(const VkDAIObjectId& id, const BaseType& final, Value& out) {
   if (id.database() != &m_model) return eInvalidInput;
   const auto handle = static_cast<std::uint32_t>(id.getHandle());
   if (m_targets == Targets::kChecked) {

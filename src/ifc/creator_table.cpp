@@ -413,8 +413,11 @@ void writeValueField(VkIfcInstance& instance, const Arg& arg, int position,
   if (rules.enumeration && isEnumerationArg(arg)) settleEnumeration(instance, position, rules);
 }
 
-// A field of any other role, whose value the engine works out.
-void writeWorkedOutField(VkIfcInstance& instance, const Field& field, int position, Args args) {
+// A field of any other role, whose value the engine works out. globalIds:
+// the registry the checks fetched for a GlobalId field, so that an instance
+// looks the run's registry up once.
+void writeWorkedOutField(VkIfcInstance& instance, const Field& field, int position, Args args,
+                         GlobalIdRegistry* globalIds) {
   switch (field.role) {
     case Field::kValue:  // written by writeValueField
       return;
@@ -422,8 +425,7 @@ void writeWorkedOutField(VkIfcInstance& instance, const Field& field, int positi
       putAt(instance, position, field.fixedText);
       return;
     case Field::kGlobalId:
-      putAt(instance, position,
-            getGlobalIdRegistry().claim(argOf(field, args)->get<VkDAI::CompressedGUID>()));
+      putAt(instance, position, globalIds->claim(argOf(field, args)->get<VkDAI::CompressedGUID>()));
       return;
     case Field::kName: {
       const VkHvElement* element = elementOf(field, args);
@@ -750,6 +752,7 @@ namespace {
 struct FieldPlan {
   std::uint64_t written = 0;  // bit n: the entity's step n
   const Fields::InEntity* in;
+  GlobalIdRegistry* globalIds = nullptr;  // set when a GlobalId is written
 };
 
 // Whether a writable step is written with these arguments. arg: the step's
@@ -766,7 +769,7 @@ FieldPlan checkFields(const VkDAI::Model& model, const VkDAI::Entity* entity, co
   if (args.size() < in.argumentsNamed)
     throw VkError(eInvalidArgument, L"a creator table names an argument the creator does not have");
   // Which steps to write, decided while checking (no allocation per instance).
-  FieldPlan plan{0, &in};
+  FieldPlan plan{0, &in, nullptr};
   std::uint64_t bit = 1;
   for (const Step& step : in.steps) {
     const Field& field = *step.field;
@@ -780,8 +783,10 @@ FieldPlan checkFields(const VkDAI::Model& model, const VkDAI::Entity* entity, co
       // The claim follows once the instance is made: its table slot is
       // loaded meanwhile. The checks above have refused a GlobalId of
       // another kind.
-      if (step.has(Step::kGlobalId) && arg)
-        getGlobalIdRegistry().prefetchClaim(arg->get<VkDAI::CompressedGUID>());
+      if (step.has(Step::kGlobalId) && arg) {
+        plan.globalIds = &getGlobalIdRegistry();
+        plan.globalIds->prefetchClaim(arg->get<VkDAI::CompressedGUID>());
+      }
       plan.written |= bit;
     }
     bit <<= 1;
@@ -796,7 +801,7 @@ void writeFields(VkIfcInstance& instance, const FieldPlan& plan, Args args) {
       writeValueField(instance, args[static_cast<std::size_t>(step.arg)], step.position, step.rules,
                       step.has(Fields::Step::kKnownTargets));
     } else {
-      writeWorkedOutField(instance, *step.field, step.position, args);
+      writeWorkedOutField(instance, *step.field, step.position, args, plan.globalIds);
     }
   }
 }

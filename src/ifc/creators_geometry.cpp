@@ -40,6 +40,11 @@ VkDAIObjectId createIfcCartesianPoint(VkDAI::Model* model, const VkArray<double>
   return writePoint(model, coordinates.asVector());
 }
 
+VkDAIObjectId createIfcCartesianPoint(VkDAI::Model* model, double x, double y) {
+  const double coordinates[] = {x, y};
+  return writePoint(model, coordinates);
+}
+
 VkDAIObjectId createIfcCartesianPoint(VkDAI::Model* model, double x, double y, double z) {
   const double coordinates[] = {x, y, z};
   return writePoint(model, coordinates);

@@ -19,7 +19,8 @@ namespace WQ_IFCEXPORT {
 
 // At least one coordinate (VkError(eInvalidInput)).
 VkDAIObjectId createIfcCartesianPoint(VkDAI::Model* model, const VkArray<double>& coordinates);
-// The same for a point of three coordinates, without a list made for them.
+// The same for a point of two or three coordinates, without a list made for them.
+VkDAIObjectId createIfcCartesianPoint(VkDAI::Model* model, double x, double y);
 VkDAIObjectId createIfcCartesianPoint(VkDAI::Model* model, double x, double y, double z);
 VkDAIObjectId createIfcCartesianPointList2D(VkDAI::Model* model, const VkArray<VkArray<double>>& coordList);
 VkDAIObjectId createIfcCartesianPointList3D(VkDAI::Model* model, const VkArray<VkArray<double>>& coordList);

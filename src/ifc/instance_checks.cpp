@@ -3,19 +3,13 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "dai/vk_dai_live_entity.h"
 #include "dai/vk_dai_model.h"
 #include "dai/vk_dai_open_instance.h"
 #include "kernel/vk_error.h"
 
 namespace WQ_IFCEXPORT {
 namespace {
-
-// The entity of the live instance the id names; null when it names none.
-// Read from the model rather than from an opened instance: the checks run
-// for every reference of every instance made.
-const VkDAI::Entity* liveEntityOf(const VkDAIObjectId& id) {
-  return id.database() ? id.database()->liveEntityOf(id) : nullptr;
-}
 
 bool isOfAny(const VkDAIObjectId& id, const VkDAI::Entity& entity, EntityKinds kinds) {
   const VkDAI::Schema& schema = *id.database()->underlyingSchema();
@@ -25,27 +19,39 @@ bool isOfAny(const VkDAIObjectId& id, const VkDAI::Entity& entity, EntityKinds k
   });
 }
 
+// The failures of checkOne, out of its way: a check that passes, as nearly
+// all do, then sets up no text and saves fewer registers.
+[[noreturn, gnu::noinline, gnu::cold]] void throwMissing() {
+  throw VkError(eNullObjectPointer, L"a required reference is missing");
+}
+
+[[noreturn, gnu::noinline, gnu::cold]] void throwNotLive(const VkDAIObjectId& id) {
+  throw VkError(eInvalidObjectId, VkString::formatted(L"#%llu is no live instance", id.getHandle()));
+}
+
+[[noreturn, gnu::noinline, gnu::cold]] void throwNotAccepted(const VkDAIObjectId& id,
+                                                             const VkDAI::Entity& entity) {
+  throw VkError(eWrongEntityType,
+                VkString::formatted(L"#%llu is an instance of %ls, which is not accepted here",
+                                    id.getHandle(), VkString(entity.name()).c_str()));
+}
+
 // kinds: the EntityKinds or ResolvedKinds the id is tested against.
 template <class Kinds>
 void checkOne(const VkDAIObjectId& id, bool allowNull, const Kinds& kinds) {
   if (id.isNull()) {
     if (allowNull) return;
-    throw VkError(eNullObjectPointer, L"a required reference is missing");
+    throwMissing();
   }
-  const VkDAI::Entity* entity = liveEntityOf(id);
-  if (!entity)
-    throw VkError(eInvalidObjectId, VkString::formatted(L"#%llu is no live instance", id.getHandle()));
+  const VkDAI::Entity* entity = VkDAI::liveEntityOf(id);
+  if (!entity) throwNotLive(id);
   bool accepted;
   if constexpr (std::is_same_v<Kinds, ResolvedKinds>) {
     accepted = kinds.isOfAny(id, *entity);
   } else {
     accepted = isOfAny(id, *entity, kinds);
   }
-  if (!accepted) {
-    throw VkError(eWrongEntityType,
-                  VkString::formatted(L"#%llu is an instance of %ls, which is not accepted here",
-                                      id.getHandle(), VkString(entity->name()).c_str()));
-  }
+  if (!accepted) throwNotAccepted(id, *entity);
 }
 
 }  // namespace
@@ -59,7 +65,7 @@ bool isInstanceKindOf(const VkDAIObjectId& id, VkIfc::EntityId kind) {
 }
 
 bool isInstanceKindOfAny(const VkDAIObjectId& id, EntityKinds kinds) {
-  const VkDAI::Entity* entity = liveEntityOf(id);
+  const VkDAI::Entity* entity = VkDAI::liveEntityOf(id);
   return entity && isOfAny(id, *entity, kinds);
 }
 

@@ -121,7 +121,11 @@ VkDAIObjectId getOrCreateCartesianPoint(VkDAI::Model* model, const VkArray<doubl
 }
 
 VkDAIObjectId getOrCreatePoint2D(VkDAI::Model* model, const VkGePoint2d& point) {
-  return getOrCreateCartesianPoint(model, {point.x, point.y});
+  // As getOrCreateCartesianPoint, without the arrays of the unsnapped values.
+  const double tolerance = pointSnapTolerance();
+  const double x = snapToInteger(point.x, tolerance), y = snapToInteger(point.y, tolerance);
+  if (x == 0.0 && y == 0.0) return getGlobalOrigin2D();
+  return createIfcCartesianPoint(model, x, y);
 }
 
 VkDAIObjectId getOrCreatePoint3D(VkDAI::Model* model, const VkGePoint3d& point) {

@@ -170,6 +170,39 @@ TEST_F(Attributes, ReferencesAreCheckedAgainstTheDeclaredEntity) {
   EXPECT_EQ(solid->putAttr(VkIfc::kExtrudedDirection, direction), eInvalidObjectId);
 }
 
+// A reference whose target the caller has checked is stored as a checked
+// one is, on an instance appended or not yet; one of another model, or one
+// where no reference may go, is refused as any other write refuses it.
+TEST_F(Attributes, KnownReferencesAreStoredAndRefusedAsCheckedOnesAre) {
+  const VkIfcFilePtr other = newFile(kIfc4);
+  const VkDAIObjectId foreign =
+      add(*other->getModel(), "IfcDirection", {{"DirectionRatios", VkArray<double>{1., 0., 0.}}});
+  const struct {
+    const char* entity;
+    const char* attribute;
+    VkDAIObjectId id;
+    VkResult result;
+    const char* record;
+  } cases[] = {
+      {"IfcExtrudedAreaSolid", "ExtrudedDirection", direction, eOk, "IFCEXTRUDEDAREASOLID($,$,#2,$)"},
+      {"IfcExtrudedAreaSolid", "ExtrudedDirection", VkDAIObjectId(), eOk, "IFCEXTRUDEDAREASOLID($,$,$,$)"},
+      {"IfcExtrudedAreaSolid", "ExtrudedDirection", foreign, eInvalidInput, "IFCEXTRUDEDAREASOLID($,$,$,$)"},
+      {"IfcExtrudedAreaSolid", "Depth", direction, eInvalidInput, "IFCEXTRUDEDAREASOLID($,$,$,$)"},
+      {"IfcExtrudedAreaSolid", "Width", direction, eKeyNotFound, "IFCEXTRUDEDAREASOLID($,$,$,$)"},
+      {"IfcSIUnit", "Dimensions", direction, eNotApplicable, "IFCSIUNIT(*,$,$,$)"},  // derived
+  };
+  for (const auto& c : cases) {
+    for (const bool appended : {false, true}) {
+      VkSmartPtr<VkIfcInstance> i = m->createEntityInstance(c.entity);
+      const VkDAIObjectId early = appended ? m->appendEntityInstance(i) : VkDAIObjectId();
+      const int position = i->getInstanceType()->findAttribute(std::string_view(c.attribute));
+      EXPECT_EQ(i->putKnownReferenceAt(position, c.id), c.result) << c.attribute << " appended " << appended;
+      const VkDAIObjectId written = appended ? early : m->appendEntityInstance(i);
+      EXPECT_EQ(test::recordOf(*file, written), c.record) << c.attribute << " appended " << appended;
+    }
+  }
+}
+
 // Ids take a path of their own (alone, in a list, or held by a value): an
 // id where no reference fits is refused by each of them, and the attribute
 // stays as it was.
@@ -190,6 +223,9 @@ TEST_F(Attributes, AnIdIsRefusedWhereNoReferenceFitsWhicheverWayItIsGiven) {
     const VkArray<VkDAIObjectId> ids{point};
     EXPECT_EQ(i->putAttr(c.attribute, point), eInvalidInput) << c.entity;
     EXPECT_EQ(i->putAttr(c.attribute, ids), eInvalidInput) << c.entity;
+    // A null ahead of the id does not let it through.
+    EXPECT_EQ(i->putAttr(c.attribute, VkArray<VkDAIObjectId>{VkDAIObjectId(), point}), eInvalidInput)
+        << c.entity;
     EXPECT_EQ(i->putAttr(c.attribute, VkRxValue(point)), eInvalidInput) << c.entity;
     EXPECT_EQ(i->putAttr(c.attribute, VkRxValue(ids)), eInvalidInput) << c.entity;
     EXPECT_FALSE(i->testAttr(c.attribute)) << c.entity;

@@ -56,6 +56,23 @@ TEST_F(SnappedGeometryTest, PointsSnapAndReuseTheSharedOrigins) {
   EXPECT_THROW(getOrCreateCartesianPoint(model(), {0.0001}), VkError_InvalidIndex);
 }
 
+// A point in the plane is written as its list of coordinates would be:
+// snapped, and the shared 2D origin where it snaps to (0, 0).
+TEST_F(SnappedGeometryTest, PlanePointsSnapAsTheirCoordinateListsDo) {
+  EXPECT_EQ(getOrCreatePoint2D(model(), {0.0004, -0.0003}), getGlobalOrigin2D());
+  const struct {
+    VkGePoint2d given;
+    VkArray<double> written;
+  } cases[] = {{{2.9995, 5}, {3, 5}}, {{0, 5.0002}, {0, 5}}, {{1.0011, 0}, {1.0011, 0}}};
+  for (const auto& c : cases) {
+    const VkDAIObjectId point = getOrCreatePoint2D(model(), c.given);
+    EXPECT_NE(point, getGlobalOrigin2D());
+    EXPECT_EQ(coordinates(point, kCoordinates), c.written);
+    EXPECT_EQ(coordinates(getOrCreateCartesianPoint(model(), {c.given.x, c.given.y}), kCoordinates),
+              c.written);
+  }
+}
+
 // The snapping distance is a micrometre whatever the length unit: a metre
 // file keeps a millimetre that a per-unit 0.001 would snap away.
 TEST_F(SnappedGeometryTest, PointsSnapByAMicrometreInTheExportUnit) {
