@@ -1,5 +1,7 @@
 #include "ifc/global_id.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -139,11 +141,23 @@ GuidSource makeInstanceScopedGuidSource(const VkAnsiString& a, const VkAnsiStrin
 
 GuidSource makeInstanceScopedGuidSource(const VkAnsiString& a, const VkAnsiString& b, std::string_view id) {
   if (id.empty()) return GuidSource();
-  // Made in one piece: every quantity set, opening and port asks for one.
-  std::string text;
-  text.reserve(a.length() + b.length() + id.length() + 2);
-  text.append(a.view()).append(1, ':').append(b.view()).append(1, ':').append(id);
-  return nameBased(VkAnsiString(std::move(text)));
+  // Joined on the stack when it fits, as nearly every one does, and hashed
+  // at once: every quantity set, opening and port asks for one, and a text
+  // on the heap for each cost about as much as its digest.
+  const std::size_t length = a.length() + b.length() + id.length() + 2;
+  std::array<char, 256> onStack;
+  std::string onHeap;
+  char* text = onStack.data();
+  if (length > onStack.size()) {
+    onHeap.resize(length);
+    text = onHeap.data();
+  }
+  char* at = std::copy(a.view().begin(), a.view().end(), text);
+  *at++ = ':';
+  at = std::copy(b.view().begin(), b.view().end(), at);
+  *at++ = ':';
+  std::copy(id.begin(), id.end(), at);
+  return given(nameBasedGuid(std::string_view(text, length)));
 }
 
 GuidSource makeNamedInstanceGuidSource(const VkAnsiString& text, const VkDAIObjectId& instance) {

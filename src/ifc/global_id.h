@@ -72,7 +72,7 @@ GuidSource makeIndexedGuidSource(const VkHvElement* element, std::int16_t index)
 GuidSource makeSubElementGuidSource(const VkHvElement* element, const VkAnsiString& description);
 // "<project GlobalId><a>:<b>".
 GuidSource makeProjectScopedGuidSource(const VkAnsiString& a, const VkAnsiString& b);
-// "<a>:<b>:<instance GlobalId>".
+// "<a>:<b>:<instance GlobalId>", hashed already (kind 2, the text is not kept).
 GuidSource makeInstanceScopedGuidSource(const VkAnsiString& a, const VkAnsiString& b,
                                         const VkDAIObjectId& instance);
 // The same from the instance's GlobalId as readGlobalId gives it, for a

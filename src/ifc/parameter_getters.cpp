@@ -102,7 +102,8 @@ void clearValue(VkString& value) {
 class NameText {
  public:
   explicit NameText(const VkString& name) : m_name(name) {}
-  VkHvParamElemPtr find(const ElementParameters& on) const {
+  template <class Parameters>
+  VkHvParamElemPtr find(const Parameters& on) const {
     return m_name.isEmpty() ? nullptr : on.find(m_name);
   }
   VkHvParamElemPtr findTypeVariant(const ElementParameters& type) const {
@@ -116,7 +117,8 @@ class NameText {
 class PreparedName {
  public:
   explicit PreparedName(const ParameterName& name) : m_name(name) {}
-  VkHvParamElemPtr find(const ElementParameters& on) const {
+  template <class Parameters>
+  VkHvParamElemPtr find(const Parameters& on) const {
     return m_name.text().isEmpty() ? nullptr : on.find(m_name.key());
   }
   VkHvParamElemPtr findTypeVariant(const ElementParameters& type) const {
@@ -127,8 +129,22 @@ class PreparedName {
   const ParameterName& m_name;
 };
 
-template <class Value, class Name>
-VkHvParamElemPtr readNamed(const VkHvElement* on, const ElementParameters& parameters, const Name& name,
+// An element's parameters for one read only: the lookup goes straight to
+// the element's index. An ElementParameters would hold the index by a
+// shared handle, counted up and down atomically for each of the many single
+// reads, to serve only one name.
+class SingleReadParameters {
+ public:
+  explicit SingleReadParameters(const VkHvElement* on) : m_on(on) {}
+  VkHvParamElemPtr find(const VkString& name) const { return findParameter(m_on, name); }
+  VkHvParamElemPtr find(const ParameterKey& key) const { return findParameter(m_on, key); }
+
+ private:
+  const VkHvElement* m_on;
+};
+
+template <class Value, class Name, class Parameters>
+VkHvParamElemPtr readNamed(const VkHvElement* on, const Parameters& parameters, const Name& name,
                            Value& value) {
   clearValue(value);
   return on ? readValue(*on, name.find(parameters), value) : nullptr;
@@ -136,7 +152,7 @@ VkHvParamElemPtr readNamed(const VkHvElement* on, const ElementParameters& param
 
 template <class Value, class Name>
 VkHvParamElemPtr readNamed(const VkHvElement* on, const Name& name, Value& value) {
-  return readNamed(on, ElementParameters(on), name, value);
+  return readNamed(on, SingleReadParameters(on), name, value);
 }
 
 template <class Value, class Name>

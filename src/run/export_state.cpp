@@ -98,11 +98,13 @@ struct TypeLinks {
   std::pmr::monotonic_buffer_resource nodes;
   TypeAssociations associations{&nodes};
 };
-// An entry per exported instance: the nodes are released with the pool
-// rather than one by one.
+// About an entry per element: reserved for them when the run first asks, so
+// that the table does not grow and move its entries many times over.
 struct InstanceElements {
-  std::pmr::monotonic_buffer_resource nodes;
-  InstanceElementMap map{&nodes};
+  InstanceElements() {
+    if (const VkHvDatabase* database = peekDatabase()) map.reserve(database->elementCount());
+  }
+  InstanceElementMap map;
 };
 struct TypeGuids {
   UsedTypeGuids guids;

@@ -25,7 +25,6 @@
 #include <memory>
 #include <memory_resource>
 #include <set>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,6 +33,7 @@
 #include "kernel/vk_array.h"
 #include "kernel/vk_smart_ptr.h"
 #include "kernel/vk_string.h"
+#include "run/instance_element_map.h"
 
 class VkHvDatabase;
 class VkIfcFile;
@@ -100,10 +100,6 @@ struct GlobalIdPrefixLess {
   }
 };
 using UsedTypeGuids = std::set<VkAnsiString, GlobalIdPrefixLess>;
-// IFC instance to the element it was exported from; its nodes come from a
-// pool of the run, released in a few pieces. Hashed: it holds an entry per
-// exported instance and is read by instance only, never in order.
-using InstanceElementMap = std::pmr::unordered_map<VkDAIObjectId, VkHvObjectId>;
 // An instance to a set of instances, both in id order. A map of this kind
 // gains an entry per product, so its owner gives it a pool for its nodes:
 // the final relations walk sets whose nodes lie together rather than spread

@@ -170,8 +170,14 @@ TEST_F(GlobalIdTest, ProjectScopedTextsCarryOnlyTheirOwnSeparator) {
   setProjectInstance(project);
   EXPECT_EQ(id(resolveGuidSource(makeProjectScopedGuidSource("Group:", "Walls"))),
             id(resolveGuidSource(makeProjectScopedGuidSource("Group", ":Walls"))));
-  EXPECT_EQ(makeInstanceScopedGuidSource("a", "b", project).text,
-            VkAnsiString("a:b:") + m.text(project, VkIfc::kGlobalId).c_str());
+  // Hashed as it is made: the same GlobalId as the joined text, also for a
+  // text too long to be joined on the stack.
+  const VkAnsiString longName(std::string(300, 'n'));
+  for (const VkAnsiString& a : {VkAnsiString("a"), longName}) {
+    EXPECT_EQ(id(resolveGuidSource(makeInstanceScopedGuidSource(a, "b", project))),
+              id(nameBasedGuid((a + ":b:" + m.text(project, VkIfc::kGlobalId).c_str()).view())))
+        << a.c_str();
+  }
 }
 
 TEST_F(GlobalIdTest, ValidGuidStrings) {
