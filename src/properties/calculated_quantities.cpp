@@ -78,6 +78,7 @@ VkDAIObjectId createQuantityFromCalculator(VkDAI::Model& model, const QuantityRe
   asked.fallbackElement = request.typeElement;
   asked.elementWithType = request.elementWithType;
   if (request.nameParameterRead) asked.propertyParameterRead = &*request.nameParameterRead;
+  if (request.overrideParameterRead) asked.overrideParameterRead = &*request.overrideParameterRead;
   const std::optional<CalculatedValue> value = calculator->calculate(asked);
   if (!value) return VkDAIObjectId();
   const double number =

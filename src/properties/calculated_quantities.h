@@ -55,6 +55,9 @@ struct QuantityRequest {
   // that knows the element and its type carry no parameter of the name sets
   // it not found: no read is made.
   std::optional<RealParameterRead> nameParameterRead;
+  // Set not found by a caller that knows the element and its type carry no
+  // parameter of the override name: the calculator's look-up makes no read.
+  std::optional<RealParameterRead> overrideParameterRead;
 };
 
 // The calculator's value as a quantity of the kind: counts ask the

@@ -11,17 +11,24 @@
 
 namespace WQ_IFCEXPORT {
 
+namespace {
+
+// What the caller read of the name already, else a read of it now.
+bool readUnlessKnown(const ElementWithType& element, const ParameterName& name,
+                     const RealParameterRead* known, double& value) {
+  if (!known) return getParameterAsDoubleOrType(element, name, value) != nullptr;
+  value = known->value;
+  return known->found;
+}
+
+}  // namespace
+
 bool readOverrideParameter(const CalculationRequest& request, const ParameterName* thirdName, double& value) {
   value = 0.0;
   if (!request.element) return false;
   const ElementWithTypeInUse element(*request.element, request.elementWithType);
-  if (getParameterAsDoubleOrType(*element, request.overrideParameter, value)) return true;
-  if (const RealParameterRead* known = request.propertyParameterRead) {
-    value = known->value;
-    if (known->found) return true;
-  } else if (getParameterAsDoubleOrType(*element, request.propertyParameter, value)) {
-    return true;
-  }
+  if (readUnlessKnown(*element, request.overrideParameter, request.overrideParameterRead, value)) return true;
+  if (readUnlessKnown(*element, request.propertyParameter, request.propertyParameterRead, value)) return true;
   return thirdName && getParameterAsDoubleOrType(*element, *thirdName, value);
 }
 

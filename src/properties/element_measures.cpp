@@ -84,12 +84,29 @@ ElementMeasures measure(const VkHvGElementPtr& root) {
   return measures;
 }
 
+// Finds the group's one node, looking through filters as the geometry walks
+// do; false as soon as a second turns up. Every element measured asks this,
+// and most geometries are not one instance: the answer needs no list of the
+// nodes made and freed for each.
+bool findSoleNode(const VkHvGGroup& group, const VkHvGNode*& sole) {
+  for (const VkHvGNodePtr& node : group.nodes()) {
+    if (!node) continue;
+    if (node->isA() == VkHvGFilter::desc()) {
+      if (!findSoleNode(static_cast<const VkHvGGroup&>(*node), sole)) return false;
+    } else if (sole) {
+      return false;
+    } else {
+      sole = node.get();
+    }
+  }
+  return true;
+}
+
 // The symbol instance that is the whole geometry; null for any other.
 const VkHvGInstance* soleInstance(const VkHvGElementPtr& root) {
-  if (!root) return nullptr;
-  const VkArray<VkHvGNodePtr> nodes = listGroupNodes(*root);
-  if (nodes.size() != 1 || nodes[0]->isA() != VkHvGInstance::desc()) return nullptr;
-  return static_cast<const VkHvGInstance*>(nodes[0].get());
+  const VkHvGNode* sole = nullptr;
+  if (!root || !findSoleNode(*root, sole) || !sole || sole->isA() != VkHvGInstance::desc()) return nullptr;
+  return static_cast<const VkHvGInstance*>(sole);
 }
 
 // Measures never depend on placements, so every instance of a symbol that

@@ -239,8 +239,10 @@ class InstanceQuantitySetWriter {
         // Most elements carry none of a set's names: the reads that could
         // find nothing are not made.
         const bool nameMayBeFound = !carried || carried->mayFind(i);
-        content.quantities.add(definitionQuantity(quantity, nameMayBeFound, source, extrusion),
-                               quantity.name.text().view(), quantity.nameAsItStands);
+        const bool overrideMayBeFound = !carried || carried->mayFind(quantities.size() + i);
+        content.quantities.add(
+            definitionQuantity(quantity, nameMayBeFound, overrideMayBeFound, source, extrusion),
+            quantity.name.text().view(), quantity.nameAsItStands);
       } catch (const VkError& e) {
         passOnOutOfMemory(e);
         // A quantity its calculator cannot give costs that quantity alone.
@@ -256,7 +258,7 @@ class InstanceQuantitySetWriter {
                                                                  const InstanceSource& source) {
     if (!source.elementWithType) return std::nullopt;
     try {
-      return definition.quantityNames().presenceOn(*source.elementWithType);
+      return definition.parameterNames().presenceOn(*source.elementWithType);
     } catch (const VkError& e) {
       passOnOutOfMemory(e);
       return std::nullopt;
@@ -264,7 +266,8 @@ class InstanceQuantitySetWriter {
   }
 
   VkDAIObjectId definitionQuantity(const DefinedQuantity& quantity, bool nameMayBeFound,
-                                   const InstanceSource& source, const IFCExtrusionCreationData* extrusion) {
+                                   bool overrideMayBeFound, const InstanceSource& source,
+                                   const IFCExtrusionCreationData* extrusion) {
     QuantityRequest request(quantity.name, quantity.description, quantity.overrideParameterName);
     request.extrusion = extrusion;
     request.element = source.element.get();
@@ -272,6 +275,7 @@ class InstanceQuantitySetWriter {
     request.kind = quantity.kind;
     if (source.elementWithType) request.elementWithType = &*source.elementWithType;
     if (!nameMayBeFound) request.nameParameterRead = RealParameterRead{};
+    if (!overrideMayBeFound) request.overrideParameterRead = RealParameterRead{};
     const VkDAIObjectId fromParameter =
         createQuantityFromParameter(m_model, request, quantity.builtInParameter, quantity.name);
     if (!fromParameter.isNull() || !quantity.calculator) return fromParameter;

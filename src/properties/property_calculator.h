@@ -62,6 +62,8 @@ struct CalculationRequest {
   // parameter before its calculator): the override look-up takes it in
   // place of reading the name again. Null: the look-up reads it.
   const RealParameterRead* propertyParameterRead = nullptr;
+  // The same for overrideParameter.
+  const RealParameterRead* overrideParameterRead = nullptr;
 };
 
 class PropertyCalculator {

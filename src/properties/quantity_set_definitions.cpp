@@ -64,17 +64,18 @@ const std::vector<DefinedQuantity>& QuantitySetDefinition::quantities() const {
     }
   }
   std::vector<ParameterName> names;
-  names.reserve(read.size());
+  names.reserve(2 * read.size());
   for (const DefinedQuantity& quantity : read) names.push_back(quantity.name);
-  m_quantityNames = ParameterNameList(std::move(names));
+  for (const DefinedQuantity& quantity : read) names.push_back(quantity.overrideParameterName);
+  m_parameterNames = ParameterNameList(std::move(names));
   m_quantities = std::move(read);
   m_quantitiesRead = true;
   return m_quantities;
 }
 
-const ParameterNameList& QuantitySetDefinition::quantityNames() const {
+const ParameterNameList& QuantitySetDefinition::parameterNames() const {
   quantities();
-  return m_quantityNames;
+  return m_parameterNames;
 }
 
 const QuantitySetDefinition* findQuantitySetDefinition(const VkDAIObjectId& definition) {

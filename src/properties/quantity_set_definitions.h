@@ -47,16 +47,18 @@ class QuantitySetDefinition {
   // definition cannot be read is left out. Throws, and keeps nothing, when
   // the list itself cannot be read.
   const std::vector<DefinedQuantity>& quantities() const;
-  // The quantities' names in the same order, for asking once per element
-  // which of them it may carry as parameters; read with the quantities.
-  const ParameterNameList& quantityNames() const;
+  // The quantities' names in the same order, then their override
+  // parameter names likewise (the override of quantity i at the number of
+  // quantities plus i), for asking once per element which of them it may
+  // carry as parameters; read with the quantities.
+  const ParameterNameList& parameterNames() const;
 
  private:
   VkDAIObjectId m_definition;
   VkString m_name;
   VkString m_description;
   mutable std::vector<DefinedQuantity> m_quantities;
-  mutable ParameterNameList m_quantityNames;
+  mutable ParameterNameList m_parameterNames;
   mutable bool m_quantitiesRead = false;
 };
 

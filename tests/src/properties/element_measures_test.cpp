@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "geometry/geometry_options.h"
 #include "hv/vk_hv_family_instance.h"
 #include "hv/vk_hv_geometry_source.h"
@@ -138,6 +140,76 @@ TEST(ElementMeasures, InstancesOfOneSymbolShareItsMeasuresAndNoOtherSymbolsOrIte
   resetExportState();
   getElementMeasures(*cases[0].instance);
   EXPECT_EQ(small.box->builds, 3);
+}
+
+// Geometry made by a function of the test, to stand instances in filters.
+class BuiltBy : public VkHvGeometrySource {
+ public:
+  explicit BuiltBy(std::function<void(VkHvGElement&)> build) : m_build(std::move(build)) {}
+  void build(VkHvGElement& root) const override { m_build(root); }
+
+ private:
+  std::function<void(VkHvGElement&)> m_build;
+};
+
+VkHvGNodePtr filterOf(std::initializer_list<VkHvGNodePtr> nodes) {
+  auto filter = VkRxObjectImpl<VkHvGFilter>::createObject();
+  for (const VkHvGNodePtr& node : nodes) filter->addNode(node.get());
+  return VkHvGNodePtr(filter.get());
+}
+
+TEST(ElementMeasures, FiltersAreLookedThroughToTellASoleInstance) {
+  GeometryRun run;
+  const Measured symbol = boxElement(run, 1, 2, 3);
+  const auto instance = [&] {
+    return VkHvGNodePtr(VkRxObjectImpl<VkHvGInstance>::createObject(
+                            VkHvInstInfoBase(symbol.element->objectId(), VkGeMatrix3d()))
+                            .get());
+  };
+  const auto cube = [] { return VkHvGNodePtr(boxSolid(VkGePoint3d(), 2, 2, 2).get()); };
+  const struct {
+    const char* what;
+    std::function<void(VkHvGElement&)> build;
+    double area, volume;
+    bool shared;
+  } cases[] = {
+      {"the instance alone", [&](VkHvGElement& root) { root.addNode(instance().get()); }, 22, 6, true},
+      {"the instance in filters in a filter",
+       [&](VkHvGElement& root) {
+         root.addNode(filterOf({filterOf({}), filterOf({instance()})}).get());
+       },
+       22, 6, true},
+      {"the instance in a filter, a cube beside it",
+       [&](VkHvGElement& root) {
+         root.addNode(filterOf({instance()}).get());
+         root.addNode(cube().get());
+       },
+       46, 14, false},
+      {"a cube in a filter after the instance",
+       [&](VkHvGElement& root) {
+         root.addNode(instance().get());
+         root.addNode(filterOf({cube()}).get());
+       },
+       46, 14, false},
+      {"two instances in one filter",
+       [&](VkHvGElement& root) {
+         root.addNode(filterOf({instance(), instance()}).get());
+       },
+       44, 12, false},
+  };
+  for (const auto& c : cases) {
+    const auto element = run.hv().add<VkHvElement>(L"filtered");
+    element->addGeometry(VkRxObjectImpl<BuiltBy>::createObject(c.build));
+    const int builds = symbol.box->builds;
+    const ElementMeasures measures = getElementMeasures(*element);
+    EXPECT_NEAR(measures.surfaceArea, c.area, 1e-9) << c.what;
+    EXPECT_NEAR(measures.volume, c.volume, 1e-9) << c.what;
+    // The first case measures the symbol for the later ones that share it.
+    const bool builtAgain = symbol.box->builds > builds;
+    if (&c != &cases[0]) {
+      EXPECT_EQ(builtAgain, !c.shared) << c.what;
+    }
+  }
 }
 
 TEST(ElementMeasures, ASymbolThatCannotBeBuiltFailsEveryInstanceUntilItCan) {

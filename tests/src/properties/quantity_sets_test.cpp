@@ -297,7 +297,8 @@ std::string measuredWallWith(const std::string& wallParameters, const std::strin
   "parameters": [{"id": 1, "name": "NetVolume", "storage": "double", "spec": "volume"},
                  {"id": 2, "name": "NetVolume[Type]", "storage": "double", "spec": "volume"},
                  {"id": 3, "name": "IfcQtyNetVolume", "storage": "double", "spec": "volume"},
-                 {"id": 4, "name": "Qto_Checks.NetVolume", "storage": "double", "spec": "volume"}],
+                 {"id": 4, "name": "Qto_Checks.NetVolume", "storage": "double", "spec": "volume"},
+                 {"id": 5, "name": "Qto_Checks.NetVolume[Type]", "storage": "double", "spec": "volume"}],
   "levels": [{"id": 20, "name": "L0", "elevation": 0}],
   "families": [{"id": 30, "name": "Basic Wall", "kind": "system", "category": "WALLS",
                 "types": [{"id": 31, "name": "W200", "layers": [{"function": "structure", "width": 0.2}],
@@ -332,6 +333,10 @@ TEST(ElementQuantities, TheFirstParameterFoundOfAQuantitysNamesEndsTheLookUp) {
       {R"("IfcQtyNetVolume": 7)", R"("NetVolume[Type]": 0)", 3.0, "type's own name of zero"},
       {R"("NetVolume": 0, "Qto_Checks.NetVolume": 4)", "", 4.0, "override before own name"},
       {R"("Qto_Checks.NetVolume": 0, "IfcQtyNetVolume": 7)", "", 3.0, "override of zero"},
+      {R"("IfcQtyNetVolume": 7)", R"("Qto_Checks.NetVolume": 4)", 4.0, "override on the type"},
+      {R"("IfcQtyNetVolume": 7)", R"("Qto_Checks.NetVolume[Type]": 4)", 4.0,
+       "override's type variant on the type"},
+      {"", R"("Qto_Checks.NetVolume[Type]": 0, "IfcQtyNetVolume": 7)", 3.0, "override of zero on the type"},
   };
   for (const Case& c : cases) {
     PropertyExport run(measuredWallWith(c.wall, c.type), baseQuantities(11),
